@@ -1,0 +1,17 @@
+#pragma once
+// Sign-in passwords. The sign-in check receives the scrambled form of the typed password;
+// the database keeps only an Argon2id hash of that form.
+
+#include <QString>
+
+namespace db {
+
+// The sign-in dialogs' scrambling: the seed as two hex digits, then per character
+// ((code + previous) mod 255) xor the key letter, as two hex digits padded with a blank.
+QString Scramble(const QString &key, const QString &text, int seed);
+
+// Argon2id hash string of a scrambled password (libsodium crypto_pwhash_str).
+QString hashPassword(const QString &scrambled);
+bool verifyPassword(const QString &hash, const QString &scrambled);
+
+} // namespace db

@@ -1,0 +1,26 @@
+#pragma once
+// The workstation's settings: where the database is and the few values that must not be
+// literals in the code. Read from the per-user settings file; every value has a default.
+
+#include <QString>
+
+class QSettings;
+
+namespace db {
+
+struct Settings {
+    // The database file; empty means the demo database beside the program.
+    QString databasePath;
+    // Key (13 upper-case letters) and seed (one byte) of the sign-in password scrambling.
+    QString scrambleKey = QStringLiteral("KVCORVANESIGN");
+    int scrambleSeed = 0x3C;
+    // Hash of the access code that opens the user-rights editor.
+    QString rightsAccessCodeHash;
+    // When not empty, "direct print" writes PDF files into this folder instead of a printer.
+    QString printToPdfFolder;
+
+    static Settings load(QSettings &s);
+    void save(QSettings &s) const;
+};
+
+} // namespace db

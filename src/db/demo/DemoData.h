@@ -1,0 +1,25 @@
+#pragma once
+// The demo hospital: settings, parameters, users, doctors, rooms, patients with admissions
+// and visits. The program's demo database and the tests' fixture are both built from it.
+
+#include <QString>
+
+namespace db {
+class Database;
+struct Settings;
+
+struct DemoUser {
+    const char *id;
+    const char *password;
+};
+// The demo sign-ins the README names: one with every right, one with few.
+inline constexpr DemoUser kDemoAdmin{"ADMIN", "corvane"};
+inline constexpr DemoUser kDemoNurse{"NURSE1", "nurse"};
+
+// Fills an empty database with the demo hospital, in one transaction.
+void seedDemo(Database &d, const Settings &settings);
+
+// Creates the demo database file at `path` when it does not exist yet.
+void createDemoDatabaseIfAbsent(const QString &path, const Settings &settings);
+
+} // namespace db

@@ -1,0 +1,13 @@
+#include "db/procedures/Procedures.h"
+
+namespace db {
+
+void registerBuiltinProcedures(Database &d)
+{
+    registerStationProcedures(d);
+    registerPatientDataProcedures(d);
+    registerClinicalAreaProcedures(d);
+    registerOtherProcedures(d);
+}
+
+} // namespace db

@@ -1,0 +1,15 @@
+#pragma once
+// The hospital's stored procedures, as C++ functions registered under their names.
+
+namespace db {
+class Database;
+
+// Registers every built-in procedure on a newly opened database.
+void registerBuiltinProcedures(Database &d);
+
+// One registration function per hospital database, each in its own file.
+void registerStationProcedures(Database &d);
+void registerPatientDataProcedures(Database &d);
+void registerClinicalAreaProcedures(Database &d);
+void registerOtherProcedures(Database &d);
+} // namespace db

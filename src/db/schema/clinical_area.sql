@@ -1,0 +1,1 @@
+-- CLINICAL_AREA: tables are added here as the windows that use them are built.

@@ -1,0 +1,1 @@
+-- HEMODIALYSIS: tables are added here as the windows that use them are built.

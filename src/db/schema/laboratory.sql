@@ -1,0 +1,1 @@
+-- LABORATORY: tables are added here as the windows that use them are built.

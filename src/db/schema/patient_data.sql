@@ -1,0 +1,65 @@
+-- PATIENT_DATA: patients, admissions, out-patient visits, hospital information.
+
+CREATE TABLE IF NOT EXISTS PATIENT_DATA..TBHOSPITALINFO (
+    Company TEXT, Address1 TEXT, PhoneNum TEXT, MTSServerName TEXT, clientname TEXT,
+    Bygeneric INTEGER, IsNursePrint INTEGER,
+    IsLBDirectCharging INTEGER, IsXRDirectCharging INTEGER, IsUSDirectCharging INTEGER,
+    IsCTDirectCharging INTEGER, IsHSDirectCharging INTEGER,
+    IsShowAmount INTEGER, IsPrintChargeSlip INTEGER,
+    IsAllowSupervisorCodeForCancellationOfCharges INTEGER,
+    IsAllowClinicalAssessmentWithoutValidation INTEGER,
+    IsAllowEntryOfReasonForCancellation INTEGER,
+    PSIOxygenComputationType INTEGER, isstat INTEGER, AllowZeroOnHand INTEGER,
+    IsCompanyPrice INTEGER, HighAlert INTEGER, IsAllowOPDShowLabSpecimen INTEGER
+);
+
+-- Patient master.
+CREATE TABLE IF NOT EXISTS PATIENT_DATA..tbMaster (
+    HospNum TEXT PRIMARY KEY,
+    LastName TEXT, FirstName TEXT, MiddleName TEXT,
+    HouseStreet TEXT, Barangay TEXT, ZipCode TEXT,
+    BirthDate TEXT, Age TEXT, CivilStatus TEXT, Cellnum TEXT, Telnum TEXT, Email TEXT,
+    Sex TEXT, Occupation TEXT, BloodType TEXT, CardNumber TEXT,
+    SeniorCitizen INTEGER DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS PATIENT_DATA_tbMaster_Name ON PATIENT_DATA_tbMaster (LastName, FirstName);
+
+CREATE TABLE IF NOT EXISTS PATIENT_DATA..tbMaster2 (
+    HospNum TEXT PRIMARY KEY,
+    Birthplace TEXT, Nationalityid TEXT, Religionid TEXT, Spouse TEXT, SpouseEmpName TEXT,
+    ContactName TEXT, ContactRelation TEXT, ContactAddress TEXT, ContactTelnum TEXT,
+    Father TEXT, Mother TEXT, Philhealth TEXT
+);
+
+-- In-patient admissions. DcrDate NULL: not discharged; BillingDate NULL: account open.
+CREATE TABLE IF NOT EXISTS PATIENT_DATA..tbPatient (
+    IDNum TEXT PRIMARY KEY,
+    HospNum TEXT NOT NULL,
+    AdmDate TEXT, DcrDate TEXT, BillingDate TEXT,
+    RoomID TEXT, AccountNum TEXT, Age TEXT,
+    AttendingDr1 TEXT, AttendingDr2 TEXT, AdmittingDr TEXT,
+    AdmissionType TEXT, Userid TEXT, isCorvane INTEGER DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS PATIENT_DATA_tbPatient_HospNum ON PATIENT_DATA_tbPatient (HospNum);
+
+-- Department charge flags and other admission data.
+CREATE TABLE IF NOT EXISTS PATIENT_DATA..tbPatient2 (
+    IDNum TEXT PRIMARY KEY,
+    OkeyLab INTEGER DEFAULT 1, OkeyXray INTEGER DEFAULT 1, OkeyUltra INTEGER DEFAULT 1,
+    OkeyCT INTEGER DEFAULT 1, OkeyHS INTEGER DEFAULT 1, OkeyNU INTEGER DEFAULT 1,
+    OkeyPT INTEGER DEFAULT 1, OkeyRTS INTEGER DEFAULT 1, OkeyAU INTEGER DEFAULT 1,
+    OkeyPH INTEGER DEFAULT 1, OkeyCS INTEGER DEFAULT 1, OkeyKV INTEGER DEFAULT 1,
+    PackageID TEXT, PatientsMed INTEGER DEFAULT 0,
+    transplantID TEXT, dialysisID TEXT, VIP INTEGER DEFAULT 0,
+    DietID TEXT, DietRemarks TEXT, Membership TEXT
+);
+
+-- Out-patient and emergency visits; their numbers end in "B".
+CREATE TABLE IF NOT EXISTS PATIENT_DATA..tbOutPatient (
+    IDNum TEXT PRIMARY KEY,
+    HospNum TEXT NOT NULL,
+    AdmDate TEXT, DcrDate TEXT, BillingDate TEXT,
+    AccountNum TEXT, Age TEXT, DoctorID1 TEXT, OPDClass TEXT DEFAULT 'A',
+    PackageID TEXT, Userid TEXT, isCorvane INTEGER DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS PATIENT_DATA_tbOutPatient_HospNum ON PATIENT_DATA_tbOutPatient (HospNum);

@@ -1,0 +1,1 @@
+-- SCHEDULE: tables are added here as the windows that use them are built.

@@ -1,0 +1,79 @@
+#include "ui/KeyRules.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QObject>
+#include <QWidget>
+
+namespace ui {
+
+namespace {
+
+enum Rule { Upper = 1, NoApostrophe = 2, EnterTab = 4, Digits = 8, NoDigits = 16 };
+
+// One filter object per widget holds the rules that apply to it.
+class KeyFilter : public QObject {
+public:
+    explicit KeyFilter(QObject *parent) : QObject(parent) { setObjectName(QStringLiteral("corvaneKeyFilter")); }
+    int rules = 0;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto *key = static_cast<QKeyEvent *>(event);
+        const QString text = key->text();
+        if ((rules & NoApostrophe) && text == QLatin1String("'"))
+            return true;
+        if ((rules & EnterTab) && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            !(key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier))) {
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QCoreApplication::sendEvent(watched, &tab);
+            return true;
+        }
+        if (text.size() == 1 && text.at(0).isPrint()) {
+            const QChar c = text.at(0);
+            if ((rules & Digits) && !c.isDigit())
+                return true;
+            if ((rules & NoDigits) && c.isDigit())
+                return true;
+            if ((rules & Upper) && c.isLower()) {
+                if (auto *box = qobject_cast<QLineEdit *>(watched)) {
+                    box->insert(text.toUpper());
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+};
+
+KeyFilter *filterOf(QWidget *w)
+{
+    auto *f = w->findChild<KeyFilter *>(QStringLiteral("corvaneKeyFilter"), Qt::FindDirectChildrenOnly);
+    if (!f) {
+        f = new KeyFilter(w);
+        w->installEventFilter(f);
+    }
+    return f;
+}
+
+} // namespace
+
+void KeyRules::upperCase(QLineEdit *box) { filterOf(box)->rules |= Upper; }
+
+void KeyRules::discardApostrophe(QWidget *widget)
+{
+    filterOf(widget)->rules |= NoApostrophe;
+    const auto children = widget->findChildren<QWidget *>();
+    for (QWidget *child : children)
+        filterOf(child)->rules |= NoApostrophe;
+}
+
+void KeyRules::enterMovesOn(QWidget *widget) { filterOf(widget)->rules |= EnterTab; }
+void KeyRules::digitsOnly(QLineEdit *box) { filterOf(box)->rules |= Digits; }
+void KeyRules::noDigits(QLineEdit *box) { filterOf(box)->rules |= NoDigits; }
+
+} // namespace ui

@@ -1,0 +1,23 @@
+#pragma once
+// The keyboard rules of the entry fields, in one place: codes and names upper-cased as
+// typed, the apostrophe discarded in entry windows, Enter moving on as Tab does.
+
+class QLineEdit;
+class QWidget;
+
+namespace ui {
+
+struct KeyRules {
+    // Letters typed into the box appear upper-cased.
+    static void upperCase(QLineEdit *box);
+    // The apostrophe key is discarded in the widget and every child it has now.
+    static void discardApostrophe(QWidget *widget);
+    // Enter (and the keypad's Enter) in the widget moves the focus on as Tab does.
+    static void enterMovesOn(QWidget *widget);
+    // Only digits (and control keys) are taken.
+    static void digitsOnly(QLineEdit *box);
+    // Digits are refused, everything else taken.
+    static void noDigits(QLineEdit *box);
+};
+
+} // namespace ui

@@ -1,0 +1,66 @@
+#pragma once
+// The one service through which the program shows message boxes and modal dialogs.
+// The program uses QtUi; tests install a scripted Ui that records every message and answers
+// from a queue, and drives each modal dialog with a callback registered for its class.
+
+#include <QString>
+
+class QDialog;
+class QWidget;
+
+namespace ui {
+
+// Buttons and answers keep the old client's vocabulary.
+enum class Buttons { OK, OKCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
+enum class Icon { None, Information, Exclamation, Critical, Question };
+enum class Answer { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+
+// The title a message box shows when it is given none of its own.
+inline QString programTitle() { return QStringLiteral("Corvane"); }
+
+class Ui {
+public:
+    virtual ~Ui() = default;
+
+    // A message box. An empty title shows the program's title.
+    virtual Answer message(const QString &text, Buttons buttons = Buttons::OK, Icon icon = Icon::None,
+                           const QString &title = QString()) = 0;
+
+    // Shows a dialog modally and returns its result (QDialog::Accepted or Rejected).
+    virtual int exec(QDialog &dialog) = 0;
+
+    // Shorthands for the common kinds.
+    void info(const QString &text, const QString &title = QString())
+    {
+        message(text, Buttons::OK, Icon::Information, title);
+    }
+    void warning(const QString &text, const QString &title = QString())
+    {
+        message(text, Buttons::OK, Icon::Exclamation, title);
+    }
+    void critical(const QString &text, const QString &title = QString())
+    {
+        message(text, Buttons::OK, Icon::Critical, title);
+    }
+    bool askYesNo(const QString &text, const QString &title = QString(), Icon icon = Icon::Question)
+    {
+        return message(text, Buttons::YesNo, icon, title) == Answer::Yes;
+    }
+
+    // The text the client shows for a failure of the user's action.
+    static QString failureText(const QString &description, bool yourDepartment = false);
+};
+
+// The real one: QMessageBox and QDialog::exec().
+class QtUi : public Ui {
+public:
+    explicit QtUi(QWidget *parent = nullptr) : m_parent(parent) {}
+    void setParent(QWidget *parent) { m_parent = parent; }
+    Answer message(const QString &text, Buttons buttons, Icon icon, const QString &title) override;
+    int exec(QDialog &dialog) override;
+
+private:
+    QWidget *m_parent;
+};
+
+} // namespace ui

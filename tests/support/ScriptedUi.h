@@ -1,0 +1,47 @@
+#pragma once
+// The tests' Ui: records every message, answers from a queue, and drives each modal dialog
+// with the callback registered for its class (or object) name.
+
+#include "ui/Ui.h"
+
+#include <QList>
+#include <QMap>
+#include <QQueue>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace testing_support {
+
+struct RecordedMessage {
+    QString text;
+    QString title; // as shown: the program's title when none was given
+    ui::Icon icon;
+    ui::Buttons buttons;
+};
+
+class ScriptedUi : public ui::Ui {
+public:
+    using DialogScript = std::function<void(QDialog &)>;
+
+    ui::Answer message(const QString &text, ui::Buttons buttons, ui::Icon icon, const QString &title) override;
+    int exec(QDialog &dialog) override;
+
+    // Answers for the next message boxes, in order. With none queued a box gets its first button.
+    void answer(ui::Answer a) { answers.enqueue(a); }
+    // The script that plays a dialog of this class name (or objectName) when it is shown modally.
+    // It runs with the dialog shown (offscreen) and should accept, reject or close it.
+    void onDialog(const QString &name, DialogScript script) { scripts[name] = std::move(script); }
+
+    QStringList texts() const;
+    const RecordedMessage &last() const { return messages.constLast(); }
+    void clear() { messages.clear(); }
+
+    QList<RecordedMessage> messages;
+    QQueue<ui::Answer> answers;
+    QMap<QString, DialogScript> scripts;
+    QStringList dialogsShown;
+};
+
+} // namespace testing_support
