@@ -1,0 +1,36 @@
+#pragma once
+// The client's formats in one place.
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+
+namespace ui::fmt {
+
+// "mm/dd/yyyy hh:mm:ss AM/PM", e.g. "12/14/2026 05:00:01 PM".
+QString dateTime(const QDateTime &d);
+// "mm/dd/yyyy".
+QString date(const QDate &d);
+inline QString date(const QDateTime &d) { return date(d.date()); }
+// "yyyy/mm/dd".
+QString dateYmd(const QDate &d);
+// Long date, e.g. "Monday, December 14, 2026".
+QString longDate(const QDate &d);
+// "#,##0.00", e.g. "1,234.50", "-12.00", "0.00".
+QString amount(double value);
+// "0.00" (no grouping).
+QString fixed2(double value);
+
+// Reads a number from text as the old client's Val did: leading blanks skipped, digits with
+// an optional sign and one decimal point taken up to the first other character; "" gives 0.
+// Thousands separators are not digits: "1,234" gives 1.
+double val(const QString &text);
+// Reads an amount as shown on screen: like val, but thousands separators are ignored.
+double amountValue(const QString &text);
+
+// Parses the date-time forms the client writes and the database returns
+// ("mm/dd/yyyy[ hh:mm:ss AM/PM]", "yyyy-mm-dd[ hh:mm:ss[.zzz]]", "yyyy/mm/dd"); invalid when none fits.
+QDateTime parseDateTime(const QString &text);
+
+} // namespace ui::fmt
