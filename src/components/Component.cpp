@@ -7,6 +7,7 @@ ComponentRegistry ComponentRegistry::standard()
     ComponentRegistry r;
     registerAnvelo(r);
     registerCalvento(r);
+    registerStandardComponents(r);
     return r;
 }
 

@@ -67,5 +67,6 @@ private:
 // Registration of each component family, one function per folder.
 void registerAnvelo(ComponentRegistry &r);
 void registerCalvento(ComponentRegistry &r);
+void registerStandardComponents(ComponentRegistry &r);
 
 } // namespace components

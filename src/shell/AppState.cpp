@@ -1,7 +1,17 @@
 #include "shell/AppState.h"
 
 #include "components/Anvelo/clsCurrentuser.h"
+#include "components/Brisune/clsConfinement.h"
+#include "components/Brisune/clsConfinementResults.h"
+#include "components/Brisune/clsRequest.h"
+#include "components/Brisune/clsResults.h"
 #include "components/Calvento/clsPatientSearch.h"
+#include "components/Dernival/clsCodeSearch.h"
+#include "components/Ebrotta/Labresultviewer.h"
+#include "components/Farvique/clsDrug.h"
+#include "components/Galmoret/clsListDrugs.h"
+#include "components/Istrevan/ICDCodeSearch.h"
+#include "components/Jorvessa/KeyPress.h"
 #include "db/Database.h"
 
 namespace shell {

@@ -15,6 +15,14 @@ namespace db { class Database; }
 namespace ui { class Ui; }
 namespace Anvelo { class clsCurrentuser; }
 namespace Calvento { class clsPatientSearch; }
+namespace Farvique { class clsDrug; }
+namespace Galmoret { class clsListDrugs; }
+namespace Ebrotta { class Labresultviewer; }
+namespace Jorvessa { class KeyPress; }
+namespace Dernival { class clsCodeSearch; }
+namespace Istrevan { class ICDCodeSearch; }
+namespace Brisune { class clsRequest; class clsResults; class clsConfinement; class clsConfinementResults; }
+class QMdiArea;
 
 namespace shell {
 
@@ -39,7 +47,23 @@ public:
     // ---- component handles
     std::unique_ptr<Anvelo::clsCurrentuser> CurrentUser;
     std::unique_ptr<Calvento::clsPatientSearch> PatientSearch;
+    // Galmoret.clsListDrugs or Halvesto.clsListGeneric, by the hospital setting Bygeneric.
+    std::unique_ptr<components::Component> DrugList;
+    std::unique_ptr<Farvique::clsDrug> DrugComponent;
+    std::unique_ptr<Galmoret::clsListDrugs> DrugListPlain;
+    std::unique_ptr<Ebrotta::Labresultviewer> LabResultViewer;
+    std::unique_ptr<Jorvessa::KeyPress> KeyPressHelper;
+    std::unique_ptr<Jorvessa::KeyPress> KeyPressHelper2;
+    std::unique_ptr<Dernival::clsCodeSearch> CodeSearch;
+    std::unique_ptr<Istrevan::ICDCodeSearch> ICDCodeSearch;
+    std::unique_ptr<Brisune::clsRequest> NurseRequest;
+    std::unique_ptr<Brisune::clsResults> NurseResults;
+    std::unique_ptr<Brisune::clsConfinement> NurseConfinement;
+    std::unique_ptr<Brisune::clsConfinementResults> NurseConfinementResults;
     clsParameters Parameters;
+    // The main window's MDI area, where child windows and report viewers open; null in tests
+    // that have no main window (windows then open on their own).
+    QMdiArea *MdiArea = nullptr;
 
     // ---- department values, set after a successful login
     QString DepartmentCode;
