@@ -55,13 +55,14 @@ QString Scramble(const QString &key, const QString &text, int seed)
     return out;
 }
 
-QString hashPassword(const QString &scrambled)
+QString hashPassword(const QString &scrambled, bool minimumCost)
 {
     ensureSodium();
     const QByteArray pw = scrambled.toUtf8();
     char out[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str(out, pw.constData(), static_cast<unsigned long long>(pw.size()),
-                          crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+                          minimumCost ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                          minimumCost ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
         throw DbError(QStringLiteral("Out of memory while hashing a password."));
     return QString::fromLatin1(out);
 }

@@ -11,7 +11,7 @@ namespace db {
 QString Scramble(const QString &key, const QString &text, int seed);
 
 // Argon2id hash string of a scrambled password (libsodium crypto_pwhash_str).
-QString hashPassword(const QString &scrambled);
+QString hashPassword(const QString &scrambled, bool minimumCost = false);
 bool verifyPassword(const QString &hash, const QString &scrambled);
 
 } // namespace db

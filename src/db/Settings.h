@@ -18,6 +18,9 @@ struct Settings {
     QString rightsAccessCodeHash;
     // When not empty, "direct print" writes PDF files into this folder instead of a printer.
     QString printToPdfFolder;
+    // Cost of new password hashes: the standard interactive cost, or the minimum, which only
+    // the tests' and benchmarks' throw-away databases use (not read from the settings file).
+    bool minimumPasswordHashCost = false;
 
     static Settings load(QSettings &s);
     void save(QSettings &s) const;

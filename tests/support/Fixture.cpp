@@ -19,8 +19,11 @@ QString templateDatabase(bool demoData)
     const QString path = dir.filePath(demoData ? QStringLiteral("demo.db") : QStringLiteral("empty.db"));
     if (!QFile::exists(path)) {
         std::unique_ptr<db::Database> d = db::Database::open(path, true);
-        if (demoData)
-            db::seedDemo(*d, db::Settings());
+        if (demoData) {
+            db::Settings settings;
+            settings.minimumPasswordHashCost = true;
+            db::seedDemo(*d, settings);
+        }
         d->execute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
     }
     return path;

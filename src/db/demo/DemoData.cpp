@@ -57,7 +57,8 @@ void seedUsers(Database &d, const Settings &settings)
     };
     for (const User &u : users) {
         const QString hash = hashPassword(Scramble(settings.scrambleKey, QString::fromLatin1(u.password),
-                                                   settings.scrambleSeed));
+                                                   settings.scrambleSeed),
+                                          settings.minimumPasswordHashCost);
         d.execute(QStringLiteral("INSERT INTO PASSWORD..tbpasswordmain (EmployeeID, LastName, FirstName, MiddleName, "
                                  "Initial, Password, OriginalDepartment, Active) VALUES (?, ?, ?, ?, ?, ?, ?, 1)"),
                   {QString::fromLatin1(u.id), QString::fromLatin1(u.last), QString::fromLatin1(u.first),

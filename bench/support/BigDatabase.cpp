@@ -1,0 +1,87 @@
+#include "support/BigDatabase.h"
+
+#include "db/Database.h"
+#include "db/Settings.h"
+#include "db/demo/DemoData.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace bench_support {
+
+namespace {
+// Bump when the generated content changes, so an old file is rebuilt.
+constexpr int kGeneratorVersion = 1;
+} // namespace
+
+QString hospNum(int i) { return QStringLiteral("B%1").arg(i % kPatients, 7, 10, QLatin1Char('0')); }
+
+QString admissionNum(int i)
+{
+    // Every third admission number is an in-patient admission; the rest end in "B".
+    const int n = i % (kPatients * kAdmissionsPerPatient);
+    return QStringLiteral("G%1").arg(n - n % kAdmissionsPerPatient, 8, 10, QLatin1Char('0'));
+}
+
+QString bigDatabase()
+{
+    QString path = qEnvironmentVariable("CORVANE_BENCH_DB");
+    if (path.isEmpty())
+        path = QDir::temp().filePath(QStringLiteral("corvane-bench-v%1.db").arg(kGeneratorVersion));
+    if (QFileInfo::exists(path))
+        return path;
+
+    const QString partial = path + QStringLiteral(".partial");
+    QFile::remove(partial);
+    {
+        auto d = db::Database::open(partial, true);
+        db::Settings settings;
+        settings.minimumPasswordHashCost = true;
+        db::seedDemo(*d, settings);
+        db::Transaction tx(*d);
+        d->execute(QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ?) "
+            "INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, BirthDate, "
+            "HouseStreet, Barangay, ZipCode, CivilStatus, BloodType, CardNumber, SeniorCitizen) "
+            "SELECT printf('B%07d', i), 'LAST' || (i % 9973), 'FIRST' || (i % 613), 'MID' || (i % 97), "
+            "CASE i % 2 WHEN 0 THEN 'M' ELSE 'F' END, date('1940-01-01', '+' || (i % 25000) || ' days'), "
+            "(i % 500) || ' Main St.', 'Barangay ' || (i % 120), '1800', 'MARRIED', 'O+', 'CARD' || i, 0 FROM n"),
+            {kPatients});
+        d->execute(QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ?) "
+            "INSERT INTO PATIENT_DATA..tbMaster2 (HospNum, Birthplace, Nationalityid, Religionid, Philhealth) "
+            "SELECT printf('B%07d', i), 'MANILA', 'FIL', 'RC', CASE i % 3 WHEN 0 THEN '0' ELSE '1' END FROM n"),
+            {kPatients});
+        const int visits = kPatients * kAdmissionsPerPatient;
+        d->execute(QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ?) "
+            "INSERT INTO PATIENT_DATA..tbPatient (IDNum, HospNum, AdmDate, DcrDate, BillingDate, RoomID, AccountNum, "
+            "AttendingDr1, AdmittingDr, AdmissionType) "
+            "SELECT printf('G%08d', i), printf('B%07d', (i / 3) % ?), datetime('2020-01-01', '+' || (i % 2500) || ' days'), "
+            "CASE WHEN i % 10 = 0 THEN NULL ELSE datetime('2020-01-05', '+' || (i % 2500) || ' days') END, NULL, "
+            "CASE i % 4 WHEN 0 THEN 'W101' WHEN 1 THEN 'P301' WHEN 2 THEN 'S201' ELSE 'ICU1' END, "
+            "printf('B%07d', (i / 3) % ?), '1001', '1001', 'REGULAR' FROM n WHERE i % 3 = 0"),
+            {visits, kPatients, kPatients});
+        d->execute(QStringLiteral(
+            "INSERT INTO PATIENT_DATA..tbPatient2 (IDNum, OkeyKV, transplantID, dialysisID, Membership) "
+            "SELECT IDNum, CASE WHEN substr(IDNum, 2) % 7 = 0 THEN 0 ELSE 1 END, '0', '0', 'NHI' "
+            "FROM PATIENT_DATA..tbPatient WHERE IDNum LIKE 'G%'"));
+        d->execute(QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ?) "
+            "INSERT INTO PATIENT_DATA..tbOutPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum, DoctorID1, OPDClass) "
+            "SELECT printf('G%08dB', i), printf('B%07d', (i / 3) % ?), datetime('2020-01-01', '+' || (i % 2500) || ' days'), "
+            "datetime('2020-01-01', '+' || (i % 2500) || ' days'), printf('B%07d', (i / 3) % ?), '1002', "
+            "CASE i % 2 WHEN 0 THEN 'A' ELSE 'B' END FROM n WHERE i % 3 <> 0"),
+            {visits, kPatients, kPatients});
+        tx.commit();
+        d->execute(QStringLiteral("ANALYZE"));
+        d->execute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    }
+    QFile::remove(partial + QStringLiteral("-wal"));
+    QFile::remove(partial + QStringLiteral("-shm"));
+    QFile::rename(partial, path);
+    return path;
+}
+
+} // namespace bench_support

@@ -1,0 +1,20 @@
+#pragma once
+// A large generated hospital for the benchmarks: the demo hospital plus 100,000 patients with
+// 300,000 admissions and out-patient visits. Built once and kept in the temporary folder
+// (or at $CORVANE_BENCH_DB); later runs reuse it.
+
+#include <QString>
+
+namespace bench_support {
+
+inline constexpr int kPatients = 100000;
+inline constexpr int kAdmissionsPerPatient = 3;
+
+// Path of the generated database, creating it when absent.
+QString bigDatabase();
+
+// A hospital number and an admission number that exist in it (spread across the range).
+QString hospNum(int i);
+QString admissionNum(int i);
+
+} // namespace bench_support

@@ -1,0 +1,110 @@
+#include "components/Calvento/clsPatientSearch.h"
+#include "support/Fixture.h"
+
+#include <QTest>
+
+using namespace testing_support;
+
+class TestPatientSearch : public QObject {
+    Q_OBJECT
+private slots:
+    void validatePatient_data()
+    {
+        QTest::addColumn<QString>("hospNum");
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<QString>("lastName");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("in the master") << "000101" << true << "AQUINO"
+                                       << "12 Sampaguita St., Concepcion Uno, MARIKINA CITY, METRO MANILA";
+        QTest::newRow("apostrophe in the name") << "000109" << true << "O'BRIEN"
+                                                << "5 Rizal Ave., Ugong, PASIG CITY, METRO MANILA";
+        QTest::newRow("unknown") << "999999" << false << "" << "";
+        QTest::newRow("injection text") << "' OR '1'='1" << false << "" << "";
+    }
+    void validatePatient()
+    {
+        QFETCH(QString, hospNum);
+        QFETCH(bool, found);
+        QFETCH(QString, lastName);
+        QFETCH(QString, address);
+        Fixture f;
+        QCOMPARE(f.app->PatientSearch->ValidatePatient(hospNum), found);
+        if (found) {
+            QCOMPARE(f.app->PatientSearch->PatientMaster().LastName, lastName);
+            QCOMPARE(f.app->PatientSearch->PatientMaster().Address.CompleteAddress, address);
+        }
+    }
+
+    void admissionMembers()
+    {
+        Fixture f;
+        QVERIFY(f.app->PatientSearch->ValidateAdmission("2026-001201"));
+        const auto &a = f.app->PatientSearch->Admission();
+        QCOMPARE(a.HospitalNumber, QString("000101"));
+        QCOMPARE(a.Room.RoomID, QString("P301"));
+        QCOMPARE(a.Room.RoomClassID, QString("C"));
+        QCOMPARE(a.Room.RoomRate, QString("4500.00"));
+        QCOMPARE(a.AdmissionDate, QDateTime(QDate(2026, 12, 8), QTime(9, 15)));
+        QVERIFY(a.DischargeDate.isNull()); // not discharged
+        QVERIFY(a.BillingDate.isNull());   // account open
+        QCOMPARE(a.Account.AccountNumber, QString("000101"));
+        QCOMPARE(a.AttendingDoctor1.CompleteName, QString("REYES, ANTONIO CRUZ"));
+        QVERIFY(!f.app->PatientSearch->ValidateAdmission("2026-999999"));
+    }
+
+    void companyAccountAndBilledAdmission()
+    {
+        Fixture f;
+        QVERIFY(f.app->PatientSearch->ValidateAdmission("2026-001202"));
+        QCOMPARE(f.app->PatientSearch->Admission().Account.Company, QString("PHILAM LIFE HEALTHCARE"));
+        QVERIFY(f.app->PatientSearch->ValidateAdmission("2026-001205"));
+        QVERIFY(!f.app->PatientSearch->Admission().BillingDate.isNull());
+    }
+
+    void refreshRereadsTheAdmission()
+    {
+        Fixture f;
+        QVERIFY(f.app->PatientSearch->ValidateAdmission("2026-001201"));
+        QVERIFY(f.app->PatientSearch->Admission().BillingDate.isNull());
+        f.db().execute("UPDATE PATIENT_DATA..tbPatient SET BillingDate = '2026-12-14 09:00:00' WHERE IDNum = ?",
+                       {"2026-001201"});
+        QVERIFY(f.app->PatientSearch->RefreshAdmission());
+        QCOMPARE(f.app->PatientSearch->Admission().BillingDate, QDateTime(QDate(2026, 12, 14), QTime(9, 0)));
+    }
+
+    void outPatientVisit_data()
+    {
+        QTest::addColumn<QString>("hospNum");
+        QTest::addColumn<QString>("idNum");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("visit of the patient") << "000107" << "2026-000871B" << true;
+        QTest::newRow("visit of another patient") << "000108" << "2026-000871B" << false;
+        QTest::newRow("an admission number") << "000101" << "2026-001201" << false;
+    }
+    void outPatientVisit()
+    {
+        QFETCH(QString, hospNum);
+        QFETCH(QString, idNum);
+        QFETCH(bool, found);
+        Fixture f;
+        auto &visit = f.app->PatientSearch->PatientClass().clsOutPatient();
+        QCOMPARE(visit.OpenOutPatient(hospNum, idNum), found);
+        if (found) {
+            QCOMPARE(visit.visit().Room.RoomID, QString("OPD"));
+            QCOMPARE(visit.AdmissionDate(), QDateTime(QDate(2026, 12, 14), QTime(8, 10)));
+            QVERIFY(visit.DischargeDate().isNull());
+        }
+    }
+
+    void initConnectionFailsOnAForeignSchema()
+    {
+        Fixture f;
+        f.db().execute("DROP TABLE PATIENT_DATA..tbMaster");
+        Calvento::clsPatientSearch search(f.app->componentEnv());
+        QString mts = "MTS";
+        QVERIFY(!search.InitConnection(mts, f.db()));
+    }
+};
+
+QTEST_MAIN(TestPatientSearch)
+#include "tst_patientsearch.moc"
