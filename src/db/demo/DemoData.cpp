@@ -184,6 +184,7 @@ void seedDemo(Database &d, const Settings &settings)
     seedUsers(d, settings);
     seedCodes(d);
     seedPatients(d);
+    seedDemoLookups(d);
     tx.commit();
 }
 

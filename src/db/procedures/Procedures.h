@@ -12,4 +12,6 @@ void registerStationProcedures(Database &d);
 void registerPatientDataProcedures(Database &d);
 void registerClinicalAreaProcedures(Database &d);
 void registerOtherProcedures(Database &d);
+void registerPatientLookupProcedures(Database &d);
+void registerExamLookupProcedures(Database &d);
 } // namespace db
