@@ -2,10 +2,7 @@
 // poll, the billing gate, the two request gates every requested examination passes, the
 // department registration check and the price letter. Target: under 100 µs each.
 
-#if __has_include("support/BigDatabase.h")
 #include "support/BigDatabase.h"
-#define CORVANE_HAVE_BIG_DATABASE 1
-#endif
 
 #include "components/Anvelo/clsCurrentuser.h"
 #include "db/Database.h"
@@ -23,49 +20,6 @@
 
 #include <benchmark/benchmark.h>
 
-#ifndef CORVANE_HAVE_BIG_DATABASE
-// Until the shared generator is in this tree: the demo hospital plus 100,000 patients with
-// one admission and two out-patient visits each, built once in the temporary folder.
-namespace bench_support {
-QString bigDatabase()
-{
-    const QString path = QDir::temp().filePath(QStringLiteral("corvane-bench-lookups-base-v1.db"));
-    if (QFileInfo::exists(path))
-        return path;
-    const QString partial = path + QStringLiteral(".partial");
-    QFile::remove(partial);
-    {
-        auto d = db::Database::open(partial, true);
-        db::seedDemo(*d, db::Settings());
-        db::Transaction tx(*d);
-        const QString series = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < 100000) ");
-        d->execute(series + QStringLiteral(
-            "INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, BirthDate, SeniorCitizen) "
-            "SELECT printf('B%07d', i), 'LAST' || (i % 9973), 'FIRST' || (i % 613), 'MID', 'M', "
-            "date('1940-01-01', '+' || (i % 25000) || ' days'), i % 5 = 0 FROM n"));
-        d->execute(series + QStringLiteral(
-            "INSERT INTO PATIENT_DATA..tbPatient (IDNum, HospNum, AdmDate, DcrDate, RoomID, AccountNum, AttendingDr1) "
-            "SELECT printf('G%08d', i * 3), printf('B%07d', i), datetime('2020-01-01', '+' || (i % 2500) || ' days'), "
-            "CASE WHEN i % 10 = 0 THEN NULL ELSE datetime('2020-01-05', '+' || (i % 2500) || ' days') END, "
-            "CASE i % 4 WHEN 0 THEN 'W101' WHEN 1 THEN 'P301' WHEN 2 THEN 'S201' ELSE 'ICU1' END, "
-            "printf('B%07d', i), '1001' FROM n"));
-        d->execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbPatient2 (IDNum, OkeyKV, transplantID, dialysisID) "
-                                  "SELECT IDNum, 1, '0', '0' FROM PATIENT_DATA..tbPatient WHERE IDNum LIKE 'G%'"));
-        d->execute(series + QStringLiteral(
-            "INSERT INTO PATIENT_DATA..tbOutPatient (IDNum, HospNum, AdmDate, AccountNum, DoctorID1, OPDClass) "
-            "SELECT printf('G%08dB', i * 3 + k), printf('B%07d', i), datetime('2020-01-01', '+' || (i % 2500) || ' days'), "
-            "printf('B%07d', i), '1002', 'A' FROM n, (SELECT 1 AS k UNION ALL SELECT 2)"));
-        tx.commit();
-        d->execute(QStringLiteral("ANALYZE"));
-        d->execute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
-    }
-    QFile::remove(partial + QStringLiteral("-wal"));
-    QFile::remove(partial + QStringLiteral("-shm"));
-    QFile::rename(partial, path);
-    return path;
-}
-} // namespace bench_support
-#endif
 
 namespace {
 
