@@ -8,6 +8,7 @@ void registerBuiltinProcedures(Database &d)
     registerPatientDataProcedures(d);
     registerClinicalAreaProcedures(d);
     registerOtherProcedures(d);
+    registerPriceLookupProcedures(d);
 }
 
 } // namespace db

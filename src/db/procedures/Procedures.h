@@ -12,4 +12,5 @@ void registerStationProcedures(Database &d);
 void registerPatientDataProcedures(Database &d);
 void registerClinicalAreaProcedures(Database &d);
 void registerOtherProcedures(Database &d);
+void registerPriceLookupProcedures(Database &d);
 } // namespace db
