@@ -73,15 +73,13 @@ RowSet getDoctorsRate(Database &d, const Params &args)
                    {arg(args, 0)});
 }
 
-// The stock of an item in a store: OnHand with the item's name and selling prices.
-// Arguments: location, item code. No row when the store does not carry the item.
+// The stock of an item in a store: a row with OnHand, no row when the store does not carry the
+// item. Arguments: location, item code.
 RowSet drugInvent(Database &d, const Params &args)
 {
-    return d.query(QStringLiteral(
-        "SELECT S.LocationID, S.ItemID, M.ItemName, M.Description, S.OnHand, M.SellingPriceIn, M.SellingPriceOut "
-        "FROM INVENTORY..tbInvOnHand S LEFT JOIN INVENTORY..tbInvMaster M ON M.ItemID = S.ItemID "
-        "WHERE S.LocationID = ? AND S.ItemID = ?"),
-        {arg(args, 0), arg(args, 1)});
+    return d.query(QStringLiteral("SELECT LocationID, ItemID, OnHand FROM INVENTORY..tbInvOnHand "
+                                  "WHERE LocationID = ? AND ItemID = ?"),
+                   {arg(args, 0), arg(args, 1)});
 }
 
 // The net amount (charges less credits) billed to an admission for an item under a revenue
