@@ -231,6 +231,19 @@ private slots:
         check(f);
     }
 
+    // The department's own rates are read in the section the parameter names, not in "KV".
+    void departmentRatesFollowMainRevenueParameter()
+    {
+        Fixture f;
+        f.db().execute("UPDATE STATION..tbNurseSetup SET value = 'HS' WHERE Field = 'CorvaneMainRevenueID'");
+        f.app->LoadHospitalSettings();
+        QCOMPARE(f.app->Parameters.MainRevenueID(), QString("HS"));
+        QCOMPARE(shell::GetKVRate(*f.app, "HS002"), 3200.0);
+        QCOMPARE(shell::GetKVOverTimeRate(*f.app, "HS002"), 4160.0);
+        QCOMPARE(shell::GetKVOnCallRate(*f.app, "HS002"), 4800.0);
+        QCOMPARE(shell::GetKVRate(*f.app, "KV002"), 0.0);
+    }
+
     void doctorsFees_data()
     {
         columns();
