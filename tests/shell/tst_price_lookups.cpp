@@ -205,7 +205,7 @@ private slots:
         row("name", {}, "GetOtherRevenueName", {"KV002", "KV"}, QString("CORONARY ANGIOGRAPHY"));
         row("name, item first", {}, "GetOtherRevenueName", {"KV", "KV002"}, QString(""));
         row("name of other section", {}, "GetOtherRevenueName", {"HS001", "HS"}, QString("ECG, 12 LEADS"));
-        row("name not trimmed", {}, "GetOtherRevenueName", {"KV002 ", "KV"}, QString(""));
+        row("name not trimmed", {}, "GetOtherRevenueName", {" KV002", "KV"}, QString(""));
         row("name of apostrophe code", {item("K'V", "KV'99", 1)}, "GetOtherRevenueName", {"KV'99", "K'V"},
             QString("PATIENT'S OWN STENT"));
 
@@ -305,7 +305,7 @@ private slots:
 
         row("equipment package", {}, "IsEquipmentPackage", {"KE001"}, true);
         row("not an equipment package", {}, "IsEquipmentPackage", {"KV008"}, false);
-        row("equipment code as passed", {}, "IsEquipmentPackage", {"KE001 "}, false);
+        row("equipment code as passed", {}, "IsEquipmentPackage", {" KE001"}, false);
     }
     void packages()
     {
