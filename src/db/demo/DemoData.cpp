@@ -185,6 +185,7 @@ void seedDemo(Database &d, const Settings &settings)
     seedCodes(d);
     seedPatients(d);
     seedDemoLookups(d);
+    seedDemoPrices(d);
     tx.commit();
 }
 

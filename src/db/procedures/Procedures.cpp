@@ -10,6 +10,7 @@ void registerBuiltinProcedures(Database &d)
     registerOtherProcedures(d);
     registerPatientLookupProcedures(d);
     registerExamLookupProcedures(d);
+    registerPriceLookupProcedures(d);
 }
 
 } // namespace db

@@ -14,4 +14,5 @@ void registerClinicalAreaProcedures(Database &d);
 void registerOtherProcedures(Database &d);
 void registerPatientLookupProcedures(Database &d);
 void registerExamLookupProcedures(Database &d);
+void registerPriceLookupProcedures(Database &d);
 } // namespace db

@@ -23,18 +23,6 @@ RowSet checkExamStatus(Database &d, const Params &args)
                    {arg(args, 0), arg(args, 2), arg(args, 1)});
 }
 
-// ProcessDate of the latest request of the examination or item for the admission, addressed to
-// the department, that was processed on the server's current day.
-RowSet checkExamPosted(Database &d, const Params &args)
-{
-    const QDate today = d.serverNow().date();
-    return d.query(QStringLiteral("SELECT RequestNum, ProcessDate FROM STATION..tbNurseCommunicationFile "
-                                  "WHERE IDNum = ? AND RevenueID = ? AND ItemID = ? AND RecordStatus = 'X' "
-                                  "AND ProcessDate >= ? AND ProcessDate < ? ORDER BY ProcessDate DESC LIMIT 1"),
-                   {arg(args, 0), arg(args, 2), arg(args, 1), today.toString(Qt::ISODate),
-                    today.addDays(1).toString(Qt::ISODate)});
-}
-
 // One row (Code, Description) per specimen the laboratory examination can be taken from.
 RowSet getLabExamSpecimen(Database &d, const Params &args)
 {
@@ -74,7 +62,6 @@ RowSet checkRequest(Database &d, const Params &args)
 void registerExamLookupProcedures(Database &d)
 {
     d.registerProcedure(QStringLiteral("STATION..Nurse_CheckExamStatus"), checkExamStatus);
-    d.registerProcedure(QStringLiteral("STATION..Nurse_CheckExam_Posted"), checkExamPosted);
     d.registerProcedure(QStringLiteral("STATION..sp_Nurse_GetLabExam_Specimen"), getLabExamSpecimen);
     d.registerProcedure(QStringLiteral("STATION..sp_Nurse_Update_OtherInfo"), updateOtherInfo);
     d.registerProcedure(QStringLiteral("STATION..sp_Nurse_Get_RoomClassification"), getRoomClassification);

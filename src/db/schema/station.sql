@@ -65,3 +65,17 @@ CREATE INDEX IF NOT EXISTS STATION_tbNursePatientMedicines_IDNum ON STATION_tbNu
 CREATE TABLE IF NOT EXISTS STATION..tbKVExamFormTypes (
     ItemID TEXT PRIMARY KEY, FormType TEXT
 );
+
+-- Admission packages -> the department's nurse item code that charges them ('A' active).
+CREATE TABLE IF NOT EXISTS STATION..tbKVPackage_CodeLink (
+    PackageCode TEXT, NurseItemCode TEXT, Status TEXT
+);
+CREATE INDEX IF NOT EXISTS STATION_tbKVPackage_CodeLink_Package ON STATION..tbKVPackage_CodeLink (PackageCode);
+CREATE INDEX IF NOT EXISTS STATION_tbKVPackage_CodeLink_Item ON STATION..tbKVPackage_CodeLink (NurseItemCode);
+
+-- Accounts-receivable codes by revenue code, station and kind ("1" entry, "2" revoke,
+-- "3" receivable update entry).
+CREATE TABLE IF NOT EXISTS STATION..tbNurseARCodes (
+    RevenueID TEXT NOT NULL, StationID TEXT NOT NULL, Kind TEXT NOT NULL, ARCode TEXT,
+    PRIMARY KEY (RevenueID, StationID, Kind)
+);
