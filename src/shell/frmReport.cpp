@@ -22,9 +22,9 @@ frmReport::frmReport(AppState &app, QWidget *parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
     auto *grid = new QGridLayout(this);
-    grid->setContentsMargins(16, 16, 16, 12);
+    grid->setContentsMargins(24, 20, 24, 16);
     grid->setHorizontalSpacing(10);
-    grid->setVerticalSpacing(8);
+    grid->setVerticalSpacing(10);
     auto *lblFrom = new QLabel(QStringLiteral("FROM"), this);
     lblFrom->setObjectName(QStringLiteral("lblFrom"));
     auto *lblTo = new QLabel(QStringLiteral("TO"), this);
@@ -34,7 +34,7 @@ frmReport::frmReport(AppState &app, QWidget *parent)
     for (QDateEdit *d : {m_from, m_to}) {
         d->setCalendarPopup(true);
         d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-        d->setMinimumWidth(130);
+        d->setMinimumWidth(160);
     }
     grid->addWidget(lblFrom, 0, 0);
     grid->addWidget(m_from, 0, 1);
@@ -52,7 +52,8 @@ frmReport::frmReport(AppState &app, QWidget *parent)
         connect(b, &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
         buttons->addWidget(b);
     }
-    grid->addLayout(buttons, 2, 0, 1, 2);
+    grid->setRowMinimumHeight(2, 8);
+    grid->addLayout(buttons, 3, 0, 1, 2);
 
     // Load: no range chosen yet; both pickers at the server date, which they cannot pass.
     m_app.ReportDateFrom.clear();

@@ -332,6 +332,31 @@ private slots:
         QVERIFY(!f.app->CurrentReport);
     }
 
+    void groupTreeGoesToTheGroupsPage()
+    {
+        QTemporaryDir dir;
+        QFile out(dir.filePath("Long.rpt"));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("[report]\ntitle = LONG LIST\n[query]\n"
+                  "sql = WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 160)\n"
+                  "      SELECT i, 'Group ' || (i / 40) AS g, i * 10.5 AS amt FROM n\n"
+                  "[columns]\ni = No. | 20 | integer\ng = Group | 40\namt = Amount | 40 | amount\n"
+                  "[group]\nfield = g\nfooter = Subtotal {g}\n[totals]\nsum = amt\nlabel = Total\n");
+        out.close();
+        Fixture f;
+        shell::OpenReport(*f.app, dir.filePath("Long.rpt"), {});
+        QPointer<QWidget> w = shell::ShowReport(*f.app, true, "Long", false, false);
+        ui::report::ReportView *view = qobject_cast<shell::frmReportViewer *>(w.data())->view();
+        QVERIFY(view->pageCount() > 2);
+        QTreeWidget *tree = view->groupTree();
+        QCOMPARE(tree->topLevelItemCount(), 5);
+        tree->setCurrentItem(tree->topLevelItem(4)); // the last group: row 160, far past the first page
+        QVERIFY(view->currentPage() > 2);
+        tree->setCurrentItem(tree->topLevelItem(0));
+        QCOMPARE(view->currentPage(), 1);
+        w->close();
+    }
+
     void closingAViewerKeepsALaterReport()
     {
         Fixture f;

@@ -92,6 +92,7 @@ ReportView::ReportView(QWidget *parent) : QWidget(parent), m_printer(std::make_u
     connect(zoomIn, &QAction::triggered, this, [this] { setZoomPercent(zoomPercent() + 25); });
     connect(zoomOut, &QAction::triggered, this, [this] { setZoomPercent(std::max(25, zoomPercent() - 25)); });
     connect(m_tree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) { treeClicked(item); });
+    connect(m_tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) { treeClicked(item); });
     updateStatus();
 }
 
