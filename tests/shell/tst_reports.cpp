@@ -199,6 +199,24 @@ private slots:
         QCOMPARE(sub.count("ST. CORVANE MEDICAL CENTER"), 0);
     }
 
+    void aFailingQueryNamesTheReport()
+    {
+        QTemporaryDir dir;
+        QFile out(dir.filePath("Broken.rpt"));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("[report]\n[query]\nsql = SELECT Code FROM STATION..tbNoSuchTable\n[columns]\nCode = X\n");
+        out.close();
+        Fixture f;
+        shell::OpenReport(*f.app, dir.filePath("Broken.rpt"), {});
+        try {
+            shell::ShowReport(*f.app, false, "x", false, false);
+            QFAIL("the query should fail");
+        } catch (const db::DbError &e) { // the handlers of database failures show it
+            QVERIFY2(e.text().startsWith("Report Broken.rpt: ") && e.text().contains("tbNoSuchTable"),
+                     qPrintable(e.text()));
+        }
+    }
+
     void unknownSubreportRaises()
     {
         Fixture f;

@@ -6,8 +6,6 @@
 
 namespace ui::report {
 
-ReportError::ReportError(const QString &text) : std::runtime_error(text.toStdString()), m_text(text) {}
-
 namespace {
 
 struct Line {

@@ -2,23 +2,20 @@
 // A report definition: one text file in the reports folder (format: reports/FORMAT.md),
 // read into plain values. No database and no widgets here.
 
+#include "db/Database.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-#include <stdexcept>
-
 namespace ui::report {
 
 // Every failure of the report engine: a missing or malformed file, an unknown sub-report,
-// a query the database refuses.
-class ReportError : public std::runtime_error {
+// a query the database refuses. A kind of DbError, so the handler of the user's action that
+// shows database failures shows these too.
+class ReportError : public db::DbError {
 public:
-    explicit ReportError(const QString &text);
-    QString text() const { return m_text; }
-
-private:
-    QString m_text;
+    explicit ReportError(const QString &text) : db::DbError(text) {}
 };
 
 enum class ParamType { Text, Date, Number, Bool };
