@@ -61,7 +61,7 @@ QWidget *ShowReport(AppState &app, bool showGroupTree, const QString &caption, b
         return nullptr;
     }
     if (secondViewer) {
-        frmReportMedicationsheet viewer(app);
+        frmReportMedicationsheet viewer(app, app.MdiArea ? app.MdiArea->window() : nullptr);
         viewer.setShowGroupTree(showGroupTree);
         viewer.setWindowTitle(caption);
         viewer.setDirectPrint(false);

@@ -199,6 +199,37 @@ private slots:
         QCOMPARE(sub.count("ST. CORVANE MEDICAL CENTER"), 0);
     }
 
+    void queryBinding_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("printed"); // the four fields, or the error
+        QTest::newRow("named, quoted, positional, commented")
+            << "SELECT :A AS a, ':A' AS b, ? AS c -- :Z ? are not bound here\n , ? AS d" << "x|:A|x|y";
+        QTest::newRow("a name used twice") << "SELECT :B AS a, :A AS b, :B AS c, '' AS d" << "y|x|y|";
+        QTest::newRow("unknown name") << "SELECT :C AS a, 1 AS b, 2 AS c, 3 AS d" << ":C, which is not a parameter";
+        QTest::newRow("more ? than parameters") << "SELECT ? AS a, ? AS b, ? AS c, 1 AS d" << "more ? than";
+    }
+    void queryBinding()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, printed);
+        QTemporaryDir dir;
+        QFile out(dir.filePath("Bind.rpt"));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("[report]\n[parameters]\nA = text\nB = text\n[query]\nsql = ");
+        out.write(QString(sql).replace("\n", "\n  ").toUtf8());
+        out.write("\n[columns]\na = A\nb = B\nc = C\nd = D\n");
+        out.close();
+        Fixture f;
+        shell::OpenReport(*f.app, dir.filePath("Bind.rpt"), {"x", "y"});
+        try {
+            QStringList lines = f.app->CurrentReport->render(f.db(), f.now).toPlainText().split('\n');
+            QCOMPARE(lines.mid(lines.indexOf("D") + 1, 4).join('|'), printed);
+        } catch (const ReportError &e) {
+            QVERIFY2(e.text().contains(printed), qPrintable(e.text()));
+        }
+    }
+
     void aFailingQueryNamesTheReport()
     {
         QTemporaryDir dir;

@@ -68,7 +68,7 @@ Bound bindValue(const Definition &def, const Parameter &p, const std::optional<Q
     return {};
 }
 
-// Replaces :Name and ? in the query with bound values, leaving quoted text alone.
+// Replaces :Name and ? in the query with bound values, leaving quoted text and comments alone.
 QString bindQuery(const Definition &def, const std::vector<Bound> &bound, QVariantList &args)
 {
     const QString &sql = def.sql;
@@ -87,6 +87,12 @@ QString bindQuery(const Definition &def, const std::vector<Bound> &bound, QVaria
         if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
             quote = c;
             out += c;
+        } else if (c == QLatin1Char('-') && i + 1 < sql.size() && sql[i + 1] == QLatin1Char('-')) {
+            // A comment runs to the end of its line; nothing in it is bound.
+            while (i < sql.size() && sql[i] != QLatin1Char('\n'))
+                out += sql[i++];
+            if (i < sql.size())
+                out += sql[i];
         } else if (c == QLatin1Char('?')) {
             if (positional >= int(bound.size()))
                 throw ReportError(QStringLiteral("Report %1: the query has more ? than the report has parameters.")
