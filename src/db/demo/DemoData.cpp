@@ -183,6 +183,7 @@ void seedDemo(Database &d, const Settings &settings)
     seedUsers(d, settings);
     seedCodes(d);
     seedPatients(d);
+    seedSignin(d);
     tx.commit();
 }
 

@@ -18,6 +18,7 @@ inline constexpr DemoUser kDemoNurse{"NURSE1", "nurse"};
 
 // Fills an empty database with the demo hospital, in one transaction.
 void seedDemo(Database &d, const Settings &settings);
+void seedSignin(Database &d); // rights list, remarks, doctors' fees (after the users)
 
 // Creates the demo database file at `path` when it does not exist yet.
 void createDemoDatabaseIfAbsent(const QString &path, const Settings &settings);

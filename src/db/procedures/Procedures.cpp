@@ -8,6 +8,8 @@ void registerBuiltinProcedures(Database &d)
     registerPatientDataProcedures(d);
     registerClinicalAreaProcedures(d);
     registerOtherProcedures(d);
+    registerRightsProcedures(d);
+    registerSigninPickerProcedures(d);
 }
 
 } // namespace db

@@ -12,4 +12,6 @@ void registerStationProcedures(Database &d);
 void registerPatientDataProcedures(Database &d);
 void registerClinicalAreaProcedures(Database &d);
 void registerOtherProcedures(Database &d);
+void registerRightsProcedures(Database &d);
+void registerSigninPickerProcedures(Database &d);
 } // namespace db

@@ -20,3 +20,9 @@ CREATE TABLE IF NOT EXISTS BUILD_FILE..tbCoCompany (
 CREATE TABLE IF NOT EXISTS BUILD_FILE..tbCoAddress (
     ZipCode TEXT PRIMARY KEY, Town TEXT, Province TEXT
 );
+
+-- Doctors' professional fees: a fee counts when Status is 1 and Amount is above 0.
+CREATE TABLE IF NOT EXISTS BUILD_FILE..tbCoDoctorBill (
+    ID INTEGER PRIMARY KEY AUTOINCREMENT,
+    DoctorID TEXT, Description TEXT, Amount REAL, Status INTEGER DEFAULT 1
+);

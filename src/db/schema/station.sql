@@ -11,7 +11,7 @@ CREATE TABLE IF NOT EXISTS STATION..tbNursing_Settings (
 
 -- User rights: one "|"-separated list of codes per employee.
 CREATE TABLE IF NOT EXISTS STATION..tbNurseUserRights (
-    EmployeeID TEXT PRIMARY KEY, Rights TEXT
+    EmployeeID TEXT PRIMARY KEY, Rights TEXT, EmployeeRights TEXT, UpdatedBy TEXT, UpdatedOn TEXT
 );
 
 CREATE TABLE IF NOT EXISTS STATION..tbStationLogs (
@@ -22,4 +22,14 @@ CREATE TABLE IF NOT EXISTS STATION..tbStationLogs (
 CREATE TABLE IF NOT EXISTS STATION..tbNurseErrLog (
     ID INTEGER PRIMARY KEY AUTOINCREMENT,
     Module TEXT, HostName TEXT, UserID TEXT, ErrMessage TEXT, ErrDate TEXT, Source TEXT
+);
+
+-- The list of all user rights: ItemID is the right code, only Status 'A' is offered.
+CREATE TABLE IF NOT EXISTS STATION..tbNurseUserSettings (
+    ItemID TEXT PRIMARY KEY, Description TEXT, Status TEXT DEFAULT 'A'
+);
+
+-- Standard remarks of the remarks list.
+CREATE TABLE IF NOT EXISTS STATION..tbCMRemarks (
+    RemarksID TEXT PRIMARY KEY, Remarks TEXT, Status INTEGER DEFAULT 1
 );
