@@ -77,4 +77,18 @@ bool verifyPassword(const QString &hash, const QString &scrambled)
     return crypto_pwhash_str_verify(h.constData(), pw.constData(), static_cast<unsigned long long>(pw.size())) == 0;
 }
 
+QString defaultRightsAccessCodeHash()
+{
+    return QStringLiteral("$argon2id$v=19$m=65536,t=2,p=1$D435Q/kl/73VPQ7V+qCbyQ$"
+                          "2KOOjDW1oUl4dowymKVPr9wSygKqyqF/lvVgm+qHcPQ");
+}
+
+QString hashRightsAccessCode(const QString &code) { return hashPassword(code.trimmed().toUpper()); }
+
+bool verifyRightsAccessCode(const QString &storedHash, const QString &typed)
+{
+    const QString hash = storedHash.isEmpty() ? defaultRightsAccessCodeHash() : storedHash;
+    return verifyPassword(hash, typed.trimmed().toUpper());
+}
+
 } // namespace db

@@ -14,4 +14,11 @@ QString Scramble(const QString &key, const QString &text, int seed);
 QString hashPassword(const QString &scrambled, bool minimumCost = false);
 bool verifyPassword(const QString &hash, const QString &scrambled);
 
+// The access code that opens the user-rights editor is kept only as an Argon2id hash.
+// The typed code is trimmed and upper-cased before it is compared. An empty stored hash
+// means the demo hospital's default code.
+QString defaultRightsAccessCodeHash();
+QString hashRightsAccessCode(const QString &code);
+bool verifyRightsAccessCode(const QString &storedHash, const QString &typed);
+
 } // namespace db

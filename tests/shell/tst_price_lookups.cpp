@@ -256,9 +256,9 @@ private slots:
         row("rate of unknown class", "GetDoctorRate", {"1001", "Z"}, 0.0);
         row("rate without class", "GetDoctorRate", {"1001", ""}, 0.0);
         row("fee table", "HasDoctorBill", {"1001"}, true);
-        row("fee table trimmed", "HasDoctorBill", {" 1004 "}, true);
+        row("fee table trimmed", "HasDoctorBill", {" 1002 "}, true);
         row("fees zero or inactive", "HasDoctorBill", {"1005"}, false);
-        row("no fees", "HasDoctorBill", {"1002"}, false);
+        row("no fees", "HasDoctorBill", {"1004"}, false);
     }
     void doctorsFees()
     {

@@ -3,15 +3,64 @@
 
 #include "components/Component.h"
 
+#include <QDialog>
 #include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class QLineEdit;
+class QTableWidget;
 
 namespace db { class Database; }
 
 namespace Dernival {
 
+// What a search found or the user picked.
+struct CodeRecord {
+    QString ResultCode;
+    QString LastName;
+    QString FirstName;
+    QString MiddleName;
+    QString Description;
+};
+
+// The component's pick list: a filter box over a list of codes. Double-click or Enter picks
+// the current row; Esc or Cancel closes without a pick.
+class frmCodeSearchList : public QDialog {
+    Q_OBJECT
+public:
+    struct Row {
+        QString code;
+        QStringList cells; // shown after the code
+    };
+    frmCodeSearchList(const QString &caption, const QStringList &headers, std::vector<Row> rows,
+                      const QString &filter, QWidget *parent = nullptr);
+
+    // Index into the rows given to the constructor of the pick; -1 when nothing was picked.
+    int picked() const { return m_picked; }
+    // Picks the row of the list showing `code`; false when it is not shown.
+    bool pickCode(const QString &code);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void applyFilter();
+    void pickCurrent();
+
+    std::vector<Row> m_rows;
+    QLineEdit *m_filter;
+    QTableWidget *m_list;
+    int m_picked = -1;
+};
+
 class clsCodeSearch : public components::Component {
 public:
     static constexpr const char *ProgId = "Dernival.clsCodeSearch";
+    // The kinds of SearchListing.
+    enum Kind { Address = 0, Doctor = 1, Religion = 2, Company = 3, Nationality = 7 };
+
     explicit clsCodeSearch(components::ComponentEnv &env) : m_env(env) {}
     QString progId() const override { return QString::fromLatin1(ProgId); }
 
@@ -22,7 +71,20 @@ public:
     QString CompanyName;
     bool initialised() const { return m_initialised; }
 
+    // Finds a code of the kind. Kind 1 (doctor): the exact code of an active doctor answers
+    // true at once. Otherwise the doctors whose code starts with the key or whose name holds it
+    // (every doctor for a blank key) are offered in the pick list, shown modally through the Ui
+    // service: a pick answers true, closing the list false. No doctor matching answers false
+    // without a list. The answer's record is DoctorRecord. Other kinds answer false.
+    // A failing database call raises db::DbError.
+    bool SearchListing(int kind, const QString &key);
+
+    CodeRecord DoctorRecord;
+
 private:
+    bool searchDoctor(const QString &key);
+    db::Database &database();
+
     bool m_initialised = false;
 protected:
     components::ComponentEnv &m_env;

@@ -65,7 +65,7 @@ void seedUsers(Database &d, const Settings &settings)
                    QString::fromLatin1(u.middle), QString::fromLatin1(u.initial), hash, QString::fromLatin1(u.dept)});
         d.execute(QStringLiteral("INSERT INTO PASSWORD..tbpassworddepartment (EmployeeID, DepartmentCode) VALUES (?, ?)"),
                   {QString::fromLatin1(u.id), QString::fromLatin1(u.dept)});
-        d.execute(QStringLiteral("INSERT INTO STATION..tbNurseUserRights (EmployeeID, Rights) VALUES (?, ?)"),
+        d.execute(QStringLiteral("INSERT INTO STATION..tbNurseUserRights (EmployeeID, EmployeeRights) VALUES (?, ?)"),
                   {QString::fromLatin1(u.id), QString::fromLatin1(u.rights)});
     }
 }
@@ -186,6 +186,7 @@ void seedDemo(Database &d, const Settings &settings)
     seedPatients(d);
     seedDemoLookups(d);
     seedDemoPrices(d);
+    seedSignin(d);
     tx.commit();
 }
 

@@ -21,6 +21,7 @@ void seedDemo(Database &d, const Settings &settings);
 void seedDemoPrices(Database &d); // revenue codes, rates, packages, stock, postings (DemoPrices.cpp)
 
 void seedDemoLookups(Database &d); // exams, requests and account facts of the look-ups
+void seedSignin(Database &d); // rights list, remarks, doctors' fees (after the users)
 
 // Creates the demo database file at `path` when it does not exist yet.
 void createDemoDatabaseIfAbsent(const QString &path, const Settings &settings);

@@ -151,21 +151,7 @@ void seedDoctors(Database &d)
         d.execute(QStringLiteral("INSERT INTO BUILD_FILE..tbCoDoctorRate (DoctorID, RateA, RateB, RateC, RateD, RateE, "
                                  "RateF, RateG, RateH) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                   {text(r.id), r.rate[0], r.rate[1], r.rate[2], r.rate[3], r.rate[4], r.rate[5], r.rate[6], r.rate[7]});
-    // Fee tables: Dr. Reyes and Dr. Navarro have active fees; Dr. Ocampo's are inactive or zero.
-    struct Fee { const char *doctor, *description; double amount; int status; };
-    const Fee fees[] = {
-        {"1001", "CORONARY ANGIOGRAPHY, READING", 8000, 1},
-        {"1001", "PTCA, PROFESSIONAL FEE", 45000, 1},
-        {"1001", "CONSULTATION, CATH LAB", 1500, 1},
-        {"1004", "ANESTHESIA, CATH LAB", 6000, 1},
-        {"1004", "SEDATION MONITORING", 2500, 1},
-        {"1005", "CARDIOTHORACIC STANDBY", 0, 1},
-        {"1005", "CABG CONSULTATION (OLD RATE)", 5000, 0},
-    };
-    for (const Fee &f : fees)
-        d.execute(QStringLiteral("INSERT INTO BUILD_FILE..tbCoDoctorBill (DoctorID, Description, Amount, Status) "
-                                 "VALUES (?, ?, ?, ?)"),
-                  {text(f.doctor), text(f.description), f.amount, f.status});
+    // Doctors' fee tables are seeded with the fee picker's demo data.
 }
 
 void seedStock(Database &d)

@@ -11,6 +11,8 @@ void registerBuiltinProcedures(Database &d)
     registerPatientLookupProcedures(d);
     registerExamLookupProcedures(d);
     registerPriceLookupProcedures(d);
+    registerRightsProcedures(d);
+    registerSigninPickerProcedures(d);
 }
 
 } // namespace db

@@ -15,4 +15,6 @@ void registerOtherProcedures(Database &d);
 void registerPatientLookupProcedures(Database &d);
 void registerExamLookupProcedures(Database &d);
 void registerPriceLookupProcedures(Database &d);
+void registerRightsProcedures(Database &d);
+void registerSigninPickerProcedures(Database &d);
 } // namespace db

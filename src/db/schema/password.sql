@@ -3,7 +3,7 @@
 CREATE TABLE IF NOT EXISTS PASSWORD..tbpasswordmain (
     EmployeeID TEXT PRIMARY KEY,
     LastName TEXT, FirstName TEXT, MiddleName TEXT, Initial TEXT,
-    Password TEXT, OriginalDepartment TEXT, Active INTEGER DEFAULT 1
+    Password TEXT, OriginalDepartment TEXT, Active INTEGER DEFAULT 1, Position TEXT
 );
 
 -- The departments an employee may sign in to ("*" for every department).

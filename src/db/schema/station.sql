@@ -11,7 +11,7 @@ CREATE TABLE IF NOT EXISTS STATION..tbNursing_Settings (
 
 -- User rights: one "|"-separated list of codes per employee.
 CREATE TABLE IF NOT EXISTS STATION..tbNurseUserRights (
-    EmployeeID TEXT PRIMARY KEY, Rights TEXT
+    EmployeeID TEXT PRIMARY KEY, EmployeeRights TEXT, UpdatedBy TEXT, UpdatedOn TEXT
 );
 
 CREATE TABLE IF NOT EXISTS STATION..tbStationLogs (
@@ -78,4 +78,14 @@ CREATE INDEX IF NOT EXISTS STATION_tbKVPackage_CodeLink_Item ON STATION..tbKVPac
 CREATE TABLE IF NOT EXISTS STATION..tbNurseARCodes (
     RevenueID TEXT NOT NULL, StationID TEXT NOT NULL, Kind TEXT NOT NULL, ARCode TEXT,
     PRIMARY KEY (RevenueID, StationID, Kind)
+);
+
+-- The list of all user rights: ItemID is the right code, only Status 'A' is offered.
+CREATE TABLE IF NOT EXISTS STATION..tbNurseUserSettings (
+    ItemID TEXT PRIMARY KEY, Description TEXT, Status TEXT DEFAULT 'A'
+);
+
+-- Standard remarks of the remarks list.
+CREATE TABLE IF NOT EXISTS STATION..tbCMRemarks (
+    RemarksID TEXT PRIMARY KEY, Remarks TEXT, Status INTEGER DEFAULT 1
 );

@@ -1,0 +1,190 @@
+#include "components/Dernival/clsCodeSearch.h"
+
+#include "db/Database.h"
+#include "ui/Ui.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace Dernival {
+
+frmCodeSearchList::frmCodeSearchList(const QString &caption, const QStringList &headers, std::vector<Row> rows,
+                                     const QString &filter, QWidget *parent)
+    : QDialog(parent), m_rows(std::move(rows))
+{
+    setObjectName(QStringLiteral("frmCodeSearchList"));
+    setWindowTitle(caption);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    auto *label = new QLabel(QStringLiteral("Search:"), this);
+    m_filter = new QLineEdit(filter, this);
+    m_filter->setObjectName(QStringLiteral("txtSearch"));
+    m_list = new QTableWidget(0, int(headers.size()), this);
+    m_list->setObjectName(QStringLiteral("grdList"));
+    m_list->setHorizontalHeaderLabels(headers);
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->verticalHeader()->hide();
+    m_list->horizontalHeader()->setStretchLastSection(true);
+    auto *ok = new QPushButton(QStringLiteral("&OK"), this);
+    ok->setObjectName(QStringLiteral("cmdOK"));
+    ok->setAutoDefault(false);
+    auto *cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cancel->setObjectName(QStringLiteral("cmdCancel"));
+    cancel->setAutoDefault(false);
+
+    auto *top = new QHBoxLayout;
+    top->addWidget(label);
+    top->addWidget(m_filter);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(m_list);
+    layout->addLayout(buttons);
+    resize(560, 360);
+
+    connect(m_filter, &QLineEdit::textChanged, this, &frmCodeSearchList::applyFilter);
+    connect(m_list, &QTableWidget::cellDoubleClicked, this, &frmCodeSearchList::pickCurrent);
+    connect(ok, &QPushButton::clicked, this, &frmCodeSearchList::pickCurrent);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    m_filter->installEventFilter(this);
+    m_list->installEventFilter(this);
+    applyFilter();
+    m_list->setColumnWidth(0, 90);
+    m_list->setColumnWidth(1, 260);
+}
+
+void frmCodeSearchList::applyFilter()
+{
+    const QString f = m_filter->text().trimmed().toUpper();
+    m_list->setRowCount(0);
+    for (int i = 0; i < int(m_rows.size()); ++i) {
+        const Row &r = m_rows[size_t(i)];
+        const bool match = f.isEmpty() || r.code.toUpper().startsWith(f) ||
+                           r.cells.join(QLatin1Char(' ')).toUpper().contains(f);
+        if (!match)
+            continue;
+        const int row = m_list->rowCount();
+        m_list->insertRow(row);
+        auto *code = new QTableWidgetItem(r.code);
+        code->setData(Qt::UserRole, i);
+        m_list->setItem(row, 0, code);
+        for (int c = 0; c < r.cells.size() && c + 1 < m_list->columnCount(); ++c)
+            m_list->setItem(row, c + 1, new QTableWidgetItem(r.cells.at(c)));
+    }
+    if (m_list->rowCount() > 0)
+        m_list->setCurrentCell(0, 0);
+}
+
+void frmCodeSearchList::pickCurrent()
+{
+    const int row = m_list->currentRow();
+    if (row < 0 || !m_list->item(row, 0))
+        return;
+    m_picked = m_list->item(row, 0)->data(Qt::UserRole).toInt();
+    accept();
+}
+
+bool frmCodeSearchList::pickCode(const QString &code)
+{
+    for (int row = 0; row < m_list->rowCount(); ++row) {
+        if (m_list->item(row, 0)->text() == code) {
+            m_list->setCurrentCell(row, 0);
+            pickCurrent();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool frmCodeSearchList::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            pickCurrent();
+            return true;
+        }
+        if (watched == m_filter && (key->key() == Qt::Key_Down || key->key() == Qt::Key_Up)) {
+            QCoreApplication::sendEvent(m_list, event);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+db::Database &clsCodeSearch::database()
+{
+    if (!Connection)
+        throw db::DbError(QStringLiteral("The code search has no database connection."));
+    return *Connection;
+}
+
+bool clsCodeSearch::SearchListing(int kind, const QString &key)
+{
+    if (kind == Doctor)
+        return searchDoctor(key.trimmed());
+    return false;
+}
+
+bool clsCodeSearch::searchDoctor(const QString &key)
+{
+    db::Database &d = database();
+    auto fill = [this](const db::RowSet &rs) {
+        DoctorRecord = {rs.text(QStringLiteral("DoctorID")), rs.text(QStringLiteral("LastName")),
+                        rs.text(QStringLiteral("FirstName")), rs.text(QStringLiteral("MiddleName")),
+                        rs.text(QStringLiteral("Specialty"))};
+    };
+    const QString columns = QStringLiteral("DoctorID, LastName, FirstName, MiddleName, Specialty");
+    if (!key.isEmpty()) {
+        db::RowSet exact = d.query(QStringLiteral("SELECT %1 FROM BUILD_FILE..tbCoDoctor WHERE DoctorID = ? "
+                                                  "AND IFNULL(Status, 'A') = 'A'").arg(columns),
+                                   {key});
+        if (exact.next()) {
+            fill(exact);
+            return true;
+        }
+    }
+    const QString upper = key.toUpper();
+    db::RowSet rs = d.query(
+        QStringLiteral("SELECT %1 FROM BUILD_FILE..tbCoDoctor WHERE IFNULL(Status, 'A') = 'A' "
+                       "AND (? = '' OR instr(upper(DoctorID), ?) = 1 "
+                       "     OR instr(upper(IFNULL(LastName, '') || ', ' || IFNULL(FirstName, '')), ?) > 0) "
+                       "ORDER BY LastName, FirstName")
+            .arg(columns),
+        {upper, upper, upper});
+    std::vector<frmCodeSearchList::Row> rows;
+    std::vector<CodeRecord> records;
+    while (rs.next()) {
+        records.push_back({rs.text(QStringLiteral("DoctorID")), rs.text(QStringLiteral("LastName")),
+                           rs.text(QStringLiteral("FirstName")), rs.text(QStringLiteral("MiddleName")),
+                           rs.text(QStringLiteral("Specialty"))});
+        const CodeRecord &r = records.back();
+        rows.push_back({r.ResultCode, {r.LastName.trimmed() + QStringLiteral(", ") + r.FirstName.trimmed() +
+                                           QLatin1Char(' ') + r.MiddleName.trimmed(),
+                                       r.Description}});
+    }
+    if (rows.empty())
+        return false;
+    frmCodeSearchList list(QStringLiteral("Search Doctor"),
+                           {QStringLiteral("Code"), QStringLiteral("Doctor's Name"), QStringLiteral("Specialty")},
+                           std::move(rows), QString());
+    m_env.ui.exec(list);
+    if (list.picked() < 0)
+        return false;
+    DoctorRecord = records[size_t(list.picked())];
+    return true;
+}
+
+} // namespace Dernival

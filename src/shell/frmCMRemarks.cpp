@@ -1,0 +1,146 @@
+#include "shell/frmCMRemarks.h"
+
+#include "db/Database.h"
+#include "shell/AppState.h"
+#include "ui/KeyRules.h"
+#include "ui/Ui.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QStyle>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace shell {
+
+namespace {
+constexpr int tw(int twips) { return (twips + 7) / 15; }
+} // namespace
+
+frmCMRemarks::frmCMRemarks(AppState &app, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_app(app)
+{
+    setObjectName(QStringLiteral("frmCMRemarks"));
+    setModal(true);
+    setStyleSheet(QStringLiteral("QDialog#frmCMRemarks { background: #ECE9D8; border: 2px solid #404040; }"));
+
+    auto *heading = new QLabel(QStringLiteral("List of CM Remarks"), this);
+    heading->setObjectName(QStringLiteral("lblHeading"));
+    QFont hf(QStringLiteral("Arial"));
+    hf.setPointSize(12);
+    hf.setBold(true);
+    heading->setFont(hf);
+    heading->setStyleSheet(QStringLiteral("color: #000080;"));
+    picExit = new QToolButton(this);
+    picExit->setObjectName(QStringLiteral("picExit"));
+    picExit->setToolTip(QStringLiteral("Exit"));
+    picExit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    picExit->setAutoRaise(true);
+    auto *top = new QHBoxLayout;
+    top->addWidget(heading, 1);
+    top->addWidget(picExit);
+
+    mshFlexCMRemarks = new QTableWidget(this);
+    mshFlexCMRemarks->setObjectName(QStringLiteral("mshFlexCMRemarks"));
+    mshFlexCMRemarks->setSelectionBehavior(QAbstractItemView::SelectRows);
+    mshFlexCMRemarks->setSelectionMode(QAbstractItemView::SingleSelection);
+    mshFlexCMRemarks->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    mshFlexCMRemarks->verticalHeader()->hide();
+    mshFlexCMRemarks->verticalHeader()->setDefaultSectionSize(24);
+    mshFlexCMRemarks->horizontalHeader()->setStretchLastSection(true);
+    mshFlexCMRemarks->installEventFilter(this);
+
+    auto *frame = new QGroupBox(QStringLiteral("Important Message"), this);
+    frame->setObjectName(QStringLiteral("fraMessage"));
+    frame->setStyleSheet(QStringLiteral("QGroupBox { font-weight: bold; }"));
+    auto *note = new QLabel(QStringLiteral("Double-click the list to select the CM Remark(s) or use the arrow keys "
+                                           "Up/Down to choose then press Enter Key."),
+                            frame);
+    note->setWordWrap(true);
+    note->setStyleSheet(QStringLiteral("color: #800000; font-weight: normal;"));
+    auto *frameLayout = new QVBoxLayout(frame);
+    frameLayout->addWidget(note);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(10, 8, 10, 10);
+    layout->addLayout(top);
+    layout->addWidget(mshFlexCMRemarks, 1);
+    layout->addWidget(frame);
+    setFixedSize(tw(5700), 380);
+
+    ui::KeyRules::discardApostrophe(this);
+    connect(mshFlexCMRemarks, &QTableWidget::cellDoubleClicked, this, &frmCMRemarks::pick);
+    connect(picExit, &QToolButton::clicked, this, &QDialog::reject);
+}
+
+void frmCMRemarks::showEvent(QShowEvent *event)
+{
+    if (QScreen *s = screen())
+        move(s->availableGeometry().center() - rect().center());
+    QDialog::showEvent(event);
+    loadList();
+}
+
+void frmCMRemarks::loadList()
+{
+    QTableWidget *g = mshFlexCMRemarks;
+    g->clear();
+    g->setColumnCount(3);
+    g->setRowCount(1);
+    g->setHorizontalHeaderLabels({QString(), QString(), QString()});
+    try {
+        db::RowSet rs = m_app.db().call(QStringLiteral("STATION..sp_Nurse_Get_CMRemarks"), {1});
+        const QStringList columns = rs.columns();
+        const std::vector<QVariantList> rows = rs.readAll();
+        if (!rows.empty()) {
+            QStringList headers{QString()};
+            headers << columns.mid(0, 2);
+            g->setHorizontalHeaderLabels(headers);
+            g->setRowCount(int(rows.size()));
+            for (int r = 0; r < int(rows.size()); ++r)
+                for (int c = 0; c < 2 && c < rows[size_t(r)].size(); ++c)
+                    g->setItem(r, c + 1, new QTableWidgetItem(rows[size_t(r)].at(c).toString()));
+        }
+        g->setEnabled(!rows.empty());
+    } catch (const db::DbError &e) {
+        g->setEnabled(false);
+        m_app.ui().critical(ui::Ui::failureText(e.text()), QStringLiteral("Notification"));
+    }
+    g->setColumnWidth(0, 0);
+    g->setColumnHidden(0, true);
+    g->setColumnWidth(1, std::max(tw(800), g->horizontalHeader()->sectionSizeHint(1)));
+    g->setColumnWidth(2, tw(2500));
+    if (g->isEnabled()) {
+        g->setCurrentCell(0, 1);
+        g->setFocus();
+    }
+}
+
+void frmCMRemarks::pick()
+{
+    const int row = mshFlexCMRemarks->currentRow();
+    if (!mshFlexCMRemarks->isEnabled() || row < 0)
+        return;
+    QTableWidgetItem *item = mshFlexCMRemarks->item(row, 2);
+    m_selectedRemarks = item ? item->text() : QString();
+    accept();
+}
+
+bool frmCMRemarks::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == mshFlexCMRemarks && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            pick();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace shell

@@ -1,0 +1,39 @@
+#pragma once
+// The remarks list: a pick list of the standard remarks. A double-click or Enter on a row
+// leaves its remark in SelectedRemarks and closes; the exit picture closes without a pick.
+
+#include <QDialog>
+
+class QTableWidget;
+class QToolButton;
+
+namespace shell {
+
+class AppState;
+
+class frmCMRemarks : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmCMRemarks(AppState &app, QWidget *parent = nullptr);
+
+    QString CMRemarks() const { return m_cmRemarks; }
+    void setCMRemarks(const QString &value) { m_cmRemarks = value; }
+    QString CMRemarksID() const { return m_cmRemarksID; }
+    void setCMRemarksID(const QString &value) { m_cmRemarksID = value; }
+    QString SelectedRemarks() const { return m_selectedRemarks; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void loadList();
+    void pick();
+
+    AppState &m_app;
+    QString m_cmRemarks, m_cmRemarksID, m_selectedRemarks;
+    QTableWidget *mshFlexCMRemarks;
+    QToolButton *picExit;
+};
+
+} // namespace shell

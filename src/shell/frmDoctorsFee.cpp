@@ -1,0 +1,157 @@
+#include "shell/frmDoctorsFee.h"
+
+#include "db/Database.h"
+#include "shell/AppState.h"
+#include "ui/Formats.h"
+#include "ui/Ui.h"
+
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace shell {
+
+namespace {
+constexpr int tw(int twips) { return (twips + 7) / 15; }
+constexpr int kWidthTwips = 6000;
+constexpr int kHeightTwips = 5400;
+} // namespace
+
+frmDoctorsFee::frmDoctorsFee(AppState &app, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_app(app)
+{
+    setObjectName(QStringLiteral("frmDoctorsFee"));
+    setModal(true);
+    // In place of the background picture: a soft gradient behind a framed window.
+    setStyleSheet(QStringLiteral("QDialog#frmDoctorsFee { border: 2px solid #404040; "
+                                 "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #DDE8F6, stop:1 #F8FBFF); }"));
+
+    lblDoctor = new QLabel(this);
+    lblDoctor->setObjectName(QStringLiteral("lblDoctor"));
+    lblDoctor->setWordWrap(true);
+    QFont hf(QStringLiteral("Arial"));
+    hf.setPointSize(11);
+    hf.setBold(true);
+    lblDoctor->setFont(hf);
+    lblDoctor->setStyleSheet(QStringLiteral("color: #000080; background: transparent;"));
+
+    mshFlexDoctorsFee = new QTableWidget(this);
+    mshFlexDoctorsFee->setObjectName(QStringLiteral("mshFlexDoctorsFee"));
+    mshFlexDoctorsFee->setSelectionBehavior(QAbstractItemView::SelectRows);
+    mshFlexDoctorsFee->setSelectionMode(QAbstractItemView::SingleSelection);
+    mshFlexDoctorsFee->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    mshFlexDoctorsFee->verticalHeader()->hide();
+    mshFlexDoctorsFee->verticalHeader()->setDefaultSectionSize(24);
+    mshFlexDoctorsFee->horizontalHeader()->setStretchLastSection(true);
+    mshFlexDoctorsFee->installEventFilter(this);
+
+    auto *frame = new QGroupBox(QStringLiteral("Important Message"), this);
+    frame->setObjectName(QStringLiteral("fraMessage"));
+    frame->setStyleSheet(QStringLiteral("QGroupBox { font-weight: bold; background: transparent; }"));
+    auto *note = new QLabel(QStringLiteral("Double click the list to select the professional fee of the doctor or Use "
+                                           "the arrow keys Up/Down to choose then press Enter Key....."),
+                            frame);
+    note->setWordWrap(true);
+    note->setStyleSheet(QStringLiteral("color: #800000; font-weight: normal;"));
+    auto *frameLayout = new QVBoxLayout(frame);
+    frameLayout->addWidget(note);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 10, 12, 12);
+    layout->addWidget(lblDoctor);
+    layout->addWidget(mshFlexDoctorsFee, 1);
+    layout->addWidget(frame);
+    setFixedSize(tw(kWidthTwips), tw(kHeightTwips));
+
+    connect(mshFlexDoctorsFee, &QTableWidget::cellDoubleClicked, this, &frmDoctorsFee::pick);
+}
+
+bool frmDoctorsFee::SearchRecord()
+{
+    return m_app.db()
+        .scalar(QStringLiteral("Select 1 from BUILD_FILE..tbCoDoctorBill Where DoctorID = ? and Status = 1 "
+                               "and Amount > 0 LIMIT 1"),
+                {m_doctorCode.trimmed()})
+        .isValid();
+}
+
+void frmDoctorsFee::showEvent(QShowEvent *event)
+{
+    if (QScreen *s = screen())
+        move(s->availableGeometry().center() - rect().center());
+    QDialog::showEvent(event);
+    loadList();
+    lblDoctor->setText(QStringLiteral("List of Professional Fees of ") + m_doctorName);
+}
+
+void frmDoctorsFee::loadList()
+{
+    QTableWidget *g = mshFlexDoctorsFee;
+    g->clear();
+    g->setColumnCount(3);
+    g->setRowCount(1);
+    g->setHorizontalHeaderLabels({QString(), QString(), QString()});
+    std::vector<QVariantList> rows;
+    try {
+        db::RowSet rs = m_app.db().query(
+            QStringLiteral("Select Description,Amount from BUILD_FILE..tbCoDoctorBill Where DoctorID = ? "
+                           "and Status = 1 and Amount > 0 Order By Description"),
+            {m_doctorCode.trimmed()});
+        rows = rs.readAll();
+    } catch (const db::DbError &e) {
+        m_app.ui().critical(ui::Ui::failureText(e.text()), QStringLiteral("Notification"));
+    }
+    if (!rows.empty()) {
+        g->setHorizontalHeaderLabels({QString(), QStringLiteral("Description"), QStringLiteral("Amount")});
+        g->setRowCount(int(rows.size()));
+        for (int r = 0; r < int(rows.size()); ++r) {
+            g->setItem(r, 1, new QTableWidgetItem(rows[size_t(r)].at(0).toString()));
+            auto *amount = new QTableWidgetItem(ui::fmt::amount(rows[size_t(r)].at(1).toDouble()));
+            amount->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            g->setItem(r, 2, amount);
+        }
+    }
+    g->setEnabled(!rows.empty());
+    g->setColumnWidth(0, 0);
+    g->setColumnHidden(0, true);
+    g->setColumnWidth(1, tw(4000));
+    g->setColumnWidth(2, tw(1000));
+    if (!rows.empty()) {
+        g->setCurrentCell(0, 1);
+        g->setFocus();
+    }
+}
+
+void frmDoctorsFee::pick()
+{
+    const int row = mshFlexDoctorsFee->currentRow();
+    if (!mshFlexDoctorsFee->isEnabled() || row < 0 || !mshFlexDoctorsFee->item(row, 2))
+        return;
+    m_selectedDoctorFee = ui::fmt::amountValue(mshFlexDoctorsFee->item(row, 2)->text());
+    accept();
+}
+
+void frmDoctorsFee::reject()
+{
+    // Without a fee to pick the picker could never close: Esc then closes it.
+    if (!mshFlexDoctorsFee->isEnabled())
+        QDialog::reject();
+}
+
+bool frmDoctorsFee::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == mshFlexDoctorsFee && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            pick();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace shell

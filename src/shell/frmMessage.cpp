@@ -1,0 +1,90 @@
+#include "shell/frmMessage.h"
+
+#include "shell/AppState.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+namespace shell {
+
+namespace {
+constexpr int tw(int twips) { return (twips + 7) / 15; }
+constexpr int kWidthTwips = 9600;
+constexpr int kHeightTwips = 2700;
+constexpr int kButtonWidthTwips = 1335;
+constexpr int kButtonTopTwips = 1980;
+} // namespace
+
+frmMessage::frmMessage(AppState &app, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      m_app(app)
+{
+    setObjectName(QStringLiteral("frmMessage"));
+    setWindowTitle(QStringLiteral("IMPORTANT MESSAGE"));
+    setModal(true);
+    setStyleSheet(QStringLiteral("QDialog#frmMessage { background: #FFFFC0; }"));
+
+    m_picture = new QLabel(this);
+    m_picture->setObjectName(QStringLiteral("imgMessage"));
+    m_picture->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(48, 48));
+    m_picture->setGeometry(tw(240), tw(360), 48, 48);
+
+    m_lblMessage = new QLabel(QStringLiteral("The request entered were not yet sent to the departments!\n"
+                                             "Press Yes Button to send the request now\n"
+                                             "Press No Button to cancel the request."),
+                              this);
+    m_lblMessage->setObjectName(QStringLiteral("lblMessage"));
+    QFont lf(QStringLiteral("Arial"));
+    lf.setPointSize(12);
+    lf.setBold(true);
+    m_lblMessage->setFont(lf);
+    m_lblMessage->setGeometry(tw(1200), tw(240), tw(kWidthTwips - 1320), tw(1560));
+    m_lblMessage->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    QFont bf(QStringLiteral("Arial"));
+    bf.setPointSize(12);
+    bf.setBold(true);
+    const char *captions[2] = {"YES", "NO"};
+    const int lefts[2] = {3000, 5265};
+    for (int i = 0; i < 2; ++i) {
+        m_cmdOption[i] = new QPushButton(QString::fromLatin1(captions[i]), this);
+        m_cmdOption[i]->setObjectName(QStringLiteral("cmdOption(%1)").arg(i));
+        m_cmdOption[i]->setFont(bf);
+        m_cmdOption[i]->setAutoDefault(false);
+        m_cmdOption[i]->setGeometry(tw(lefts[i]), tw(kButtonTopTwips), tw(kButtonWidthTwips), tw(495));
+        connect(m_cmdOption[i], &QPushButton::clicked, this, [this, i] { answer(i == 0); });
+    }
+    setFixedSize(tw(kWidthTwips), tw(kHeightTwips));
+    if (QScreen *s = screen())
+        move(s->availableGeometry().center() - rect().center());
+}
+
+void frmMessage::relabelAsWarning(const QString &text)
+{
+    m_cmdOption[1]->setText(QStringLiteral("OK"));
+    // Centred under the text, as the old window's left edge of 3420 twips was in its width.
+    m_cmdOption[1]->move((width() - m_cmdOption[1]->width()) / 2, m_cmdOption[1]->y());
+    m_cmdOption[0]->hide();
+    m_lblMessage->setText(text);
+    m_lblMessage->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_lblMessage->setGeometry(10, tw(540), width() - 20, m_lblMessage->height());
+    m_picture->move(m_picture->x(), tw(60));
+}
+
+void frmMessage::answer(bool yes)
+{
+    m_app.SendRequestAnswer = yes;
+    done(yes ? Accepted : Rejected);
+}
+
+void frmMessage::reject()
+{
+    // Closing the window without a button is a NO, never a YES left from an earlier showing.
+    m_app.SendRequestAnswer = false;
+    QDialog::reject();
+}
+
+} // namespace shell

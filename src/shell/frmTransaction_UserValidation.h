@@ -1,0 +1,72 @@
+#pragma once
+// The user validation dialog: a user who may work in the department signs in to approve one
+// write. It leaves ValidatedUserID (empty when refused or cancelled), ValidatedUserName and,
+// in cancellation mode with the reason setting on, ValidationRemarks.
+
+#include <QDialog>
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace shell {
+
+class AppState;
+
+// The sign-in check both sign-in dialogs run: the trimmed ID, the scrambled trimmed password
+// and the department code go to Station..sp_Check_User_Department_Access. Sets
+// ValidatedUserName to "LAST, FIRST MIDDLE" for a row, to empty text otherwise.
+// A failing database call raises db::DbError.
+bool CheckUserDepartmentAccess(AppState &app, const QString &userId, const QString &password);
+
+// "Unauthorized User for this department(KV-CORVANE)".
+QString UnauthorizedUserMessage(const AppState &app);
+
+// Where a picked standard remark goes into a reason text: appended after ", " (nothing before
+// it when the reason is blank), unless the reason already holds it.
+QString AppendRemark(const QString &reason, const QString &picked);
+
+class frmTransaction_UserValidation : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmTransaction_UserValidation(AppState &app, QWidget *parent = nullptr);
+
+    // 0: an ordinary approval; 1: approval of a cancellation or return (shows the reason box).
+    // Back to 0 whenever the dialog closes.
+    qint16 PostOrCancel() const { return m_postOrCancel; }
+    void setPostOrCancel(qint16 value) { m_postOrCancel = value; }
+
+    // Shows the dialog modally through the Ui service; true when a user was approved.
+    static bool Validate(AppState &app, qint16 postOrCancel = 0, QWidget *parent = nullptr);
+
+    // Ordinary mode shows the sign-in area only; cancellation mode also the reason and OK.
+    static constexpr int OrdinaryHeightTwips = 2505;
+    static constexpr int CancellationHeightTwips = 4155;
+
+    void done(int result) override;
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool ValidateUser();
+    void submit();
+    void searchRemarks();
+
+    AppState &m_app;
+    qint16 m_postOrCancel = 0;
+    QFrame *m_border;
+    QLineEdit *txtUserID;
+    QLineEdit *txtAccessCode;
+    QGroupBox *fraReason;
+    QPlainTextEdit *txtRemarks;
+    QPushButton *cmdSearchRemarks;
+    QPushButton *cmdOK;
+};
+
+} // namespace shell

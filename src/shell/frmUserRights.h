@@ -1,0 +1,60 @@
+#pragma once
+// The user-rights editor: find an employee of the department, tick the rights in the list of
+// all rights and save the employee's list. Saving is for the employee that was picked: editing
+// the employee box after the pick un-picks it (Save disabled, ticks cleared).
+
+#include <QDialog>
+
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTableWidget;
+
+namespace shell {
+
+class AppState;
+
+class frmUserRights : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmUserRights(AppState &app, QWidget *parent = nullptr);
+
+    // The code a rights-list entry stands for: its last two characters, trimmed.
+    static QString EntryCode(const QString &entryText);
+
+    // The employee whose rights Save writes; empty while none is picked.
+    QString pickedEmployee() const { return m_picked; }
+
+    void reject() override; // the editor has no Esc: only Close closes it
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void fillRightsList();
+    void search();
+    void pickUser();
+    void unpick();
+    void setAllTicks(bool ticked);
+    void save();
+
+    AppState &m_app;
+    QString m_picked;
+    QFrame *m_border;
+    QLineEdit *txtEmployeeID;
+    QPushButton *cmdSearch;
+    QLineEdit *txtEmployee;
+    QGroupBox *fraRights;
+    QCheckBox *chkSelectAll;
+    QListWidget *lstRights;
+    QGroupBox *fmeUsers;
+    QTableWidget *grdUsers;
+    QPushButton *cmdSave;
+    QPushButton *cmdClose;
+};
+
+} // namespace shell
