@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QScreen>
 #include <QSettings>
 
 int main(int argc, char *argv[])
@@ -47,6 +48,9 @@ int main(int argc, char *argv[])
     if (!window.startUp(components::ComponentRegistry::standard()))
         return 1;
     qtUi.setParent(&window);
+    // Maximised; the screen's work area first, for desktops without a window manager.
+    if (QScreen *screen = window.screen())
+        window.setGeometry(screen->availableGeometry());
     window.showMaximized();
     const int rc = QApplication::exec();
     qtUi.setParent(nullptr);
