@@ -28,7 +28,7 @@ qint16 toInt16(long long value, const char *what)
     return static_cast<qint16>(value);
 }
 
-// The numeric value of a typed piece, as the old client read it: its leading number,
+// The numeric value of a typed field, as the old client read it: its leading number,
 // rounded half to even; 0 when there is none.
 long long wholeValue(const QString &text)
 {

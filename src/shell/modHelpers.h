@@ -27,7 +27,7 @@ bool IsAllDigits(const QString &text);
 // may raise db::DbError.
 qint16 ComputeAge(AppState &app, const QString &birthDate, const QString &otherDate = QString());
 
-// "year.mm.dd" from three typed pieces: the trimmed year, then ".mm" when the month's value is
+// "year.mm.dd" from three typed fields: the trimmed year, then ".mm" when the month's value is
 // 1 to 12, then ".dd" when also the day's value is 1 to 31; month and day as two digits.
 QString FormatDottedDate(const QString &year, const QString &month, const QString &day);
 

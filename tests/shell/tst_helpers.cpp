@@ -128,7 +128,7 @@ private slots:
         QTest::addColumn<QString>("dotted");
         QTest::newRow("full date") << "2026" << "5" << "7" << "2026.05.07";
         QTest::newRow("typed leading zeros") << "2026" << "05" << "07" << "2026.05.07";
-        QTest::newRow("two-digit pieces") << "2026" << "12" << "31" << "2026.12.31";
+        QTest::newRow("two-digit fields") << "2026" << "12" << "31" << "2026.12.31";
         QTest::newRow("month 13") << "2026" << "13" << "5" << "2026";
         QTest::newRow("month 0") << "2026" << "0" << "5" << "2026";
         QTest::newRow("no month") << " 2026 " << "" << "5" << "2026";
