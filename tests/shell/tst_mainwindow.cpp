@@ -273,6 +273,22 @@ private slots:
         QVERIFY(!s.app->PatientSearch);
         QVERIFY(!s.app->DrugList);
         QVERIFY(!s.window->Timer1->isActive());
+
+        // Its shut-down has only the current user to release.
+        s.window->close();
+        QCOMPARE(s.log, (QStringList{"create Anvelo.clsCurrentuser", "release Anvelo.clsCurrentuser"}));
+    }
+
+    void errorDuringStartUpIsReportedAndEndsIt()
+    {
+        Startup s;
+        s.connection->setClock([] { return QDateTime(); }); // the server's date cannot be read
+        QVERIFY(!s.start());
+        QCOMPARE(s.f.ui.texts(),
+                 QStringList{"The server date could not be read.\n\nPlease notify the IT department."});
+        QCOMPARE(s.f.ui.last().icon, ui::Icon::Critical);
+        QCOMPARE(s.log, QStringList{"create Anvelo.clsCurrentuser"});
+        QVERIFY(!s.window->Timer1->isActive());
     }
 
     void missingComponentEndsStartUp_data()
