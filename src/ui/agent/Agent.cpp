@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScreen>
 #include <QTextStream>
 #include <QTimer>
 #include <QVariantAnimation>
@@ -40,7 +41,8 @@ public:
         m_text = text;
         const QFontMetrics fm(font());
         const QRect r = fm.boundingRect(QRect(0, 0, 220, 1000), Qt::TextWordWrap | Qt::AlignCenter, text);
-        resize(qMax(120, r.width() + 2 * kPad), r.height() + 2 * kPad + kTail);
+        // A few pixels of slack so that the text wraps there exactly as it was measured.
+        resize(qMax(120, r.width() + 2 * kPad + 6), r.height() + 2 * kPad + kTail + 6);
         update();
     }
     QString text() const { return m_text; }
@@ -205,9 +207,15 @@ void Agent::placeBalloon()
 {
     if (!m_balloon)
         return;
-    // Above the character, its tail near the character's right side.
+    // Above the character, its tail near the character's right side, kept on the screen.
     const QPoint topLeft = pos();
-    m_balloon->move(topLeft.x() + width() - m_balloon->width() + 10, topLeft.y() - m_balloon->height() + 6);
+    QPoint at(topLeft.x() + width() - m_balloon->width() + 10, topLeft.y() - m_balloon->height());
+    if (const QScreen *s = screen()) {
+        const QRect area = s->geometry();
+        at.setX(qBound(area.left(), at.x(), qMax(area.left(), area.right() + 1 - m_balloon->width())));
+        at.setY(qMax(area.top(), at.y()));
+    }
+    m_balloon->move(at);
 }
 
 void Agent::paintEvent(QPaintEvent *)
