@@ -23,6 +23,7 @@ namespace Dernival { class clsCodeSearch; }
 namespace Istrevan { class ICDCodeSearch; }
 namespace Brisune { class clsRequest; class clsResults; class clsConfinement; class clsConfinementResults; }
 class QMdiArea;
+namespace ui::report { class ReportDocument; }
 
 namespace shell {
 
@@ -64,6 +65,8 @@ public:
     // The main window's MDI area, where child windows and report viewers open; null in tests
     // that have no main window (windows then open on their own).
     QMdiArea *MdiArea = nullptr;
+    // The report opened by the last OpenReport; the report runner and its viewers work on it.
+    std::shared_ptr<ui::report::ReportDocument> CurrentReport;
 
     // ---- department values, set after a successful login
     QString DepartmentCode;

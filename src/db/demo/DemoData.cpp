@@ -184,6 +184,8 @@ void seedDemo(Database &d, const Settings &settings)
     seedUsers(d, settings);
     seedCodes(d);
     seedPatients(d);
+    seedDemoLookups(d);
+    seedDemoPrices(d);
     tx.commit();
 }
 

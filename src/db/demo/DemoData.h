@@ -18,6 +18,9 @@ inline constexpr DemoUser kDemoNurse{"NURSE1", "nurse"};
 
 // Fills an empty database with the demo hospital, in one transaction.
 void seedDemo(Database &d, const Settings &settings);
+void seedDemoPrices(Database &d); // revenue codes, rates, packages, stock, postings (DemoPrices.cpp)
+
+void seedDemoLookups(Database &d); // exams, requests and account facts of the look-ups
 
 // Creates the demo database file at `path` when it does not exist yet.
 void createDemoDatabaseIfAbsent(const QString &path, const Settings &settings);

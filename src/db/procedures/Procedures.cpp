@@ -8,6 +8,9 @@ void registerBuiltinProcedures(Database &d)
     registerPatientDataProcedures(d);
     registerClinicalAreaProcedures(d);
     registerOtherProcedures(d);
+    registerPatientLookupProcedures(d);
+    registerExamLookupProcedures(d);
+    registerPriceLookupProcedures(d);
 }
 
 } // namespace db

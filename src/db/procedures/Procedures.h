@@ -12,4 +12,7 @@ void registerStationProcedures(Database &d);
 void registerPatientDataProcedures(Database &d);
 void registerClinicalAreaProcedures(Database &d);
 void registerOtherProcedures(Database &d);
+void registerPatientLookupProcedures(Database &d);
+void registerExamLookupProcedures(Database &d);
+void registerPriceLookupProcedures(Database &d);
 } // namespace db

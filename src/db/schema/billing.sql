@@ -1,1 +1,25 @@
 -- BILLING: tables are added here as the windows that use them are built.
+
+-- Accounts the billing section has invoiced: no late charges after this.
+CREATE TABLE IF NOT EXISTS BILLING..tbBillInvoice (
+    IDNum TEXT PRIMARY KEY, InvoiceNum TEXT, InvoiceDate TEXT
+);
+-- In-patient bill lines. Dates are "yyyy-MM-dd HH:mm:ss" text; DrCr 'D' a charge, 'C' a credit.
+CREATE TABLE IF NOT EXISTS BILLING..tbBillDailyBill (
+    LineID INTEGER PRIMARY KEY AUTOINCREMENT,
+    IDNum TEXT, TransDate TEXT, RevenueID TEXT, DrCr TEXT, ItemID TEXT, Quantity REAL,
+    Refnum TEXT, Amount REAL, UserID TEXT, RoomID TEXT, RequestDocID TEXT, ARCode TEXT, DoctorName TEXT
+);
+CREATE INDEX IF NOT EXISTS BILLING_tbBillDailyBill_Refnum ON BILLING..tbBillDailyBill (Refnum);
+CREATE INDEX IF NOT EXISTS BILLING_tbBillDailyBill_Item ON BILLING..tbBillDailyBill (IDNum, ItemID);
+
+-- Out-patient and emergency bill lines; ChargeSlip: the department's charge slip number.
+CREATE TABLE IF NOT EXISTS BILLING..tbBillOPDailyOut (
+    LineID INTEGER PRIMARY KEY AUTOINCREMENT,
+    HospNum TEXT, IDNum TEXT, TransDate TEXT, RevenueID TEXT, DrCr TEXT, ItemID TEXT, Quantity REAL,
+    Refnum TEXT, ChargeSlip TEXT, Amount REAL, UserID TEXT, RoomID TEXT, RequestDocID TEXT, ARCode TEXT,
+    DoctorName TEXT
+);
+CREATE INDEX IF NOT EXISTS BILLING_tbBillOPDailyOut_Refnum ON BILLING..tbBillOPDailyOut (Refnum);
+CREATE INDEX IF NOT EXISTS BILLING_tbBillOPDailyOut_ChargeSlip ON BILLING..tbBillOPDailyOut (ChargeSlip);
+CREATE INDEX IF NOT EXISTS BILLING_tbBillOPDailyOut_Item ON BILLING..tbBillOPDailyOut (IDNum, ItemID);

@@ -20,3 +20,75 @@ CREATE TABLE IF NOT EXISTS BUILD_FILE..tbCoCompany (
 CREATE TABLE IF NOT EXISTS BUILD_FILE..tbCoAddress (
     ZipCode TEXT PRIMARY KEY, Town TEXT, Province TEXT
 );
+
+-- Executive check-up packages (admission packages: tbCoAdmPackage below).
+CREATE TABLE IF NOT EXISTS BUILD_FILE..tbExecPackageCode (
+    PackageID TEXT PRIMARY KEY, Description TEXT
+);
+
+-- Examinations of the laboratory, x-ray and ultrasound. MaxQty counts only for a procedure
+-- with an open quantity. Stat: 'Y' always stat, 'N' never, otherwise by day and hour.
+CREATE TABLE IF NOT EXISTS BUILD_FILE..tbCoLabExam (
+    LabExamID TEXT PRIMARY KEY, Description TEXT, LabSectionID TEXT, Stat TEXT,
+    Isprocedure INTEGER, Openquantity INTEGER, MaxQty REAL, Status TEXT DEFAULT 'A'
+);
+CREATE TABLE IF NOT EXISTS BUILD_FILE..tbCoXrayExam (
+    XrayExamID TEXT PRIMARY KEY, Description TEXT, SectionID TEXT,
+    Isprocedure INTEGER, Openquantity INTEGER, MaxQty REAL, Status TEXT DEFAULT 'A'
+);
+CREATE TABLE IF NOT EXISTS BUILD_FILE..tbCoUltraExam (
+    UltraExamID TEXT PRIMARY KEY, Description TEXT, SectionID TEXT,
+    Isprocedure INTEGER, Openquantity INTEGER, MaxQty REAL, Status TEXT DEFAULT 'A'
+);
+
+-- Laboratory specimens and the specimens each examination can be taken from.
+CREATE TABLE IF NOT EXISTS BUILD_FILE..tbCoLabSpecimen (
+    SpecimenID TEXT PRIMARY KEY, Description TEXT
+);
+CREATE TABLE IF NOT EXISTS BUILD_FILE..tbCoLabExamSpecimen (
+    LabExamID TEXT NOT NULL, SpecimenID TEXT NOT NULL, PRIMARY KEY (LabExamID, SpecimenID)
+);
+
+-- Laboratory profiles: one row per examination a profile stands for.
+CREATE TABLE IF NOT EXISTS BUILD_FILE..tbCoLabProfile (
+    ProfileID TEXT NOT NULL, LabExamID TEXT NOT NULL, PRIMARY KEY (ProfileID, LabExamID)
+);
+
+-- Revenue (department) codes. LocationID: the store a department takes its stock items from,
+-- empty when it keeps no stock; StockCardRevenueID: "PH" or "CS", the stock card the
+-- location's lines go to; Ispackage 1: a package department.
+CREATE TABLE IF NOT EXISTS BUILD_FILE..tbCoRevenueCode (
+    RevenueID TEXT PRIMARY KEY,
+    ItemName TEXT, LocationID TEXT, StockCardRevenueID TEXT, Ispackage INTEGER DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS BUILD_FILE_tbCoRevenueCode_Location ON BUILD_FILE..tbCoRevenueCode (LocationID);
+
+-- Service items of each section (revenue code): a rate per room-class letter A..H, and the
+-- department's over-time and on-call rates. The department's own items (section = its main
+-- revenue code) include the nurse item codes that charge a package.
+CREATE TABLE IF NOT EXISTS BUILD_FILE..tbCoOtherRevenue (
+    OtherSectionID TEXT NOT NULL, OtherRevenueID TEXT NOT NULL,
+    OtherRevenue TEXT,
+    RateA REAL, RateB REAL, RateC REAL, RateD REAL, RateE REAL, RateF REAL, RateG REAL, RateH REAL,
+    CorvaneOverTimeRate REAL, CorvaneOnCallRate REAL, Status TEXT DEFAULT 'A',
+    PRIMARY KEY (OtherSectionID, OtherRevenueID)
+);
+
+-- Doctors' professional fees (Status 1 active); a doctor with any active positive fee is
+-- offered the fee picker.
+CREATE TABLE IF NOT EXISTS BUILD_FILE..tbCoDoctorBill (
+    ID INTEGER PRIMARY KEY AUTOINCREMENT,
+    DoctorID TEXT NOT NULL, Description TEXT, Amount REAL, Status INTEGER DEFAULT 1
+);
+CREATE INDEX IF NOT EXISTS BUILD_FILE_tbCoDoctorBill_Doctor ON BUILD_FILE..tbCoDoctorBill (DoctorID, Status);
+
+-- A doctor's single rate per room-class letter A..H.
+CREATE TABLE IF NOT EXISTS BUILD_FILE..tbCoDoctorRate (
+    DoctorID TEXT PRIMARY KEY,
+    RateA REAL, RateB REAL, RateC REAL, RateD REAL, RateE REAL, RateF REAL, RateG REAL, RateH REAL
+);
+
+-- Admission packages; KVActive 'Y': offered by the department.
+CREATE TABLE IF NOT EXISTS BUILD_FILE..tbCoAdmPackage (
+    PackageID TEXT PRIMARY KEY, Package TEXT, KVActive TEXT DEFAULT 'Y'
+);

@@ -1,1 +1,38 @@
 -- CLINICAL_AREA: tables are added here as the windows that use them are built.
+
+-- Department registrations: RecordStatus 'X' active, 'D' discharged, 'R' revoked.
+CREATE TABLE IF NOT EXISTS CLINICAL_AREA..tbKVPatient (
+    CorvaneNum TEXT, HospNum TEXT, IDNum TEXT, AccountNum TEXT, DoctorID TEXT, PatientType TEXT,
+    RecordStatus TEXT, DateRegistered TEXT, RegisteredBy TEXT,
+    DateDischarged TEXT, DischargedBy TEXT, RevokedBy TEXT, DateRevoked TEXT
+);
+CREATE INDEX IF NOT EXISTS CLINICAL_AREA_tbKVPatient_HospNum ON CLINICAL_AREA_tbKVPatient (HospNum);
+CREATE INDEX IF NOT EXISTS CLINICAL_AREA_tbKVPatient_IDNum ON CLINICAL_AREA_tbKVPatient (IDNum, RecordStatus);
+CREATE INDEX IF NOT EXISTS CLINICAL_AREA_tbKVPatient_CorvaneNum ON CLINICAL_AREA_tbKVPatient (CorvaneNum);
+
+-- The department's charges, one row per charged item. RecordStatus 'X' active, 'R' revoked.
+CREATE TABLE IF NOT EXISTS CLINICAL_AREA..tbCorvaneLogbook (
+    SequenceNo INTEGER PRIMARY KEY AUTOINCREMENT,
+    IDNum TEXT, HospNum TEXT, RefNum TEXT, RevenueID TEXT, ItemID TEXT, Description TEXT,
+    Quantity REAL, Amount REAL, PackageID TEXT, RecordStatus TEXT, TransDate TEXT, UserID TEXT
+);
+CREATE INDEX IF NOT EXISTS CLINICAL_AREA_tbCorvaneLogbook_IDNum ON CLINICAL_AREA_tbCorvaneLogbook (IDNum, RecordStatus);
+
+-- The department's requests awaiting a result: RequestStatus 'X' no result, 'D' draft,
+-- 'W' verified, 'R' revoked.
+CREATE TABLE IF NOT EXISTS CLINICAL_AREA..tbCorvaneMaster (
+    RequestNum TEXT PRIMARY KEY, RefNum TEXT, IDNum TEXT, HospNum TEXT, ItemID TEXT,
+    RequestStatus TEXT, RequestDate TEXT, ResultDate TEXT, DateVerified TEXT, VerifiedBy TEXT
+);
+CREATE INDEX IF NOT EXISTS CLINICAL_AREA_tbCorvaneMaster_RefNum ON CLINICAL_AREA_tbCorvaneMaster (RefNum);
+-- Consigned packages: package code -> the department's nurse item that charges it ('A' active).
+CREATE TABLE IF NOT EXISTS CLINICAL_AREA..tbKVOtherPackageLink (
+    PackageCode TEXT, NurseItemCode TEXT, Status TEXT
+);
+CREATE INDEX IF NOT EXISTS CLINICAL_AREA_tbKVOtherPackageLink_Item ON CLINICAL_AREA..tbKVOtherPackageLink (NurseItemCode);
+
+-- Equipment packages and the items they include.
+CREATE TABLE IF NOT EXISTS CLINICAL_AREA..tbKVEquipmentPackage (
+    PackageCode TEXT NOT NULL, ItemID TEXT, Description TEXT, Quantity REAL
+);
+CREATE INDEX IF NOT EXISTS CLINICAL_AREA_tbKVEquipmentPackage_Package ON CLINICAL_AREA..tbKVEquipmentPackage (PackageCode);

@@ -63,3 +63,16 @@ CREATE TABLE IF NOT EXISTS PATIENT_DATA..tbOutPatient (
     PackageID TEXT, Userid TEXT, isCorvane INTEGER DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS PATIENT_DATA_tbOutPatient_HospNum ON PATIENT_DATA_tbOutPatient (HospNum);
+
+-- Clinical history of admissions and of out-patient visits.
+CREATE TABLE IF NOT EXISTS PATIENT_DATA..tbPatientHistory (
+    IDNum TEXT PRIMARY KEY, ChiefComplaints TEXT, Precautions TEXT
+);
+CREATE TABLE IF NOT EXISTS PATIENT_DATA..tbOutpatientHistory (
+    IDNum TEXT PRIMARY KEY, ChiefComplaints TEXT, Precautions TEXT
+);
+
+-- Admissions and visits charged at the special rate: isSpecial 1 or '9'.
+CREATE TABLE IF NOT EXISTS PATIENT_DATA..tbPatientSpecialRate (
+    IDNum TEXT PRIMARY KEY, isSpecial TEXT
+);

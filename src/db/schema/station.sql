@@ -23,3 +23,59 @@ CREATE TABLE IF NOT EXISTS STATION..tbNurseErrLog (
     ID INTEGER PRIMARY KEY AUTOINCREMENT,
     Module TEXT, HostName TEXT, UserID TEXT, ErrMessage TEXT, ErrDate TEXT, Source TEXT
 );
+
+-- Requests between stations: one row per requested item. RevenueID is the department the
+-- request is addressed to, StationID the station that sent it. RecordStatus '' pending,
+-- 'X' processed, 'R' revoked.
+CREATE TABLE IF NOT EXISTS STATION..tbNurseCommunicationFile (
+    RequestNum TEXT PRIMARY KEY,
+    IDNum TEXT, HospNum TEXT, RevenueID TEXT, ItemID TEXT, Description TEXT,
+    Quantity REAL, Amount REAL, StationID TEXT, DoctorID TEXT,
+    RequestDate TEXT, RequestBy TEXT, RecordStatus TEXT,
+    ProcessBy TEXT, ProcessDate TEXT, RevokeBy TEXT, RevokeDate TEXT,
+    Stat TEXT, Remarks TEXT, KVForCharging TEXT, Printed TEXT, ReferenceNum TEXT
+);
+CREATE INDEX IF NOT EXISTS STATION_tbNurseCommunicationFile_Patient ON STATION_tbNurseCommunicationFile (IDNum, RevenueID, ItemID);
+-- The pending requests (status blank or NULL), by department and patient.
+CREATE INDEX IF NOT EXISTS STATION_tbNurseCommunicationFile_Pending ON STATION_tbNurseCommunicationFile (RevenueID, IDNum, ItemID)
+    WHERE IFNULL(RecordStatus, '') = '';
+
+-- Discharge notices: RecordStatus 'P' preliminary, 'F' final.
+CREATE TABLE IF NOT EXISTS STATION..tbNurseDischargeNotice (
+    IDNum TEXT, HospNum TEXT, RoomID TEXT, RecordStatus TEXT,
+    NoticeDate TEXT, OrderedDate TEXT, DischargeNurse TEXT, Remarks TEXT
+);
+CREATE INDEX IF NOT EXISTS STATION_tbNurseDischargeNotice_IDNum ON STATION_tbNurseDischargeNotice (IDNum, RecordStatus);
+
+-- A department's clearance of a patient for discharge.
+CREATE TABLE IF NOT EXISTS STATION..tbNurseDischargeClearance (
+    IDNum TEXT NOT NULL, DepartmentCode TEXT NOT NULL,
+    ClearDate TEXT, UserID TEXT, ClearRemarks TEXT,
+    PRIMARY KEY (IDNum, DepartmentCode)
+);
+
+-- Medicines requested for a patient and how much of them has been administered.
+CREATE TABLE IF NOT EXISTS STATION..tbNursePatientMedicines (
+    ID INTEGER PRIMARY KEY AUTOINCREMENT,
+    IDNum TEXT, ItemID TEXT, RequestNum TEXT, Quantity REAL, Administered REAL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS STATION_tbNursePatientMedicines_IDNum ON STATION_tbNursePatientMedicines (IDNum, ItemID);
+
+-- Items whose charge opens a result form of the department.
+CREATE TABLE IF NOT EXISTS STATION..tbKVExamFormTypes (
+    ItemID TEXT PRIMARY KEY, FormType TEXT
+);
+
+-- Admission packages -> the department's nurse item code that charges them ('A' active).
+CREATE TABLE IF NOT EXISTS STATION..tbKVPackage_CodeLink (
+    PackageCode TEXT, NurseItemCode TEXT, Status TEXT
+);
+CREATE INDEX IF NOT EXISTS STATION_tbKVPackage_CodeLink_Package ON STATION..tbKVPackage_CodeLink (PackageCode);
+CREATE INDEX IF NOT EXISTS STATION_tbKVPackage_CodeLink_Item ON STATION..tbKVPackage_CodeLink (NurseItemCode);
+
+-- Accounts-receivable codes by revenue code, station and kind ("1" entry, "2" revoke,
+-- "3" receivable update entry).
+CREATE TABLE IF NOT EXISTS STATION..tbNurseARCodes (
+    RevenueID TEXT NOT NULL, StationID TEXT NOT NULL, Kind TEXT NOT NULL, ARCode TEXT,
+    PRIMARY KEY (RevenueID, StationID, Kind)
+);

@@ -1,0 +1,71 @@
+// Procedures behind the exam and request look-ups of the shell: pending and processed-today
+// requests, a request's status, laboratory specimens, room classes and the patient's
+// transplant and dialysis flags.
+
+#include "db/Database.h"
+#include "db/procedures/Procedures.h"
+
+#include <QDateTime>
+
+namespace db {
+
+namespace {
+
+QString arg(const Params &args, int i) { return args.value(i).toString(); }
+
+// Requestdate of the newest pending request (status blank or NULL) of the examination for the
+// admission, addressed to the department.
+RowSet checkExamStatus(Database &d, const Params &args)
+{
+    return d.query(QStringLiteral("SELECT RequestNum, RequestDate AS Requestdate FROM STATION..tbNurseCommunicationFile "
+                                  "WHERE IDNum = ? AND RevenueID = ? AND ItemID = ? AND IFNULL(RecordStatus, '') = '' "
+                                  "ORDER BY RequestDate DESC LIMIT 1"),
+                   {arg(args, 0), arg(args, 2), arg(args, 1)});
+}
+
+// One row (Code, Description) per specimen the laboratory examination can be taken from.
+RowSet getLabExamSpecimen(Database &d, const Params &args)
+{
+    return d.query(QStringLiteral("SELECT S.SpecimenID AS Code, S.Description FROM BUILD_FILE..tbCoLabExamSpecimen E "
+                                  "JOIN BUILD_FILE..tbCoLabSpecimen S ON S.SpecimenID = E.SpecimenID "
+                                  "WHERE E.LabExamID = ? ORDER BY S.Description"),
+                   {arg(args, 0)});
+}
+
+// Stores the transplant and dialysis flags. The fourth argument 'I' names the admission record,
+// the only one that keeps them; any other letter changes nothing.
+RowSet updateOtherInfo(Database &d, const Params &args)
+{
+    if (arg(args, 3).trimmed().compare(QLatin1String("I"), Qt::CaseInsensitive) == 0)
+        d.execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient2 SET transplantID = ?, dialysisID = ? WHERE IDNum = ?"),
+                  {arg(args, 1), arg(args, 2), arg(args, 0)});
+    return RowSet::fromRows({}, {});
+}
+
+// RoomClassID of the room.
+RowSet getRoomClassification(Database &d, const Params &args)
+{
+    return d.query(QStringLiteral("SELECT RoomClassID FROM BUILD_FILE..tbCoRoom WHERE RoomID = ?"), {arg(args, 0)});
+}
+
+// The station, status and process or revoke details of a request.
+RowSet checkRequest(Database &d, const Params &args)
+{
+    return d.query(QStringLiteral("SELECT RequestNum, StationID, IFNULL(RecordStatus, '') AS RecordStatus, RevokeBy, "
+                                  "RevokeDate, ProcessBy, ProcessDate FROM STATION..tbNurseCommunicationFile "
+                                  "WHERE RequestNum = ?"),
+                   {arg(args, 0)});
+}
+
+} // namespace
+
+void registerExamLookupProcedures(Database &d)
+{
+    d.registerProcedure(QStringLiteral("STATION..Nurse_CheckExamStatus"), checkExamStatus);
+    d.registerProcedure(QStringLiteral("STATION..sp_Nurse_GetLabExam_Specimen"), getLabExamSpecimen);
+    d.registerProcedure(QStringLiteral("STATION..sp_Nurse_Update_OtherInfo"), updateOtherInfo);
+    d.registerProcedure(QStringLiteral("STATION..sp_Nurse_Get_RoomClassification"), getRoomClassification);
+    d.registerProcedure(QStringLiteral("STATION..sp_Nurse_Check_Request"), checkRequest);
+}
+
+} // namespace db

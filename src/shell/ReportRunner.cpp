@@ -1,0 +1,100 @@
+#include "shell/ReportRunner.h"
+
+#include "db/Database.h"
+#include "shell/AppState.h"
+#include "shell/frmReportMedicationsheet.h"
+#include "shell/frmReportViewer.h"
+#include "ui/Ui.h"
+#include "ui/report/ReportDocument.h"
+#include "ui/report/ReportPrinter.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace shell {
+
+using ui::report::ReportDocument;
+using ui::report::ReportError;
+
+QString ReportsFolder()
+{
+    const QString env = qEnvironmentVariable("CORVANE_REPORTS_DIR");
+    if (!env.isEmpty())
+        return QDir(env).absolutePath();
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Reports"));
+}
+
+QString ReportPath(const QString &fileName) { return QDir(ReportsFolder()).filePath(fileName); }
+
+void OpenReport(AppState &app, const QString &reportPath, const QVariantList &params)
+{
+    std::shared_ptr<ReportDocument> report = ReportDocument::open(reportPath);
+    report->HospitalName = app.HospitalName;
+    report->HospitalAddress = app.HospitalAddress;
+    report->setParameterValues(params);
+    app.CurrentReport = std::move(report);
+}
+
+void OpenSubreport(AppState &app, const QString &subreportName, const QVariantList &params)
+{
+    if (!app.CurrentReport)
+        throw ReportError(QStringLiteral("No report is open."));
+    app.CurrentReport->subreport(subreportName).setParameterValues(params);
+}
+
+QWidget *ShowReport(AppState &app, bool showGroupTree, const QString &caption, bool directPrint, bool secondViewer)
+{
+    if (!app.CurrentReport)
+        throw ReportError(QStringLiteral("No report is open."));
+    app.CurrentReport->render(app.db(), app.db().serverNow());
+
+    if (directPrint) {
+        std::shared_ptr<ReportDocument> report = std::move(app.CurrentReport);
+        if (!app.settings().printToPdfFolder.isEmpty())
+            ui::report::printToFolder(*report, app.settings().printToPdfFolder);
+        else
+            ui::report::printToDefaultPrinter(*report);
+        return nullptr;
+    }
+    if (secondViewer) {
+        frmReportMedicationsheet viewer(app, app.MdiArea ? app.MdiArea->window() : nullptr);
+        viewer.setShowGroupTree(showGroupTree);
+        viewer.setWindowTitle(caption);
+        viewer.setDirectPrint(false);
+        app.ui().exec(viewer);
+        return nullptr;
+    }
+    auto *viewer = new frmReportViewer(app);
+    viewer->setShowGroupTree(showGroupTree);
+    viewer->setWindowTitle(caption);
+    viewer->setDirectPrint(false);
+    if (app.MdiArea) {
+        QMdiSubWindow *sub = app.MdiArea->addSubWindow(viewer);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->showMaximized();
+    } else {
+        viewer->showMaximized();
+    }
+    return viewer;
+}
+
+void PrintReport(AppState &app, const ReportDocument &report)
+{
+    if (!app.settings().printToPdfFolder.isEmpty()) {
+        ui::report::printToFolder(report, app.settings().printToPdfFolder);
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    ui::report::preparePrinter(report, printer);
+    QPrintDialog dialog(&printer);
+    dialog.setObjectName(QStringLiteral("dlgPrint"));
+    if (app.ui().exec(dialog) != QDialog::Accepted)
+        return;
+    ui::report::paint(report, printer);
+}
+
+} // namespace shell

@@ -1,0 +1,95 @@
+#include "shell/frmReport.h"
+
+#include "shell/AppState.h"
+#include "ui/Formats.h"
+#include "ui/Ui.h"
+
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+namespace shell {
+
+frmReport::frmReport(AppState &app, QWidget *parent)
+    : QDialog(parent), m_app(app), m_from(new QDateEdit(this)), m_to(new QDateEdit(this))
+{
+    setObjectName(QStringLiteral("frmReport"));
+    setWindowTitle(QStringLiteral("ENTER Report Date"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(24, 20, 24, 16);
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(10);
+    auto *lblFrom = new QLabel(QStringLiteral("FROM"), this);
+    lblFrom->setObjectName(QStringLiteral("lblFrom"));
+    auto *lblTo = new QLabel(QStringLiteral("TO"), this);
+    lblTo->setObjectName(QStringLiteral("lblTo"));
+    m_from->setObjectName(QStringLiteral("dtpFrom"));
+    m_to->setObjectName(QStringLiteral("dtpTo"));
+    for (QDateEdit *d : {m_from, m_to}) {
+        d->setCalendarPopup(true);
+        d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+        d->setMinimumWidth(160);
+    }
+    grid->addWidget(lblFrom, 0, 0);
+    grid->addWidget(m_from, 0, 1);
+    grid->addWidget(lblTo, 1, 0);
+    grid->addWidget(m_to, 1, 1);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    const char *captions[] = {"&View", "&Close"};
+    for (int i = 0; i < 2; ++i) {
+        auto *b = new QPushButton(QString::fromLatin1(captions[i]), this);
+        b->setObjectName(QStringLiteral("cmdOption_%1").arg(i));
+        b->setAutoDefault(false);
+        b->setDefault(i == 0);
+        connect(b, &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
+        buttons->addWidget(b);
+    }
+    grid->setRowMinimumHeight(2, 8);
+    grid->addLayout(buttons, 3, 0, 1, 2);
+
+    // Load: no range chosen yet; both pickers at the server date, which they cannot pass.
+    m_app.ReportDateFrom.clear();
+    m_app.ReportDateTo.clear();
+    const QDate today = (m_app.ServerDate.isValid() ? m_app.ServerDate : m_app.GetServerDate()).date();
+    setMaxDate(today);
+    m_from->setDate(today);
+    m_to->setDate(today);
+
+    setFixedSize(sizeHint());
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void frmReport::setMaxDate(const QDate &date)
+{
+    m_from->setMaximumDate(date);
+    m_to->setMaximumDate(date);
+}
+
+void frmReport::cmdOption_Click(int index)
+{
+    m_app.ReportDateFrom.clear();
+    m_app.ReportDateTo.clear();
+    if (index == 0) {
+        if (m_from->date() > m_to->date()) {
+            m_app.ui().message(QStringLiteral("Invalid dates!"), ui::Buttons::OK, ui::Icon::Information,
+                               QStringLiteral("Notification"));
+            return;
+        }
+        m_app.ReportDateFrom = ui::fmt::date(m_from->date());
+        m_app.ReportDateTo = ui::fmt::date(m_to->date());
+        accept();
+        return;
+    }
+    reject();
+}
+
+} // namespace shell

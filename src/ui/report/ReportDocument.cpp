@@ -1,0 +1,492 @@
+#include "ui/report/ReportDocument.h"
+
+#include "db/Database.h"
+#include "ui/Formats.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFont>
+#include <QHash>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QTextDocument>
+
+#include <cmath>
+
+namespace ui::report {
+
+namespace {
+
+// A parameter value as the query binds it and as the report prints it.
+struct Bound {
+    QVariant bind;
+    QString shown;
+};
+
+Bound bindValue(const Definition &def, const Parameter &p, const std::optional<QVariant> &value)
+{
+    if (!value || value->isNull() || (value->typeId() == QMetaType::QString && value->toString().isEmpty()))
+        return {QStringLiteral(""), QString()}; // no value: the empty text (a null QString binds as NULL)
+    const QVariant &v = *value;
+    auto wrong = [&](const char *what) -> ReportError {
+        return ReportError(QStringLiteral("Report %1: \"%2\" is not %3 for the parameter %4.")
+                               .arg(def.fileName, v.toString(), QString::fromLatin1(what), p.name));
+    };
+    switch (p.type) {
+    case ParamType::Text:
+        return {v.toString(), v.toString()};
+    case ParamType::Date: {
+        QDate d;
+        if (v.typeId() == QMetaType::QDate)
+            d = v.toDate();
+        else if (v.typeId() == QMetaType::QDateTime)
+            d = v.toDateTime().date();
+        else
+            d = fmt::parseDateTime(v.toString()).date();
+        if (!d.isValid())
+            throw wrong("a date");
+        return {d.toString(QStringLiteral("yyyy-MM-dd")), fmt::date(d)};
+    }
+    case ParamType::Number: {
+        bool ok = false;
+        const double n = v.toString().trimmed().toDouble(&ok);
+        if (!ok)
+            throw wrong("a number");
+        return {n, QString::number(n, 'g', 15)};
+    }
+    case ParamType::Bool: {
+        if (v.typeId() == QMetaType::Bool)
+            return {v.toBool() ? 1 : 0, v.toBool() ? QStringLiteral("True") : QStringLiteral("False")};
+        const QString t = v.toString().trimmed().toLower();
+        if (t == QLatin1String("true") || t == QLatin1String("1") || t == QLatin1String("-1"))
+            return {1, QStringLiteral("True")};
+        if (t == QLatin1String("false") || t == QLatin1String("0"))
+            return {0, QStringLiteral("False")};
+        throw wrong("true or false");
+    }
+    }
+    return {};
+}
+
+// Replaces :Name and ? in the query with bound values, leaving quoted text and comments alone.
+QString bindQuery(const Definition &def, const std::vector<Bound> &bound, QVariantList &args)
+{
+    const QString &sql = def.sql;
+    QString out;
+    out.reserve(sql.size());
+    int positional = 0;
+    QChar quote;
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        const QChar c = sql[i];
+        if (!quote.isNull()) {
+            out += c;
+            if (c == quote)
+                quote = QChar();
+            continue;
+        }
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            quote = c;
+            out += c;
+        } else if (c == QLatin1Char('-') && i + 1 < sql.size() && sql[i + 1] == QLatin1Char('-')) {
+            // A comment runs to the end of its line; nothing in it is bound.
+            while (i < sql.size() && sql[i] != QLatin1Char('\n'))
+                out += sql[i++];
+            if (i < sql.size())
+                out += sql[i];
+        } else if (c == QLatin1Char('?')) {
+            if (positional >= int(bound.size()))
+                throw ReportError(QStringLiteral("Report %1: the query has more ? than the report has parameters.")
+                                      .arg(def.fileName));
+            args << bound[positional++].bind;
+            out += c;
+        } else if (c == QLatin1Char(':') && i + 1 < sql.size() &&
+                   (sql[i + 1].isLetter() || sql[i + 1] == QLatin1Char('_'))) {
+            qsizetype j = i + 1;
+            while (j < sql.size() && (sql[j].isLetterOrNumber() || sql[j] == QLatin1Char('_')))
+                ++j;
+            const QString name = sql.mid(i + 1, j - i - 1);
+            const int index = def.parameterIndex(name);
+            if (index < 0)
+                throw ReportError(QStringLiteral("Report %1: the query uses :%2, which is not a parameter.")
+                                      .arg(def.fileName, name));
+            args << bound[index].bind;
+            out += QLatin1Char('?');
+            i = j - 1;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+const QLocale &cLocale()
+{
+    static const QLocale l(QLocale::English, QLocale::UnitedStates);
+    return l;
+}
+
+double number(const QVariant &v)
+{
+    if (v.isNull())
+        return 0;
+    if (v.typeId() == QMetaType::QString)
+        return fmt::amountValue(v.toString());
+    return v.toDouble();
+}
+
+QString formatField(const QVariant &v, FieldFormat format)
+{
+    if (v.isNull() || (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty()))
+        return QString();
+    switch (format) {
+    case FieldFormat::Text:
+        return v.toString();
+    case FieldFormat::Date:
+    case FieldFormat::DateTime: {
+        QDateTime dt = v.typeId() == QMetaType::QDate ? QDateTime(v.toDate(), QTime(0, 0))
+                       : v.typeId() == QMetaType::QDateTime ? v.toDateTime()
+                                                            : fmt::parseDateTime(v.toString());
+        if (!dt.isValid())
+            return v.toString();
+        return format == FieldFormat::Date ? fmt::date(dt.date()) : fmt::dateTime(dt);
+    }
+    case FieldFormat::Amount:
+        return fmt::amount(number(v));
+    case FieldFormat::Integer:
+        return cLocale().toString(qlonglong(std::llround(number(v))));
+    }
+    return v.toString();
+}
+
+QString esc(const QString &s) { return s.toHtmlEscaped(); }
+
+// The rows of the query with their fields by name.
+struct Rows {
+    QHash<QString, int> index; // lower-cased name -> position
+    std::vector<QVariantList> rows;
+
+    int field(const QString &name) const { return index.value(name.toLower(), -1); }
+};
+
+// Context in which {Name} placeholders of titles, group headers and footers are filled.
+struct Fill {
+    const Definition &def;
+    const std::vector<Bound> &params;
+    const Rows *rows = nullptr;
+    const QVariantList *row = nullptr;
+    std::optional<long long> count;
+
+    QString operator()(const QString &templ) const
+    {
+        static const QRegularExpression re(QStringLiteral("\\{([A-Za-z_][A-Za-z0-9_]*)\\}"));
+        QString out;
+        qsizetype last = 0;
+        auto it = re.globalMatch(templ);
+        while (it.hasNext()) {
+            const auto m = it.next();
+            out += templ.mid(last, m.capturedStart() - last);
+            out += value(m.captured(1));
+            last = m.capturedEnd();
+        }
+        out += templ.mid(last);
+        return out;
+    }
+
+    QString value(const QString &name) const
+    {
+        if (count && name.compare(QLatin1String("count"), Qt::CaseInsensitive) == 0)
+            return cLocale().toString(*count);
+        if (row) {
+            const int f = rows->field(name);
+            if (f >= 0) {
+                const int c = def.columnIndex(name);
+                return formatField(row->value(f), c >= 0 ? def.columns[c].format : FieldFormat::Text);
+            }
+        }
+        const int p = def.parameterIndex(name);
+        if (p >= 0)
+            return params[p].shown;
+        if (!row)
+            return QString(); // no row to read the field from
+        throw ReportError(QStringLiteral("Report %1: {%2} is neither a field of the query nor a parameter.")
+                              .arg(def.fileName, name));
+    }
+};
+
+const char *kRule = "border-top-width:1px; border-top-style:solid; border-top-color:#000;";
+const char *kUnderRule = "border-bottom-width:1px; border-bottom-style:solid; border-bottom-color:#000;";
+
+QString cellAlign(const Column &c)
+{
+    if (c.rightAligned)
+        return QStringLiteral(" align=\"right\"");
+    if (c.centred)
+        return QStringLiteral(" align=\"center\"");
+    return QString();
+}
+
+} // namespace
+
+ReportDocument::~ReportDocument() = default;
+
+QString ReportDocument::resolve(const QString &path)
+{
+    QString p = path;
+    p.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    p = QDir::cleanPath(p);
+    const QFileInfo info(p);
+    if (info.isFile())
+        return info.absoluteFilePath();
+    // The callers' names do not always match the files' case ("KVCensus.RPT").
+    const QDir dir = info.absoluteDir();
+    if (dir.exists()) {
+        const QStringList files = dir.entryList(QDir::Files);
+        for (const QString &f : files)
+            if (f.compare(info.fileName(), Qt::CaseInsensitive) == 0)
+                return dir.absoluteFilePath(f);
+    }
+    throw ReportError(QStringLiteral("Report file %1 does not exist.").arg(info.absoluteFilePath()));
+}
+
+std::shared_ptr<ReportDocument> ReportDocument::open(const QString &path)
+{
+    std::shared_ptr<ReportDocument> r(new ReportDocument);
+    r->m_path = resolve(path);
+    r->m_def = Definition::load(r->m_path);
+    const QString folder = QFileInfo(r->m_path).absolutePath();
+    for (const SubreportRef &ref : r->m_def.subreports) {
+        std::unique_ptr<ReportDocument> sub(new ReportDocument);
+        sub->m_path = resolve(folder + QLatin1Char('/') + ref.file);
+        sub->m_def = Definition::load(sub->m_path);
+        if (!sub->m_def.subreports.isEmpty())
+            throw ReportError(QStringLiteral("Report %1: a sub-report cannot have sub-reports of its own.")
+                                  .arg(sub->m_def.fileName));
+        r->m_subreports.push_back(std::move(sub));
+    }
+    return r;
+}
+
+void ReportDocument::setParameterValues(const QVariantList &values)
+{
+    m_values.assign(m_def.parameters.size(), std::nullopt);
+    for (qsizetype i = 0; i < m_def.parameters.size() && i < values.size(); ++i)
+        m_values[i] = values[i];
+}
+
+std::optional<QVariant> ReportDocument::parameterValue(int i) const
+{
+    if (i < 0 || i >= int(m_values.size()))
+        return std::nullopt;
+    return m_values[i];
+}
+
+ReportDocument &ReportDocument::subreport(const QString &name)
+{
+    for (qsizetype i = 0; i < m_def.subreports.size(); ++i)
+        if (m_def.subreports[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            return *m_subreports[i];
+    throw ReportError(QStringLiteral("Report %1 has no sub-report named %2.").arg(m_def.fileName, name));
+}
+
+QString ReportDocument::renderBody(db::Database &db, bool withHeading, int &anchorCounter, QList<GroupMark> &marks)
+{
+    const Definition &def = m_def;
+    std::vector<Bound> params;
+    for (int i = 0; i < def.parameters.size(); ++i)
+        params.push_back(bindValue(def, def.parameters[i], parameterValue(i)));
+
+    QVariantList args;
+    const QString sql = bindQuery(def, params, args);
+    Rows data;
+    try {
+        db::RowSet rs = db.query(sql, args);
+        const QStringList cols = rs.columns();
+        for (int i = 0; i < cols.size(); ++i)
+            data.index.insert(cols[i].toLower(), i);
+        data.rows = rs.readAll();
+    } catch (const db::DbError &e) {
+        throw ReportError(QStringLiteral("Report %1: %2").arg(def.fileName, e.text()));
+    }
+    for (const Column &c : def.columns)
+        if (data.field(c.field) < 0)
+            throw ReportError(QStringLiteral("Report %1: the query gives no field %2.").arg(def.fileName, c.field));
+    for (const Group &g : def.groups)
+        if (data.field(g.field) < 0)
+            throw ReportError(QStringLiteral("Report %1: the query gives no field %2.").arg(def.fileName, g.field));
+
+    const int n = int(def.columns.size());
+    const QVariantList *first = data.rows.empty() ? nullptr : &data.rows.front();
+    QString h;
+
+    // Title block.
+    Fill titleFill{def, params, &data, first, std::nullopt};
+    if (withHeading) {
+        h += QStringLiteral("<p align=\"center\" style=\"margin:0; font-size:14pt; font-weight:bold;\">%1</p>")
+                 .arg(esc(HospitalName));
+        if (!HospitalAddress.isEmpty())
+            h += QStringLiteral("<p align=\"center\" style=\"margin:0; font-size:9pt;\">%1</p>").arg(esc(HospitalAddress));
+        if (!def.title.isEmpty())
+            h += QStringLiteral("<p align=\"center\" style=\"margin-top:12px; margin-bottom:0; font-size:12pt; "
+                                "font-weight:bold;\">%1</p>")
+                     .arg(esc(titleFill(def.title)));
+    }
+    if (!def.subtitle.isEmpty())
+        h += QStringLiteral("<p align=\"center\" style=\"margin:0; font-size:9pt;\">%1</p>").arg(esc(titleFill(def.subtitle)));
+
+    // Column headings, repeated on every page.
+    h += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\" border=\"0\" "
+                        "style=\"border-collapse:collapse; margin-top:10px;\"><thead><tr>");
+    for (const Column &c : def.columns) {
+        h += QStringLiteral("<th%1%2 style=\"%3 %4 font-weight:bold;\">%5</th>")
+                 .arg(c.width > 0 ? QStringLiteral(" width=\"%1%\"").arg(c.width) : QString(),
+                      c.rightAligned ? QStringLiteral(" align=\"right\"")
+                                     : c.centred ? QStringLiteral(" align=\"center\"") : QStringLiteral(" align=\"left\""),
+                      QLatin1String(kRule), QLatin1String(kUnderRule), esc(c.heading));
+    }
+    h += QStringLiteral("</tr></thead><tbody>");
+
+    QList<int> sumCols;
+    for (const QString &f : def.sums)
+        sumCols << int(def.columnIndex(f));
+    std::sort(sumCols.begin(), sumCols.end());
+
+    // A line of totals: the label up to the first summed column, then the sums under their columns.
+    auto totalsRow = [&](const QString &label, const std::vector<double> &sums, bool grand) {
+        const QString weight = QStringLiteral("font-weight:bold;");
+        if (sumCols.isEmpty() || sumCols.first() == 0) {
+            h += QStringLiteral("<tr><td colspan=\"%1\" style=\"%2\">%3</td></tr>").arg(n).arg(weight, esc(label));
+            if (sumCols.isEmpty())
+                return;
+        }
+        h += QStringLiteral("<tr>");
+        const int start = sumCols.first();
+        if (start > 0)
+            h += QStringLiteral("<td colspan=\"%1\" style=\"%2\">%3</td>").arg(start).arg(weight, esc(label));
+        for (int c = start; c < n; ++c) {
+            const int k = int(sumCols.indexOf(c));
+            if (k < 0) {
+                h += QStringLiteral("<td></td>");
+                continue;
+            }
+            const Column &col = def.columns[c];
+            double value = 0;
+            for (int s = 0; s < def.sums.size(); ++s)
+                if (def.sums[s].compare(col.field, Qt::CaseInsensitive) == 0)
+                    value = sums[s];
+            const FieldFormat f = col.format == FieldFormat::Integer ? FieldFormat::Integer : FieldFormat::Amount;
+            h += QStringLiteral("<td align=\"right\" style=\"%1%2 %3\">%4</td>")
+                     .arg(QLatin1String(kRule), grand ? QLatin1String(kUnderRule) : QLatin1String(""), weight,
+                          esc(formatField(value, f)));
+        }
+        h += QStringLiteral("</tr>");
+    };
+
+    const int groups = int(def.groups.size());
+    std::vector<QString> keys(groups);
+    std::vector<const QVariantList *> groupFirst(groups, nullptr);
+    std::vector<long long> groupCount(groups, 0);
+    std::vector<std::vector<double>> groupSums(groups, std::vector<double>(def.sums.size(), 0.0));
+    std::vector<double> grandSums(def.sums.size(), 0.0);
+    long long grandCount = 0;
+
+    auto closeGroup = [&](int level) {
+        const Group &g = def.groups[level];
+        if (g.footer.isEmpty())
+            return;
+        Fill fill{def, params, &data, groupFirst[level], groupCount[level]};
+        totalsRow(fill(g.footer), groupSums[level], false);
+    };
+
+    if (data.rows.empty() && !def.emptyText.isEmpty())
+        h += QStringLiteral("<tr><td colspan=\"%1\" align=\"center\" style=\"font-style:italic;\">%2</td></tr>")
+                 .arg(n)
+                 .arg(esc(def.emptyText));
+
+    for (size_t r = 0; r < data.rows.size(); ++r) {
+        const QVariantList &row = data.rows[r];
+        int changed = groups;
+        for (int g = 0; g < groups; ++g) {
+            const QString key = row.value(data.field(def.groups[g].field)).toString();
+            if (r == 0 || key != keys[g]) {
+                changed = g;
+                break;
+            }
+        }
+        if (r > 0)
+            for (int g = groups - 1; g >= changed; --g)
+                closeGroup(g);
+        for (int g = changed; g < groups; ++g) {
+            keys[g] = row.value(data.field(def.groups[g].field)).toString();
+            groupFirst[g] = &row;
+            groupCount[g] = 0;
+            std::fill(groupSums[g].begin(), groupSums[g].end(), 0.0);
+            const Group &grp = def.groups[g];
+            Fill fill{def, params, &data, &row, std::nullopt};
+            const QString text = fill(grp.header.isEmpty() ? QStringLiteral("{%1}").arg(grp.field) : grp.header);
+            const QString anchor = QStringLiteral("group%1").arg(++anchorCounter);
+            marks.append({g, text, anchor});
+            h += QStringLiteral("<tr><td colspan=\"%1\" style=\"font-weight:bold; padding-top:%2px;\">"
+                                "<a name=\"%3\"></a>%4%5</td></tr>")
+                     .arg(n)
+                     .arg(g == 0 ? 8 : 4)
+                     .arg(anchor, QString(g * 4, QChar(0x00A0)), esc(text));
+        }
+        h += QStringLiteral("<tr>");
+        for (const Column &c : def.columns)
+            h += QStringLiteral("<td%1>%2</td>").arg(cellAlign(c), esc(formatField(row.value(data.field(c.field)), c.format)));
+        h += QStringLiteral("</tr>");
+        for (int s = 0; s < def.sums.size(); ++s) {
+            const double v = number(row.value(data.field(def.sums[s])));
+            grandSums[s] += v;
+            for (int g = 0; g < groups; ++g)
+                groupSums[g][s] += v;
+        }
+        for (int g = 0; g < groups; ++g)
+            ++groupCount[g];
+        ++grandCount;
+    }
+    if (!data.rows.empty())
+        for (int g = groups - 1; g >= 0; --g)
+            closeGroup(g);
+    if (!def.totalLabel.isEmpty()) {
+        Fill fill{def, params, &data, first, grandCount};
+        totalsRow(fill(def.totalLabel), grandSums, true);
+    }
+    h += QStringLiteral("</tbody></table>");
+    return h;
+}
+
+QTextDocument &ReportDocument::render(db::Database &db, const QDateTime &printedAt)
+{
+    if (m_values.size() != size_t(m_def.parameters.size()))
+        m_values.resize(m_def.parameters.size());
+    int anchors = 0;
+    QList<GroupMark> marks;
+    QString body = renderBody(db, true, anchors, marks);
+    for (qsizetype i = 0; i < m_def.subreports.size(); ++i) {
+        ReportDocument &sub = *m_subreports[i];
+        if (sub.m_values.size() != size_t(sub.m_def.parameters.size()))
+            sub.m_values.resize(sub.m_def.parameters.size());
+        const QString title = m_def.subreports[i].title.isEmpty() ? sub.m_def.title : m_def.subreports[i].title;
+        if (!title.isEmpty())
+            body += QStringLiteral("<p style=\"margin-top:16px; margin-bottom:0; font-size:10pt; font-weight:bold;\">"
+                                   "%1</p>")
+                        .arg(esc(title));
+        body += sub.renderBody(db, false, anchors, marks);
+    }
+    m_html = QStringLiteral("<html><body>") + body + QStringLiteral("</body></html>");
+    auto doc = std::make_unique<QTextDocument>();
+    QFont font;
+    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    font.setPointSizeF(9);
+    doc->setDefaultFont(font);
+    doc->setDocumentMargin(0);
+    doc->setHtml(m_html);
+    doc->setMetaInformation(QTextDocument::DocumentTitle, m_def.title);
+    m_rendered = std::move(doc);
+    m_printedAt = printedAt;
+    m_marks = marks;
+    return *m_rendered;
+}
+
+} // namespace ui::report

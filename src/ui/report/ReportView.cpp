@@ -1,0 +1,176 @@
+#include "ui/report/ReportView.h"
+
+#include "ui/report/ReportDocument.h"
+#include "ui/report/ReportPrinter.h"
+
+#include <QAction>
+#include <QGraphicsView>
+#include <QHBoxLayout>
+#include <QScrollBar>
+#include <QIcon>
+#include <QLabel>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QSplitter>
+#include <QStyle>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace ui::report {
+
+ReportView::ReportView(QWidget *parent) : QWidget(parent), m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    auto *bar = new QToolBar(this);
+    bar->setObjectName(QStringLiteral("tbrReport"));
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    QStyle *st = style();
+    QAction *print = bar->addAction(QIcon::fromTheme(QStringLiteral("document-print")), tr("Print"));
+    print->setObjectName(QStringLiteral("actPrint"));
+    print->setShortcut(QKeySequence::Print);
+    bar->addSeparator();
+    QAction *first = bar->addAction(st->standardIcon(QStyle::SP_MediaSkipBackward), QString());
+    first->setToolTip(tr("First page"));
+    QAction *prev = bar->addAction(st->standardIcon(QStyle::SP_MediaSeekBackward), QString());
+    prev->setToolTip(tr("Previous page"));
+    prev->setShortcut(QKeySequence::MoveToPreviousPage);
+    m_pageLabel = new QLabel(bar);
+    m_pageLabel->setObjectName(QStringLiteral("lblPage"));
+    m_pageLabel->setContentsMargins(6, 0, 6, 0);
+    bar->addWidget(m_pageLabel);
+    QAction *next = bar->addAction(st->standardIcon(QStyle::SP_MediaSeekForward), QString());
+    next->setToolTip(tr("Next page"));
+    next->setShortcut(QKeySequence::MoveToNextPage);
+    QAction *last = bar->addAction(st->standardIcon(QStyle::SP_MediaSkipForward), QString());
+    last->setToolTip(tr("Last page"));
+    bar->addSeparator();
+    QAction *zoomOut = bar->addAction(tr("Zoom -"));
+    zoomOut->setShortcut(QKeySequence::ZoomOut);
+    m_zoomLabel = new QLabel(bar);
+    m_zoomLabel->setObjectName(QStringLiteral("lblZoom"));
+    m_zoomLabel->setContentsMargins(6, 0, 6, 0);
+    bar->addWidget(m_zoomLabel);
+    QAction *zoomIn = bar->addAction(tr("Zoom +"));
+    zoomIn->setShortcut(QKeySequence::ZoomIn);
+    bar->addSeparator();
+    m_close = bar->addAction(st->standardIcon(QStyle::SP_DialogCloseButton), tr("Close"));
+    m_close->setObjectName(QStringLiteral("actClose"));
+    m_close->setVisible(false);
+    layout->addWidget(bar);
+
+    auto *split = new QSplitter(this);
+    m_tree = new QTreeWidget(split);
+    m_tree->setObjectName(QStringLiteral("tvwGroupTree"));
+    m_tree->setHeaderHidden(true);
+    m_tree->setVisible(false);
+    m_preview = new QPrintPreviewWidget(m_printer.get(), split);
+    m_preview->setObjectName(QStringLiteral("crViewer"));
+    split->addWidget(m_tree);
+    split->addWidget(m_preview);
+    split->setStretchFactor(0, 0);
+    split->setStretchFactor(1, 1);
+    split->setSizes({220, 800});
+    layout->addWidget(split, 1);
+
+    connect(m_preview, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter *printer) {
+        if (m_report)
+            paint(*m_report, *printer);
+    });
+    connect(m_preview, &QPrintPreviewWidget::previewChanged, this, &ReportView::updateStatus);
+    connect(print, &QAction::triggered, this, &ReportView::printRequested);
+    connect(m_close, &QAction::triggered, this, &ReportView::closeRequested);
+    connect(first, &QAction::triggered, this, [this] { goToPage(1); });
+    connect(prev, &QAction::triggered, this, [this] { goToPage(currentPage() - 1); });
+    connect(next, &QAction::triggered, this, [this] { goToPage(currentPage() + 1); });
+    connect(last, &QAction::triggered, this, [this] { goToPage(pageCount()); });
+    connect(zoomIn, &QAction::triggered, this, [this] { setZoomPercent(zoomPercent() + 25); });
+    connect(zoomOut, &QAction::triggered, this, [this] { setZoomPercent(std::max(25, zoomPercent() - 25)); });
+    connect(m_tree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) { treeClicked(item); });
+    connect(m_tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) { treeClicked(item); });
+    updateStatus();
+}
+
+ReportView::~ReportView() = default;
+
+void ReportView::setReport(std::shared_ptr<ReportDocument> report)
+{
+    m_report = std::move(report);
+    if (m_report)
+        preparePrinter(*m_report, *m_printer);
+    fillTree();
+    m_preview->updatePreview();
+    updateStatus();
+}
+
+void ReportView::setGroupTreeVisible(bool visible) { m_tree->setVisible(visible); }
+
+void ReportView::setCloseButtonVisible(bool visible) { m_close->setVisible(visible); }
+
+void ReportView::setZoomPercent(int percent)
+{
+    m_preview->setZoomMode(QPrintPreviewWidget::CustomZoom);
+    m_preview->setZoomFactor(percent / 100.0);
+    updateStatus();
+}
+
+void ReportView::scrollToTop()
+{
+    if (auto *view = m_preview->findChild<QGraphicsView *>()) {
+        view->verticalScrollBar()->setValue(view->verticalScrollBar()->minimum());
+        view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->minimum());
+    }
+}
+
+int ReportView::zoomPercent() const { return int(std::lround(m_preview->zoomFactor() * 100)); }
+
+int ReportView::pageCount() const { return m_preview->pageCount(); }
+
+int ReportView::currentPage() const { return m_preview->currentPage(); }
+
+void ReportView::goToPage(int page)
+{
+    if (pageCount() == 0)
+        return;
+    m_preview->setCurrentPage(std::clamp(page, 1, pageCount()));
+    updateStatus();
+}
+
+void ReportView::updateStatus()
+{
+    m_pageLabel->setText(tr("Page %1 of %2").arg(pageCount() ? currentPage() : 0).arg(pageCount()));
+    m_zoomLabel->setText(QStringLiteral("%1 %").arg(zoomPercent()));
+}
+
+void ReportView::fillTree()
+{
+    m_tree->clear();
+    if (!m_report)
+        return;
+    QList<QTreeWidgetItem *> parents;
+    for (const GroupMark &m : m_report->groupMarks()) {
+        while (parents.size() > m.level)
+            parents.removeLast();
+        auto *item = parents.isEmpty() ? new QTreeWidgetItem(m_tree) : new QTreeWidgetItem(parents.last());
+        item->setText(0, m.text);
+        item->setData(0, Qt::UserRole, m.anchor);
+        parents.append(item);
+    }
+    m_tree->expandAll();
+}
+
+void ReportView::treeClicked(QTreeWidgetItem *item)
+{
+    if (!m_report || !item)
+        return;
+    const int page = pageOfAnchor(*m_report, *m_printer, item->data(0, Qt::UserRole).toString());
+    if (page >= 0)
+        goToPage(page + 1);
+}
+
+} // namespace ui::report

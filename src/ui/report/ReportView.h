@@ -1,0 +1,65 @@
+#pragma once
+// The inside of a report viewer window: a toolbar (print, pages, zoom), the optional group
+// tree and the page preview. What "print" does is the owner's business (printRequested).
+
+#include <QWidget>
+
+#include <memory>
+
+class QAction;
+class QLabel;
+class QPrinter;
+class QPrintPreviewWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace ui::report {
+
+class ReportDocument;
+
+class ReportView : public QWidget {
+    Q_OBJECT
+public:
+    explicit ReportView(QWidget *parent = nullptr);
+    ~ReportView() override;
+
+    // Shows a rendered report. The view keeps it alive as long as it shows it.
+    void setReport(std::shared_ptr<ReportDocument> report);
+    std::shared_ptr<ReportDocument> report() const { return m_report; }
+
+    // The group tree at the left, listing the report's group headings; a click goes to the page.
+    void setGroupTreeVisible(bool visible);
+    // A Close button on the toolbar (for the modal viewer).
+    void setCloseButtonVisible(bool visible);
+
+    // Zoom in per cent of the printed size.
+    void setZoomPercent(int percent);
+    int zoomPercent() const;
+    // Shows the top of the first page.
+    void scrollToTop();
+    int pageCount() const;
+    int currentPage() const; // from 1
+    void goToPage(int page);
+
+    QPrintPreviewWidget *preview() const { return m_preview; }
+    QTreeWidget *groupTree() const { return m_tree; }
+
+signals:
+    void printRequested();
+    void closeRequested();
+
+private:
+    void updateStatus();
+    void fillTree();
+    void treeClicked(QTreeWidgetItem *item);
+
+    std::shared_ptr<ReportDocument> m_report;
+    std::unique_ptr<QPrinter> m_printer;
+    QPrintPreviewWidget *m_preview = nullptr;
+    QTreeWidget *m_tree = nullptr;
+    QLabel *m_pageLabel = nullptr;
+    QLabel *m_zoomLabel = nullptr;
+    QAction *m_close = nullptr;
+};
+
+} // namespace ui::report

@@ -1,0 +1,547 @@
+#include "shell/ReportRunner.h"
+#include "shell/frmReport.h"
+#include "shell/frmReportMedicationsheet.h"
+#include "shell/frmReportViewer.h"
+#include "support/Fixture.h"
+#include "ui/report/ReportDocument.h"
+#include "ui/report/ReportView.h"
+
+#include <QAction>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTreeWidget>
+
+using namespace testing_support;
+using ui::report::ReportDocument;
+using ui::report::ReportError;
+
+namespace {
+
+const QString kSample = QStringLiteral("SampleAdmissions.rpt");
+
+// Opens the sample report with these values, runs it and returns its text.
+QString runSample(Fixture &f, const QVariantList &values)
+{
+    shell::OpenReport(*f.app, shell::ReportPath(kSample), values);
+    return f.app->CurrentReport->render(f.db(), f.now).toPlainText();
+}
+
+QStringList pdfFiles(const Fixture &f)
+{
+    return QDir(f.app->settings().printToPdfFolder).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+}
+
+// The block of the rendered report that holds exactly this text.
+QTextBlock blockWithText(const QTextDocument &doc, const QString &text)
+{
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        if (b.text() == text)
+            return b;
+    return {};
+}
+
+} // namespace
+
+class TestReports : public QObject {
+    Q_OBJECT
+private slots:
+    // ---- parameters
+
+    void parametersAreGivenInOrder_data()
+    {
+        QTest::addColumn<QVariantList>("values");
+        QTest::addColumn<QList<bool>>("given");
+        QTest::addColumn<QStringList>("printed");
+        QTest::addColumn<QStringList>("notPrinted");
+        QTest::newRow("three for three")
+            << QVariantList{"12/01/2026", "12/14/2026", "4F"} << QList<bool>{true, true, true}
+            << QStringList{"Admitted from 12/01/2026 to 12/14/2026", "AQUINO, BENIGNO", "GRAND TOTAL: 1 patient(s)"}
+            << QStringList{"BAUTISTA, LORNA"};
+        QTest::newRow("two for three: the third is empty, all stations")
+            << QVariantList{"12/01/2026", "12/14/2026"} << QList<bool>{true, true, false}
+            << QStringList{"AQUINO, BENIGNO", "BAUTISTA, LORNA", "GRAND TOTAL: 6 patient(s)"} << QStringList{};
+        QTest::newRow("extra values are not used")
+            << QVariantList{"12/10/2026", "12/14/2026", "", "EXTRA VALUE"} << QList<bool>{true, true, true}
+            << QStringList{"Admitted from 12/10/2026 to 12/14/2026", "GRAND TOTAL: 3 patient(s)"}
+            << QStringList{"EXTRA VALUE", "AQUINO, BENIGNO"};
+        QTest::newRow("order matters: To before From finds nothing")
+            << QVariantList{"12/14/2026", "12/01/2026"} << QList<bool>{true, true, false}
+            << QStringList{"No admissions in this period.", "GRAND TOTAL: 0 patient(s)"}
+            << QStringList{"AQUINO, BENIGNO"};
+        QTest::newRow("one empty text is one empty value")
+            << QVariantList{""} << QList<bool>{true, false, false}
+            << QStringList{"No admissions in this period."} << QStringList{"AQUINO, BENIGNO"};
+        QTest::newRow("no values at all") << QVariantList{} << QList<bool>{false, false, false}
+                                          << QStringList{"No admissions in this period."} << QStringList{};
+    }
+    void parametersAreGivenInOrder()
+    {
+        QFETCH(QVariantList, values);
+        QFETCH(QList<bool>, given);
+        QFETCH(QStringList, printed);
+        QFETCH(QStringList, notPrinted);
+        Fixture f;
+        const QString text = runSample(f, values);
+        for (int i = 0; i < given.size(); ++i) {
+            QCOMPARE(f.app->CurrentReport->parameterValue(i).has_value(), given[i]);
+            if (given[i])
+                QCOMPARE(*f.app->CurrentReport->parameterValue(i), values[i]);
+        }
+        QVERIFY(!f.app->CurrentReport->parameterValue(3).has_value());
+        for (const QString &s : printed)
+            QVERIFY2(text.contains(s), qPrintable(s + " missing from:\n" + text));
+        for (const QString &s : notPrinted)
+            QVERIFY2(!text.contains(s), qPrintable(s));
+    }
+
+    void valuesAreBoundNotPasted_data()
+    {
+        QTest::addColumn<QString>("station");
+        QTest::newRow("always-true condition") << "x' OR '1'='1";
+        QTest::newRow("apostrophe") << "O'BRIEN";
+        QTest::newRow("statement") << "'); DELETE FROM PATIENT_DATA..tbPatient; --";
+    }
+    void valuesAreBoundNotPasted()
+    {
+        QFETCH(QString, station);
+        Fixture f;
+        const QString text = runSample(f, {"12/01/2026", "12/14/2026", station});
+        QVERIFY(text.contains("GRAND TOTAL: 0 patient(s)"));
+        QCOMPARE(f.db().scalar("SELECT count(*) FROM PATIENT_DATA..tbPatient").toInt(), 6);
+    }
+
+    void aValueThatIsNoDateStopsTheReport()
+    {
+        Fixture f;
+        shell::OpenReport(*f.app, shell::ReportPath(kSample), {"not a date", "12/14/2026"});
+        try {
+            shell::ShowReport(*f.app, false, "x", true, false);
+            QFAIL("a wrong date should stop the report");
+        } catch (const ReportError &e) {
+            QVERIFY(e.text().contains("\"not a date\" is not a date for the parameter DateFrom"));
+        }
+        QVERIFY(pdfFiles(f).isEmpty());
+    }
+
+    // ---- layout: groups, totals, sub-reports
+
+    void groupsAndTotals()
+    {
+        Fixture f;
+        const QString text = runSample(f, {"12/01/2026", "12/14/2026"});
+        // Each group: its heading, its rows, its subtotal, in this order.
+        const QStringList inOrder = {
+            "ST. CORVANE MEDICAL CENTER", "1200 Riverside Avenue, Marikina City", "ADMISSIONS BY ROOM CLASS",
+            "Room class: ICU", "CASTILLO, ERNESTO", "9,500.00", "FERNANDEZ, CORAZON", "9,500.00",
+            "Subtotal, ICU: 2 patient(s)", "19,000.00", "Room class: PRIVATE", "AQUINO, BENIGNO", "12/08/2026",
+            "4,500.00", "Subtotal, PRIVATE: 1 patient(s)", "Room class: WARD", "BAUTISTA, LORNA",
+            "Subtotal, WARD: 1 patient(s)", "1,500.00", "GRAND TOTAL: 6 patient(s)", "35,800.00"};
+        qsizetype at = 0;
+        for (const QString &s : inOrder) {
+            const qsizetype found = text.indexOf(s, at);
+            QVERIFY2(found >= 0, qPrintable(s + " not found in order in:\n" + text));
+            at = found + s.size();
+        }
+        // The viewer's group tree gets one entry per group.
+        QStringList marks;
+        for (const auto &m : f.app->CurrentReport->groupMarks())
+            marks << m.text;
+        QCOMPARE(marks, QStringList({"Room class: ICU", "Room class: PRIVATE", "Room class: SEMI-PRIVATE",
+                                     "Room class: SUITE", "Room class: WARD"}));
+    }
+
+    void amountsAreRightAlignedHeadingCentred()
+    {
+        Fixture f;
+        runSample(f, {"12/01/2026", "12/14/2026"});
+        const QTextDocument &doc = *f.app->CurrentReport->rendered();
+        QVERIFY(blockWithText(doc, "35,800.00").blockFormat().alignment() & Qt::AlignRight);
+        QVERIFY(blockWithText(doc, "Room Rate").blockFormat().alignment() & Qt::AlignRight);
+        QVERIFY(blockWithText(doc, "ST. CORVANE MEDICAL CENTER").blockFormat().alignment() & Qt::AlignHCenter);
+        QVERIFY(!(blockWithText(doc, "AQUINO, BENIGNO").blockFormat().alignment() & Qt::AlignRight));
+    }
+
+    void subreportRows_data()
+    {
+        QTest::addColumn<bool>("opened");
+        QTest::addColumn<QStringList>("printed");
+        QTest::newRow("opened with its range")
+            << true << QStringList{"Attending doctors", "MENDOZA, CARLOS", "REYES, ANTONIO", "2", "Total", "3"};
+        QTest::newRow("never opened: no values, no rows")
+            << false << QStringList{"Attending doctors", "No attending doctors in this period."};
+    }
+    void subreportRows()
+    {
+        QFETCH(bool, opened);
+        QFETCH(QStringList, printed);
+        Fixture f;
+        shell::OpenReport(*f.app, shell::ReportPath(kSample), {"12/01/2026", "12/14/2026"});
+        if (opened)
+            shell::OpenSubreport(*f.app, "doctors", {"12/10/2026", "12/14/2026", "ignored"});
+        const QString text = f.app->CurrentReport->render(f.db(), f.now).toPlainText();
+        const QString sub = text.mid(text.indexOf("GRAND TOTAL"));
+        qsizetype at = 0;
+        for (const QString &s : printed) {
+            const qsizetype found = sub.indexOf(s, at);
+            QVERIFY2(found >= 0, qPrintable(s + " not found in order in:\n" + sub));
+            at = found + s.size();
+        }
+        QVERIFY(!sub.contains("OCAMPO")); // admitted on 12/01, outside the sub-report's range
+        QCOMPARE(sub.count("ST. CORVANE MEDICAL CENTER"), 0);
+    }
+
+    void queryBinding_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("printed"); // the four fields, or the error
+        QTest::newRow("named, quoted, positional, commented")
+            << "SELECT :A AS a, ':A' AS b, ? AS c -- :Z ? are not bound here\n , ? AS d" << "x|:A|x|y";
+        QTest::newRow("a name used twice") << "SELECT :B AS a, :A AS b, :B AS c, '' AS d" << "y|x|y|";
+        QTest::newRow("unknown name") << "SELECT :C AS a, 1 AS b, 2 AS c, 3 AS d" << ":C, which is not a parameter";
+        QTest::newRow("more ? than parameters") << "SELECT ? AS a, ? AS b, ? AS c, 1 AS d" << "more ? than";
+    }
+    void queryBinding()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, printed);
+        QTemporaryDir dir;
+        QFile out(dir.filePath("Bind.rpt"));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("[report]\n[parameters]\nA = text\nB = text\n[query]\nsql = ");
+        out.write(QString(sql).replace("\n", "\n  ").toUtf8());
+        out.write("\n[columns]\na = A\nb = B\nc = C\nd = D\n");
+        out.close();
+        Fixture f;
+        shell::OpenReport(*f.app, dir.filePath("Bind.rpt"), {"x", "y"});
+        try {
+            QStringList lines = f.app->CurrentReport->render(f.db(), f.now).toPlainText().split('\n');
+            QCOMPARE(lines.mid(lines.indexOf("D") + 1, 4).join('|'), printed);
+        } catch (const ReportError &e) {
+            QVERIFY2(e.text().contains(printed), qPrintable(e.text()));
+        }
+    }
+
+    void aFailingQueryNamesTheReport()
+    {
+        QTemporaryDir dir;
+        QFile out(dir.filePath("Broken.rpt"));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("[report]\n[query]\nsql = SELECT Code FROM STATION..tbNoSuchTable\n[columns]\nCode = X\n");
+        out.close();
+        Fixture f;
+        shell::OpenReport(*f.app, dir.filePath("Broken.rpt"), {});
+        try {
+            shell::ShowReport(*f.app, false, "x", false, false);
+            QFAIL("the query should fail");
+        } catch (const db::DbError &e) { // the handlers of database failures show it
+            QVERIFY2(e.text().startsWith("Report Broken.rpt: ") && e.text().contains("tbNoSuchTable"),
+                     qPrintable(e.text()));
+        }
+    }
+
+    void unknownSubreportRaises()
+    {
+        Fixture f;
+        shell::OpenReport(*f.app, shell::ReportPath(kSample), {});
+        try {
+            shell::OpenSubreport(*f.app, "AddtionalSupplies.rpt - 02", {"x"});
+            QFAIL("an unknown sub-report should raise");
+        } catch (const ReportError &e) {
+            QVERIFY(e.text().contains("no sub-report named AddtionalSupplies.rpt - 02"));
+        }
+    }
+
+    // ---- opening files
+
+    void openErrors_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("missing file") << "NoSuchReport.RPT" << QString() << "does not exist";
+        QTest::newRow("unknown section") << "Bad.rpt" << "[report]\n[query]\nsql = SELECT 1 AS a\n[columns]\na = A\n[colums]\n"
+                                         << "line 6: unknown section [colums]";
+        QTest::newRow("unknown format") << "Bad.rpt" << "[report]\n[query]\nsql = SELECT 1 AS a\n[columns]\na = A | 10 | money\n"
+                                        << "line 5: unknown format \"money\"";
+        QTest::newRow("sum of no column") << "Bad.rpt"
+                                          << "[report]\n[query]\nsql = SELECT 1 AS a\n[columns]\na = A\n[totals]\nsum = b\n"
+                                          << "sum of b, which is not a column";
+        QTest::newRow("no query") << "Bad.rpt" << "[report]\ntitle = X\n[columns]\na = A\n" << "no [query] sql";
+        QTest::newRow("sub-report file missing")
+            << "Bad.rpt" << "[report]\n[query]\nsql = SELECT 1 AS a\n[columns]\na = A\n[subreport]\nname = Other.rpt\n"
+            << "Other.rpt does not exist";
+    }
+    void openErrors()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, text);
+        QFETCH(QString, error);
+        QTemporaryDir dir;
+        if (!text.isNull()) {
+            QFile out(dir.filePath(file));
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(text.toUtf8());
+        }
+        Fixture f;
+        try {
+            shell::OpenReport(*f.app, dir.filePath(file), {});
+            QFAIL("opening should fail");
+        } catch (const ReportError &e) {
+            QVERIFY2(e.text().contains(error), qPrintable(e.text()));
+        }
+        QVERIFY(!f.app->CurrentReport);
+    }
+
+    void callersPathsAreFound()
+    {
+        // Callers write "<program folder>\Reports\NAME.RPT" in their own case.
+        Fixture f;
+        const QString path = shell::ReportsFolder() + "\\SAMPLEADMISSIONS.RPT";
+        shell::OpenReport(*f.app, path, {});
+        QCOMPARE(f.app->CurrentReport->definition().fileName, kSample);
+    }
+
+    // ---- printing and viewers
+
+    void directPrintWritesPdfAndReleasesTheReport()
+    {
+        Fixture f;
+        shell::OpenReport(*f.app, shell::ReportPath(kSample), {"12/01/2026", "12/14/2026"});
+        const std::shared_ptr<ReportDocument> printed = f.app->CurrentReport;
+        const int windowsBefore = int(QApplication::topLevelWidgets().size());
+        QCOMPARE(shell::ShowReport(*f.app, false, "ignored", true, false), nullptr);
+
+        QVERIFY(!f.app->CurrentReport);
+        QCOMPARE(int(QApplication::topLevelWidgets().size()), windowsBefore);
+        const QStringList files = pdfFiles(f);
+        QCOMPARE(files.size(), 1);
+        QVERIFY(files.first().startsWith("SampleAdmissions"));
+        QFile pdf(QDir(f.app->settings().printToPdfFolder).filePath(files.first()));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.read(5) == "%PDF-");
+        QVERIFY(pdf.size() > 1000);
+        // The printed document's text.
+        const QString text = printed->rendered()->toPlainText();
+        QVERIFY(text.contains("ST. CORVANE MEDICAL CENTER"));
+        QVERIFY(text.contains("AQUINO, BENIGNO"));
+        QVERIFY(text.contains("35,800.00"));
+    }
+
+    void viewerShowsTheReport_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("groupTree");
+        QTest::addColumn<bool>("inMainWindow");
+        QTest::newRow("on its own") << "NHI Census Charging" << false << false;
+        QTest::newRow("empty caption, group tree") << "" << true << false;
+        QTest::newRow("child of the main window") << "Corvane Census Report" << false << true;
+    }
+    void viewerShowsTheReport()
+    {
+        QFETCH(QString, caption);
+        QFETCH(bool, groupTree);
+        QFETCH(bool, inMainWindow);
+        Fixture f;
+        QMdiArea area;
+        if (inMainWindow) {
+            area.show();
+            f.app->MdiArea = &area;
+        }
+        shell::OpenReport(*f.app, shell::ReportPath(kSample), {"12/01/2026", "12/14/2026"});
+        const std::shared_ptr<ReportDocument> report = f.app->CurrentReport;
+        QPointer<QWidget> w = shell::ShowReport(*f.app, groupTree, caption, false, false);
+        auto *viewer = qobject_cast<shell::frmReportViewer *>(w.data());
+        QVERIFY(viewer);
+        QVERIFY(viewer->isVisible());
+        QCOMPARE(viewer->windowTitle(), caption);
+        QCOMPARE(viewer->view()->report(), report);
+        QCOMPARE(viewer->view()->zoomPercent(), 125);
+        QCOMPARE(viewer->view()->pageCount(), 1);
+        QCOMPARE(viewer->view()->groupTree()->isVisible(), groupTree);
+        QCOMPARE(viewer->view()->groupTree()->topLevelItemCount(), 5);
+        if (inMainWindow) {
+            QCOMPARE(area.subWindowList().size(), 1);
+            QCOMPARE(area.subWindowList().first()->widget(), viewer);
+            QVERIFY(area.subWindowList().first()->isMaximized());
+            area.subWindowList().first()->close();
+        } else {
+            QVERIFY(viewer->isMaximized());
+            viewer->close();
+        }
+        QTRY_VERIFY(w.isNull()); // unloaded
+        QVERIFY(!f.app->CurrentReport);
+    }
+
+    void groupTreeGoesToTheGroupsPage()
+    {
+        QTemporaryDir dir;
+        QFile out(dir.filePath("Long.rpt"));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("[report]\ntitle = LONG LIST\n[query]\n"
+                  "sql = WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 160)\n"
+                  "      SELECT i, 'Group ' || (i / 40) AS g, i * 10.5 AS amt FROM n\n"
+                  "[columns]\ni = No. | 20 | integer\ng = Group | 40\namt = Amount | 40 | amount\n"
+                  "[group]\nfield = g\nfooter = Subtotal {g}\n[totals]\nsum = amt\nlabel = Total\n");
+        out.close();
+        Fixture f;
+        shell::OpenReport(*f.app, dir.filePath("Long.rpt"), {});
+        QPointer<QWidget> w = shell::ShowReport(*f.app, true, "Long", false, false);
+        ui::report::ReportView *view = qobject_cast<shell::frmReportViewer *>(w.data())->view();
+        QVERIFY(view->pageCount() > 2);
+        QTreeWidget *tree = view->groupTree();
+        QCOMPARE(tree->topLevelItemCount(), 5);
+        tree->setCurrentItem(tree->topLevelItem(4)); // the last group: row 160, far past the first page
+        QVERIFY(view->currentPage() > 2);
+        tree->setCurrentItem(tree->topLevelItem(0));
+        QCOMPARE(view->currentPage(), 1);
+        w->close();
+    }
+
+    void closingAViewerKeepsALaterReport()
+    {
+        Fixture f;
+        shell::OpenReport(*f.app, shell::ReportPath(kSample), {});
+        QPointer<QWidget> first = shell::ShowReport(*f.app, false, "first", false, false);
+        shell::OpenReport(*f.app, shell::ReportPath(kSample), {"12/01/2026", "12/14/2026"});
+        const std::shared_ptr<ReportDocument> later = f.app->CurrentReport;
+        first->close();
+        QCOMPARE(f.app->CurrentReport, later);
+    }
+
+    void viewerPrintButtonWritesPdf()
+    {
+        Fixture f;
+        shell::OpenReport(*f.app, shell::ReportPath(kSample), {"12/01/2026", "12/14/2026"});
+        QPointer<QWidget> w = shell::ShowReport(*f.app, false, "Sample", false, false);
+        auto *viewer = qobject_cast<shell::frmReportViewer *>(w.data());
+        QVERIFY(pdfFiles(f).isEmpty());
+        viewer->findChild<QAction *>("actPrint")->trigger();
+        QCOMPARE(pdfFiles(f).size(), 1);
+        viewer->close();
+    }
+
+    void modalViewerWaitsAndReleases()
+    {
+        Fixture f;
+        bool sawIt = false;
+        f.ui.onDialog("frmReportMedicationsheet", [&](QDialog &d) {
+            auto &v = static_cast<shell::frmReportMedicationsheet &>(d);
+            sawIt = true;
+            QCOMPARE(v.windowTitle(), QString("Print Registration Form"));
+            QVERIFY(v.windowState() & Qt::WindowMaximized);
+            QVERIFY(!(v.windowFlags() & Qt::WindowMinMaxButtonsHint));
+            QCOMPARE(v.view()->zoomPercent(), 125);
+            QVERIFY(v.view()->report());
+            QVERIFY(v.view()->report()->rendered()->toPlainText().contains("AQUINO, BENIGNO"));
+            v.findChild<QAction *>("actClose")->trigger();
+        });
+        shell::OpenReport(*f.app, shell::ReportPath(kSample), {"12/01/2026", "12/14/2026"});
+        QCOMPARE(shell::ShowReport(*f.app, false, "Print Registration Form", false, true), nullptr);
+        QVERIFY(sawIt);
+        QCOMPARE(f.ui.dialogsShown, QStringList{"frmReportMedicationsheet"});
+        QVERIFY(!f.app->CurrentReport);
+    }
+
+    void showWithoutAnOpenReportRaises()
+    {
+        Fixture f;
+        QVERIFY_THROWS_EXCEPTION(ReportError, shell::ShowReport(*f.app, false, "x", false, false));
+        QVERIFY_THROWS_EXCEPTION(ReportError, shell::OpenSubreport(*f.app, "Doctors", {}));
+    }
+
+    // ---- the date prompt
+
+    void datePromptLoads()
+    {
+        Fixture f;
+        f.app->ReportDateFrom = "11/01/2026";
+        f.app->ReportDateTo = "11/30/2026";
+        shell::frmReport prompt(*f.app);
+        QCOMPARE(prompt.windowTitle(), QString("ENTER Report Date"));
+        QVERIFY(f.app->ReportDateFrom.isEmpty());
+        QVERIFY(f.app->ReportDateTo.isEmpty());
+        const QDate server = f.now.date();
+        for (QDateEdit *d : {prompt.dtpFrom(), prompt.dtpTo()}) {
+            QCOMPARE(d->date(), server);
+            QCOMPARE(d->maximumDate(), server);
+            d->setDate(server.addDays(3));
+            QCOMPARE(d->date(), server); // never after the server date
+        }
+        QCOMPARE(prompt.findChild<QPushButton *>("cmdOption_0")->text(), QString("&View"));
+        QCOMPARE(prompt.findChild<QPushButton *>("cmdOption_1")->text(), QString("&Close"));
+    }
+
+    void datePromptAnswers_data()
+    {
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("to");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("dateFrom");
+        QTest::addColumn<QString>("dateTo");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("a range") << QDate(2026, 12, 1) << QDate(2026, 12, 14) << int(QDialog::Accepted)
+                                 << "12/01/2026" << "12/14/2026" << QStringList{};
+        QTest::newRow("one day") << QDate(2026, 3, 5) << QDate(2026, 3, 5) << int(QDialog::Accepted)
+                                 << "03/05/2026" << "03/05/2026" << QStringList{};
+        QTest::newRow("From after To: refused, then closed")
+            << QDate(2026, 12, 10) << QDate(2026, 12, 5) << int(QDialog::Rejected) << "" << ""
+            << QStringList{"Invalid dates!"};
+    }
+    void datePromptAnswers()
+    {
+        QFETCH(QDate, from);
+        QFETCH(QDate, to);
+        QFETCH(int, result);
+        QFETCH(QString, dateFrom);
+        QFETCH(QString, dateTo);
+        QFETCH(QStringList, messages);
+        Fixture f;
+        f.ui.onDialog("frmReport", [&](QDialog &d) {
+            auto &prompt = static_cast<shell::frmReport &>(d);
+            prompt.dtpFrom()->setDate(from);
+            prompt.dtpTo()->setDate(to);
+            QTest::mouseClick(prompt.findChild<QPushButton *>("cmdOption_0"), Qt::LeftButton);
+            if (!messages.isEmpty()) {
+                QVERIFY(prompt.isVisible()); // stays open
+                QCOMPARE(prompt.result(), -1);
+                QVERIFY(f.app->ReportDateFrom.isEmpty());
+                QTest::mouseClick(prompt.findChild<QPushButton *>("cmdOption_1"), Qt::LeftButton);
+            }
+        });
+        shell::frmReport prompt(*f.app);
+        prompt.setWindowTitle("Enter Report Date for Corvane Census Report");
+        QCOMPARE(f.app->ui().exec(prompt), result);
+        QCOMPARE(f.app->ReportDateFrom, dateFrom);
+        QCOMPARE(f.app->ReportDateTo, dateTo);
+        QCOMPARE(f.ui.texts(), messages);
+        if (!messages.isEmpty()) {
+            QCOMPARE(f.ui.last().title, QString("Notification"));
+            QCOMPARE(f.ui.last().icon, ui::Icon::Information);
+        }
+    }
+
+    void datePromptCloseLeavesBothEmpty()
+    {
+        Fixture f;
+        f.ui.onDialog("frmReport", [](QDialog &d) {
+            QTest::mouseClick(d.findChild<QPushButton *>("cmdOption_1"), Qt::LeftButton);
+        });
+        shell::frmReport prompt(*f.app);
+        QCOMPARE(f.app->ui().exec(prompt), int(QDialog::Rejected));
+        QVERIFY(f.app->ReportDateFrom.isEmpty());
+        QVERIFY(f.app->ReportDateTo.isEmpty());
+        QVERIFY(f.ui.messages.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestReports)
+#include "tst_reports.moc"
