@@ -1,19 +1,18 @@
 // Corvane: the coronary angiography department's client.
 
-#include "components/Anvelo/clsCurrentuser.h"
+#include "components/Component.h"
 #include "db/Database.h"
 #include "db/Settings.h"
 #include "db/demo/DemoData.h"
 #include "shell/AppState.h"
+#include "shell/mdiCorvaneMenu.h"
 #include "ui/Ui.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QLabel>
-#include <QMainWindow>
+#include <QScreen>
 #include <QSettings>
-#include <QStatusBar>
 
 int main(int argc, char *argv[])
 {
@@ -45,34 +44,15 @@ int main(int argc, char *argv[])
     }
 
     shell::AppState state(qtUi, settings);
-    auto registry = components::ComponentRegistry::standard();
-    state.CurrentUser = registry.createAs<Anvelo::clsCurrentuser>(QString::fromLatin1(Anvelo::clsCurrentuser::ProgId),
-                                                                  state.componentEnv());
-    if (!state.CurrentUser) {
-        qtUi.message(components::ComponentRegistry::missingMessage(QString::fromLatin1(Anvelo::clsCurrentuser::ProgId)),
-                     ui::Buttons::OK, ui::Icon::Information, QStringLiteral("Notification"));
+    shell::mdiCorvaneMenu window(state);
+    if (!window.startUp(components::ComponentRegistry::standard()))
         return 1;
-    }
-    state.CurrentUser->PasswordDeptCode = QStringLiteral("KV");
-    state.CurrentUser->ShowMain();
-    if (!state.CurrentUser->Connected()) {
-        qtUi.message(QStringLiteral("Connection failed!"), ui::Buttons::OK, ui::Icon::Exclamation,
-                     QStringLiteral("Warning"));
-        return 1;
-    }
-    state.DepartmentCode = QStringLiteral("KV");
-    state.DepartmentName = QStringLiteral("CORVANE");
-    state.LoadHospitalSettings();
-
-    QMainWindow main;
-    main.setObjectName(QStringLiteral("mdiCorvaneMenu"));
-    main.setWindowTitle(QStringLiteral("Orvalis - Corvane %1.%2.%3")
-                            .arg(CORVANE_VERSION_MAJOR).arg(CORVANE_VERSION_MINOR).arg(CORVANE_VERSION_PATCH));
-    auto *label = new QLabel(state.HospitalName, &main);
-    label->setAlignment(Qt::AlignCenter);
-    main.setCentralWidget(label);
-    main.statusBar()->showMessage(state.CurrentUser->EmployeeName());
-    main.resize(1024, 700);
-    main.show();
-    return QApplication::exec();
+    qtUi.setParent(&window);
+    // Maximised; the screen's work area first, for desktops without a window manager.
+    if (QScreen *screen = window.screen())
+        window.setGeometry(screen->availableGeometry());
+    window.showMaximized();
+    const int rc = QApplication::exec();
+    qtUi.setParent(nullptr);
+    return rc;
 }

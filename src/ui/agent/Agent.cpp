@@ -1,0 +1,252 @@
+#include "ui/agent/Agent.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+#include <QTextStream>
+#include <QTimer>
+#include <QVariantAnimation>
+
+#include <cmath>
+
+namespace ui {
+
+namespace {
+constexpr int kBounce = 14;          // room above the picture for the bow
+constexpr int kSpeechMs = 6000;      // how long a sentence stays in the balloon
+constexpr int kAnnounceMs = 1200;
+} // namespace
+
+// The speech balloon: a rounded box with a tail pointing down to the character.
+class AgentBalloon : public QWidget {
+public:
+    AgentBalloon()
+        : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                               Qt::WindowDoesNotAcceptFocus)
+    {
+        setObjectName(QStringLiteral("AgentBalloon"));
+        setAttribute(Qt::WA_TranslucentBackground);
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        QFont f = font();
+        f.setPointSize(11);
+        setFont(f);
+    }
+
+    void setText(const QString &text)
+    {
+        m_text = text;
+        const QFontMetrics fm(font());
+        const QRect r = fm.boundingRect(QRect(0, 0, 220, 1000), Qt::TextWordWrap | Qt::AlignCenter, text);
+        // A few pixels of slack so that the text wraps there exactly as it was measured.
+        resize(qMax(120, r.width() + 2 * kPad + 6), r.height() + 2 * kPad + kTail + 6);
+        update();
+    }
+    QString text() const { return m_text; }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF box(1, 1, width() - 2, height() - kTail - 2);
+        QPainterPath path;
+        path.addRoundedRect(box, 10, 10);
+        QPainterPath tail;
+        const qreal tx = box.right() - 40;
+        tail.moveTo(tx - 10, box.bottom() - 1);
+        tail.lineTo(tx + 12, box.bottom() + kTail - 1);
+        tail.lineTo(tx + 8, box.bottom() - 1);
+        tail.closeSubpath();
+        path = path.united(tail);
+        p.setPen(QPen(QColor(0x55, 0x55, 0x40), 1.5));
+        p.setBrush(QColor(0xFF, 0xFF, 0xE1));
+        p.drawPath(path);
+        p.setPen(Qt::black);
+        p.drawText(box.adjusted(kPad, kPad, -kPad, -kPad), Qt::TextWordWrap | Qt::AlignCenter, m_text);
+    }
+
+private:
+    static constexpr int kPad = 10;
+    static constexpr int kTail = 14;
+    QString m_text;
+};
+
+Agent::Agent(QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      m_animation(new QVariantAnimation(this)), m_speechTimer(new QTimer(this))
+{
+    setObjectName(QStringLiteral("Agent1"));
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setCursor(Qt::PointingHandCursor);
+    m_animation->setStartValue(0.0);
+    m_animation->setEndValue(1.0);
+    m_animation->setDuration(kAnnounceMs);
+    connect(m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
+        m_phase = v.toReal();
+        update();
+    });
+    connect(m_animation, &QVariantAnimation::finished, this, [this] {
+        m_phase = 0;
+        update();
+    });
+    m_speechTimer->setSingleShot(true);
+    connect(m_speechTimer, &QTimer::timeout, this, [this] {
+        if (m_balloon)
+            m_balloon->hide();
+    });
+}
+
+Agent::~Agent() { delete m_balloon; }
+
+bool Agent::Load(const QString &characterId, const QString &file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    QString name, picture;
+    QTextStream in(&f);
+    while (!in.atEnd()) {
+        const QString line = in.readLine().trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq < 0)
+            return false; // not a character file
+        const QString key = line.left(eq).trimmed().toLower();
+        const QString value = line.mid(eq + 1).trimmed();
+        if (key == QLatin1String("name"))
+            name = value;
+        else if (key == QLatin1String("picture"))
+            picture = value;
+    }
+    if (picture.isEmpty())
+        return false;
+    QPixmap pixmap(QFileInfo(file).dir().filePath(picture));
+    if (pixmap.isNull())
+        return false;
+    m_id = characterId;
+    m_name = name.isEmpty() ? characterId : name;
+    m_picture = pixmap;
+    setFixedSize(m_picture.width(), m_picture.height() + kBounce);
+    setToolTip(m_name);
+    return true;
+}
+
+void Agent::MoveTo(int x, int y)
+{
+    move(x, y);
+    placeBalloon();
+}
+
+void Agent::Show()
+{
+    if (!isLoaded())
+        return;
+    show();
+    raise();
+}
+
+void Agent::Play(const QString &animation)
+{
+    if (!isLoaded() || animation.compare(QLatin1String("announce"), Qt::CaseInsensitive) != 0)
+        return;
+    m_animation->stop();
+    m_animation->start();
+}
+
+void Agent::Speak(const QString &text)
+{
+    if (!isLoaded())
+        return;
+    m_lastSpoken = text;
+    if (!m_balloon)
+        m_balloon = new AgentBalloon;
+    m_balloon->setText(text);
+    placeBalloon();
+    if (isVisible()) {
+        m_balloon->show();
+        m_balloon->raise();
+    }
+    m_speechTimer->start(kSpeechMs);
+}
+
+void Agent::Stop()
+{
+    m_animation->stop();
+    m_phase = 0;
+    m_speechTimer->stop();
+    if (m_balloon)
+        m_balloon->hide();
+    update();
+}
+
+void Agent::Hide()
+{
+    Stop();
+    hide();
+}
+
+void Agent::Unload()
+{
+    Hide();
+    m_picture = QPixmap();
+    m_id.clear();
+    m_name.clear();
+}
+
+bool Agent::isSpeaking() const { return m_balloon && m_balloon->isVisible(); }
+
+bool Agent::isAnimating() const { return m_animation->state() == QAbstractAnimation::Running; }
+
+void Agent::placeBalloon()
+{
+    if (!m_balloon)
+        return;
+    // Above the character, its tail near the character's right side, kept on the screen.
+    const QPoint topLeft = pos();
+    QPoint at(topLeft.x() + width() - m_balloon->width() + 10, topLeft.y() - m_balloon->height());
+    if (const QScreen *s = screen()) {
+        const QRect area = s->geometry();
+        at.setX(qBound(area.left(), at.x(), qMax(area.left(), area.right() + 1 - m_balloon->width())));
+        at.setY(qMax(area.top(), at.y()));
+    }
+    m_balloon->move(at);
+}
+
+void Agent::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    // The announcement: a bow (down and up twice) with a soft glow behind the character.
+    const qreal wave = std::sin(m_phase * 2 * M_PI * 2);
+    const int dy = kBounce / 2 + static_cast<int>(std::round(wave * kBounce / 2));
+    if (m_phase > 0) {
+        QRadialGradient glow(QPointF(width() / 2.0, height() / 2.0), width() / 2.0);
+        glow.setColorAt(0, QColor(255, 240, 150, int(160 * std::sin(m_phase * M_PI))));
+        glow.setColorAt(1, QColor(255, 240, 150, 0));
+        p.setBrush(glow);
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(rect());
+    }
+    p.drawPixmap(0, m_phase > 0 ? dy : kBounce, m_picture);
+}
+
+void Agent::mousePressEvent(QMouseEvent *event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+}
+
+void Agent::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked(m_id);
+    m_pressed = false;
+}
+
+} // namespace ui

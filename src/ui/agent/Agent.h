@@ -1,0 +1,75 @@
+#pragma once
+// The assistant character: a small frameless window that stays on top, showing our own
+// character picture, with a speech balloon above it. Loaded from a character file:
+//
+//   # comment
+//   name=Merlin
+//   picture=merlin.png        (relative to the character file)
+//
+// The character is hidden until shown; a click on it emits clicked(characterId).
+
+#include <QPixmap>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class QTimer;
+class QVariantAnimation;
+
+namespace ui {
+
+class AgentBalloon;
+
+class Agent : public QWidget {
+    Q_OBJECT
+public:
+    explicit Agent(QWidget *parent = nullptr);
+    ~Agent() override;
+
+    // Loads the character under an identifier; false (and nothing loaded) when the file or
+    // its picture cannot be read.
+    bool Load(const QString &characterId, const QString &file);
+    bool isLoaded() const { return !m_picture.isNull(); }
+    QString characterId() const { return m_id; }
+    QString characterName() const { return m_name; }
+    int characterWidth() const { return width(); }
+    int characterHeight() const { return height(); }
+
+    // Places the character's top-left corner on the screen (it stays hidden until Show).
+    void MoveTo(int x, int y);
+    void Show();
+    // Plays an animation ("announce": the character bows and glows); unknown names do nothing.
+    void Play(const QString &animation);
+    // Shows the text in the speech balloon for a few seconds.
+    void Speak(const QString &text);
+    // Stops the current animation and speech.
+    void Stop();
+    void Hide();
+    // Hides the character and forgets it.
+    void Unload();
+
+    QString lastSpoken() const { return m_lastSpoken; }
+    bool isSpeaking() const;
+    bool isAnimating() const;
+
+signals:
+    void clicked(const QString &characterId);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void placeBalloon();
+
+    QString m_id, m_name, m_lastSpoken;
+    QPixmap m_picture;
+    qreal m_phase = 0; // 0..1 through the running animation
+    QVariantAnimation *m_animation;
+    QTimer *m_speechTimer;
+    QPointer<AgentBalloon> m_balloon;
+    bool m_pressed = false;
+};
+
+} // namespace ui
