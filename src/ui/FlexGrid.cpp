@@ -144,6 +144,11 @@ FlexGrid::FlexGrid(QWidget *parent) : QTableWidget(parent), m_delegate(new Deleg
     connect(m, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex &, int first, int last) {
         m_text.erase(m_text.begin() + first, m_text.begin() + last + 1);
     });
+    // The table's own clear(): rows stay, every text and colour goes, headers get items again.
+    connect(m, &QAbstractItemModel::modelReset, this, [this] {
+        m_text.assign(size_t(rowCount()), TextRow());
+        ensureHeaders();
+    });
     connect(m, &QAbstractItemModel::columnsInserted, this, [this](const QModelIndex &, int first, int last) {
         for (TextRow &row : m_text) {
             QStringList &cells = row.own();
@@ -168,7 +173,11 @@ FlexGrid::FlexGrid(QWidget *parent) : QTableWidget(parent), m_delegate(new Deleg
     setRows(2);
 }
 
-FlexGrid::~FlexGrid() = default;
+FlexGrid::~FlexGrid()
+{
+    // The table empties its model after the texts are gone: nothing must reach them then.
+    model()->disconnect(this);
+}
 
 // ---- Shape -------------------------------------------------------------------------------
 

@@ -312,6 +312,21 @@ private slots:
         QCOMPARE(g.horizontalHeaderItem(1)->text(), QString()); // no column numbers either
     }
 
+    void tableClearKeepsRowsAndHeaders()
+    {
+        FlexGrid g;
+        g.setFormatString(" |<Name");
+        g.setRows(3);
+        g.setTextMatrix(2, 1, "x");
+        g.clear(); // the table's own
+        QCOMPARE(g.Rows(), 3);
+        QCOMPARE(g.TextMatrix(2, 1), QString());
+        g.setTextMatrix(2, 1, "y");
+        QCOMPARE(g.TextMatrix(2, 1), QString("y"));
+        QVERIFY(g.horizontalHeaderItem(1));
+        QCOMPARE(g.model()->headerData(1, Qt::Horizontal).toString(), QString()); // no column number
+    }
+
     void fillReplacesTheDataRows()
     {
         FlexGrid g;
