@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <cmath>
+
 namespace ui::fmt {
 
 namespace {
@@ -11,6 +13,80 @@ const QLocale &cLocale()
     static const QLocale l(QLocale::English, QLocale::UnitedStates);
     return l;
 }
+
+// A value with two decimals as the old client showed it: the value is taken to 15 significant
+// digits (so 1.005, stored as 1.00499999..., is 1.005) and rounded half away from zero.
+// Returns the digits of the whole part and of the decimals, and whether the result is negative.
+struct Fixed {
+    QString whole;
+    QString decimals;
+    bool negative = false;
+};
+
+Fixed toFixed(double value, int places)
+{
+    Fixed out;
+    if (!std::isfinite(value)) {
+        out.whole = QStringLiteral("0");
+        out.decimals = QString(places, QLatin1Char('0'));
+        return out;
+    }
+    // d.dddddddddddddde±XX: 15 significant digits.
+    const QString e = QString::number(std::fabs(value), 'e', 14);
+    const qsizetype ePos = e.indexOf(QLatin1Char('e'));
+    QString digits = e.left(ePos);
+    digits.remove(QLatin1Char('.'));
+    const int exponent = e.mid(ePos + 1).toInt();
+    // Digits kept: those of the whole part and `places` decimals.
+    const int keep = exponent + 1 + places;
+    QString kept;
+    if (keep >= int(digits.size())) {
+        kept = digits + QString(keep - int(digits.size()), QLatin1Char('0'));
+    } else if (keep >= 0) {
+        kept = digits.left(keep);
+        if (digits.at(keep) >= QLatin1Char('5')) {
+            // Add one unit in the last kept place.
+            int i = int(kept.size()) - 1;
+            for (; i >= 0; --i) {
+                if (kept[i] == QLatin1Char('9')) {
+                    kept[i] = QLatin1Char('0');
+                } else {
+                    kept[i] = QChar(kept[i].unicode() + 1);
+                    break;
+                }
+            }
+            if (i < 0)
+                kept.prepend(QLatin1Char('1'));
+        }
+    }
+    if (kept.size() < places + 1)
+        kept = QString(places + 1 - kept.size(), QLatin1Char('0')) + kept;
+    out.whole = kept.left(kept.size() - places);
+    out.decimals = kept.right(places);
+    // Leading zeros of the whole part go ("007" -> "7").
+    qsizetype z = 0;
+    while (z < out.whole.size() - 1 && out.whole[z] == QLatin1Char('0'))
+        ++z;
+    out.whole.remove(0, z);
+    const bool zero = out.whole == QLatin1String("0") && out.decimals.count(QLatin1Char('0')) == places;
+    out.negative = value < 0 && !zero;
+    return out;
+}
+
+QString grouped(const QString &whole)
+{
+    QString out;
+    const qsizetype n = whole.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0)
+            out += QLatin1Char(',');
+        out += whole[i];
+    }
+    return out;
+}
+
+bool isValBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n'); }
+bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 } // namespace
 
 QString dateTime(const QDateTime &d)
@@ -29,42 +105,59 @@ QString longDate(const QDate &d)
 
 QString amount(double value)
 {
-    QString s = cLocale().toString(value, 'f', 2);
-    if (s == QLatin1String("-0.00"))
-        s = QStringLiteral("0.00");
-    return s;
+    const Fixed f = toFixed(value, 2);
+    return (f.negative ? QStringLiteral("-") : QString()) + grouped(f.whole) + QLatin1Char('.') + f.decimals;
 }
 
 QString fixed2(double value)
 {
-    QString s = QString::number(value, 'f', 2);
-    return s == QLatin1String("-0.00") ? QStringLiteral("0.00") : s;
+    const Fixed f = toFixed(value, 2);
+    return (f.negative ? QStringLiteral("-") : QString()) + f.whole + QLatin1Char('.') + f.decimals;
 }
 
 double val(const QString &text)
 {
+    // Blanks, tabs and line feeds are skipped wherever they are, as Val did ("1 2" is 12).
+    QString t;
+    t.reserve(text.size());
+    for (QChar c : text)
+        if (!isValBlank(c))
+            t += c;
     qsizetype i = 0;
-    while (i < text.size() && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t')))
-        ++i;
-    QString digits;
-    if (i < text.size() && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+')))
-        digits += text[i++];
+    QString number;
+    if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+')))
+        number += t[i++];
     bool point = false;
-    for (; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c.isDigit() && c.unicode() < 128)
-            digits += c;
-        else if (c == QLatin1Char('.') && !point) {
+    bool anyDigit = false;
+    for (; i < t.size(); ++i) {
+        const QChar c = t[i];
+        if (isAsciiDigit(c)) {
+            number += c;
+            anyDigit = true;
+        } else if (c == QLatin1Char('.') && !point) {
             point = true;
-            digits += c;
-        } else if (c == QLatin1Char(' '))
-            continue; // Val skips blanks between digits
-        else
+            number += c;
+        } else {
             break;
+        }
+    }
+    if (!anyDigit)
+        return 0.0;
+    // An exponent ("1E3", "1D3") counts when digits follow it.
+    if (i < t.size() && QStringLiteral("eEdD").contains(t[i])) {
+        qsizetype j = i + 1;
+        QString exponent = QStringLiteral("e");
+        if (j < t.size() && (t[j] == QLatin1Char('-') || t[j] == QLatin1Char('+')))
+            exponent += t[j++];
+        const qsizetype firstDigit = j;
+        while (j < t.size() && isAsciiDigit(t[j]))
+            exponent += t[j++];
+        if (j > firstDigit)
+            number += exponent;
     }
     bool ok = false;
-    const double v = digits.toDouble(&ok);
-    return ok ? v : 0.0;
+    const double v = number.toDouble(&ok);
+    return ok && std::isfinite(v) ? v + 0.0 : 0.0; // + 0.0: no negative zero
 }
 
 double amountValue(const QString &text)
@@ -79,9 +172,10 @@ QDateTime parseDateTime(const QString &text)
     const QString t = text.trimmed();
     if (t.isEmpty())
         return {};
-    static const char *forms[] = {"MM/dd/yyyy hh:mm:ss AP", "M/d/yyyy h:mm:ss AP", "MM/dd/yyyy hh:mm AP",
-                                  "yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss",
-                                  "yyyy-MM-ddTHH:mm:ss.zzz", "yyyy-MM-dd HH:mm"};
+    static const char *forms[] = {"M/d/yyyy h:mm:ss AP",       "M/d/yyyy h:mm AP",       "M/d/yyyy H:mm:ss",
+                                  "M/d/yyyy H:mm",             "yyyy-MM-dd HH:mm:ss.z",  "yyyy-MM-dd HH:mm:ss",
+                                  "yyyy-MM-dd'T'HH:mm:ss.z",   "yyyy-MM-dd'T'HH:mm:ss",  "yyyy-MM-dd HH:mm",
+                                  "yyyy/MM/dd HH:mm:ss",       "yyyy/MM/dd h:mm:ss AP"};
     for (const char *f : forms) {
         const QDateTime d = cLocale().toDateTime(t, QString::fromLatin1(f));
         if (d.isValid())

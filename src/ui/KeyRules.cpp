@@ -40,10 +40,12 @@ public:
             if ((rules & NoDigits) && c.isDigit())
                 return true;
             if ((rules & Upper) && c.isLower()) {
-                if (auto *box = qobject_cast<QLineEdit *>(watched)) {
-                    box->insert(text.toUpper());
-                    return true;
-                }
+                // The same key again with the upper-case text: the box takes it as typed, so its
+                // read-only state, maximum length, validator, undo and textEdited all apply.
+                QKeyEvent upper(QEvent::KeyPress, key->key(), key->modifiers(), text.toUpper(), key->isAutoRepeat(),
+                                ushort(key->count()));
+                QCoreApplication::sendEvent(watched, &upper);
+                return true;
             }
         }
         return false;

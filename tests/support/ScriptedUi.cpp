@@ -5,10 +5,28 @@
 
 namespace testing_support {
 
+namespace {
+bool offers(ui::Buttons buttons, ui::Answer a)
+{
+    using ui::Answer;
+    switch (buttons) {
+    case ui::Buttons::OK: return a == Answer::OK;
+    case ui::Buttons::OKCancel: return a == Answer::OK || a == Answer::Cancel;
+    case ui::Buttons::YesNo: return a == Answer::Yes || a == Answer::No;
+    case ui::Buttons::YesNoCancel: return a == Answer::Yes || a == Answer::No || a == Answer::Cancel;
+    case ui::Buttons::RetryCancel: return a == Answer::Retry || a == Answer::Cancel;
+    case ui::Buttons::AbortRetryIgnore: return a == Answer::Abort || a == Answer::Retry || a == Answer::Ignore;
+    }
+    return false;
+}
+} // namespace
+
 ui::Answer ScriptedUi::message(const QString &text, ui::Buttons buttons, ui::Icon icon, const QString &title)
 {
     messages.append({text, title.isEmpty() ? ui::programTitle() : title, icon, buttons});
-    if (!answers.isEmpty())
+    // A box can only give one of its own buttons: a queued answer it cannot give waits for the
+    // box that can (an information box shown first does not swallow the answer to a question).
+    if (!answers.isEmpty() && offers(buttons, answers.head()))
         return answers.dequeue();
     switch (buttons) {
     case ui::Buttons::OK:

@@ -28,7 +28,8 @@ public:
     ui::Answer message(const QString &text, ui::Buttons buttons, ui::Icon icon, const QString &title) override;
     int exec(QDialog &dialog) override;
 
-    // Answers for the next message boxes, in order. With none queued a box gets its first button.
+    // Answers for the next message boxes, in order. A box takes the next queued answer when it is
+    // one of its buttons; otherwise (or with none queued) it gets its first button.
     void answer(ui::Answer a) { answers.enqueue(a); }
     // The script that plays a dialog of this class name (or objectName) when it is shown modally.
     // It runs with the dialog shown (offscreen) and should accept, reject or close it.

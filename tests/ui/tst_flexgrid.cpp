@@ -1,0 +1,606 @@
+#include "db/Database.h"
+#include "ui/FlexGrid.h"
+#include "ui/Twips.h"
+
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace ui;
+
+namespace {
+
+// The worklist's layout string: seven headers, all left-aligned, widths from the blanks.
+const QString kWorklistFormat = QStringLiteral(
+    "  |<Hospital #|<ADM. Num.|< Patient Name                    |<Admission Date     |<Discharged Date    "
+    "|<Billing Date       ");
+
+// A shown grid of `data` data rows and 4 columns, "r<row>c<col>" in every data cell.
+struct Shown {
+    FlexGrid g;
+    explicit Shown(int data = 20)
+    {
+        g.resize(400, 200);
+        g.setCols(4);
+        std::vector<QStringList> rows;
+        for (int r = 1; r <= data; ++r)
+            rows.push_back({QString("r%1c1").arg(r), QString("r%1c2").arg(r), QString("r%1c3").arg(r)});
+        g.fill(rows);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+    }
+    QPoint cellCentre(int row, int col) const
+    {
+        return g.visualRect(g.model()->index(row - g.FixedRows(), col)).center();
+    }
+};
+
+} // namespace
+
+class TestFlexGrid : public QObject {
+    Q_OBJECT
+private slots:
+    void newGridHasHeaderAndOneDataRow()
+    {
+        FlexGrid g;
+        QCOMPARE(g.Rows(), 2);
+        QCOMPARE(g.Cols(), 2);
+        QCOMPARE(g.FixedRows(), 1);
+        QCOMPARE(g.FixedCols(), 1);
+        QCOMPARE(g.rowCount(), 1);
+        QCOMPARE(g.Row(), 1);
+        QCOMPARE(g.Col(), 1);
+        QVERIFY(g.editTriggers() == QAbstractItemView::NoEditTriggers);
+        QCOMPARE(g.selectionBehavior(), QAbstractItemView::SelectRows);
+    }
+
+    void rowsCountTheFixedRow_data()
+    {
+        QTest::addColumn<int>("fixedRows");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("dataRows");
+        QTest::newRow("header and one row") << 1 << 2 << 1;
+        QTest::newRow("header only") << 1 << 1 << 0;
+        QTest::newRow("many") << 1 << 13 << 12;
+        QTest::newRow("no header") << 0 << 2 << 2;
+        QTest::newRow("no header, none") << 0 << 0 << 0;
+    }
+    void rowsCountTheFixedRow()
+    {
+        QFETCH(int, fixedRows);
+        QFETCH(int, rows);
+        QFETCH(int, dataRows);
+        FlexGrid g;
+        g.setFixedRows(fixedRows);
+        g.setRows(rows);
+        QCOMPARE(g.Rows(), rows);
+        QCOMPARE(g.rowCount(), dataRows);
+        QCOMPARE(g.horizontalHeader()->isHidden(), fixedRows == 0);
+    }
+
+    void textMatrixRoundTrip()
+    {
+        FlexGrid g;
+        g.setCols(3);
+        g.setRows(3);
+        g.setTextMatrix(0, 1, "Hospital #");
+        g.setTextMatrix(2, 2, "O'BRIEN");
+        g.setTextMatrix(1, 0, "1");
+        QCOMPARE(g.TextMatrix(0, 1), QString("Hospital #"));
+        QCOMPARE(g.horizontalHeaderItem(1)->text(), QString("Hospital #")); // row 0 is the header
+        QCOMPARE(g.TextMatrix(2, 2), QString("O'BRIEN"));
+        QCOMPARE(g.TextMatrix(1, 0), QString("1"));
+        QCOMPARE(g.TextMatrix(1, 1), QString());
+        g.setTextMatrix(2, 2, QString());
+        QCOMPARE(g.TextMatrix(2, 2), QString());
+    }
+
+    // Rows and columns added or removed through the table's own calls keep the texts in place.
+    void textsFollowTableRowAndColumnChanges()
+    {
+        FlexGrid g;
+        g.setCols(3);
+        g.setRows(3);
+        g.setTextMatrix(1, 1, "a");
+        g.setTextMatrix(2, 2, "b");
+        g.insertRow(0);
+        QCOMPARE(g.Rows(), 4);
+        QCOMPARE(g.TextMatrix(2, 1), QString("a"));
+        QCOMPARE(g.TextMatrix(3, 2), QString("b"));
+        g.insertColumn(1);
+        QCOMPARE(g.TextMatrix(2, 2), QString("a"));
+        QCOMPARE(g.TextMatrix(3, 3), QString("b"));
+        g.removeColumn(0);
+        g.removeRow(0);
+        QCOMPARE(g.TextMatrix(1, 1), QString("a"));
+        QCOMPARE(g.TextMatrix(2, 2), QString("b"));
+        QCOMPARE(g.TextMatrix(1, 0), QString());
+    }
+
+    void textMatrixOutOfRange_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("col");
+        QTest::newRow("row past the end") << 3 << 1;
+        QTest::newRow("column past the end") << 1 << 3;
+        QTest::newRow("negative row") << -1 << 0;
+    }
+    void textMatrixOutOfRange()
+    {
+        QFETCH(int, row);
+        QFETCH(int, col);
+        FlexGrid g;
+        g.setCols(3);
+        g.setRows(3);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("out of range"));
+        g.setTextMatrix(row, col, "x");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("out of range"));
+        QCOMPARE(g.TextMatrix(row, col), QString());
+        QCOMPARE(g.Rows(), 3);
+        QCOMPARE(g.Cols(), 3);
+    }
+
+    void withoutFixedRowRowZeroIsData()
+    {
+        FlexGrid g;
+        g.setFixedRows(0);
+        g.setRows(2);
+        g.setTextMatrix(0, 0, "ALBUMIN");
+        QCOMPARE(g.TextMatrix(0, 0), QString("ALBUMIN"));
+        QCOMPARE(g.horizontalHeaderItem(0)->text(), QString()); // not a header
+        g.setFixedRows(1); // the first row becomes the header again
+        QCOMPARE(g.TextMatrix(0, 0), QString("ALBUMIN"));
+        QCOMPARE(g.Rows(), 2);
+    }
+
+    void colWidthInTwips_data()
+    {
+        QTest::addColumn<int>("twips");
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<bool>("hidden");
+        QTest::newRow("960") << 960 << 64 << false;
+        QTest::newRow("3840") << 3840 << 256 << false;
+        QTest::newRow("2500 rounds") << 2500 << 167 << false;
+        QTest::newRow("zero hides") << 0 << 0 << true;
+        QTest::newRow("one twip hides") << 1 << 0 << true;
+        QTest::newRow("eight twips show a pixel") << 8 << 1 << false;
+    }
+    void colWidthInTwips()
+    {
+        QFETCH(int, twips);
+        QFETCH(int, pixels);
+        QFETCH(bool, hidden);
+        FlexGrid g;
+        g.setCols(3);
+        g.setColWidth(1, twips);
+        QCOMPARE(g.ColWidth(1), twips); // reads back as set
+        QCOMPARE(g.isColumnHidden(1), hidden);
+        if (!hidden)
+            QCOMPARE(g.columnWidth(1), pixels);
+        // A hidden column shows again with a width.
+        g.setColWidth(1, 1500);
+        QVERIFY(!g.isColumnHidden(1));
+        QCOMPARE(g.columnWidth(1), 100);
+    }
+
+    void hiddenColumnKeepsItsText()
+    {
+        FlexGrid g;
+        g.setCols(9);
+        g.setColWidth(7, 1);
+        g.setTextMatrix(1, 7, "1");
+        QVERIFY(g.isColumnHidden(7));
+        QCOMPARE(g.TextMatrix(1, 7), QString("1"));
+    }
+
+    void formatStringSetsHeadersAlignmentAndWidths()
+    {
+        FlexGrid g;
+        g.setRows(2);
+        g.setFormatString(kWorklistFormat);
+        QCOMPARE(g.FormatString(), kWorklistFormat);
+        QCOMPARE(g.Cols(), 7);
+        QCOMPARE(g.TextMatrix(0, 0), QString("  "));
+        QCOMPARE(g.TextMatrix(0, 1), QString("Hospital #"));
+        QCOMPARE(g.TextMatrix(0, 3), QString(" Patient Name                    ")); // blanks kept
+        QCOMPARE(g.TextMatrix(0, 6), QString("Billing Date       "));
+        QCOMPARE(g.ColAlignment(0), Qt::Alignment()); // general
+        for (int c = 1; c < 7; ++c)
+            QCOMPARE(g.ColAlignment(c), Qt::Alignment(Qt::AlignLeft));
+        // Widths fit the headers as written: the long blank-padded name is widest.
+        QVERIFY(g.ColWidth(3) > g.ColWidth(4));
+        QVERIFY(g.ColWidth(4) > g.ColWidth(1));
+        QVERIFY(g.ColWidth(0) < g.ColWidth(1));
+        QVERIFY(g.ColWidth(1) >= toTwips(g.horizontalHeader()->fontMetrics().horizontalAdvance("Hospital #")));
+        // The layout goes on as the windows do it: nine columns, then widths.
+        g.setCols(9);
+        QCOMPARE(g.TextMatrix(0, 6), QString("Billing Date       "));
+        QCOMPARE(g.TextMatrix(0, 8), QString());
+    }
+
+    void formatStringAlignments_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QStringList>("headers");
+        QTest::addColumn<QList<int>>("alignments");
+        QTest::newRow("staff picker") << " |^CODE  #|OR STAFF      " << QStringList{" ", "CODE  #", "OR STAFF      "}
+                                      << QList<int>{0, int(Qt::AlignHCenter), 0};
+        QTest::newRow("all three") << "<A|^B|>C|D" << QStringList{"A", "B", "C", "D"}
+                                   << QList<int>{int(Qt::AlignLeft), int(Qt::AlignHCenter), int(Qt::AlignRight), 0};
+        QTest::newRow("empty header") << "|<|>Amount" << QStringList{"", "", "Amount"}
+                                      << QList<int>{0, int(Qt::AlignLeft), int(Qt::AlignRight)};
+    }
+    void formatStringAlignments()
+    {
+        QFETCH(QString, format);
+        QFETCH(QStringList, headers);
+        QFETCH(QList<int>, alignments);
+        FlexGrid g;
+        g.setCols(12);
+        g.setFormatString(format);
+        QCOMPARE(g.Cols(), int(headers.size()));
+        for (int c = 0; c < headers.size(); ++c) {
+            QCOMPARE(g.TextMatrix(0, c), headers[c]);
+            QCOMPARE(int(g.ColAlignment(c)), alignments[c]);
+        }
+    }
+
+    void formatStringRowPart()
+    {
+        FlexGrid g;
+        g.setFormatString("|<Name|>Qty;|first|second");
+        QCOMPARE(g.Cols(), 3);
+        QCOMPARE(g.Rows(), 3);
+        QCOMPARE(g.TextMatrix(1, 0), QString("first"));
+        QCOMPARE(g.TextMatrix(2, 0), QString("second"));
+        QCOMPARE(g.TextMatrix(0, 1), QString("Name"));
+    }
+
+    void addItemAndRemoveItem()
+    {
+        FlexGrid g;
+        g.setCols(4);
+        g.setRows(1);
+        g.AddItem("\tA1\tALBUMIN\t120.00");
+        g.AddItem("\tB2\tBILIRUBIN");
+        g.AddItem("\tC3\tCREATININE\t90.00", 1); // at row 1: before the others
+        QCOMPARE(g.Rows(), 4);
+        QCOMPARE(g.TextMatrix(1, 1), QString("C3"));
+        QCOMPARE(g.TextMatrix(2, 1), QString("A1"));
+        QCOMPARE(g.TextMatrix(2, 3), QString("120.00"));
+        QCOMPARE(g.TextMatrix(3, 2), QString("BILIRUBIN"));
+        QCOMPARE(g.TextMatrix(3, 3), QString());
+        QCOMPARE(g.TextMatrix(2, 0), QString());
+
+        QVERIFY(g.RemoveItem(2));
+        QCOMPARE(g.Rows(), 3);
+        QCOMPARE(g.TextMatrix(2, 1), QString("B2"));
+        QVERIFY(!g.RemoveItem(0)); // the header row
+        QVERIFY(!g.RemoveItem(3)); // past the end
+        QVERIFY(g.RemoveItem(1));
+        // The last data row stays, as in the old control: callers blank it instead.
+        QVERIFY(!g.RemoveItem(1));
+        QCOMPARE(g.Rows(), 2);
+        QCOMPARE(g.TextMatrix(1, 1), QString("B2"));
+    }
+
+    void addItemIgnoresCellsBeyondTheColumns()
+    {
+        FlexGrid g;
+        g.setCols(2);
+        g.setRows(1);
+        g.AddItem("a\tb\tc\td");
+        QCOMPARE(g.Cols(), 2);
+        QCOMPARE(g.TextMatrix(1, 1), QString("b"));
+    }
+
+    void clearEmptiesTextAndColoursKeepsShape()
+    {
+        FlexGrid g;
+        g.setFormatString(" |<Name|<Code");
+        g.setColWidth(1, 3000);
+        g.setRows(3);
+        g.setTextMatrix(2, 1, "x");
+        g.setRowColors(2, Qt::red, Qt::yellow);
+        g.Clear();
+        QCOMPARE(g.Rows(), 3);
+        QCOMPARE(g.Cols(), 3);
+        QCOMPARE(g.ColWidth(1), 3000);
+        QCOMPARE(g.TextMatrix(0, 1), QString());
+        QCOMPARE(g.TextMatrix(2, 1), QString());
+        QCOMPARE(g.cellForeColor(2, 1), g.palette().color(QPalette::Text));
+        QCOMPARE(g.horizontalHeaderItem(1)->text(), QString()); // no column numbers either
+    }
+
+    void tableClearKeepsRowsAndHeaders()
+    {
+        FlexGrid g;
+        g.setFormatString(" |<Name");
+        g.setRows(3);
+        g.setTextMatrix(2, 1, "x");
+        g.clear(); // the table's own
+        QCOMPARE(g.Rows(), 3);
+        QCOMPARE(g.TextMatrix(2, 1), QString());
+        g.setTextMatrix(2, 1, "y");
+        QCOMPARE(g.TextMatrix(2, 1), QString("y"));
+        QVERIFY(g.horizontalHeaderItem(1));
+        QCOMPARE(g.model()->headerData(1, Qt::Horizontal).toString(), QString()); // no column number
+    }
+
+    void fillReplacesTheDataRows()
+    {
+        FlexGrid g;
+        g.setFormatString(" |<A|<B");
+        g.setRows(5);
+        g.setTextMatrix(4, 1, "old");
+        g.fill(std::vector<QStringList>{{"1", "one"}, {"2", "two", "extra"}});
+        QCOMPARE(g.Rows(), 3);
+        QCOMPARE(g.Cols(), 4); // grown for the wider row
+        QCOMPARE(g.TextMatrix(0, 1), QString("A"));
+        QCOMPARE(g.TextMatrix(1, 2), QString("one"));
+        QCOMPARE(g.TextMatrix(2, 3), QString("extra"));
+        QCOMPARE(g.TextMatrix(1, 0), QString());
+        g.fill(std::vector<QStringList>{{"x"}}, 0);
+        QCOMPARE(g.Rows(), 2);
+        QCOMPARE(g.TextMatrix(1, 0), QString("x"));
+        g.fill(std::vector<QStringList>{});
+        QCOMPARE(g.Rows(), 1);
+    }
+
+    void bindFillsAfterTheFixedColumn()
+    {
+        FlexGrid g;
+        g.setFormatString("  |<Hospital #|<ADM. Num.");
+        g.setColWidth(1, 960);
+        db::RowSet rs = db::RowSet::fromRows({"HospNum", "IDNum", "Name", "CashBasis"},
+                                             {{"000123", "A0001", "DELA CRUZ, JUAN", QVariant()},
+                                              {"000124", "B0002B", "SANTOS, MARIA", 1}});
+        g.bind(rs);
+        QCOMPARE(g.Rows(), 3);
+        QCOMPARE(g.Cols(), 5);
+        QCOMPARE(g.TextMatrix(0, 1), QString("Hospital #")); // the layout's headers stay
+        QCOMPARE(g.TextMatrix(0, 3), QString("Name"));       // new columns get the field's name
+        QCOMPARE(g.ColWidth(1), 960);
+        QCOMPARE(g.TextMatrix(1, 0), QString());
+        QCOMPARE(g.TextMatrix(1, 1), QString("000123"));
+        QCOMPARE(g.TextMatrix(2, 2), QString("B0002B"));
+        QCOMPARE(g.TextMatrix(1, 4), QString()); // NULL
+        QCOMPARE(g.TextMatrix(2, 4), QString("1"));
+    }
+
+    void bindWithoutFixedColumnStartsAtZero()
+    {
+        FlexGrid g;
+        g.setFixedCols(0);
+        db::RowSet rs = db::RowSet::fromRows({"LastName", "FirstName"}, {{"REYES", "ANA"}});
+        g.bind(rs);
+        QCOMPARE(g.Cols(), 2);
+        QCOMPARE(g.TextMatrix(1, 0), QString("REYES"));
+        QCOMPARE(g.TextMatrix(0, 1), QString("FirstName"));
+    }
+
+    void rowColours()
+    {
+        Shown s(4);
+        FlexGrid &g = s.g;
+        const QColor red = vbColor(0xEE);
+        const QColor lightBlue = vbColor(0xEEDCBF);
+        QCOMPARE(red, QColor(0xEE, 0, 0));
+        QCOMPARE(lightBlue, QColor(0xBF, 0xDC, 0xEE));
+        g.setRedraw(false);
+        g.setRowColors(2, red, lightBlue);
+        g.setRedraw(true);
+        for (int c = 1; c < g.Cols(); ++c) {
+            QCOMPARE(g.cellForeColor(2, c), red);
+            QCOMPARE(g.cellBackColor(2, c), lightBlue);
+        }
+        // The fixed column keeps the fixed colours; other rows keep theirs.
+        QCOMPARE(g.cellBackColor(2, 0), g.palette().color(QPalette::Button));
+        QCOMPARE(g.cellForeColor(3, 1), g.palette().color(QPalette::Text));
+        // Only the fore colour: the background stays.
+        g.setRowColors(2, vbColor(0xFF0000));
+        QCOMPARE(g.cellForeColor(2, 3), QColor(Qt::blue));
+        QCOMPARE(g.cellBackColor(2, 3), lightBlue);
+
+        // The current cell's colours, as the old control's CellForeColor / CellBackColor.
+        g.setRowCol(3, 2);
+        g.setCellBackColor(Qt::yellow);
+        g.setCellForeColor(red);
+        QCOMPARE(g.CellBackColor(), QColor(Qt::yellow));
+        QCOMPARE(g.cellForeColor(3, 2), red);
+        QCOMPARE(g.cellForeColor(3, 1), g.palette().color(QPalette::Text));
+        g.setCellBackColor(QColor());
+        QCOMPARE(g.CellBackColor(), g.palette().color(QPalette::Base));
+        // A later row colour covers the cell's own; a later cell colour goes over the row's.
+        g.setRowColors(3, Qt::darkGreen);
+        QCOMPARE(g.cellForeColor(3, 2), QColor(Qt::darkGreen));
+        g.setCellForeColor(Qt::magenta);
+        QCOMPARE(g.cellForeColor(3, 2), QColor(Qt::magenta));
+        QCOMPARE(g.cellForeColor(3, 3), QColor(Qt::darkGreen));
+        // Colours travel with their row.
+        QVERIFY(g.RemoveItem(1));
+        QCOMPARE(g.cellBackColor(1, 1), lightBlue);
+        QCOMPARE(g.cellForeColor(2, 3), QColor(Qt::darkGreen));
+        g.AddItem("\tnew", 1);
+        QCOMPARE(g.cellBackColor(1, 1), g.palette().color(QPalette::Base));
+        QCOMPARE(g.cellBackColor(2, 1), lightBlue);
+        QVERIFY(g.RemoveItem(1));
+
+        // What the user sees: the coloured background on the screen (away from the text).
+        g.setRowCol(3, 1); // the highlight elsewhere
+        const QImage shot = g.viewport()->grab().toImage();
+        const QRect cell = g.visualRect(g.model()->index(0, 3));
+        QCOMPARE(QColor(shot.pixel(cell.right() - 3, cell.center().y())), lightBlue);
+    }
+
+    void selectionColours()
+    {
+        FlexGrid g;
+        g.setForeColorSel(vbColor(0xFF));
+        g.setBackColorSel(vbColor(0x835936));
+        QCOMPARE(g.ForeColorSel(), QColor(Qt::red));
+        QCOMPARE(g.BackColorSel(), QColor(0x36, 0x59, 0x83));
+        QCOMPARE(g.palette().color(QPalette::Inactive, QPalette::HighlightedText), QColor(Qt::red));
+    }
+
+    void currentCellSignals()
+    {
+        Shown s(5);
+        FlexGrid &g = s.g;
+        QStringList log;
+        connect(&g, &FlexGrid::leaveCell, &g, [&] { log << QString("leave %1,%2").arg(g.Row()).arg(g.Col()); });
+        connect(&g, &FlexGrid::enterCell, &g, [&] { log << QString("enter %1,%2").arg(g.Row()).arg(g.Col()); });
+
+        g.setRow(3);
+        QCOMPARE(log, QStringList({"leave 1,1", "enter 3,1"}));
+        QCOMPARE(g.currentRow(), 2);
+        QVERIFY(g.selectionModel()->isRowSelected(2, QModelIndex()));
+        log.clear();
+        g.setRow(3); // no change, no signal
+        QVERIFY(log.isEmpty());
+        g.setCol(2);
+        QCOMPARE(log, QStringList({"leave 3,1", "enter 3,2"}));
+        log.clear();
+        g.setRowCol(4, 1);
+        QCOMPARE(log, QStringList({"leave 3,2", "enter 4,1"}));
+        log.clear();
+
+        // The header row can be made current: no data row is highlighted.
+        g.setRow(0);
+        QCOMPARE(g.Row(), 0);
+        QCOMPARE(log, QStringList({"leave 4,1", "enter 0,1"}));
+        QVERIFY(!g.selectionModel()->hasSelection());
+        log.clear();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("out of range"));
+        g.setRow(9);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("out of range"));
+        g.setRow(6); // one past the last row
+        QCOMPARE(g.Row(), 0);
+        QVERIFY(log.isEmpty());
+    }
+
+    void userMovesTheCurrentRow()
+    {
+        Shown s(5);
+        FlexGrid &g = s.g;
+        QSignalSpy enter(&g, &FlexGrid::enterCell);
+        QSignalSpy click(&g, &FlexGrid::click);
+        QSignalSpy dbl(&g, &FlexGrid::dblClick);
+        g.setFocus();
+
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, s.cellCentre(3, 2));
+        QCOMPARE(g.Row(), 3);
+        QCOMPARE(g.Col(), 2);
+        QCOMPARE(enter.count(), 1);
+        QCOMPARE(click.count(), 1);
+
+        QTest::keyClick(&g, Qt::Key_Down);
+        QCOMPARE(g.Row(), 4);
+        QCOMPARE(enter.count(), 2);
+        QCOMPARE(click.count(), 1); // keys are no click
+
+        // A double click as the mouse makes it: press, release, double click.
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, s.cellCentre(2, 1));
+        QTest::mouseDClick(g.viewport(), Qt::LeftButton, {}, s.cellCentre(2, 1));
+        QCOMPARE(click.count(), 2);
+        QCOMPARE(dbl.count(), 1);
+        QCOMPARE(g.Row(), 2);
+        QCOMPARE(g.Text(), QString("r2c1"));
+    }
+
+    void rightButtonLeavesTheRowToTheWindow()
+    {
+        Shown s(5);
+        FlexGrid &g = s.g;
+        QSignalSpy down(&g, &FlexGrid::mouseDown);
+        QSignalSpy enter(&g, &FlexGrid::enterCell);
+        QTest::mouseClick(g.viewport(), Qt::RightButton, {}, s.cellCentre(4, 1));
+        QCOMPARE(down.count(), 1);
+        QCOMPARE(down.at(0).at(0).value<Qt::MouseButton>(), Qt::RightButton);
+        QCOMPARE(g.Row(), 1); // not moved
+        QCOMPARE(enter.count(), 0);
+        QCOMPARE(g.MouseRow(), 4);
+        QCOMPARE(g.MouseCol(), 1);
+        g.setRow(g.MouseRow()); // what the worklist does before its pop-up menu
+        QCOMPARE(enter.count(), 1);
+    }
+
+    void keysReachTheWindow()
+    {
+        Shown s(3);
+        FlexGrid &g = s.g;
+        QList<int> downs;
+        QString typed;
+        connect(&g, &FlexGrid::keyDown, &g, [&](QKeyEvent *e) {
+            downs << e->key();
+            if (e->key() == Qt::Key_F10)
+                e->accept(); // consumed
+        });
+        connect(&g, &FlexGrid::keyPress, &g, [&](QKeyEvent *e) { typed += e->text(); });
+        g.setFocus();
+        QTest::keyClick(&g, Qt::Key_Return);
+        QTest::keyClick(&g, Qt::Key_F10);
+        QTest::keyClicks(&g, "ab");
+        QCOMPARE(downs, QList<int>({Qt::Key_Return, Qt::Key_F10, Qt::Key_A, Qt::Key_B}));
+        QCOMPARE(typed, QString("\rab"));
+        QCOMPARE(g.Row(), 1); // typing does not jump to a matching row
+    }
+
+    void shapeChangesMoveTheCurrentCellSilently()
+    {
+        Shown s(10);
+        FlexGrid &g = s.g;
+        g.setRow(9);
+        QSignalSpy enter(&g, &FlexGrid::enterCell);
+        g.setRows(4);
+        QCOMPARE(g.Row(), 3);
+        QVERIFY(g.selectionModel()->isRowSelected(2, QModelIndex()));
+        g.fill(std::vector<QStringList>(50, QStringList{"x"}));
+        QCOMPARE(g.Row(), 3);
+        g.Clear();
+        QCOMPARE(g.Row(), 3);
+        // Removing a row above keeps the current row on its data.
+        g.setTextMatrix(3, 1, "mine");
+        QVERIFY(g.RemoveItem(1));
+        QCOMPARE(g.Row(), 2);
+        QCOMPARE(g.Text(), QString("mine"));
+        QCOMPARE(enter.count(), 0);
+    }
+
+    void topRow()
+    {
+        Shown s(200);
+        FlexGrid &g = s.g;
+        QCOMPARE(g.TopRow(), 1);
+        g.setColWidth(0, 0); // hidden first column: scrolling still works
+        g.setTopRow(50);
+        QCOMPARE(g.TopRow(), 50);
+    }
+
+    void rowHeightInTwips()
+    {
+        FlexGrid g;
+        g.setRows(3);
+        g.setRowHeightTwips(2, 300);
+        QCOMPARE(g.RowHeight(2), 300);
+        QCOMPARE(g.rowHeight(1), 20); // grid row 2 is the table's second row
+        QCOMPARE(g.rowHeight(0), g.verticalHeader()->defaultSectionSize()); // the others keep theirs
+    }
+
+    void largeFill()
+    {
+        FlexGrid g;
+        g.setFormatString(kWorklistFormat);
+        g.setCols(9);
+        std::vector<QStringList> rows(100000, QStringList{"000123", "A0001", "DELA CRUZ, JUAN", "12/14/2026 10:00:00 AM",
+                                                           "", "", "0", ""});
+        g.fill(rows);
+        QCOMPARE(g.Rows(), 100001);
+        QCOMPARE(g.TextMatrix(100000, 3), QString("DELA CRUZ, JUAN"));
+        QCOMPARE(g.TextMatrix(100000, 5), QString());
+        QCOMPARE(g.Row(), 1);
+    }
+};
+
+QTEST_MAIN(TestFlexGrid)
+#include "tst_flexgrid.moc"
