@@ -1,5 +1,6 @@
 // Corvane: the coronary angiography department's client.
 
+#include "app/Navigator.h"
 #include "components/Component.h"
 #include "db/Database.h"
 #include "db/Settings.h"
@@ -45,6 +46,8 @@ int main(int argc, char *argv[])
 
     shell::AppState state(qtUi, settings);
     shell::mdiCorvaneMenu window(state);
+    app::Navigator navigator(state, window);
+    navigator.wire();
     if (!window.startUp(components::ComponentRegistry::standard()))
         return 1;
     qtUi.setParent(&window);
