@@ -1,5 +1,7 @@
 #include "shell/PatientLookups.h"
 
+#include "shell/modLogs.h"
+
 #include "components/Calvento/clsPatientSearch.h"
 #include "shell/AppState.h"
 #include "shell/ExamLookups.h"
@@ -26,8 +28,7 @@ void showCheckFailure(AppState &app, const QString &description)
 void reportCheckFailure(AppState &app, const QString &description, const QString &function)
 {
     try {
-        detail::writeErrorLog(app, QStringLiteral("Pemberlo"), app.ValidatedUserID, description,
-                              function + QStringLiteral(" (fn)"));
+        WriteErrorLog(app, errorLogModule(), app.ValidatedUserID, description, errorLogSource(function));
     } catch (const db::DbError &) {
         // The user is told below either way; the log is best effort here.
     }
@@ -46,13 +47,6 @@ QVariant direct(const db::RowSet &rs, const QString &column)
     return v;
 }
 
-void writeErrorLog(AppState &app, const QString &module, const QString &user, const QString &message,
-                   const QString &source)
-{
-    app.db().execute(QStringLiteral("INSERT INTO STATION..tbNurseErrLog (Module, HostName, UserID, ErrMessage, "
-                                    "ErrDate, Source) VALUES (?, ?, ?, ?, GETDATE(), ?)"),
-                     {module, QSysInfo::machineHostName(), user, message, source});
-}
 
 } // namespace detail
 

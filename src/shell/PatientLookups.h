@@ -72,9 +72,6 @@ inline QString autoNumberMarker() { return QStringLiteral(" A U T O "); }
 namespace detail {
 // Reads a field that may not be NULL: a NULL raises db::DbError, as the hospital's client did.
 QVariant direct(const db::RowSet &rs, const QString &column);
-// Writes one row of the error log; raises db::DbError when it cannot.
-void writeErrorLog(AppState &app, const QString &module, const QString &user, const QString &message,
-                   const QString &source);
 } // namespace detail
 
 } // namespace shell

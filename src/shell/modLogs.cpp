@@ -24,8 +24,8 @@ void WriteStationLog(AppState &app, const QString &idNum, const QString &remarks
 void WriteErrorLog(AppState &app, const QString &moduleName, const QString &userId, const QString &message,
                    const QString &source)
 {
-    app.db().execute(QStringLiteral("INSERT INTO STATION..tbNurseErrLog (Module, HostName, UserID, ErrMessage, "
-                                    "ErrDate, Source) VALUES (?, ?, ?, ?, GETDATE(), ?)"),
+    app.db().execute(QStringLiteral("INSERT INTO STATION..tbNurseErrLog (ModuleName, HostName, UserID, "
+                                    "ErrMessage, Transdate, ErrSource) VALUES (?, ?, ?, ?, GETDATE(), ?)"),
                      {moduleName, QSysInfo::machineHostName(), userId, message, source});
 }
 

@@ -60,11 +60,11 @@ private slots:
         db::RowSet rs = f.db().query("SELECT * FROM STATION..tbNurseErrLog");
         QVERIFY(rs.next());
         QCOMPARE(rs.text("ErrMessage"), message);
-        QCOMPARE(rs.text("Module"), QString("Pemberlo"));
-        QCOMPARE(rs.text("Source"), QString("CheckDoctorLicense (fn)"));
+        QCOMPARE(rs.text("ModuleName"), QString("Pemberlo"));
+        QCOMPARE(rs.text("ErrSource"), QString("CheckDoctorLicense (fn)"));
         QCOMPARE(rs.text("UserID"), QString("ADMIN"));
         QCOMPARE(rs.text("HostName"), QSysInfo::machineHostName());
-        QCOMPARE(rs.text("ErrDate"), QString("2026-12-14 10:00:00.000"));
+        QCOMPARE(rs.text("Transdate"), QString("2026-12-14 10:00:00.000"));
         QVERIFY(!rs.next());
     }
 

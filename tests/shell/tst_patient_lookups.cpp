@@ -366,13 +366,13 @@ private slots:
         QCOMPARE(int(f.ui.last().icon), icon);
         if (source.isEmpty())
             return;
-        db::RowSet rs = f.db().query("SELECT Module, UserID, ErrMessage, ErrDate, Source FROM STATION..tbNurseErrLog");
+        db::RowSet rs = f.db().query("SELECT ModuleName, UserID, ErrMessage, Transdate, ErrSource FROM STATION..tbNurseErrLog");
         QVERIFY(rs.next());
-        QCOMPARE(rs.text("Module"), QString("Pemberlo"));
+        QCOMPARE(rs.text("ModuleName"), QString("Pemberlo"));
         QCOMPARE(rs.text("UserID"), QString("SUP01"));
-        QCOMPARE(rs.text("Source"), source);
+        QCOMPARE(rs.text("ErrSource"), source);
         QVERIFY(rs.text("ErrMessage").contains("no such table"));
-        QCOMPARE(rs.text("ErrDate"), QString("2026-12-14 10:00:00.000"));
+        QCOMPARE(rs.text("Transdate"), QString("2026-12-14 10:00:00.000"));
         QVERIFY(!rs.next());
     }
 

@@ -21,7 +21,7 @@ CREATE TABLE IF NOT EXISTS STATION..tbStationLogs (
 
 CREATE TABLE IF NOT EXISTS STATION..tbNurseErrLog (
     ID INTEGER PRIMARY KEY AUTOINCREMENT,
-    Module TEXT, HostName TEXT, UserID TEXT, ErrMessage TEXT, ErrDate TEXT, Source TEXT
+    ModuleName TEXT, HostName TEXT, UserID TEXT, ErrMessage TEXT, Transdate TEXT, ErrSource TEXT
 );
 
 -- Requests between stations: one row per requested item. RevenueID is the department the
