@@ -1,29 +1,15 @@
 #pragma once
-// In-house component Brisune.clsRequest: the members its callers use, on our database.
+// In-house component Brisune.clsRequest: a patient's nursing activity as the chart reads it.
 
-#include "components/Component.h"
-
-#include <QString>
-
-namespace db { class Database; }
+#include "components/Brisune/NursingActivity.h"
 
 namespace Brisune {
 
-class clsRequest : public components::Component {
+class clsRequest : public NursingActivity {
 public:
     static constexpr const char *ProgId = "Brisune.clsRequest";
-    explicit clsRequest(components::ComponentEnv &env) : m_env(env) {}
+    using NursingActivity::NursingActivity;
     QString progId() const override { return QString::fromLatin1(ProgId); }
-
-    // Ends the component at shut-down.
-    void Class_Terminate() { m_terminated = true; }
-    bool terminated() const { return m_terminated; }
-    QString ServerName;
-
-private:
-    bool m_terminated = false;
-protected:
-    components::ComponentEnv &m_env;
 };
 
 } // namespace Brisune

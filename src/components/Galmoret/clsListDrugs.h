@@ -1,29 +1,15 @@
 #pragma once
-// In-house component Galmoret.clsListDrugs: the members its callers use, on our database.
+// In-house component Galmoret.clsListDrugs: the drug pick list by name.
 
-#include "components/Component.h"
-
-#include <QString>
-
-namespace db { class Database; }
+#include "components/DrugList.h"
 
 namespace Galmoret {
 
-class clsListDrugs : public components::Component {
+class clsListDrugs : public components::DrugList {
 public:
     static constexpr const char *ProgId = "Galmoret.clsListDrugs";
-    explicit clsListDrugs(components::ComponentEnv &env) : m_env(env) {}
+    using DrugList::DrugList;
     QString progId() const override { return QString::fromLatin1(ProgId); }
-
-    bool InitConnection(db::Database &connection) { m_db = &connection; return true; }
-    // False: the list offers drugs and supplies alike.
-    bool DrugsORCSR = true;
-    db::Database *connection() const { return m_db; }
-
-private:
-    db::Database *m_db = nullptr;
-protected:
-    components::ComponentEnv &m_env;
 };
 
 } // namespace Galmoret
