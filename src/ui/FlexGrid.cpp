@@ -165,6 +165,8 @@ FlexGrid::FlexGrid(QWidget *parent) : QTableWidget(parent), m_delegate(new Deleg
     });
 
     applyRowHeights();
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { emit scroll(); });
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { emit scroll(); });
     connect(this, &QTableWidget::cellClicked, this, [this] { emit click(); });
     connect(this, &QTableWidget::cellDoubleClicked, this, [this] { emit dblClick(); });
 
@@ -444,6 +446,21 @@ void FlexGrid::scrollRowIntoView(int tableRow)
         horizontalScrollBar()->setValue(x);
     }
 }
+
+QRect FlexGrid::currentCellRect() const
+{
+    if (m_row < m_fixedRows || !validCell(m_row, m_col) || isColumnHidden(m_col))
+        return {};
+    const QRect r = visualRect(model()->index(m_row - m_fixedRows, m_col));
+    if (!r.isValid() || !viewport()->rect().intersects(r))
+        return {};
+    return QRect(viewport()->mapTo(this, r.topLeft()), r.size());
+}
+
+int FlexGrid::CellLeft() const { return toTwips(currentCellRect().left()); }
+int FlexGrid::CellTop() const { return toTwips(currentCellRect().top()); }
+int FlexGrid::CellWidth() const { return toTwips(currentCellRect().width()); }
+int FlexGrid::CellHeight() const { return toTwips(currentCellRect().height()); }
 
 int FlexGrid::TopRow() const
 {

@@ -18,7 +18,13 @@
 // carry a cell's colours): read and write them with TextMatrix, never item()->text().
 //
 // Filling many rows: use `fill` or `bind` (one pass, no object per cell, one repaint), or set
-// `Redraw` false around cell-by-cell work.
+// `Redraw` false around cell-by-cell work. Row colours (setRowColors) are kept per row, not per
+// cell, so colouring every row of a long list is cheap too.
+//
+// Look: 8.25-point text in the application's font family (the windows' twip widths were laid
+// out for such a font; setFont changes it and the row height follows), grid lines, the header in
+// the style's header look, whole-row highlight that stays when the grid loses the focus, no
+// editing, no column dragging, texts clipped rather than elided. Tab leaves the grid.
 
 #include <QColor>
 #include <QStringList>
@@ -72,6 +78,12 @@ public:
     // The first data row shown at the top.
     int TopRow() const;
     void setTopRow(int row);
+    // Where the current cell is, in twips from the grid's top-left corner (its header included),
+    // for an editor laid over it; all 0 when the cell is not shown.
+    int CellLeft() const;
+    int CellTop() const;
+    int CellWidth() const;
+    int CellHeight() const;
     // Row and column under the pointer at the last mouse press or move (-1 when none).
     int MouseRow() const { return m_mouseRow; }
     int MouseCol() const { return m_mouseCol; }
@@ -155,6 +167,8 @@ signals:
     void keyPress(QKeyEvent *event);
     // Every mouse press on the cells. The right button does not move the current cell.
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint &pos);
+    // The rows or columns shown have scrolled.
+    void scroll();
 
 protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
@@ -185,6 +199,7 @@ private:
     void scrollRowIntoView(int tableRow);
     int firstVisibleCol() const;
     void trackMouse(const QPoint &pos);
+    QRect currentCellRect() const;
     template <class RowList>
     void fillRows(const RowList &rows, int firstCol);
 

@@ -577,6 +577,35 @@ private slots:
         QCOMPARE(g.TopRow(), 50);
     }
 
+    void currentCellGeometryForAnEditor()
+    {
+        Shown s(40);
+        FlexGrid &g = s.g;
+        g.setColWidth(2, 1500);
+        g.setRowCol(2, 2);
+        const QRect cell = g.visualRect(g.model()->index(1, 2));
+        const QPoint inGrid = g.viewport()->mapTo(&g, cell.topLeft());
+        QCOMPARE(g.CellLeft(), toTwips(inGrid.x()));
+        QCOMPARE(g.CellTop(), toTwips(inGrid.y()));
+        QVERIFY(g.CellTop() >= toTwips(g.horizontalHeader()->height())); // below the header
+        QCOMPARE(g.CellWidth(), toTwips(cell.width())); // inside the grid lines
+        QVERIFY(g.CellWidth() <= 1500 && g.CellWidth() >= 1500 - 2 * kTwipsPerPixel);
+        QCOMPARE(g.CellHeight(), toTwips(cell.height()));
+        // An editor placed there covers the cell.
+        QWidget editor(&g);
+        editor.setGeometry(twips(g.CellLeft()), twips(g.CellTop()), twips(g.CellWidth()), twips(g.CellHeight()));
+        editor.show();
+        QCOMPARE(editor.geometry(), QRect(inGrid, cell.size()));
+        QCOMPARE(g.childAt(editor.geometry().center()), &editor);
+
+        QSignalSpy scrolled(&g, &FlexGrid::scroll);
+        g.setTopRow(20);
+        QVERIFY(scrolled.count() > 0);
+        QCOMPARE(g.CellWidth(), 0); // row 2 is out of sight
+        g.setRow(0);
+        QCOMPARE(g.CellLeft(), 0);
+    }
+
     void rowHeightInTwips()
     {
         FlexGrid g;
