@@ -373,6 +373,7 @@ void FlexGrid::moveTo(int row, int col)
         return;
     }
     const bool changed = row != m_row || col != m_col;
+    m_parked = false;
     if (changed && !m_quiet)
         emit leaveCell();
     {
@@ -415,6 +416,14 @@ void FlexGrid::syncCurrent()
     }
     const int rows = Rows();
     const int cols = Cols();
+    // With no data row the current row falls back to the header; it returns to the first data
+    // row when rows come again (unless code made the header current meanwhile).
+    if (rowCount() == 0 && m_row >= m_fixedRows)
+        m_parked = true;
+    else if (rowCount() > 0 && m_parked) {
+        m_row = std::max(m_row, m_fixedRows);
+        m_parked = false;
+    }
     m_row = std::clamp(m_row, 0, std::max(0, rows - 1));
     m_col = std::clamp(m_col, 0, std::max(0, cols - 1));
     ++m_quiet;

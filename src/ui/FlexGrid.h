@@ -210,6 +210,7 @@ private:
     int m_mouseRow = -1;
     int m_mouseCol = -1;
     int m_quiet = 0;
+    bool m_parked = false; // on the header only for want of data rows
     bool m_focusRect = true;
     int m_headerHeightTwips = -1;
     QString m_formatString;

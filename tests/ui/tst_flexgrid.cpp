@@ -567,6 +567,24 @@ private slots:
         QCOMPARE(enter.count(), 0);
     }
 
+    // An empty result leaves only the header; the next rows start at row 1 again, highlighted.
+    void currentRowComesBackAfterAnEmptyFill()
+    {
+        Shown s(5);
+        FlexGrid &g = s.g;
+        g.fill(std::vector<QStringList>{});
+        QCOMPARE(g.Rows(), 1);
+        QCOMPARE(g.Row(), 0);
+        g.fill(std::vector<QStringList>(3, QStringList{"x"}));
+        QCOMPARE(g.Row(), 1);
+        QVERIFY(g.selectionModel()->isRowSelected(0, QModelIndex()));
+        // The header made current by code stays current through a fill.
+        g.setRow(0);
+        g.fill(std::vector<QStringList>(3, QStringList{"y"}));
+        QCOMPARE(g.Row(), 0);
+        QVERIFY(!g.selectionModel()->hasSelection());
+    }
+
     void topRow()
     {
         Shown s(200);
