@@ -66,6 +66,9 @@ protected:
         option->displayAlignment = withVCenter(a);
         if (!m_grid->m_focusRect)
             option->state &= ~QStyle::State_HasFocus;
+        // A disabled grid shows its rows plainly, with no highlighted row.
+        if (!(option->state & QStyle::State_Enabled))
+            option->state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
         if (col < m_grid->m_fixedCols) {
             option->state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
             if (!coloured && !index.data(Qt::BackgroundRole).isValid())
@@ -368,7 +371,7 @@ void FlexGrid::moveTo(int row, int col)
         const QModelIndex idx = model()->index(row - m_fixedRows, col);
         if (currentIndex() == idx && row == m_row && col == m_col)
             return;
-        selectionModel()->setCurrentIndex(idx, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        selectionModel()->setCurrentIndex(idx, selectFlags());
         scrollRowIntoView(row - m_fixedRows);
         return;
     }
@@ -407,6 +410,13 @@ void FlexGrid::currentChanged(const QModelIndex &current, const QModelIndex &pre
     emit enterCell();
 }
 
+// The current row is highlighted while the grid is enabled.
+QItemSelectionModel::SelectionFlags FlexGrid::selectFlags() const
+{
+    return isEnabled() ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
+                       : QItemSelectionModel::SelectionFlags(QItemSelectionModel::Clear);
+}
+
 void FlexGrid::syncCurrent()
 {
     // The selection follows its row through insertions and removals; Row/Col follow it.
@@ -429,8 +439,8 @@ void FlexGrid::syncCurrent()
     ++m_quiet;
     if (m_row >= m_fixedRows && rowCount() > 0 && cols > 0) {
         const QModelIndex idx = model()->index(m_row - m_fixedRows, m_col);
-        if (currentIndex() != idx || !selectionModel()->isRowSelected(idx.row(), QModelIndex()))
-            selectionModel()->setCurrentIndex(idx, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        if (currentIndex() != idx || selectionModel()->isRowSelected(idx.row(), QModelIndex()) != isEnabled())
+            selectionModel()->setCurrentIndex(idx, selectFlags());
     } else if (selectionModel()) {
         selectionModel()->clear();
     }
@@ -842,6 +852,10 @@ void FlexGrid::bind(db::RowSet &rows)
 void FlexGrid::changeEvent(QEvent *event)
 {
     QTableWidget::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange && selectionModel()) {
+        // A disabled grid shows no highlighted row; enabled again, the current row is.
+        syncCurrent();
+    }
     if (event->type() == QEvent::FontChange) {
         horizontalHeader()->setFont(font());
         applyRowHeights();

@@ -193,6 +193,7 @@ private:
     void changeCell(int row, int col, const std::function<void(QTableWidgetItem *)> &change);
     void moveTo(int row, int col);
     void syncCurrent();
+    QItemSelectionModel::SelectionFlags selectFlags() const;
     void ensureHeaders();
     void applyWidth(int col);
     void applyRowHeights();

@@ -567,6 +567,22 @@ private slots:
         QCOMPARE(enter.count(), 0);
     }
 
+    void disabledGridHighlightsNoRow()
+    {
+        Shown s(3);
+        FlexGrid &g = s.g;
+        g.setRow(2);
+        g.setEnabled(false);
+        QVERIFY(!g.selectionModel()->hasSelection());
+        QCOMPARE(g.Row(), 2);
+        g.setRow(3); // moved while disabled: current, not highlighted
+        QCOMPARE(g.Row(), 3);
+        QVERIFY(!g.selectionModel()->hasSelection());
+        g.setEnabled(true);
+        QVERIFY(g.selectionModel()->isRowSelected(2, QModelIndex()));
+        QCOMPARE(g.Row(), 3);
+    }
+
     // An empty result leaves only the header; the next rows start at row 1 again, highlighted.
     void currentRowComesBackAfterAnEmptyFill()
     {
