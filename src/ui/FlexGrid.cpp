@@ -49,13 +49,13 @@ protected:
         bool coloured = false;
         if (const TextRow *row = m_grid->textRow(index.row())) {
             if (col >= row->backFrom && !index.data(Qt::BackgroundRole).isValid()) {
-                option->backgroundBrush = row->back;
+                option->backgroundBrush = QColor::fromRgba(row->back);
                 coloured = true;
             }
             if (col >= row->foreFrom && !index.data(Qt::ForegroundRole).isValid())
-                option->palette.setBrush(QPalette::Text, row->fore);
+                option->palette.setBrush(QPalette::Text, QColor::fromRgba(row->fore));
         }
-        const QString &text = m_grid->storedText(index.row(), col);
+        const QString text = m_grid->storedText(index.row(), col);
         if (!text.isEmpty()) {
             option->features |= QStyleOptionViewItem::HasDisplay;
             option->text = text;
@@ -263,14 +263,15 @@ const FlexGrid::TextRow *FlexGrid::textRow(int tableRow) const
     return tableRow >= 0 && size_t(tableRow) < m_text.size() ? &m_text[size_t(tableRow)] : nullptr;
 }
 
-const QString &FlexGrid::storedText(int tableRow, int col) const
+QString FlexGrid::storedText(int tableRow, int col) const
 {
-    static const QString empty;
     if (tableRow < 0 || size_t(tableRow) >= m_text.size())
-        return empty;
+        return QString();
     const TextRow &row = m_text[size_t(tableRow)];
     const int i = col - row.offset;
-    return i >= 0 && i < row.cells.size() ? row.cells[i] : empty;
+    if (row.bound)
+        return i >= 0 && i < row.values.size() ? TextRow::text(row.values[i]) : QString();
+    return i >= 0 && i < row.cells.size() ? row.cells[i] : QString();
 }
 
 const QTableWidgetItem *FlexGrid::cellItem(int row, int col) const
@@ -639,7 +640,7 @@ QColor FlexGrid::cellBackColor(int row, int col) const
             if (const QVariant v = it->data(Qt::BackgroundRole); v.isValid())
                 return v.value<QBrush>().color();
     if (const TextRow *r = validCell(row, col) ? textRow(row - m_fixedRows) : nullptr; r && col >= r->backFrom)
-        return r->back;
+        return QColor::fromRgba(r->back);
     const bool fixed = row < m_fixedRows || col < m_fixedCols;
     return palette().color(fixed ? QPalette::Button : QPalette::Base);
 }
@@ -651,7 +652,7 @@ QColor FlexGrid::cellForeColor(int row, int col) const
             if (const QVariant v = it->data(Qt::ForegroundRole); v.isValid())
                 return v.value<QBrush>().color();
     if (const TextRow *r = validCell(row, col) ? textRow(row - m_fixedRows) : nullptr; r && col >= r->foreFrom)
-        return r->fore;
+        return QColor::fromRgba(r->fore);
     const bool fixed = row < m_fixedRows || col < m_fixedCols;
     return palette().color(fixed ? QPalette::ButtonText : QPalette::Text);
 }
@@ -701,11 +702,11 @@ void FlexGrid::setRowColors(int row, const QColor &fore, const QColor &back, int
     const int tableRow = row - m_fixedRows;
     TextRow &r = m_text[size_t(tableRow)];
     if (fore.isValid()) {
-        r.fore = fore;
+        r.fore = fore.rgba();
         r.foreFrom = from;
     }
     if (back.isValid()) {
-        r.back = back;
+        r.back = back.rgba();
         r.backFrom = from;
     }
     {
@@ -817,9 +818,9 @@ void FlexGrid::fillRows(const RowList &rows, int firstCol)
         if constexpr (std::is_same_v<std::decay_t<decltype(cells)>, QStringList>) {
             target.cells = cells;
         } else {
-            target.cells.reserve(cells.size());
-            for (const QVariant &v : cells)
-                target.cells.append(v.isNull() ? QString() : v.toString());
+            // Values stay values until a cell is read or shown.
+            target.values = cells;
+            target.bound = true;
         }
     }
     setUpdatesEnabled(redraw);

@@ -27,6 +27,7 @@
 // editing, no column dragging, texts clipped rather than elided. Tab leaves the grid.
 
 #include <QColor>
+#include <QRgb>
 #include <QStringList>
 #include <QTableWidget>
 #include <QVariant>
@@ -185,7 +186,7 @@ private:
     class Quiet;
 
     bool validCell(int row, int col) const;
-    const QString &storedText(int tableRow, int col) const;
+    QString storedText(int tableRow, int col) const;
     struct TextRow;
     const TextRow *textRow(int tableRow) const;
     QTableWidgetItem *cellItem(int row, int col, bool create);
@@ -219,13 +220,24 @@ private:
     // caller's list as it is (offset = the first column filled); own() makes it start at column 0.
     struct TextRow {
         QStringList cells;
+        QVariantList values; // a bound row's values, in place of cells until it is written to
+        bool bound = false;
         int offset = 0;
         // Colours of the whole row from a column on (INT_MAX: none), below a cell's own colours.
-        QColor fore, back;
+        QRgb fore = 0, back = 0;
         int foreFrom = INT_MAX;
         int backFrom = INT_MAX;
+        static QString text(const QVariant &v) { return v.isNull() ? QString() : v.toString(); }
         QStringList &own()
         {
+            if (bound) {
+                cells.clear();
+                cells.reserve(values.size());
+                for (const QVariant &v : values)
+                    cells.append(text(v));
+                values.clear();
+                bound = false;
+            }
             if (offset > 0) {
                 cells = QStringList(offset) + cells;
                 offset = 0;

@@ -366,6 +366,15 @@ private slots:
         QCOMPARE(g.TextMatrix(2, 2), QString("B0002B"));
         QCOMPARE(g.TextMatrix(1, 4), QString()); // NULL
         QCOMPARE(g.TextMatrix(2, 4), QString("1"));
+        // Writing into a bound row keeps the rest of it.
+        g.setTextMatrix(2, 3, "SANTOS, MARIA B.");
+        QCOMPARE(g.TextMatrix(2, 3), QString("SANTOS, MARIA B."));
+        QCOMPARE(g.TextMatrix(2, 2), QString("B0002B"));
+        QCOMPARE(g.TextMatrix(2, 4), QString("1"));
+        QCOMPARE(g.TextMatrix(2, 0), QString());
+        g.insertColumn(2);
+        QCOMPARE(g.TextMatrix(1, 3), QString("A0001"));
+        QCOMPARE(g.TextMatrix(1, 1), QString("000123"));
     }
 
     void bindWithoutFixedColumnStartsAtZero()
