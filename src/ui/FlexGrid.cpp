@@ -49,13 +49,13 @@ protected:
         bool coloured = false;
         if (const TextRow *row = m_grid->textRow(index.row())) {
             if (col >= row->backFrom && !index.data(Qt::BackgroundRole).isValid()) {
-                option->backgroundBrush = row->back;
+                option->backgroundBrush = QColor::fromRgba(row->back);
                 coloured = true;
             }
             if (col >= row->foreFrom && !index.data(Qt::ForegroundRole).isValid())
-                option->palette.setBrush(QPalette::Text, row->fore);
+                option->palette.setBrush(QPalette::Text, QColor::fromRgba(row->fore));
         }
-        const QString &text = m_grid->storedText(index.row(), col);
+        const QString text = m_grid->storedText(index.row(), col);
         if (!text.isEmpty()) {
             option->features |= QStyleOptionViewItem::HasDisplay;
             option->text = text;
@@ -66,6 +66,9 @@ protected:
         option->displayAlignment = withVCenter(a);
         if (!m_grid->m_focusRect)
             option->state &= ~QStyle::State_HasFocus;
+        // A disabled grid shows its rows plainly, with no highlighted row.
+        if (!(option->state & QStyle::State_Enabled))
+            option->state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
         if (col < m_grid->m_fixedCols) {
             option->state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
             if (!coloured && !index.data(Qt::BackgroundRole).isValid())
@@ -165,6 +168,8 @@ FlexGrid::FlexGrid(QWidget *parent) : QTableWidget(parent), m_delegate(new Deleg
     });
 
     applyRowHeights();
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { emit scroll(); });
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { emit scroll(); });
     connect(this, &QTableWidget::cellClicked, this, [this] { emit click(); });
     connect(this, &QTableWidget::cellDoubleClicked, this, [this] { emit dblClick(); });
 
@@ -258,14 +263,15 @@ const FlexGrid::TextRow *FlexGrid::textRow(int tableRow) const
     return tableRow >= 0 && size_t(tableRow) < m_text.size() ? &m_text[size_t(tableRow)] : nullptr;
 }
 
-const QString &FlexGrid::storedText(int tableRow, int col) const
+QString FlexGrid::storedText(int tableRow, int col) const
 {
-    static const QString empty;
     if (tableRow < 0 || size_t(tableRow) >= m_text.size())
-        return empty;
+        return QString();
     const TextRow &row = m_text[size_t(tableRow)];
     const int i = col - row.offset;
-    return i >= 0 && i < row.cells.size() ? row.cells[i] : empty;
+    if (row.bound)
+        return i >= 0 && i < row.values.size() ? TextRow::text(row.values[i]) : QString();
+    return i >= 0 && i < row.cells.size() ? row.cells[i] : QString();
 }
 
 const QTableWidgetItem *FlexGrid::cellItem(int row, int col) const
@@ -366,11 +372,12 @@ void FlexGrid::moveTo(int row, int col)
         const QModelIndex idx = model()->index(row - m_fixedRows, col);
         if (currentIndex() == idx && row == m_row && col == m_col)
             return;
-        selectionModel()->setCurrentIndex(idx, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        selectionModel()->setCurrentIndex(idx, selectFlags());
         scrollRowIntoView(row - m_fixedRows);
         return;
     }
     const bool changed = row != m_row || col != m_col;
+    m_parked = false;
     if (changed && !m_quiet)
         emit leaveCell();
     {
@@ -404,6 +411,13 @@ void FlexGrid::currentChanged(const QModelIndex &current, const QModelIndex &pre
     emit enterCell();
 }
 
+// The current row is highlighted while the grid is enabled.
+QItemSelectionModel::SelectionFlags FlexGrid::selectFlags() const
+{
+    return isEnabled() ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
+                       : QItemSelectionModel::SelectionFlags(QItemSelectionModel::Clear);
+}
+
 void FlexGrid::syncCurrent()
 {
     // The selection follows its row through insertions and removals; Row/Col follow it.
@@ -413,13 +427,21 @@ void FlexGrid::syncCurrent()
     }
     const int rows = Rows();
     const int cols = Cols();
+    // With no data row the current row falls back to the header; it returns to the first data
+    // row when rows come again (unless code made the header current meanwhile).
+    if (rowCount() == 0 && m_row >= m_fixedRows)
+        m_parked = true;
+    else if (rowCount() > 0 && m_parked) {
+        m_row = std::max(m_row, m_fixedRows);
+        m_parked = false;
+    }
     m_row = std::clamp(m_row, 0, std::max(0, rows - 1));
     m_col = std::clamp(m_col, 0, std::max(0, cols - 1));
     ++m_quiet;
     if (m_row >= m_fixedRows && rowCount() > 0 && cols > 0) {
         const QModelIndex idx = model()->index(m_row - m_fixedRows, m_col);
-        if (currentIndex() != idx || !selectionModel()->isRowSelected(idx.row(), QModelIndex()))
-            selectionModel()->setCurrentIndex(idx, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        if (currentIndex() != idx || selectionModel()->isRowSelected(idx.row(), QModelIndex()) != isEnabled())
+            selectionModel()->setCurrentIndex(idx, selectFlags());
     } else if (selectionModel()) {
         selectionModel()->clear();
     }
@@ -444,6 +466,21 @@ void FlexGrid::scrollRowIntoView(int tableRow)
         horizontalScrollBar()->setValue(x);
     }
 }
+
+QRect FlexGrid::currentCellRect() const
+{
+    if (m_row < m_fixedRows || !validCell(m_row, m_col) || isColumnHidden(m_col))
+        return {};
+    const QRect r = visualRect(model()->index(m_row - m_fixedRows, m_col));
+    if (!r.isValid() || !viewport()->rect().intersects(r))
+        return {};
+    return QRect(viewport()->mapTo(this, r.topLeft()), r.size());
+}
+
+int FlexGrid::CellLeft() const { return toTwips(currentCellRect().left()); }
+int FlexGrid::CellTop() const { return toTwips(currentCellRect().top()); }
+int FlexGrid::CellWidth() const { return toTwips(currentCellRect().width()); }
+int FlexGrid::CellHeight() const { return toTwips(currentCellRect().height()); }
 
 int FlexGrid::TopRow() const
 {
@@ -603,7 +640,7 @@ QColor FlexGrid::cellBackColor(int row, int col) const
             if (const QVariant v = it->data(Qt::BackgroundRole); v.isValid())
                 return v.value<QBrush>().color();
     if (const TextRow *r = validCell(row, col) ? textRow(row - m_fixedRows) : nullptr; r && col >= r->backFrom)
-        return r->back;
+        return QColor::fromRgba(r->back);
     const bool fixed = row < m_fixedRows || col < m_fixedCols;
     return palette().color(fixed ? QPalette::Button : QPalette::Base);
 }
@@ -615,7 +652,7 @@ QColor FlexGrid::cellForeColor(int row, int col) const
             if (const QVariant v = it->data(Qt::ForegroundRole); v.isValid())
                 return v.value<QBrush>().color();
     if (const TextRow *r = validCell(row, col) ? textRow(row - m_fixedRows) : nullptr; r && col >= r->foreFrom)
-        return r->fore;
+        return QColor::fromRgba(r->fore);
     const bool fixed = row < m_fixedRows || col < m_fixedCols;
     return palette().color(fixed ? QPalette::ButtonText : QPalette::Text);
 }
@@ -665,11 +702,11 @@ void FlexGrid::setRowColors(int row, const QColor &fore, const QColor &back, int
     const int tableRow = row - m_fixedRows;
     TextRow &r = m_text[size_t(tableRow)];
     if (fore.isValid()) {
-        r.fore = fore;
+        r.fore = fore.rgba();
         r.foreFrom = from;
     }
     if (back.isValid()) {
-        r.back = back;
+        r.back = back.rgba();
         r.backFrom = from;
     }
     {
@@ -781,9 +818,9 @@ void FlexGrid::fillRows(const RowList &rows, int firstCol)
         if constexpr (std::is_same_v<std::decay_t<decltype(cells)>, QStringList>) {
             target.cells = cells;
         } else {
-            target.cells.reserve(cells.size());
-            for (const QVariant &v : cells)
-                target.cells.append(v.isNull() ? QString() : v.toString());
+            // Values stay values until a cell is read or shown.
+            target.values = cells;
+            target.bound = true;
         }
     }
     setUpdatesEnabled(redraw);
@@ -816,6 +853,10 @@ void FlexGrid::bind(db::RowSet &rows)
 void FlexGrid::changeEvent(QEvent *event)
 {
     QTableWidget::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange && selectionModel()) {
+        // A disabled grid shows no highlighted row; enabled again, the current row is.
+        syncCurrent();
+    }
     if (event->type() == QEvent::FontChange) {
         horizontalHeader()->setFont(font());
         applyRowHeights();

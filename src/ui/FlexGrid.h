@@ -18,9 +18,16 @@
 // carry a cell's colours): read and write them with TextMatrix, never item()->text().
 //
 // Filling many rows: use `fill` or `bind` (one pass, no object per cell, one repaint), or set
-// `Redraw` false around cell-by-cell work.
+// `Redraw` false around cell-by-cell work. Row colours (setRowColors) are kept per row, not per
+// cell, so colouring every row of a long list is cheap too.
+//
+// Look: 8.25-point text in the application's font family (the windows' twip widths were laid
+// out for such a font; setFont changes it and the row height follows), grid lines, the header in
+// the style's header look, whole-row highlight that stays when the grid loses the focus, no
+// editing, no column dragging, texts clipped rather than elided. Tab leaves the grid.
 
 #include <QColor>
+#include <QRgb>
 #include <QStringList>
 #include <QTableWidget>
 #include <QVariant>
@@ -72,6 +79,12 @@ public:
     // The first data row shown at the top.
     int TopRow() const;
     void setTopRow(int row);
+    // Where the current cell is, in twips from the grid's top-left corner (its header included),
+    // for an editor laid over it; all 0 when the cell is not shown.
+    int CellLeft() const;
+    int CellTop() const;
+    int CellWidth() const;
+    int CellHeight() const;
     // Row and column under the pointer at the last mouse press or move (-1 when none).
     int MouseRow() const { return m_mouseRow; }
     int MouseCol() const { return m_mouseCol; }
@@ -155,6 +168,8 @@ signals:
     void keyPress(QKeyEvent *event);
     // Every mouse press on the cells. The right button does not move the current cell.
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint &pos);
+    // The rows or columns shown have scrolled.
+    void scroll();
 
 protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
@@ -171,7 +186,7 @@ private:
     class Quiet;
 
     bool validCell(int row, int col) const;
-    const QString &storedText(int tableRow, int col) const;
+    QString storedText(int tableRow, int col) const;
     struct TextRow;
     const TextRow *textRow(int tableRow) const;
     QTableWidgetItem *cellItem(int row, int col, bool create);
@@ -179,12 +194,14 @@ private:
     void changeCell(int row, int col, const std::function<void(QTableWidgetItem *)> &change);
     void moveTo(int row, int col);
     void syncCurrent();
+    QItemSelectionModel::SelectionFlags selectFlags() const;
     void ensureHeaders();
     void applyWidth(int col);
     void applyRowHeights();
     void scrollRowIntoView(int tableRow);
     int firstVisibleCol() const;
     void trackMouse(const QPoint &pos);
+    QRect currentCellRect() const;
     template <class RowList>
     void fillRows(const RowList &rows, int firstCol);
 
@@ -195,6 +212,7 @@ private:
     int m_mouseRow = -1;
     int m_mouseCol = -1;
     int m_quiet = 0;
+    bool m_parked = false; // on the header only for want of data rows
     bool m_focusRect = true;
     int m_headerHeightTwips = -1;
     QString m_formatString;
@@ -202,13 +220,24 @@ private:
     // caller's list as it is (offset = the first column filled); own() makes it start at column 0.
     struct TextRow {
         QStringList cells;
+        QVariantList values; // a bound row's values, in place of cells until it is written to
+        bool bound = false;
         int offset = 0;
         // Colours of the whole row from a column on (INT_MAX: none), below a cell's own colours.
-        QColor fore, back;
+        QRgb fore = 0, back = 0;
         int foreFrom = INT_MAX;
         int backFrom = INT_MAX;
+        static QString text(const QVariant &v) { return v.isNull() ? QString() : v.toString(); }
         QStringList &own()
         {
+            if (bound) {
+                cells.clear();
+                cells.reserve(values.size());
+                for (const QVariant &v : values)
+                    cells.append(text(v));
+                values.clear();
+                bound = false;
+            }
             if (offset > 0) {
                 cells = QStringList(offset) + cells;
                 offset = 0;

@@ -366,6 +366,15 @@ private slots:
         QCOMPARE(g.TextMatrix(2, 2), QString("B0002B"));
         QCOMPARE(g.TextMatrix(1, 4), QString()); // NULL
         QCOMPARE(g.TextMatrix(2, 4), QString("1"));
+        // Writing into a bound row keeps the rest of it.
+        g.setTextMatrix(2, 3, "SANTOS, MARIA B.");
+        QCOMPARE(g.TextMatrix(2, 3), QString("SANTOS, MARIA B."));
+        QCOMPARE(g.TextMatrix(2, 2), QString("B0002B"));
+        QCOMPARE(g.TextMatrix(2, 4), QString("1"));
+        QCOMPARE(g.TextMatrix(2, 0), QString());
+        g.insertColumn(2);
+        QCOMPARE(g.TextMatrix(1, 3), QString("A0001"));
+        QCOMPARE(g.TextMatrix(1, 1), QString("000123"));
     }
 
     void bindWithoutFixedColumnStartsAtZero()
@@ -567,6 +576,40 @@ private slots:
         QCOMPARE(enter.count(), 0);
     }
 
+    void disabledGridHighlightsNoRow()
+    {
+        Shown s(3);
+        FlexGrid &g = s.g;
+        g.setRow(2);
+        g.setEnabled(false);
+        QVERIFY(!g.selectionModel()->hasSelection());
+        QCOMPARE(g.Row(), 2);
+        g.setRow(3); // moved while disabled: current, not highlighted
+        QCOMPARE(g.Row(), 3);
+        QVERIFY(!g.selectionModel()->hasSelection());
+        g.setEnabled(true);
+        QVERIFY(g.selectionModel()->isRowSelected(2, QModelIndex()));
+        QCOMPARE(g.Row(), 3);
+    }
+
+    // An empty result leaves only the header; the next rows start at row 1 again, highlighted.
+    void currentRowComesBackAfterAnEmptyFill()
+    {
+        Shown s(5);
+        FlexGrid &g = s.g;
+        g.fill(std::vector<QStringList>{});
+        QCOMPARE(g.Rows(), 1);
+        QCOMPARE(g.Row(), 0);
+        g.fill(std::vector<QStringList>(3, QStringList{"x"}));
+        QCOMPARE(g.Row(), 1);
+        QVERIFY(g.selectionModel()->isRowSelected(0, QModelIndex()));
+        // The header made current by code stays current through a fill.
+        g.setRow(0);
+        g.fill(std::vector<QStringList>(3, QStringList{"y"}));
+        QCOMPARE(g.Row(), 0);
+        QVERIFY(!g.selectionModel()->hasSelection());
+    }
+
     void topRow()
     {
         Shown s(200);
@@ -575,6 +618,35 @@ private slots:
         g.setColWidth(0, 0); // hidden first column: scrolling still works
         g.setTopRow(50);
         QCOMPARE(g.TopRow(), 50);
+    }
+
+    void currentCellGeometryForAnEditor()
+    {
+        Shown s(40);
+        FlexGrid &g = s.g;
+        g.setColWidth(2, 1500);
+        g.setRowCol(2, 2);
+        const QRect cell = g.visualRect(g.model()->index(1, 2));
+        const QPoint inGrid = g.viewport()->mapTo(&g, cell.topLeft());
+        QCOMPARE(g.CellLeft(), toTwips(inGrid.x()));
+        QCOMPARE(g.CellTop(), toTwips(inGrid.y()));
+        QVERIFY(g.CellTop() >= toTwips(g.horizontalHeader()->height())); // below the header
+        QCOMPARE(g.CellWidth(), toTwips(cell.width())); // inside the grid lines
+        QVERIFY(g.CellWidth() <= 1500 && g.CellWidth() >= 1500 - 2 * kTwipsPerPixel);
+        QCOMPARE(g.CellHeight(), toTwips(cell.height()));
+        // An editor placed there covers the cell.
+        QWidget editor(&g);
+        editor.setGeometry(twips(g.CellLeft()), twips(g.CellTop()), twips(g.CellWidth()), twips(g.CellHeight()));
+        editor.show();
+        QCOMPARE(editor.geometry(), QRect(inGrid, cell.size()));
+        QCOMPARE(g.childAt(editor.geometry().center()), &editor);
+
+        QSignalSpy scrolled(&g, &FlexGrid::scroll);
+        g.setTopRow(20);
+        QVERIFY(scrolled.count() > 0);
+        QCOMPARE(g.CellWidth(), 0); // row 2 is out of sight
+        g.setRow(0);
+        QCOMPARE(g.CellLeft(), 0);
     }
 
     void rowHeightInTwips()
