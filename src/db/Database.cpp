@@ -8,8 +8,6 @@
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
-#include <QSqlField>
-#include <QSqlRecord>
 #include <QUuid>
 
 #include <sqlite3.h>
@@ -18,16 +16,78 @@ namespace db {
 
 DbError::DbError(const QString &text) : std::runtime_error(text.toStdString()), m_text(text) {}
 
+// ---------------------------------------------------------------- Statement
+
+// One prepared statement of the connection. A row set holds it while it reads; when the row set
+// is done the statement is reset and goes back to the connection's cache for the next call
+// with the same text. The connection finalizes every statement before it closes.
+class Statement {
+public:
+    Statement(Database *owner, QString sql, sqlite3_stmt *st) : owner(owner), sql(std::move(sql)), st(st) {}
+    ~Statement()
+    {
+        if (!st)
+            return;
+        if (owner && owner->m_freeStatements.size() < 256) {
+            sqlite3_reset(st);
+            sqlite3_clear_bindings(st);
+            owner->m_freeStatements.insert(sql, st);
+        } else {
+            sqlite3_finalize(st);
+        }
+    }
+    Statement(const Statement &) = delete;
+    Statement &operator=(const Statement &) = delete;
+
+    // Steps to the next row: true on a row, false when done; an error raises DbError.
+    bool step()
+    {
+        if (!st || finished)
+            return false;
+        const int rc = sqlite3_step(st);
+        if (rc == SQLITE_ROW)
+            return true;
+        finished = true;
+        if (rc == SQLITE_DONE) {
+            sqlite3_reset(st); // ends the statement's read at once
+            return false;
+        }
+        const QString message = QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(st)));
+        sqlite3_reset(st);
+        throw DbError(message);
+    }
+
+    QVariant column(int i) const
+    {
+        switch (sqlite3_column_type(st, i)) {
+        case SQLITE_INTEGER: return QVariant(qlonglong(sqlite3_column_int64(st, i)));
+        case SQLITE_FLOAT: return QVariant(sqlite3_column_double(st, i));
+        case SQLITE_TEXT:
+            return QVariant(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, i)),
+                                              sqlite3_column_bytes(st, i)));
+        case SQLITE_BLOB:
+            return QVariant(QByteArray(static_cast<const char *>(sqlite3_column_blob(st, i)),
+                                       sqlite3_column_bytes(st, i)));
+        default: return QVariant();
+        }
+    }
+
+    Database *owner;
+    QString sql;
+    sqlite3_stmt *st;
+    bool finished = false;
+};
+
 // ---------------------------------------------------------------- RowSet
 
-RowSet RowSet::fromQuery(QSqlQuery &&q)
+RowSet RowSet::fromStatement(std::shared_ptr<Statement> statement)
 {
     RowSet rs;
-    rs.m_query = std::make_shared<QSqlQuery>(std::move(q));
+    const int n = sqlite3_column_count(statement->st);
+    for (int i = 0; i < n; ++i)
+        rs.m_columns << QString::fromUtf8(sqlite3_column_name(statement->st, i));
+    rs.m_statement = std::move(statement);
     rs.m_live = true;
-    const QSqlRecord rec = rs.m_query->record();
-    for (int i = 0; i < rec.count(); ++i)
-        rs.m_columns << rec.fieldName(i);
     rs.buildIndex();
     return rs;
 }
@@ -53,8 +113,12 @@ void RowSet::buildIndex()
 
 bool RowSet::next()
 {
-    if (m_live)
-        return m_query && m_query->next();
+    if (m_live) {
+        m_onRow = m_statement && m_statement->step();
+        if (!m_onRow)
+            m_statement.reset(); // back to the cache as soon as it is read to the end
+        return m_onRow;
+    }
     if (m_pos + 1 < qsizetype(m_rows.size())) {
         ++m_pos;
         return true;
@@ -81,9 +145,9 @@ QVariant RowSet::value(int index) const
     if (index < 0 || index >= m_columns.size())
         throw DbError(QStringLiteral("Column %1 is out of range").arg(index));
     if (m_live) {
-        if (!m_query || !m_query->isValid())
+        if (!m_onRow || !m_statement || !m_statement->st)
             throw DbError(QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
-        return m_query->value(index);
+        return m_statement->column(index);
     }
     if (m_pos < 0 || m_pos >= qsizetype(m_rows.size()))
         throw DbError(QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
@@ -96,11 +160,17 @@ QStringList RowSet::columns() const { return m_columns; }
 std::vector<QVariantList> RowSet::readAll()
 {
     std::vector<QVariantList> out;
+    const int n = int(m_columns.size());
     while (next()) {
         QVariantList row;
-        row.reserve(m_columns.size());
-        for (int i = 0; i < m_columns.size(); ++i)
-            row << value(i);
+        row.reserve(n);
+        if (m_live) {
+            for (int i = 0; i < n; ++i)
+                row << m_statement->column(i);
+        } else {
+            for (int i = 0; i < n; ++i)
+                row << value(i);
+        }
         out.push_back(std::move(row));
     }
     return out;
@@ -253,6 +323,7 @@ std::unique_ptr<Database> Database::open(const QString &path, bool create,
             throw DbError(QStringLiteral("The database file %1 cannot be opened: %2")
                               .arg(d->m_path, con.lastError().text()));
         sqlite3 *h = *static_cast<sqlite3 *const *>(con.driver()->handle().data());
+        d->m_sqlite = h;
         sqlite3_create_function(h, "GETDATE", 0, SQLITE_UTF8, d.get(), sqlGetDate, nullptr, nullptr);
     }
     try {
@@ -323,6 +394,18 @@ int Database::schemaVersion()
 
 Database::~Database()
 {
+    // Every statement is finalized before the connection closes; a row set still alive then
+    // reads no further rows.
+    for (const std::weak_ptr<Statement> &w : m_liveStatements) {
+        if (auto statement = w.lock()) {
+            sqlite3_finalize(statement->st);
+            statement->st = nullptr;
+            statement->owner = nullptr;
+        }
+    }
+    for (void *st : std::as_const(m_freeStatements))
+        sqlite3_finalize(static_cast<sqlite3_stmt *>(st));
+    m_freeStatements.clear();
     {
         QSqlDatabase con = QSqlDatabase::database(m_name, false);
         if (con.isOpen())
@@ -333,38 +416,129 @@ Database::~Database()
 
 QSqlDatabase Database::handle() const { return QSqlDatabase::database(m_name, false); }
 
-QSqlQuery Database::prepare(const QString &sql, const Params &params)
+namespace {
+
+void bindValue(sqlite3_stmt *st, int index, const QVariant &v)
 {
-    auto it = m_mappedSql.constFind(sql);
-    if (it == m_mappedSql.constEnd())
-        it = m_mappedSql.insert(sql, mapNames(sql));
-    QSqlQuery q(handle());
-    q.setForwardOnly(true);
-    if (!q.prepare(it.value()))
-        throw DbError(q.lastError().text());
+    // Null values as the Qt SQLite driver binds them: empty variants and null strings are NULL.
+    if (!v.isValid() || v.isNull() ||
+        (v.typeId() == QMetaType::QString && v.toString().isNull()) ||
+        (v.typeId() == QMetaType::QByteArray && v.toByteArray().isNull())) {
+        sqlite3_bind_null(st, index);
+        return;
+    }
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::ULong:
+    case QMetaType::ULongLong:
+        sqlite3_bind_int64(st, index, v.toLongLong());
+        return;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        sqlite3_bind_double(st, index, v.toDouble());
+        return;
+    case QMetaType::QByteArray: {
+        const QByteArray b = v.toByteArray();
+        sqlite3_bind_blob(st, index, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+        return;
+    }
+    case QMetaType::QDateTime: {
+        const QDateTime d = v.toDateTime();
+        if (!d.isValid()) {
+            sqlite3_bind_null(st, index);
+            return;
+        }
+        const QByteArray t = d.toString(Qt::ISODateWithMs).toUtf8();
+        sqlite3_bind_text(st, index, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+        return;
+    }
+    case QMetaType::QDate: {
+        const QByteArray t = v.toDate().toString(Qt::ISODate).toUtf8();
+        sqlite3_bind_text(st, index, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+        return;
+    }
+    case QMetaType::QTime: {
+        const QByteArray t = v.toTime().toString(QStringLiteral("hh:mm:ss.zzz")).toUtf8();
+        sqlite3_bind_text(st, index, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+        return;
+    }
+    default: {
+        const QByteArray t = v.toString().toUtf8();
+        sqlite3_bind_text(st, index, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+        return;
+    }
+    }
+}
+
+} // namespace
+
+std::shared_ptr<Statement> Database::prepare(const QString &sql, const Params &params)
+{
+    auto mapped = m_mappedSql.constFind(sql);
+    if (mapped == m_mappedSql.constEnd())
+        mapped = m_mappedSql.insert(sql, mapNames(sql));
+    auto *h = static_cast<sqlite3 *>(m_sqlite);
+    sqlite3_stmt *st = nullptr;
+    const auto cached = m_freeStatements.find(sql);
+    if (cached != m_freeStatements.end()) {
+        st = static_cast<sqlite3_stmt *>(cached.value());
+        m_freeStatements.erase(cached);
+    } else {
+        const QByteArray text = mapped.value().toUtf8();
+        const char *tail = nullptr;
+        if (sqlite3_prepare_v2(h, text.constData(), int(text.size()), &st, &tail) != SQLITE_OK) {
+            const QString message = QString::fromUtf8(sqlite3_errmsg(h));
+            sqlite3_finalize(st);
+            throw DbError(message);
+        }
+        if (!st) // only blanks or a comment
+            throw DbError(QStringLiteral("Empty statement: %1").arg(sql));
+        if (tail && QByteArray(tail).trimmed().size() > 0) {
+            sqlite3_finalize(st);
+            throw DbError(QStringLiteral("One statement at a time: %1").arg(sql));
+        }
+    }
+    auto statement = std::make_shared<Statement>(this, sql, st);
+    const int expected = sqlite3_bind_parameter_count(st);
+    if (expected != params.size())
+        throw DbError(QStringLiteral("Parameter count mismatch: the statement takes %1 values, %2 were given")
+                          .arg(expected).arg(params.size()));
     for (int i = 0; i < params.size(); ++i)
-        q.bindValue(i, params[i]);
-    if (!q.exec())
-        throw DbError(q.lastError().text());
-    return q;
+        bindValue(st, i + 1, params[i]);
+    if (m_liveStatements.size() > 64)
+        std::erase_if(m_liveStatements, [](const std::weak_ptr<Statement> &w) { return w.expired(); });
+    m_liveStatements.push_back(statement);
+    return statement;
 }
 
 RowSet Database::query(const QString &sql, const Params &params)
 {
-    return RowSet::fromQuery(prepare(sql, params));
+    return RowSet::fromStatement(prepare(sql, params));
 }
 
 int Database::execute(const QString &sql, const Params &params)
 {
-    QSqlQuery q = prepare(sql, params);
-    m_lastInsertId = q.lastInsertId();
-    return q.numRowsAffected();
+    auto statement = prepare(sql, params);
+    while (statement->step()) {
+    }
+    auto *h = static_cast<sqlite3 *>(m_sqlite);
+    m_lastInsertId = QVariant(qlonglong(sqlite3_last_insert_rowid(h)));
+    return sqlite3_changes(h);
 }
 
 QVariant Database::scalar(const QString &sql, const Params &params)
 {
-    QSqlQuery q = prepare(sql, params);
-    return q.next() ? q.value(0) : QVariant();
+    auto statement = prepare(sql, params);
+    return statement->step() ? statement->column(0) : QVariant();
 }
 
 QString Database::procedureKey(const QString &name)

@@ -8,7 +8,6 @@
 #include <QDateTime>
 #include <QHash>
 #include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -30,13 +29,15 @@ private:
     QString m_text;
 };
 
+class Statement;
+
 // A forward-only row set: call next() before reading the first row.
-// Backed either by a live query (rows fetched as they are read) or by rows
+// Backed either by a live statement (rows fetched as they are read) or by rows
 // a stored procedure produced.
 class RowSet {
 public:
     RowSet() = default;
-    static RowSet fromQuery(QSqlQuery &&q);
+    static RowSet fromStatement(std::shared_ptr<Statement> statement);
     static RowSet fromRows(QStringList columns, std::vector<QVariantList> rows);
 
     bool next();
@@ -55,7 +56,8 @@ private:
     int columnIndex(const QString &column) const;
     void buildIndex();
 
-    std::shared_ptr<QSqlQuery> m_query;
+    std::shared_ptr<Statement> m_statement;
+    bool m_onRow = false;
     QStringList m_columns;
     QHash<QString, int> m_index; // lower-cased column name -> position
     std::vector<QVariantList> m_rows;
@@ -117,8 +119,11 @@ public:
 
 private:
     friend class Transaction;
+    friend class Statement;
     Database() = default;
-    QSqlQuery prepare(const QString &sql, const Params &params);
+    // A prepared statement with the values bound, ready to step; taken from the cache when one
+    // for the same text is free.
+    std::shared_ptr<Statement> prepare(const QString &sql, const Params &params);
     void initialise(bool fresh, const std::vector<Migration> &migrations);
     void applySchemaFiles();
     static QString procedureKey(const QString &name);
@@ -126,6 +131,9 @@ private:
     QString m_path;
     QString m_name;
     QHash<QString, QString> m_mappedSql;
+    void *m_sqlite = nullptr;                         // the connection's sqlite3 handle
+    QMultiHash<QString, void *> m_freeStatements;     // prepared, reset, ready for reuse
+    std::vector<std::weak_ptr<Statement>> m_liveStatements;
     QHash<QString, Procedure> m_procedures;
     Clock m_clock;
     int m_txDepth = 0;
