@@ -3,30 +3,20 @@
 // around it, opens the editor and closes the gate when the editor closes. Any other code does
 // nothing. Esc closes the gate. The code is checked against the stored hash of the settings.
 
-#include <QDialog>
-
-class QFrame;
-class QLineEdit;
+#include "shell/SignInDialogBase.h"
 
 namespace shell {
 
 class AppState;
 
-class frmAccessCode : public QDialog {
+class frmAccessCode : public SignInDialogBase {
     Q_OBJECT
 public:
     explicit frmAccessCode(AppState &app, QWidget *parent = nullptr);
 
 protected:
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    void enter();
-
-    AppState &m_app;
-    QFrame *m_border;
-    QLineEdit *txtAccessCode;
+    void submit() override;
 };
 
 } // namespace shell

@@ -5,12 +5,9 @@
 #include "ui/KeyRules.h"
 #include "ui/Ui.h"
 
-#include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QScreen>
 #include <QStyle>
 #include <QTableWidget>
 #include <QToolButton>
@@ -23,12 +20,9 @@ constexpr int tw(int twips) { return (twips + 7) / 15; }
 } // namespace
 
 frmCMRemarks::frmCMRemarks(AppState &app, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_app(app)
+    : PickListDialog(app, QStringLiteral("frmCMRemarks"),
+                     QStringLiteral("QDialog#frmCMRemarks { background: #ECE9D8; border: 2px solid #404040; }"), parent)
 {
-    setObjectName(QStringLiteral("frmCMRemarks"));
-    setModal(true);
-    setStyleSheet(QStringLiteral("QDialog#frmCMRemarks { background: #ECE9D8; border: 2px solid #404040; }"));
-
     auto *heading = new QLabel(QStringLiteral("List of CM Remarks"), this);
     heading->setObjectName(QStringLiteral("lblHeading"));
     QFont hf(QStringLiteral("Arial"));
@@ -45,26 +39,10 @@ frmCMRemarks::frmCMRemarks(AppState &app, QWidget *parent)
     top->addWidget(heading, 1);
     top->addWidget(picExit);
 
-    mshFlexCMRemarks = new QTableWidget(this);
-    mshFlexCMRemarks->setObjectName(QStringLiteral("mshFlexCMRemarks"));
-    mshFlexCMRemarks->setSelectionBehavior(QAbstractItemView::SelectRows);
-    mshFlexCMRemarks->setSelectionMode(QAbstractItemView::SingleSelection);
-    mshFlexCMRemarks->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    mshFlexCMRemarks->verticalHeader()->hide();
-    mshFlexCMRemarks->verticalHeader()->setDefaultSectionSize(24);
-    mshFlexCMRemarks->horizontalHeader()->setStretchLastSection(true);
-    mshFlexCMRemarks->installEventFilter(this);
-
-    auto *frame = new QGroupBox(QStringLiteral("Important Message"), this);
-    frame->setObjectName(QStringLiteral("fraMessage"));
-    frame->setStyleSheet(QStringLiteral("QGroupBox { font-weight: bold; }"));
-    auto *note = new QLabel(QStringLiteral("Double-click the list to select the CM Remark(s) or use the arrow keys "
-                                           "Up/Down to choose then press Enter Key."),
-                            frame);
-    note->setWordWrap(true);
-    note->setStyleSheet(QStringLiteral("color: #800000; font-weight: normal;"));
-    auto *frameLayout = new QVBoxLayout(frame);
-    frameLayout->addWidget(note);
+    mshFlexCMRemarks = addList(QStringLiteral("mshFlexCMRemarks"));
+    QGroupBox *frame = addMessage(QStringLiteral("Double-click the list to select the CM Remark(s) or use the arrow keys "
+                                                 "Up/Down to choose then press Enter Key."),
+                                  QStringLiteral("QGroupBox { font-weight: bold; }"));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 8, 10, 10);
@@ -74,15 +52,12 @@ frmCMRemarks::frmCMRemarks(AppState &app, QWidget *parent)
     setFixedSize(tw(5700), 380);
 
     ui::KeyRules::discardApostrophe(this);
-    connect(mshFlexCMRemarks, &QTableWidget::cellDoubleClicked, this, &frmCMRemarks::pick);
     connect(picExit, &QToolButton::clicked, this, &QDialog::reject);
 }
 
 void frmCMRemarks::showEvent(QShowEvent *event)
 {
-    if (QScreen *s = screen())
-        move(s->availableGeometry().center() - rect().center());
-    QDialog::showEvent(event);
+    PickListDialog::showEvent(event);
     loadList();
 }
 
@@ -129,18 +104,6 @@ void frmCMRemarks::pick()
     QTableWidgetItem *item = mshFlexCMRemarks->item(row, 2);
     m_selectedRemarks = item ? item->text() : QString();
     accept();
-}
-
-bool frmCMRemarks::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == mshFlexCMRemarks && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            pick();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace shell

@@ -2,7 +2,7 @@
 // The remarks list: a pick list of the standard remarks. A double-click or Enter on a row
 // leaves its remark in SelectedRemarks and closes; the exit picture closes without a pick.
 
-#include <QDialog>
+#include "shell/PickListDialog.h"
 
 class QTableWidget;
 class QToolButton;
@@ -11,7 +11,7 @@ namespace shell {
 
 class AppState;
 
-class frmCMRemarks : public QDialog {
+class frmCMRemarks : public PickListDialog {
     Q_OBJECT
 public:
     explicit frmCMRemarks(AppState &app, QWidget *parent = nullptr);
@@ -24,13 +24,11 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void pick() override;
 
 private:
     void loadList();
-    void pick();
 
-    AppState &m_app;
     QString m_cmRemarks, m_cmRemarksID, m_selectedRemarks;
     QTableWidget *mshFlexCMRemarks;
     QToolButton *picExit;

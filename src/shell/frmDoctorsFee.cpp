@@ -7,9 +7,7 @@
 
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -22,14 +20,12 @@ constexpr int kHeightTwips = 5400;
 } // namespace
 
 frmDoctorsFee::frmDoctorsFee(AppState &app, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_app(app)
-{
-    setObjectName(QStringLiteral("frmDoctorsFee"));
-    setModal(true);
     // In place of the background picture: a soft gradient behind a framed window.
-    setStyleSheet(QStringLiteral("QDialog#frmDoctorsFee { border: 2px solid #404040; "
-                                 "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #DDE8F6, stop:1 #F8FBFF); }"));
-
+    : PickListDialog(app, QStringLiteral("frmDoctorsFee"),
+                     QStringLiteral("QDialog#frmDoctorsFee { border: 2px solid #404040; background: "
+                                    "qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #DDE8F6, stop:1 #F8FBFF); }"),
+                     parent)
+{
     lblDoctor = new QLabel(this);
     lblDoctor->setObjectName(QStringLiteral("lblDoctor"));
     lblDoctor->setWordWrap(true);
@@ -39,26 +35,11 @@ frmDoctorsFee::frmDoctorsFee(AppState &app, QWidget *parent)
     lblDoctor->setFont(hf);
     lblDoctor->setStyleSheet(QStringLiteral("color: #000080; background: transparent;"));
 
-    mshFlexDoctorsFee = new QTableWidget(this);
-    mshFlexDoctorsFee->setObjectName(QStringLiteral("mshFlexDoctorsFee"));
-    mshFlexDoctorsFee->setSelectionBehavior(QAbstractItemView::SelectRows);
-    mshFlexDoctorsFee->setSelectionMode(QAbstractItemView::SingleSelection);
-    mshFlexDoctorsFee->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    mshFlexDoctorsFee->verticalHeader()->hide();
-    mshFlexDoctorsFee->verticalHeader()->setDefaultSectionSize(24);
-    mshFlexDoctorsFee->horizontalHeader()->setStretchLastSection(true);
-    mshFlexDoctorsFee->installEventFilter(this);
-
-    auto *frame = new QGroupBox(QStringLiteral("Important Message"), this);
-    frame->setObjectName(QStringLiteral("fraMessage"));
-    frame->setStyleSheet(QStringLiteral("QGroupBox { font-weight: bold; background: transparent; }"));
-    auto *note = new QLabel(QStringLiteral("Double click the list to select the professional fee of the doctor or Use "
-                                           "the arrow keys Up/Down to choose then press Enter Key....."),
-                            frame);
-    note->setWordWrap(true);
-    note->setStyleSheet(QStringLiteral("color: #800000; font-weight: normal;"));
-    auto *frameLayout = new QVBoxLayout(frame);
-    frameLayout->addWidget(note);
+    mshFlexDoctorsFee = addList(QStringLiteral("mshFlexDoctorsFee"));
+    QGroupBox *frame =
+        addMessage(QStringLiteral("Double click the list to select the professional fee of the doctor or Use "
+                                  "the arrow keys Up/Down to choose then press Enter Key....."),
+                   QStringLiteral("QGroupBox { font-weight: bold; background: transparent; }"));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 10, 12, 12);
@@ -66,8 +47,6 @@ frmDoctorsFee::frmDoctorsFee(AppState &app, QWidget *parent)
     layout->addWidget(mshFlexDoctorsFee, 1);
     layout->addWidget(frame);
     setFixedSize(tw(kWidthTwips), tw(kHeightTwips));
-
-    connect(mshFlexDoctorsFee, &QTableWidget::cellDoubleClicked, this, &frmDoctorsFee::pick);
 }
 
 bool frmDoctorsFee::SearchRecord()
@@ -81,9 +60,7 @@ bool frmDoctorsFee::SearchRecord()
 
 void frmDoctorsFee::showEvent(QShowEvent *event)
 {
-    if (QScreen *s = screen())
-        move(s->availableGeometry().center() - rect().center());
-    QDialog::showEvent(event);
+    PickListDialog::showEvent(event);
     loadList();
     lblDoctor->setText(QStringLiteral("List of Professional Fees of ") + m_doctorName);
 }
@@ -140,18 +117,6 @@ void frmDoctorsFee::reject()
     // Without a fee to pick the picker could never close: Esc then closes it.
     if (!mshFlexDoctorsFee->isEnabled())
         QDialog::reject();
-}
-
-bool frmDoctorsFee::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == mshFlexDoctorsFee && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            pick();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace shell

@@ -2,7 +2,7 @@
 // The doctor's-fee picker: lists the professional fees of one doctor (status 1, amount above 0,
 // by description) and leaves the picked amount in SelectedDoctorFee. It closes only with a pick.
 
-#include <QDialog>
+#include "shell/PickListDialog.h"
 
 class QLabel;
 class QTableWidget;
@@ -11,7 +11,7 @@ namespace shell {
 
 class AppState;
 
-class frmDoctorsFee : public QDialog {
+class frmDoctorsFee : public PickListDialog {
     Q_OBJECT
 public:
     explicit frmDoctorsFee(AppState &app, QWidget *parent = nullptr);
@@ -30,13 +30,11 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void pick() override;
 
 private:
     void loadList();
-    void pick();
 
-    AppState &m_app;
     QString m_doctorName, m_doctorCode;
     double m_selectedDoctorFee = 0;
     QLabel *lblDoctor;

@@ -6,7 +6,6 @@
 #include "ui/report/ReportView.h"
 
 #include <QCloseEvent>
-#include <QVBoxLayout>
 
 namespace shell {
 
@@ -35,32 +34,13 @@ void unload(AppState &app, ui::report::ReportView &view)
 } // namespace viewer
 
 frmReportViewer::frmReportViewer(AppState &app, QWidget *parent)
-    : QWidget(parent), m_app(app), m_view(new ui::report::ReportView(this))
+    : ReportViewerBase(app, parent)
 {
     setObjectName(QStringLiteral("frmReportViewer"));
     setAttribute(Qt::WA_DeleteOnClose);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_view);
-    resize(900, 650);
-    connect(m_view, &ui::report::ReportView::printRequested, this, [this] {
-        if (m_view->report())
-            PrintReport(m_app, *m_view->report());
-    });
 }
 
 frmReportViewer::~frmReportViewer() = default;
-
-void frmReportViewer::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (!m_loaded) {
-        m_loaded = true;
-        Form_Load();
-    }
-}
-
-void frmReportViewer::Form_Load() { viewer::load(m_app, *m_view, m_showGroupTree, m_directPrint); }
 
 void frmReportViewer::closeEvent(QCloseEvent *event)
 {

@@ -2,17 +2,15 @@
 // The supervisor sign-in dialog: the same sign-in check for a second person. It leaves
 // SupervisorID (empty when refused or left) and ValidationRemarks "Allowed " after a sign-in.
 
-#include <QDialog>
+#include "shell/SignInDialogBase.h"
 
-class QFrame;
-class QLineEdit;
 class QPushButton;
 
 namespace shell {
 
 class AppState;
 
-class frmSupervisorAccessCode : public QDialog {
+class frmSupervisorAccessCode : public SignInDialogBase {
     Q_OBJECT
 public:
     explicit frmSupervisorAccessCode(AppState &app, QWidget *parent = nullptr);
@@ -25,16 +23,9 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void submit() override;
 
 private:
-    bool ValidateUser();
-    void submit();
-
-    AppState &m_app;
-    QFrame *m_border;
-    QLineEdit *txtUserID;
-    QLineEdit *txtAccessCode;
     QPushButton *cmdOption[2];
 };
 

@@ -3,12 +3,9 @@
 // write. It leaves ValidatedUserID (empty when refused or cancelled), ValidatedUserName and,
 // in cancellation mode with the reason setting on, ValidationRemarks.
 
-#include <QDialog>
+#include "shell/SignInDialogBase.h"
 
-class QFrame;
 class QGroupBox;
-class QLabel;
-class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -16,20 +13,11 @@ namespace shell {
 
 class AppState;
 
-// The sign-in check both sign-in dialogs run: the trimmed ID, the scrambled trimmed password
-// and the department code go to Station..sp_Check_User_Department_Access. Sets
-// ValidatedUserName to "LAST, FIRST MIDDLE" for a row, to empty text otherwise.
-// A failing database call raises db::DbError.
-bool CheckUserDepartmentAccess(AppState &app, const QString &userId, const QString &password);
-
-// "Unauthorized User for this department(KV-CORVANE)".
-QString UnauthorizedUserMessage(const AppState &app);
-
 // Where a picked standard remark goes into a reason text: appended after ", " (nothing before
 // it when the reason is blank), unless the reason already holds it.
 QString AppendRemark(const QString &reason, const QString &picked);
 
-class frmTransaction_UserValidation : public QDialog {
+class frmTransaction_UserValidation : public SignInDialogBase {
     Q_OBJECT
 public:
     explicit frmTransaction_UserValidation(AppState &app, QWidget *parent = nullptr);
@@ -51,18 +39,12 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void submit() override;
 
 private:
-    bool ValidateUser();
-    void submit();
     void searchRemarks();
 
-    AppState &m_app;
     qint16 m_postOrCancel = 0;
-    QFrame *m_border;
-    QLineEdit *txtUserID;
-    QLineEdit *txtAccessCode;
     QGroupBox *fraReason;
     QPlainTextEdit *txtRemarks;
     QPushButton *cmdSearchRemarks;

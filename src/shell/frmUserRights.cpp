@@ -8,51 +8,29 @@
 #include "ui/Ui.h"
 
 #include <QCheckBox>
-#include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QTableWidget>
 
 namespace shell {
 
 namespace {
-constexpr int tw(int twips) { return (twips + 7) / 15; }
 constexpr int kWidthTwips = 7350;
 constexpr int kHeightTwips = 7800;
 const int kUserColumnTwips[4] = {80, 1200, 3000, 1900};
 } // namespace
 
 frmUserRights::frmUserRights(AppState &app, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_app(app)
+    : SignInDialogBase(app, QStringLiteral("frmUserRights"), QStringLiteral("Add/ Edit User Rights "), kWidthTwips,
+                       parent, QStringLiteral("QGroupBox { font-weight: bold; }"))
 {
-    setObjectName(QStringLiteral("frmUserRights"));
-    setModal(true);
-    setStyleSheet(QStringLiteral("QDialog#frmUserRights { background: #ECE9D8; }"
-                                 "QGroupBox { font-weight: bold; }"));
-    const int w = tw(kWidthTwips);
+    const int w = m_width;
     const int h = tw(kHeightTwips);
-
-    m_border = new QFrame(this);
-    m_border->setFrameShape(QFrame::Box);
-    m_border->setLineWidth(2);
-    m_border->setStyleSheet(QStringLiteral("color: #404040;"));
-
-    auto *band = new QLabel(QStringLiteral("Add/ Edit User Rights "), this);
-    band->setObjectName(QStringLiteral("lblHeading"));
-    band->setGeometry(2, 2, w - 4, 34);
-    band->setIndent(12);
-    QFont bandFont(QStringLiteral("Arial"));
-    bandFont.setPointSize(14);
-    bandFont.setBold(true);
-    band->setFont(bandFont);
-    band->setStyleSheet(QStringLiteral("background: #0000A0; color: white;"));
 
     auto *fraSearch = new QGroupBox(QStringLiteral("1. Search User"), this);
     fraSearch->setObjectName(QStringLiteral("fraSearch"));
@@ -126,18 +104,14 @@ frmUserRights::frmUserRights(AppState &app, QWidget *parent)
     connect(cmdSave, &QPushButton::clicked, this, &frmUserRights::save);
     connect(cmdClose, &QPushButton::clicked, this, [this] { done(Rejected); });
 
-    setFixedSize(w, h);
-    m_border->setGeometry(0, 0, w, h);
-    m_border->lower();
+    setHeight(h);
 }
 
 QString frmUserRights::EntryCode(const QString &entryText) { return entryText.right(2).trimmed(); }
 
 void frmUserRights::showEvent(QShowEvent *event)
 {
-    if (QScreen *s = screen())
-        move(s->availableGeometry().center() - rect().center());
-    QDialog::showEvent(event);
+    SignInDialogBase::showEvent(event);
     m_picked.clear();
     fmeUsers->hide();
     fillRightsList();
@@ -294,7 +268,7 @@ bool frmUserRights::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
-    return QDialog::eventFilter(watched, event);
+    return SignInDialogBase::eventFilter(watched, event);
 }
 
 } // namespace shell

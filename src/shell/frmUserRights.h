@@ -3,10 +3,9 @@
 // all rights and save the employee's list. Saving is for the employee that was picked: editing
 // the employee box after the pick un-picks it (Save disabled, ticks cleared).
 
-#include <QDialog>
+#include "shell/SignInDialogBase.h"
 
 class QCheckBox;
-class QFrame;
 class QGroupBox;
 class QLineEdit;
 class QListWidget;
@@ -17,7 +16,7 @@ namespace shell {
 
 class AppState;
 
-class frmUserRights : public QDialog {
+class frmUserRights : public SignInDialogBase {
     Q_OBJECT
 public:
     explicit frmUserRights(AppState &app, QWidget *parent = nullptr);
@@ -42,9 +41,7 @@ private:
     void setAllTicks(bool ticked);
     void save();
 
-    AppState &m_app;
     QString m_picked;
-    QFrame *m_border;
     QLineEdit *txtEmployeeID;
     QPushButton *cmdSearch;
     QLineEdit *txtEmployee;
