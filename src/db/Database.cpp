@@ -2,10 +2,12 @@
 
 #include "db/procedures/Procedures.h"
 
+#include <QCryptographicHash>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QUuid>
@@ -343,18 +345,53 @@ std::unique_ptr<Database> Database::open(const QString &path, bool create,
     return d;
 }
 
+namespace {
+
+// The statements of the schema files, in file order, and a fingerprint of them.
+struct SchemaScript {
+    QStringList statements;
+    QString fingerprint;
+};
+
+const SchemaScript &schemaScript()
+{
+    static const SchemaScript script = [] {
+        SchemaScript out;
+        QStringList files;
+        QDirIterator it(QStringLiteral(":/schema"), {QStringLiteral("*.sql")}, QDir::Files);
+        while (it.hasNext())
+            files << it.next();
+        files.sort();
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        for (const QString &file : files) {
+            QFile f(file);
+            if (!f.open(QIODevice::ReadOnly))
+                throw DbError(QStringLiteral("Schema file %1 cannot be read").arg(file));
+            const QByteArray text = f.readAll();
+            hash.addData(text);
+            out.statements << splitStatements(QString::fromUtf8(text));
+        }
+        out.fingerprint = QString::fromLatin1(hash.result().toHex());
+        return out;
+    }();
+    return script;
+}
+
+} // namespace
+
 void Database::initialise(bool fresh, const std::vector<Migration> &migrationList)
 {
     int target = 1;
     for (const Migration &m : migrationList)
         target = std::max(target, m.version);
+    const SchemaScript &script = schemaScript();
     if (fresh) {
         Transaction tx(*this);
         execute(QStringLiteral("CREATE TABLE corvane_meta (key TEXT PRIMARY KEY, value TEXT)"));
         execute(QStringLiteral("INSERT INTO corvane_meta (key, value) VALUES ('application', 'Corvane'), "
-                               "('schema_version', ?)"),
-                {QString::number(target)});
-        applySchemaFiles();
+                               "('schema_version', ?), ('schema_fingerprint', ?)"),
+                {QString::number(target), script.fingerprint});
+        applySchemaFiles(false);
         tx.commit();
         return;
     }
@@ -362,28 +399,62 @@ void Database::initialise(bool fresh, const std::vector<Migration> &migrationLis
     if (version > target)
         throw DbError(QStringLiteral("its schema version %1 is newer than this program knows (%2)")
                           .arg(version).arg(target));
-    // New tables first, then changes to the tables an older file already has.
-    {
+    // A file made by an older build: new tables and new columns first, then the migrations
+    // that change data of the tables it already has.
+    if (scalar(QStringLiteral("SELECT value FROM corvane_meta WHERE key = 'schema_fingerprint'")).toString() !=
+        script.fingerprint) {
         Transaction tx(*this);
-        applySchemaFiles();
+        applySchemaFiles(true);
+        execute(QStringLiteral("INSERT OR REPLACE INTO corvane_meta (key, value) VALUES ('schema_fingerprint', ?)"),
+                {script.fingerprint});
         tx.commit();
     }
     applyMigrationList(*this, migrationList, version);
 }
 
-void Database::applySchemaFiles()
+void Database::applySchemaFiles(bool addMissing)
 {
-    QStringList files;
-    QDirIterator it(QStringLiteral(":/schema"), {QStringLiteral("*.sql")}, QDir::Files);
-    while (it.hasNext())
-        files << it.next();
-    files.sort();
-    for (const QString &file : files) {
-        QFile f(file);
-        if (!f.open(QIODevice::ReadOnly))
-            throw DbError(QStringLiteral("Schema file %1 cannot be read").arg(file));
-        for (const QString &stmt : splitStatements(QString::fromUtf8(f.readAll())))
-            execute(stmt);
+    static const QRegularExpression createTable(
+        QStringLiteral(R"(^\s*CREATE\s+TABLE\s+IF\s+NOT\s+EXISTS\s+([A-Za-z_][A-Za-z0-9_.]*)\s*\()"),
+        QRegularExpression::CaseInsensitiveOption);
+    for (const QString &stmt : schemaScript().statements) {
+        execute(stmt);
+        if (!addMissing)
+            continue;
+        const auto m = createTable.match(stmt);
+        if (m.hasMatch())
+            addMissingColumns(mapNames(m.captured(1)), stmt.mid(m.capturedEnd() - 1));
+    }
+}
+
+// Adds to an existing table the columns its CREATE statement has gained since the file was
+// made: the statement's column list is created as a temporary table and the two compared.
+// Identifiers and defaults come from the schema files, never from input.
+void Database::addMissingColumns(const QString &table, const QString &columnList)
+{
+    execute(QStringLiteral("DROP TABLE IF EXISTS temp.corvane_probe"));
+    execute(QStringLiteral("CREATE TEMP TABLE corvane_probe ") + columnList);
+    QSet<QString> have;
+    {
+        RowSet rs = query(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table});
+        while (rs.next())
+            have.insert(rs.text(QStringLiteral("name")).toLower());
+    }
+    std::vector<QStringList> missing;
+    {
+        RowSet rs = query(QStringLiteral("SELECT name, type, dflt_value FROM pragma_table_info('corvane_probe', 'temp')"));
+        while (rs.next())
+            if (!have.contains(rs.text(QStringLiteral("name")).toLower()))
+                missing.push_back({rs.text(QStringLiteral("name")), rs.text(QStringLiteral("type")),
+                                   rs.text(QStringLiteral("dflt_value"))});
+    }
+    execute(QStringLiteral("DROP TABLE temp.corvane_probe"));
+    for (const QStringList &c : missing) {
+        QString add = QStringLiteral("ALTER TABLE ") + table + QStringLiteral(" ADD COLUMN ") + c[0] +
+                      QLatin1Char(' ') + c[1];
+        if (!c[2].isEmpty())
+            add += QStringLiteral(" DEFAULT ") + c[2];
+        execute(add);
     }
 }
 

@@ -125,7 +125,8 @@ private:
     // for the same text is free.
     std::shared_ptr<Statement> prepare(const QString &sql, const Params &params);
     void initialise(bool fresh, const std::vector<Migration> &migrations);
-    void applySchemaFiles();
+    void applySchemaFiles(bool addMissingColumns);
+    void addMissingColumns(const QString &table, const QString &columnList);
     static QString procedureKey(const QString &name);
 
     QString m_path;

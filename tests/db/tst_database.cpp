@@ -171,6 +171,53 @@ private slots:
         QCOMPARE(db::Database::open(path, false, migrations)->schemaVersion(), 2);
     }
 
+    void columnsAddedToTheSchemaReachAnOlderFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("older.db");
+        {
+            auto d = db::Database::open(path, true);
+            d->execute("INSERT INTO STATION..tbStationLogs (Idnum, Remarks, StationID) VALUES ('2026-1', 'kept', 'KV')");
+            // As a file made before these columns were in the schema.
+            d->execute("ALTER TABLE STATION..tbStationLogs DROP COLUMN StationID");
+            d->execute("ALTER TABLE PATIENT_DATA..tbPatient2 DROP COLUMN OkeyKV");
+            d->execute("UPDATE corvane_meta SET value = 'older' WHERE key = 'schema_fingerprint'");
+        }
+        auto d = db::Database::open(path, false);
+        db::RowSet rs = d->query("SELECT Idnum, Remarks, StationID FROM STATION..tbStationLogs");
+        QVERIFY(rs.next());
+        QCOMPARE(rs.text("Remarks"), QString("kept"));
+        QVERIFY(rs.isNull("StationID"));
+        d->execute("INSERT INTO PATIENT_DATA..tbPatient2 (IDNum) VALUES ('X1')");
+        QCOMPARE(d->scalar("SELECT OkeyKV FROM PATIENT_DATA..tbPatient2 WHERE IDNum = 'X1'").toInt(), 1); // its default
+    }
+
+    void statementsAreReusedAndRowSetsIndependent()
+    {
+        Fixture f({.demoData = true, .signIn = false, .loadSettings = false});
+        const QString sql = "SELECT HospNum FROM PATIENT_DATA..tbMaster WHERE HospNum IN (?, ?) ORDER BY HospNum";
+        db::RowSet outer = f.db().query(sql, {"000101", "000102"});
+        QVERIFY(outer.next());
+        // The same text again while the first is still being read: a second statement.
+        db::RowSet inner = f.db().query(sql, {"000103", "000104"});
+        QVERIFY(inner.next());
+        QCOMPARE(inner.text("HospNum"), QString("000103"));
+        QCOMPARE(outer.text("HospNum"), QString("000101"));
+        QVERIFY(outer.next());
+        QCOMPARE(outer.text("HospNum"), QString("000102"));
+        QVERIFY(!outer.next());
+        QVERIFY_THROWS_EXCEPTION(db::DbError, outer.value("HospNum"));
+        QVERIFY(f.db().query(sql, {"000105", "nobody"}).next());
+    }
+
+    void wrongNumberOfValuesIsRefused()
+    {
+        Fixture f({.demoData = false, .signIn = false, .loadSettings = false});
+        QVERIFY_THROWS_EXCEPTION(db::DbError, f.db().query("SELECT ?, ?", {1}));
+        QVERIFY_THROWS_EXCEPTION(db::DbError, f.db().execute("SELECT 1; DROP TABLE corvane_meta"));
+        QCOMPARE(f.db().schemaVersion(), 1);
+    }
+
     void rowSetUnknownColumnRaises()
     {
         Fixture f({.demoData = false, .signIn = false, .loadSettings = false});
