@@ -35,8 +35,7 @@ QString chartDatabase(QString &idNum, QString &hospNum)
 {
     idNum = bench_support::admissionNum(54321);
     const QString base = bench_support::bigDatabase();
-    const QString path = QFileInfo(base).absolutePath() + QStringLiteral("/corvane-bench-chart-v1.db");
-    db::Params args;
+    const QString path = QFileInfo(base).absolutePath() + QStringLiteral("/corvane-bench-chart-v2.db");
     {
         auto probe = db::Database::open(base, false);
         hospNum = probe->scalar(QStringLiteral("SELECT HospNum FROM PATIENT_DATA..tbPatient WHERE IDNum = ?"), {idNum})
@@ -50,6 +49,21 @@ QString chartDatabase(QString &idNum, QString &hospNum)
     QFile::setPermissions(partial, QFile::ReadOwner | QFile::WriteOwner);
     {
         auto d = db::Database::open(partial, false);
+        // A shared database generated before the chart's history and visit columns existed.
+        const char *columns[][2] = {{"PATIENT_DATA_tbPatientHistory", "AdmittingDiagnosis"},
+                                    {"PATIENT_DATA_tbPatientHistory", "AdmittingImpression"},
+                                    {"PATIENT_DATA_tbPatientHistory", "FinalDiagnosis"},
+                                    {"PATIENT_DATA_tbPatientHistory", "Procedures"},
+                                    {"PATIENT_DATA_tbPatientHistory", "HowAdmittedID"},
+                                    {"PATIENT_DATA_tbOutpatientHistory", "HowAdmittedID"},
+                                    {"PATIENT_DATA_tbOutpatientHistory", "Diagnosis1"},
+                                    {"PATIENT_DATA_tbOutPatient", "DoctorID2"},
+                                    {"PATIENT_DATA_tbOutPatient", "DoctorID3"}};
+        for (const auto &[table, column] : columns) {
+            const QString t = QString::fromLatin1(table), c = QString::fromLatin1(column);
+            if (d->scalar(QStringLiteral("SELECT count(*) FROM pragma_table_info(?) WHERE name = ?"), {t, c}).toInt() == 0)
+                d->execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 TEXT").arg(t, c)); // names from code only
+        }
         db::Transaction tx(*d);
         d->execute(QStringLiteral(
                        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < 200) "
@@ -63,7 +77,7 @@ QString chartDatabase(QString &idNum, QString &hospNum)
                        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < 500) "
                        "INSERT INTO BILLING..tbBillDailyBill (IDNum, TransDate, RevenueID, DrCr, ItemID, Quantity, "
                        "Refnum, Amount, UserID) SELECT ?, datetime('2026-12-10 09:00:00', printf('+%d minutes', i * 5)), "
-                       "CASE i % 4 WHEN 0 THEN 'LB' WHEN 1 THEN 'PH' WHEN 2 THEN 'CS' ELSE 'KV' END, "
+                       "CASE i % 4 WHEN 0 THEN 'LB' WHEN 1 THEN 'PH' WHEN 2 THEN 'CS' ELSE 'KV' END, 'D', "
                        "printf('I%04d', i), 1, printf('CB-%05d', i), 100 + i, 'ADMIN' FROM n"),
                    {idNum});
         d->execute(QStringLiteral("INSERT OR REPLACE INTO PATIENT_DATA..tbPatient2 (IDNum, DietID, Membership, OkeyLab) "

@@ -156,28 +156,30 @@ void frmFinal::buildHeader()
         int left, top, width, height, labelLeft;
         bool blank;
     };
+    // Four rows of boxes: the name and doctors at the left, the numbers and dates, the
+    // patient's facts, and age, sex, blood type, diet, diagnosis and PHIC type at the right.
     const Box boxes[] = {
-        {&txtPatient, "txtPatient", "Patient Name", 1080, 120, 2895, 315, 60, true},
-        {&txtDoctor1, "txtDoctor1", "Admitting Dr.:", 1080, 420, 2895, 285, 60, true},
-        {&txtDoctor2, "txtDoctor2", "Attending Dr.:", 1080, 705, 2895, 255, 60, true},
-        {&txtDoctor3, "txtDoctor3", "Attending Dr.:", 1080, 945, 2895, 255, 60, true},
-        {&txtId, "txtId", "Admission#", 4860, 120, 1095, 315, 4020, true},
-        {&txtPno, "txtPno", "Hospital#", 4860, 480, 1095, 315, 4020, true},
-        {&txtDateAdmitted, "txtDateAdmitted", "ADM. Date", 4860, 840, 1695, 315, 4020, true},
-        {&txtDob, "txtDob", "Birthdate", 6645, 120, 1095, 315, 6000, false},
-        {&txtRoom, "txtRoom", "Room #", 7245, 480, 855, 315, 6645, true},
-        {&txtStatus, "txtStatus", "Status", 7245, 840, 855, 315, 6645, true},
-        {&txtAge, "txtAge", "Age", 8175, 120, 435, 315, 7800, false},
-        {&txtSex, "txtSex", "Sex", 9015, 120, 435, 315, 8670, false},
-        {&txtBloodType, "txtBloodType", "B.T.", 9855, 120, 435, 315, 9480, false},
-        {&txtAdiet, "txtAdiet", "Diet", 10740, 120, 3795, 315, 10380, false},
-        {&txtDiagnosis, "txtDiagnosis", "Diag.", 8760, 480, 5775, 330, 8240, true},
-        {&txtDateDischarged, "txtDateDischarged", "DCR. Date", 11265, 840, 1095, 315, 10500, true},
+        {&txtPatient, "txtPatient", "Patient Name", 1200, 60, 2760, 285, 60, true},
+        {&txtDoctor1, "txtDoctor1", "Admitting Dr.:", 1200, 360, 2760, 270, 60, true},
+        {&txtDoctor2, "txtDoctor2", "Attending Dr.:", 1200, 660, 2760, 255, 60, true},
+        {&txtDoctor3, "txtDoctor3", "Attending Dr.:", 1200, 930, 2760, 255, 60, true},
+        {&txtId, "txtId", "Admission#", 5040, 60, 1335, 285, 4080, true},
+        {&txtPno, "txtPno", "Hospital#", 5040, 360, 1335, 285, 4080, true},
+        {&txtDateAdmitted, "txtDateAdmitted", "ADM. Date", 5040, 660, 2400, 285, 4080, true},
+        {&txtDob, "txtDob", "Birthdate", 8460, 60, 1200, 285, 7560, false},
+        {&txtRoom, "txtRoom", "Room #", 8460, 360, 1200, 285, 7560, true},
+        {&txtStatus, "txtStatus", "Status", 8460, 660, 1200, 285, 7560, true},
+        {&txtAge, "txtAge", "Age", 10260, 60, 480, 285, 9840, false},
+        {&txtSex, "txtSex", "Sex", 11220, 60, 420, 285, 10830, false},
+        {&txtBloodType, "txtBloodType", "B.T.", 12150, 60, 540, 285, 11730, false},
+        {&txtAdiet, "txtAdiet", "Diet", 10260, 360, 4290, 285, 9840, false},
+        {&txtDiagnosis, "txtDiagnosis", "Diag.", 10260, 660, 4290, 330, 9840, true},
+        {&txtDateDischarged, "txtDateDischarged", "DCR. Date", 5040, 945, 2400, 285, 4080, true},
     };
     for (const Box &b : boxes) {
         auto *label = new QLabel(QString::fromLatin1(b.label), fraHeader);
         label->setObjectName(QStringLiteral("lbl") + QString::fromLatin1(b.name).mid(3));
-        place(label, b.labelLeft, b.top + 45, b.left - b.labelLeft - 30, 225);
+        place(label, b.labelLeft, b.top + 30, b.left - b.labelLeft - 30, 225);
         auto *box = new QLineEdit(fraHeader);
         box->setObjectName(QString::fromLatin1(b.name));
         box->setReadOnly(true);
@@ -197,14 +199,14 @@ void frmFinal::buildHeader()
 
     lblPhilhealth[0] = new QLabel(QStringLiteral("PHIC TYPE "), fraHeader);
     lblPhilhealth[0]->setObjectName(QStringLiteral("lblPhilhealth(0)"));
-    place(lblPhilhealth[0], 8240, 885, 900, 225);
+    place(lblPhilhealth[0], 7560, 990, 900, 225);
     lblPhilhealth[1] = new QLabel(QStringLiteral("PENSIONER/RETIREE-DEPENDENT"), fraHeader);
     lblPhilhealth[1]->setObjectName(QStringLiteral("lblPhilhealth(1)"));
     lblPhilhealth[1]->setFont(arial(8.25, true));
     QPalette red = lblPhilhealth[1]->palette();
     red.setColor(QPalette::WindowText, ui::vbColor(0x000000C0));
     lblPhilhealth[1]->setPalette(red);
-    lblPhilhealth[1]->move(twips(9180), twips(885));
+    lblPhilhealth[1]->move(twips(8460), twips(990));
     lblPhilhealth[1]->adjustSize();
 }
 
@@ -212,7 +214,7 @@ void frmFinal::buildTabs()
 {
     tabSSTab1 = new QTabWidget(this);
     tabSSTab1->setObjectName(QStringLiteral("tabSSTab1"));
-    place(tabSSTab1, 60, 1170, 11835, 6375);
+    place(tabSSTab1, 60, 1260, 11835, 6285);
     const char *captions[] = {"&Send Requests",     "Nurses Activity Request", "&View  Results",
                               "Vita&L Signs",       "&Nurses Notes",           "Patient Pro&File",
                               "&Clinical Summary",  "Schedule Operation"};
