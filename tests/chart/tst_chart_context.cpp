@@ -113,6 +113,8 @@ private slots:
         QCOMPARE(chart->txtChiefComplaints->text(), QString("PALPITATIONS"));
         QCOMPARE(chart->txtMannerOfAdmission->text(), QString("WALK-IN"));
         QCOMPARE(chart->txtAge->text(), QString("59"));
+        QVERIFY(!chart->cmdSaveNotes0->isEnabled());
+        QVERIFY(!chart->cmdSaveVitalSign->isEnabled());
         delete chart;
     }
 

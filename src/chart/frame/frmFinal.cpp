@@ -423,6 +423,9 @@ void frmFinal::OpenPatient(const QString &hospNum, const QString &idNum)
             m_app.ReloadNeuroResults = m_app.ReloadClinicalSummary = true;
     txtPno->setText(hospNum);
     txtId->setText(idNum);
+    // Notes and vital signs are written for admissions only.
+    cmdSaveNotes0->setEnabled(!idNum.endsWith(QLatin1Char('B')));
+    cmdSaveVitalSign->setEnabled(!idNum.endsWith(QLatin1Char('B')));
     // Every opening reloads: the tabs wait for the new patient's lists.
     tabSSTab1->setEnabled(false);
     Timer1->start();
