@@ -15,19 +15,61 @@ struct AddressInfo {
     QString CompleteAddress;
 };
 
-struct PatientMasterInfo {
-    QString HospNum, LastName, FirstName, MiddleName, Sex, CivilStatus, BloodType, CardNumber;
-    QDateTime BirthDate;
-    AddressInfo Address;
-    QString CompleteName() const; // "LAST, FIRST MIDDLE"
-};
-
-struct RoomInfo {
-    QString RoomID, RoomClassID, RoomRate;
+// A coded value and its description (civil status, nationality, religion, manner of admission).
+struct Described {
+    QString Code, Description;
 };
 
 struct AccountInfo {
     QString AccountNumber, Company;
+};
+
+struct SpouseInfo {
+    QString SpouseName;
+};
+struct FatherInfo {
+    QString FatherName;
+};
+struct MotherInfo {
+    QString MotherName;
+};
+
+struct PatientMasterInfo {
+    // CivilStatus is the civil status's description as the master holds it.
+    QString HospNum, LastName, FirstName, MiddleName, Sex, CivilStatus, BloodType, CardNumber;
+    QDateTime BirthDate;
+    AddressInfo Address;
+    // Age in whole years on the visit's date (or as stored on the visit), "" when no birth date.
+    QString Age;
+    // The account of the patient's latest admission or visit (or of the visit being read).
+    AccountInfo Account;
+    QString BirthPlace;
+    Described Nationality, Religion;
+    SpouseInfo Spouse;
+    FatherInfo Father;
+    MotherInfo Mother;
+    QString CompleteName() const; // "LAST, FIRST MIDDLE"
+};
+
+struct StationInfo {
+    QString StationID, Description;
+};
+
+struct RoomInfo {
+    QString RoomID, RoomClassID, RoomRate;
+    StationInfo STATION;
+};
+
+// The clinical history of an admission.
+struct HistoryInfo {
+    QString AdmittingDiagnosis, ChiefComplaint, AdmittingImpression, FinalDiagnosis, Procedures;
+};
+
+// The clinical history of an out-patient visit.
+struct OPDHistoryInfo {
+    QString ChiefComplaint;
+    Described HowAdmitted;
+    Described Diagnosis1;
 };
 
 struct Doctor {
@@ -43,6 +85,15 @@ struct Visit {
     Doctor AttendingDoctor1, AttendingDoctor2, AdmittingDoctor;
     QString Age;
     PatientMasterInfo Patient;
+    // In-patient admissions.
+    Described HowAdmitted;
+    HistoryInfo History;
+    // The department charge flags; false means cash basis for that department (NULL reads true).
+    bool OkeyLab = true, OkeyXray = true, OkeyUltra = true, OkeyPH = true, OkeyCS = true, OkeyCT = true,
+         OkeyPT = true, OkeyHS = true, OkeyRTS = true, OkeyNU = true;
+    // Out-patient visits: the visit's three doctors and its history.
+    Doctor Doctor1, Doctor2, Doctor3;
+    OPDHistoryInfo OPDHistory;
 };
 
 class clsPatientSearch;
@@ -58,6 +109,13 @@ public:
     QDateTime DischargeDate() const { return m_visit.DischargeDate; }
     QDateTime BillingDate() const { return m_visit.BillingDate; }
     const AccountInfo &GetAccount() const { return m_visit.Account; }
+    const Doctor &Doctor1() const { return m_visit.Doctor1; }
+    const Doctor &Doctor2() const { return m_visit.Doctor2; }
+    const Doctor &Doctor3() const { return m_visit.Doctor3; }
+    const OPDHistoryInfo &OPDHistory() const { return m_visit.OPDHistory; }
+    // The visit's patient; LoadPatient (hospital number) re-reads it from the master.
+    const PatientMasterInfo &Patient() const { return m_visit.Patient; }
+    bool LoadPatient(const QString &hospNum);
 
 private:
     clsPatientSearch &m_owner;
@@ -86,6 +144,8 @@ public:
     bool InitConnection(QString &mtsServerName, db::Database &connection);
 
     bool ValidatePatient(const QString &hospNum);
+    // PatientMaster.LoadPatient: loads the master record of that hospital number; false when none.
+    bool LoadPatient(const QString &hospNum) { return ValidatePatient(hospNum); }
     const PatientMasterInfo &PatientMaster() const { return m_patient; }
 
     bool ValidateAdmission(const QString &idNum);
@@ -95,6 +155,18 @@ public:
 
     clsPatientClass &PatientClass() { return m_class; }
 
+    // Admission.DischargePatient: records the discharge of the admission (date-time text as
+    // "mm/dd/yyyy hh:mm:ss AM/PM" or ISO; result, disposition, user, room and attending doctor
+    // codes) in one transaction; true when recorded, false when the admission does not exist or
+    // the date cannot be read.
+    bool DischargePatient(const QString &idNum, const QString &dischargeDateTime, const QString &resultCode,
+                          const QString &dispositionCode, const QString &userCode, const QString &room,
+                          const QString &doctorCode);
+
+    // True when the room exists; Room() then describes it (RoomID, RoomRate, STATION).
+    bool ValidateRoom(const QString &roomID);
+    const RoomInfo &Room() const { return m_room; }
+
     db::Database &connection();
     bool loadVisit(const QString &idNum, bool outPatient, Visit &out);
     bool loadPatient(const QString &hospNum, PatientMasterInfo &out);
@@ -103,6 +175,7 @@ private:
     components::ComponentEnv &m_env;
     db::Database *m_db = nullptr;
     PatientMasterInfo m_patient;
+    RoomInfo m_room;
     Visit m_admission;
     QString m_admissionId;
     clsPatientClass m_class;

@@ -23,3 +23,6 @@ CREATE TABLE IF NOT EXISTS BILLING..tbBillOPDailyOut (
 CREATE INDEX IF NOT EXISTS BILLING_tbBillOPDailyOut_Refnum ON BILLING..tbBillOPDailyOut (Refnum);
 CREATE INDEX IF NOT EXISTS BILLING_tbBillOPDailyOut_ChargeSlip ON BILLING..tbBillOPDailyOut (ChargeSlip);
 CREATE INDEX IF NOT EXISTS BILLING_tbBillOPDailyOut_Item ON BILLING..tbBillOPDailyOut (IDNum, ItemID);
+
+-- The bill lines of one out-patient visit (statement of account).
+CREATE INDEX IF NOT EXISTS BILLING_tbBillOPDailyOut_IDNum ON BILLING..tbBillOPDailyOut (IDNum);

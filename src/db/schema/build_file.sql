@@ -92,3 +92,17 @@ CREATE TABLE IF NOT EXISTS BUILD_FILE..tbCoDoctorRate (
 CREATE TABLE IF NOT EXISTS BUILD_FILE..tbCoAdmPackage (
     PackageID TEXT PRIMARY KEY, Package TEXT, KVActive TEXT DEFAULT 'Y'
 );
+
+-- Diets, manners of admission, nationalities and religions named on the patient's chart.
+CREATE TABLE IF NOT EXISTS BUILD_FILE..tbCoDiet (
+    DietID TEXT PRIMARY KEY, Diet TEXT
+);
+CREATE TABLE IF NOT EXISTS BUILD_FILE..tbCoHowAdmitted (
+    HowAdmittedID TEXT PRIMARY KEY, Description TEXT
+);
+CREATE TABLE IF NOT EXISTS BUILD_FILE..tbCoNationality (
+    NationalityID TEXT PRIMARY KEY, Nationality TEXT
+);
+CREATE TABLE IF NOT EXISTS BUILD_FILE..tbCoReligion (
+    ReligionID TEXT PRIMARY KEY, Religion TEXT
+);

@@ -59,20 +59,26 @@ CREATE TABLE IF NOT EXISTS PATIENT_DATA..tbOutPatient (
     IDNum TEXT PRIMARY KEY,
     HospNum TEXT NOT NULL,
     AdmDate TEXT, DcrDate TEXT, BillingDate TEXT,
-    AccountNum TEXT, Age TEXT, DoctorID1 TEXT, OPDClass TEXT DEFAULT 'A',
+    AccountNum TEXT, Age TEXT, DoctorID1 TEXT, DoctorID2 TEXT, DoctorID3 TEXT, OPDClass TEXT DEFAULT 'A',
     PackageID TEXT, Userid TEXT, isCorvane INTEGER DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS PATIENT_DATA_tbOutPatient_HospNum ON PATIENT_DATA_tbOutPatient (HospNum);
 
 -- Clinical history of admissions and of out-patient visits.
 CREATE TABLE IF NOT EXISTS PATIENT_DATA..tbPatientHistory (
-    IDNum TEXT PRIMARY KEY, ChiefComplaints TEXT, Precautions TEXT
+    IDNum TEXT PRIMARY KEY, ChiefComplaints TEXT, Precautions TEXT,
+    AdmittingDiagnosis TEXT, AdmittingImpression TEXT, FinalDiagnosis TEXT, Procedures TEXT, HowAdmittedID TEXT
 );
 CREATE TABLE IF NOT EXISTS PATIENT_DATA..tbOutpatientHistory (
-    IDNum TEXT PRIMARY KEY, ChiefComplaints TEXT, Precautions TEXT
+    IDNum TEXT PRIMARY KEY, ChiefComplaints TEXT, Precautions TEXT, HowAdmittedID TEXT, Diagnosis1 TEXT
 );
 
 -- Admissions and visits charged at the special rate: isSpecial 1 or '9'.
 CREATE TABLE IF NOT EXISTS PATIENT_DATA..tbPatientSpecialRate (
     IDNum TEXT PRIMARY KEY, isSpecial TEXT
+);
+
+-- The discharge of an admission as recorded by the patient master: result, disposition, user.
+CREATE TABLE IF NOT EXISTS PATIENT_DATA..tbPatientDischarge (
+    IDNum TEXT PRIMARY KEY, DcrDate TEXT, ResultID TEXT, DispositionID TEXT, UserID TEXT, RoomID TEXT, DoctorID TEXT
 );

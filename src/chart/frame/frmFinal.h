@@ -1,0 +1,148 @@
+#pragma once
+// The clinical chart of one admission or out-patient visit: the patient header (the chart
+// context every window opened from the chart reads), the tabs, the action column, the keys and
+// the statement of account. The tabs' contents and the action buttons' launchers are filled in
+// by their own code through the hooks below; the frame loads the patient and switches the tabs.
+
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class QCalendarWidget;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QStatusBar;
+class QTabWidget;
+class QTextEdit;
+class QTimer;
+
+namespace shell { class AppState; }
+namespace ui { class FlexGrid; }
+
+namespace chart {
+
+class frmFinal : public QWidget {
+    Q_OBJECT
+public:
+    // Creating the window runs its load: tabs disabled, hidden tabs hidden, the one-shot load
+    // timer armed, the caption set from the selected patient's package.
+    explicit frmFinal(shell::AppState &app, QWidget *parent = nullptr);
+    ~frmFinal() override;
+
+    // Opens a patient into the chart: sets the load-once tab flags, writes the two numbers,
+    // selects tab 0 and shows the window; the patient loads when the one-shot timer fires. A
+    // chart that is already open is reloaded the same way.
+    void OpenPatient(const QString &hospNum, const QString &idNum);
+
+    // The account number the last load wrote ("ER/OPD" for an out-patient visit); read by the
+    // laboratory request form.
+    QString ChartAccountNumber() const { return m_chartAccountNumber; }
+    // The caption before the patient's notes: "Clinical Procedure" or "Package Type : <package>".
+    QString baseCaption() const { return m_captionBase; }
+    bool isLoading() const;
+
+    // Public members other tabs call.
+    void Get_VitalSigns();
+    void Get_HeartResults();
+    void Get_PTResults();
+    void Get_NuclearResults();
+    // "&Back to Patient List": offers to send an unsent basket, asks "Do you want to exit?",
+    // then closes the chart. Returns true when the chart closed.
+    bool cmdExit_Click();
+    // Reloads the chart request status grids; enables the tabs at its end.
+    void Get_RequestStatus();
+
+    // ---- hooks filled by the request, results and summary tabs and by the lead's wiring
+    std::function<void(frmFinal &)> Form_Initialize;        // request tab set-up
+    std::function<void(frmFinal &)> RequestStatusLoader;    // fills mshflexProcessed(0..2)
+    std::function<void(frmFinal &)> cmdSave_Click;          // sends the order basket
+    std::function<void(frmFinal &)> Get_XrayResults;
+    std::function<void(frmFinal &)> Get_ClinicalSummary;
+    std::function<void(frmFinal &)> LoadNurseNotes;
+    std::function<void(frmFinal &)> LoadPatientProfile;
+    std::function<void(frmFinal &)> VitalSignsLoader;
+    std::function<void(frmFinal &)> HeartResultsLoader, PTResultsLoader, NuclearResultsLoader;
+    std::function<void(frmFinal &)> RequestPharmacyCharges; // F6
+    std::function<void(frmFinal &)> RequestCentralSupply;   // F7
+    std::function<void(frmFinal &)> ValidateICDCode;        // F10: the ICD-10 code search's look-up
+    std::function<void(frmFinal &)> StartPrecautionsReminder;
+    std::function<void(frmFinal &)> ScheduleSetup;          // the schedule tab's rooms and dates
+    std::function<void(frmFinal &)> UnloadCheckLists;       // the exam check-list windows
+    std::function<void(frmFinal &)> BackToPatientList;      // focus the worklist, close frmSearch
+
+    // ---- header boxes
+    QLineEdit *txtPatient, *txtDoctor1, *txtDoctor2, *txtDoctor3, *txtId, *txtPno, *txtDateAdmitted, *txtDob,
+        *txtRoom, *txtStatus, *txtAge, *txtSex, *txtBloodType, *txtAdiet, *txtDiagnosis, *txtDateDischarged;
+    std::array<QLabel *, 2> lblPhilhealth{};
+    // Profile tab boxes the load fills.
+    QLineEdit *txtADMDiagnosis, *txtChiefComplaints, *txtImpression, *txtMannerOfAdmission;
+
+    QTabWidget *tabSSTab1;
+    QTabWidget *tabSSTab2;
+    // Tab 0: request controls.
+    QGroupBox *frame2;
+    QListWidget *lstListLaboratory, *lstListXray, *lstListUltra, *lstListOthers;
+    QPushButton *cmdLabMore, *cmdXrayMore, *cmdUltraMore, *cmdSave, *cmdDelete;
+    ui::FlexGrid *mshflexOrders;
+    // Tab 1: request status.
+    std::array<ui::FlexGrid *, 3> mshflexProcessed{};
+    // Tab 2 print buttons, tab 3/4 save buttons, tab 6 summary, tab 7 calendar.
+    QPushButton *cmdResultX2, *cmdResultU2, *cmdCTexit2, *cmdSaveVitalSign, *cmdSaveNotes0;
+    QTextEdit *rtbClinical;
+    std::array<QPushButton *, 2> cmdClinicalOption{}, cmdClinical{};
+    QCalendarWidget *MonthView1;
+
+    // Action column (index 8 does not exist).
+    std::array<QPushButton *, 10> cmdNextPatient{};
+    QPushButton *cmdPrecautions;
+    QPushButton *cmdExit;
+
+    QFrame *fraHeader;
+    QFrame *pctMeter;
+    QLabel *lblMeter;
+    QProgressBar *ProgressBarMeter;
+    QStatusBar *StatusBar1;
+    QTimer *Timer1;
+
+signals:
+    // The one-shot load has finished (header filled, tabs enabled).
+    void patientLoaded();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildHeader();
+    void buildTabs();
+    void buildActions();
+    void Form_Load();
+    void Timer1_Timer();
+    void tabSSTab1_Click(int index);
+    bool Form_KeyDown(int key);
+    void LoadPatientInfo();
+    void ClearChartContext();
+    void SetCashBasisButtons();
+    void StatementOfAccount();
+    void Form_Resize();
+    void Form_Unload();
+    void setCaption(const QString &text);
+
+    shell::AppState &m_app;
+    QString m_chartAccountNumber;
+    QString m_captionBase;
+    QString m_phic;
+    const QEvent *m_previewed = nullptr;
+    bool m_unloaded = false;
+};
+
+} // namespace chart
