@@ -13,6 +13,8 @@ void registerBuiltinProcedures(Database &d)
     registerPriceLookupProcedures(d);
     registerRightsProcedures(d);
     registerSigninPickerProcedures(d);
+    registerCodePickerProcedures(d);
+    registerScheduleProcedures(d);
 }
 
 } // namespace db

@@ -17,4 +17,6 @@ void registerExamLookupProcedures(Database &d);
 void registerPriceLookupProcedures(Database &d);
 void registerRightsProcedures(Database &d);
 void registerSigninPickerProcedures(Database &d);
+void registerCodePickerProcedures(Database &d);
+void registerScheduleProcedures(Database &d);
 } // namespace db
