@@ -244,9 +244,14 @@ void frmControlPanel::entryEnter()
     switch (col) {
     case 0:
     case 1: {
-        const QString code = (col == 0 ? validator().ValidatePackageCode(typed)
-                                       : validator().ValidateNursePackageCode(typed))
-                                 .trimmed();
+        QString code;
+        try {
+            code = (col == 0 ? validator().ValidatePackageCode(typed) : validator().ValidateNursePackageCode(typed))
+                       .trimmed();
+        } catch (const db::DbError &e) {
+            // A failing check refuses the entry; the box stays open.
+            m_app.ui().critical(ui::Ui::failureText(e.text(), true), QStringLiteral("Warning"));
+        }
         if (code.isEmpty()) {
             txtEntry->setFocus();
             return;
