@@ -188,6 +188,7 @@ void seedDemo(Database &d, const Settings &settings)
     seedDemoPrices(d);
     seedSignin(d);
     seedDemoChart(d);
+    seedDemoControlPanel(d);
     tx.commit();
 }
 

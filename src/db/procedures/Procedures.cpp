@@ -14,6 +14,8 @@ void registerBuiltinProcedures(Database &d)
     registerRightsProcedures(d);
     registerSigninPickerProcedures(d);
     registerChartProcedures(d);
+    registerCodePickerProcedures(d);
+    registerScheduleProcedures(d);
 }
 
 } // namespace db

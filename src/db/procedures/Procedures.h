@@ -18,4 +18,6 @@ void registerPriceLookupProcedures(Database &d);
 void registerRightsProcedures(Database &d);
 void registerSigninPickerProcedures(Database &d);
 void registerChartProcedures(Database &d);
+void registerCodePickerProcedures(Database &d);
+void registerScheduleProcedures(Database &d);
 } // namespace db
