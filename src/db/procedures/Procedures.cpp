@@ -13,6 +13,7 @@ void registerBuiltinProcedures(Database &d)
     registerPriceLookupProcedures(d);
     registerRightsProcedures(d);
     registerSigninPickerProcedures(d);
+    registerWorklistProcedures(d);
 }
 
 } // namespace db

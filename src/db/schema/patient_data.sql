@@ -76,3 +76,7 @@ CREATE TABLE IF NOT EXISTS PATIENT_DATA..tbOutpatientHistory (
 CREATE TABLE IF NOT EXISTS PATIENT_DATA..tbPatientSpecialRate (
     IDNum TEXT PRIMARY KEY, isSpecial TEXT
 );
+
+-- The registration search's default lists: admissions and visits not yet discharged.
+CREATE INDEX IF NOT EXISTS PATIENT_DATA_tbPatient_Open ON PATIENT_DATA_tbPatient (HospNum) WHERE DcrDate IS NULL;
+CREATE INDEX IF NOT EXISTS PATIENT_DATA_tbOutPatient_Open ON PATIENT_DATA_tbOutPatient (HospNum) WHERE DcrDate IS NULL;
