@@ -25,7 +25,9 @@ namespace {
 
 const QString kFormat = QStringLiteral("  |<Hospital #|<ADM. Num.|< Patient Name                    |<Admission Date     "
                                        "|<Discharged Date    |<Billing Date       ");
-constexpr int kWidths[] = {0, 960, 960, 3840, 2160, 2160, 2160, 1, 1};
+// The admission number column is wider than the old 960 twips: with today's fonts a visit
+// number ("2026-000871B") does not fit in 64 pixels.
+constexpr int kWidths[] = {0, 960, 1500, 3840, 2160, 2160, 2160, 1, 1};
 constexpr int kColumns = 9;
 constexpr quint32 kBlue = 0xFF0000u;
 constexpr quint32 kWhite = 0xFFFFFFu;
