@@ -189,6 +189,7 @@ void seedDemo(Database &d, const Settings &settings)
     seedSignin(d);
     seedDemoChart(d);
     seedDemoControlPanel(d);
+    seedDemoWorklist(d);
     tx.commit();
 }
 

@@ -24,6 +24,7 @@ void seedDemoLookups(Database &d); // exams, requests and account facts of the l
 void seedSignin(Database &d); // rights list, remarks, doctors' fees (after the users)
 void seedDemoChart(Database &d); // the chart header: diets, diagnoses, memberships (DemoChart.cpp)
 void seedDemoControlPanel(Database &d); // OR staff and OR schedules (DemoControlPanel.cpp)
+void seedDemoWorklist(Database &d); // department registrations of the worklist (DemoWorklist.cpp)
 
 // Creates the demo database file at `path` when it does not exist yet.
 void createDemoDatabaseIfAbsent(const QString &path, const Settings &settings);

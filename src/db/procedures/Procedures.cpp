@@ -16,6 +16,7 @@ void registerBuiltinProcedures(Database &d)
     registerChartProcedures(d);
     registerCodePickerProcedures(d);
     registerScheduleProcedures(d);
+    registerWorklistProcedures(d);
 }
 
 } // namespace db

@@ -20,4 +20,5 @@ void registerSigninPickerProcedures(Database &d);
 void registerChartProcedures(Database &d);
 void registerCodePickerProcedures(Database &d);
 void registerScheduleProcedures(Database &d);
+void registerWorklistProcedures(Database &d);
 } // namespace db

@@ -4,7 +4,8 @@
 CREATE TABLE IF NOT EXISTS CLINICAL_AREA..tbKVPatient (
     CorvaneNum TEXT, HospNum TEXT, IDNum TEXT, AccountNum TEXT, DoctorID TEXT, PatientType TEXT,
     RecordStatus TEXT, DateRegistered TEXT, RegisteredBy TEXT,
-    DateDischarged TEXT, DischargedBy TEXT, RevokedBy TEXT, DateRevoked TEXT
+    DateDischarged TEXT, DischargedBy TEXT, RevokedBy TEXT, DateRevoked TEXT,
+    CashBasisNote TEXT
 );
 CREATE INDEX IF NOT EXISTS CLINICAL_AREA_tbKVPatient_HospNum ON CLINICAL_AREA_tbKVPatient (HospNum);
 CREATE INDEX IF NOT EXISTS CLINICAL_AREA_tbKVPatient_IDNum ON CLINICAL_AREA_tbKVPatient (IDNum, RecordStatus);
@@ -36,3 +37,6 @@ CREATE TABLE IF NOT EXISTS CLINICAL_AREA..tbKVEquipmentPackage (
     PackageCode TEXT NOT NULL, ItemID TEXT, Description TEXT, Quantity REAL
 );
 CREATE INDEX IF NOT EXISTS CLINICAL_AREA_tbKVEquipmentPackage_Package ON CLINICAL_AREA..tbKVEquipmentPackage (PackageCode);
+
+-- The worklist's default list: the active registrations.
+CREATE INDEX IF NOT EXISTS CLINICAL_AREA_tbKVPatient_Status ON CLINICAL_AREA_tbKVPatient (RecordStatus, HospNum);

@@ -82,3 +82,6 @@ CREATE TABLE IF NOT EXISTS PATIENT_DATA..tbPatientSpecialRate (
 CREATE TABLE IF NOT EXISTS PATIENT_DATA..tbPatientDischarge (
     IDNum TEXT PRIMARY KEY, DcrDate TEXT, ResultID TEXT, DispositionID TEXT, UserID TEXT, RoomID TEXT, DoctorID TEXT
 );
+-- The registration search's default lists: admissions and visits not yet discharged.
+CREATE INDEX IF NOT EXISTS PATIENT_DATA_tbPatient_Open ON PATIENT_DATA_tbPatient (HospNum) WHERE DcrDate IS NULL;
+CREATE INDEX IF NOT EXISTS PATIENT_DATA_tbOutPatient_Open ON PATIENT_DATA_tbOutPatient (HospNum) WHERE DcrDate IS NULL;

@@ -1,0 +1,113 @@
+#pragma once
+// What the department worklist and the hospital patient list share: the left panel with its
+// three search boxes (one criterion at a time), Search and a second button, the record counter
+// and the legend; the list grid on the right with its layout, its row colours and the row
+// entry that makes a row the selected patient.
+//
+// Large lists: the first screenful of rows is shown at once, the rest is appended in batches
+// from the event loop, so the window never freezes; finishLoading() reads the rest at once.
+
+#include "db/Database.h"
+
+#include <QColor>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QVBoxLayout;
+
+namespace shell { class AppState; }
+namespace ui { class FlexGrid; }
+
+namespace registration {
+
+class PatientListWindow : public QWidget {
+    Q_OBJECT
+public:
+    ~PatientListWindow() override;
+
+    // Search: empties the selected-patient numbers, reloads the list, SelectedListRow := 1.
+    void Search();
+    // True while rows of the last load are still being appended.
+    bool loading() const { return m_pending.has_value(); }
+    // Appends the rest of the last load at once.
+    void finishLoading();
+
+    // ---- hooks of the main window (empty: nothing happens)
+    // Row entry enables the patient button of the main window's toolbar.
+    std::function<void()> EnableToolbarPatientButton;
+    // Closing the window disables the main window's patient items (false); the worklist's
+    // click enables them (true).
+    std::function<void(bool enabled)> SetPatientMenus;
+
+    // ---- controls
+    QGroupBox *Frame1;           // "Patient Searching"
+    QFrame *Picture1;            // the white left panel
+    std::array<QLineEdit *, 3> txtSearch{}; // last name, hospital number, admission number
+    QPushButton *Command1;       // "&Search"
+    QPushButton *Command2;
+    QLabel *lblRecNum;
+    QLabel *lblLegend1;          // lblLegend(1): the cash-basis legend of the current row
+    ui::FlexGrid *mshflexList;
+
+    // Rows of data per batch appended from the event loop, and rows shown at once.
+    static constexpr int kFirstScreenRows = 120;
+    static constexpr int kBatchRows = 4000;
+
+protected:
+    struct Look {
+        quint32 evenBack;   // background of even data rows (&HBBGGRR)
+        quint32 cashFore;   // text of cash-basis rows
+        quint32 legendMarkerCash;
+    };
+    PatientListWindow(shell::AppState &app, const QString &objectName, const QString &caption, Look look,
+                      QWidget *parent);
+
+    // The list's row set for the three boxes as typed.
+    virtual db::RowSet openList() = 0;
+    // Extra controls of the left panel go here (between the counter and the legend).
+    QVBoxLayout *panelExtras() const { return m_extras; }
+    // Called at the start of every Search.
+    virtual void beforeSearch() {}
+
+    // LayoutWorklistGrid: the empty list, header and one blank row, disabled.
+    void LayoutGrid();
+    // The load: runs openList, fills the grid, colours it and enters row 1.
+    void LoadList();
+    // Row entry: selected-patient numbers and rows, legend, counter.
+    void EnterRow();
+    // Column `col` of the current row.
+    QString cell(int col) const;
+    bool currentRowBlank() const;
+
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+    shell::AppState &m_app;
+
+private:
+    void fitLastColumn();
+    void colourRows(int from, int to);
+    void appendBatch();
+    void showRows(int dataRows);
+    QStringList readRow(db::RowSet &rs) const;
+
+    Look m_look;
+    QVBoxLayout *m_extras;
+    std::optional<db::RowSet> m_pending;
+    std::vector<QStringList> m_rows;
+    int m_loadGeneration = 0;
+    bool m_busy = false; // the grid is being reshaped
+};
+
+} // namespace registration

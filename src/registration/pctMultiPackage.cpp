@@ -1,0 +1,114 @@
+#include "registration/pctMultiPackage.h"
+
+#include "db/Database.h"
+#include "shell/AppState.h"
+#include "shell/PriceLookups.h"
+#include "shell/ReportRunner.h"
+#include "ui/FlexGrid.h"
+#include "ui/Ui.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace registration {
+
+void PrintNHICensusCharging(shell::AppState &app, const QString &idNum, const QString &hospNum, const QString &refNum)
+{
+    const QVariantList params{idNum, hospNum, refNum};
+    shell::OpenReport(app, shell::ReportPath(QStringLiteral("NHICensusCharging.rpt")), params);
+    for (const char *name : {"AddtionalSupplies.rpt", "AddtionalSupplies.rpt - 02", "AddtionalSupplies.rpt - 01",
+                             "NHICensussUBrEPORT.rpt", "AddtionalSupplies.rpt - 01 - 01",
+                             "AddtionalSupplies.rpt - 01 - 02", "AddtionalSupplies.rpt - 01 - 03"})
+        shell::OpenSubreport(app, QString::fromLatin1(name), params);
+    shell::ShowReport(app, false, QStringLiteral("NHI Census Charging"), false, false);
+}
+
+pctMultiPackage::pctMultiPackage(shell::AppState &app, QWidget *parent) : QFrame(parent), m_app(app)
+{
+    setObjectName(QStringLiteral("pctMultiPackage"));
+    setFrameShape(QFrame::Box);
+    setLineWidth(2);
+    setAutoFillBackground(true);
+    auto *layout = new QVBoxLayout(this);
+    auto *heading = new QLabel(QStringLiteral("Please select case from the list below:"), this);
+    QFont f = heading->font();
+    f.setBold(true);
+    heading->setFont(f);
+    layout->addWidget(heading);
+    mshMultiPackage = new ui::FlexGrid(this);
+    mshMultiPackage->setObjectName(QStringLiteral("mshMultiPackage"));
+    mshMultiPackage->setSelectionBehavior(QAbstractItemView::SelectRows);
+    layout->addWidget(mshMultiPackage, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    cmdSelect = new QPushButton(QStringLiteral("Select"), this);
+    cmdSelect->setObjectName(QStringLiteral("cmdSelect"));
+    cmdClose = new QPushButton(QStringLiteral("Close"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    buttons->addWidget(cmdSelect);
+    buttons->addWidget(cmdClose);
+    layout->addLayout(buttons);
+    resize(560, 260);
+    connect(cmdSelect, &QPushButton::clicked, this, [this] { Select(); });
+    connect(mshMultiPackage, &ui::FlexGrid::dblClick, this, [this] { Select(); });
+    connect(cmdClose, &QPushButton::clicked, this, &QWidget::hide);
+    hide();
+}
+
+void pctMultiPackage::ShowMultiPackageSelection()
+{
+    show();
+    raise();
+    m_hospNum = m_app.SelectedHospNum;
+    m_idNum = m_app.SelectedIDNum;
+    mshMultiPackage->setVisible(false);
+    mshMultiPackage->Clear();
+    mshMultiPackage->setCols(3);
+    mshMultiPackage->setRows(2);
+    mshMultiPackage->setColWidth(0, 0);
+    mshMultiPackage->setColWidth(1, 6000);
+    mshMultiPackage->setColWidth(2, 1000);
+    mshMultiPackage->setTextMatrix(0, 1, QStringLiteral("Description"));
+    mshMultiPackage->setTextMatrix(0, 2, QStringLiteral("Ref. No"));
+    mshMultiPackage->setColAlignment(1, Qt::AlignLeft | Qt::AlignVCenter);
+    mshMultiPackage->setVisible(true);
+
+    db::RowSet rs = m_app.db().query(
+        QStringLiteral("SELECT DISTINCT PackageID, RefNum FROM CLINICAL_AREA..tbCorvaneLogbook "
+                       "WHERE IDNum = ? AND RecordStatus = 'X' AND IFNULL(PackageID, '') <> ''"),
+        {m_idNum.trimmed()});
+    std::vector<QStringList> rows;
+    while (rs.next())
+        rows.push_back({shell::GetOtherRevenueName(m_app, rs.text(QStringLiteral("PackageID")),
+                                                   m_app.Parameters.MainRevenueID()),
+                        rs.text(QStringLiteral("RefNum"))});
+    if (rows.empty()) {
+        // No case: the header row alone.
+        mshMultiPackage->setRows(1);
+    } else {
+        mshMultiPackage->fill(rows, 1);
+        mshMultiPackage->setRowCol(1, 1);
+    }
+}
+
+void pctMultiPackage::Select()
+{
+    const auto failed = [this](const QString &description) {
+        m_app.ui().message(description + QStringLiteral("\n\nPlease notify the IT department."), ui::Buttons::OK,
+                           ui::Icon::Information, QStringLiteral("Notification"));
+    };
+    const int row = mshMultiPackage->Row();
+    if (row < 1 || row >= mshMultiPackage->Rows())
+        return;
+    try {
+        PrintNHICensusCharging(m_app, m_idNum, m_hospNum, mshMultiPackage->TextMatrix(row, 2));
+    } catch (const db::DbError &e) {
+        failed(e.text());
+    } catch (const std::exception &e) {
+        failed(QString::fromUtf8(e.what()));
+    }
+}
+
+} // namespace registration
