@@ -187,6 +187,7 @@ void seedDemo(Database &d, const Settings &settings)
     seedDemoLookups(d);
     seedDemoPrices(d);
     seedSignin(d);
+    seedDemoReports(d);
     tx.commit();
 }
 

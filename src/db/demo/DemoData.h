@@ -22,6 +22,7 @@ void seedDemoPrices(Database &d); // revenue codes, rates, packages, stock, post
 
 void seedDemoLookups(Database &d); // exams, requests and account facts of the look-ups
 void seedSignin(Database &d); // rights list, remarks, doctors' fees (after the users)
+void seedDemoReports(Database &d); // logbook and station log rows of the reports (DemoReports.cpp)
 
 // Creates the demo database file at `path` when it does not exist yet.
 void createDemoDatabaseIfAbsent(const QString &path, const Settings &settings);

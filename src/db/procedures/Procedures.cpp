@@ -13,6 +13,7 @@ void registerBuiltinProcedures(Database &d)
     registerPriceLookupProcedures(d);
     registerRightsProcedures(d);
     registerSigninPickerProcedures(d);
+    registerNoticeProcedures(d);
 }
 
 } // namespace db

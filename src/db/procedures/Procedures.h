@@ -17,4 +17,5 @@ void registerExamLookupProcedures(Database &d);
 void registerPriceLookupProcedures(Database &d);
 void registerRightsProcedures(Database &d);
 void registerSigninPickerProcedures(Database &d);
+void registerNoticeProcedures(Database &d);
 } // namespace db
