@@ -16,7 +16,9 @@
 #include "db/Database.h"
 #include "shell/AppState.h"
 #include "shell/frmSplash.h"
+#include "shell/ExamLookups.h"
 #include "shell/modHelpers.h"
+#include "shell/modLogs.h"
 #include "ui/Formats.h"
 #include "ui/Ui.h"
 #include "ui/agent/Agent.h"
@@ -164,7 +166,7 @@ mdiCorvaneMenu::mdiCorvaneMenu(AppState &app, QWidget *parent)
     room->setObjectName(QStringLiteral("toolbarRoom"));
     room->setFixedHeight(44);
     room->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    Toolbar1->addWidget(room);
+    m_toolbarRoom = Toolbar1->addWidget(room);
     Toolbar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     Toolbar1->toggleViewAction()->setVisible(false);
     addToolBar(Qt::TopToolBarArea, Toolbar1);
@@ -176,7 +178,9 @@ mdiCorvaneMenu::mdiCorvaneMenu(AppState &app, QWidget *parent)
     cmdRequests->setFixedSize(110, 34);
     cmdRequests->setStyleSheet(QStringLiteral("QPushButton#cmdRequests { background: %1; color: white; }")
                                    .arg(colourFromBgr(kRequestsColour).name()));
+    cmdRequests->setProperty("backColour", kRequestsColour);
     cmdRequests->hide();
+    connect(cmdRequests, &QPushButton::clicked, this, &mdiCorvaneMenu::cmdRequests_Click);
 
     ProgressBar1 = new QProgressBar(Toolbar1);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
@@ -184,6 +188,8 @@ mdiCorvaneMenu::mdiCorvaneMenu(AppState &app, QWidget *parent)
     ProgressBar1->hide();
 
     buildStatusBar();
+    buildMenus();
+    buildToolbar();
 
     Agent1 = new ui::Agent(this);
     connect(Agent1, &ui::Agent::clicked, this, &mdiCorvaneMenu::Agent1_Click);
@@ -468,15 +474,125 @@ void mdiCorvaneMenu::Timer1_Timer()
     RequestPoll();
 }
 
-void mdiCorvaneMenu::RequestPoll() {}
+qint32 mdiCorvaneMenu::BlinkColour(int step)
+{
+    // From pale yellow down to dark olive and back.
+    static constexpr qint32 colours[12] = {0xC0FFFF, 0x80FFFF, 0xFFFF, 0xC0C0, 0x8080, 0x4040,
+                                           0x4040,   0x8080,   0xC0C0, 0xFFFF, 0x80FFFF, 0xC0FFFF};
+    return colours[qBound(0, step, 11)];
+}
 
-void mdiCorvaneMenu::tmrButton_Timer() {}
+void mdiCorvaneMenu::setRequestButtonColour(qint32 bgr)
+{
+    const QColor back = colourFromBgr(bgr);
+    const QColor text = back.lightness() > 110 ? QColor(Qt::black) : QColor(Qt::white);
+    cmdRequests->setStyleSheet(QStringLiteral("QPushButton#cmdRequests { background: %1; color: %2; }")
+                                   .arg(back.name(), text.name()));
+    cmdRequests->setProperty("backColour", bgr);
+}
 
-void mdiCorvaneMenu::NoticePoll() {}
+void mdiCorvaneMenu::pollFailed(bool &failing, const QString &source, const QString &text)
+{
+    if (failing)
+        return; // already in the error log; polling goes on quietly
+    failing = true;
+    try {
+        const QString user = m_app.CurrentUser ? m_app.CurrentUser->EmployeeCode() : QString();
+        WriteErrorLog(m_app, QStringLiteral("Pemberlo"), user, text, errorLogSource(source));
+    } catch (const std::exception &) {
+        // the log itself cannot be written: nothing more to do from a timer
+    }
+}
 
-void mdiCorvaneMenu::tmrMerlin_Timer() {}
+void mdiCorvaneMenu::RequestPoll()
+{
+    tmrRequests->stop();
+    try {
+        if (HasPendingRequests(m_app)) {
+            cmdRequests->show();
+            placeRequestButton();
+            if (!tmrButton->isActive())
+                tmrButton->start();
+        } else {
+            cmdRequests->hide();
+        }
+        m_requestPollFailing = false;
+    } catch (const db::DbError &e) {
+        pollFailed(m_requestPollFailing, QStringLiteral("RequestPoll"), e.text());
+    }
+    tmrRequests->start();
+}
 
-void mdiCorvaneMenu::Agent1_Click(const QString &characterId) { Q_UNUSED(characterId); }
+void mdiCorvaneMenu::cmdRequests_Click()
+{
+    try {
+        if (HasPendingRequests(m_app)) {
+            if (OpenCommunicationFile)
+                OpenCommunicationFile(*this);
+        } else {
+            m_app.ui().message(QStringLiteral("No pending requests."), ui::Buttons::OK, ui::Icon::Information,
+                               QStringLiteral("Notification"));
+            cmdRequests->hide();
+        }
+    } catch (const db::DbError &e) {
+        m_app.ui().message(ui::Ui::failureText(e.text()), ui::Buttons::OK, ui::Icon::Information,
+                           QStringLiteral("Notification"));
+    }
+    RequestPoll();
+}
+
+void mdiCorvaneMenu::tmrButton_Timer()
+{
+    if (!cmdRequests->isHidden()) // shown (the window itself may not be on screen yet)
+        setRequestButtonColour(BlinkColour(BlinkStep));
+    BlinkStep = BlinkStep == 11 ? 0 : BlinkStep + 1;
+}
+
+void mdiCorvaneMenu::NoticePoll()
+{
+    tmrNotice->stop();
+    try {
+        db::RowSet rs = m_app.db().call(QStringLiteral("STATION..spKV_LoadDischargeNoticeCount"), {});
+        const int count = rs.next() ? rs.value(QStringLiteral("RecCount")).toInt() : 0;
+        tmrMerlin->stop();
+        if (count > 0) {
+            AnnounceDischargeNotice();
+            tmrMerlin->start();
+        } else {
+            Agent1->Stop();
+            Agent1->Hide();
+        }
+        m_noticePollFailing = false;
+    } catch (const db::DbError &e) {
+        pollFailed(m_noticePollFailing, QStringLiteral("NoticePoll"), e.text());
+    }
+    tmrNotice->start();
+}
+
+void mdiCorvaneMenu::tmrMerlin_Timer() { AnnounceDischargeNotice(); }
+
+void mdiCorvaneMenu::AnnounceDischargeNotice()
+{
+    Agent1->Show();
+    Agent1->Play(QStringLiteral("announce"));
+    Agent1->Speak(QStringLiteral("You have discharge notice."));
+}
+
+void mdiCorvaneMenu::Agent1_Click(const QString &characterId)
+{
+    if (characterId == QLatin1String("merlin"))
+        mnuListDischargeNotice_Click();
+}
+
+void mdiCorvaneMenu::mnuListDischargeNotice_Click()
+{
+    Agent1->Stop();
+    Agent1->Hide();
+    QString idNum;
+    if (OpenDischargeNoticeList && OpenDischargeNoticeList(*this, idNum) && OpenDischargeClearance)
+        OpenDischargeClearance(*this, idNum);
+    NoticePoll();
+}
 
 void mdiCorvaneMenu::placeRequestButton()
 {

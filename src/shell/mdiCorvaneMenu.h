@@ -10,8 +10,10 @@
 #include <functional>
 #include <memory>
 
+class QAction;
 class QLabel;
 class QLockFile;
+class QMenu;
 class QMdiArea;
 class QProgressBar;
 class QPushButton;
@@ -57,6 +59,74 @@ public:
     // has closed. Empty: no worklist to open.
     std::function<void(mdiCorvaneMenu &)> OpenWorklist;
 
+    // ---- windows of other subsystems the menus open; each is connected where those windows
+    // are built. Empty: the item does nothing.
+    using Opener = std::function<void(mdiCorvaneMenu &)>;
+    Opener OpenRegistration;           // frmSearch, modeless
+    Opener OpenAdmissionRequests;      // frmListERAdmission, modal
+    Opener OpenCensusReprintList;      // frmRequestCensusCharging, modal
+    Opener OpenRequestFormReprintList; // frmRequestReprint, modal
+    // frmPatientIndex, modal, with its Status and Mode set first ("X", "RESULT").
+    std::function<void(mdiCorvaneMenu &, const QString &status, const QString &mode)> OpenResultEntry;
+    Opener OpenInterpretationBuilder;  // frmInterpretBuild, modal
+    Opener OpenReceivableUpdate;       // frmRecievable, modeless
+    Opener OpenChargeSlipSetting;      // frmChargeSlipVerification
+    Opener OpenPersonalInfo;           // frmInfo, modal
+    // The worklist's case picker, for a patient with two or more cases.
+    Opener ShowMultiPackageSelection;
+    // Charging entry's panels for the current row of its entry grid.
+    Opener LoadConsignedItems;
+    Opener LoadEquipmentItems;
+    // frmCommunication, modal: the requests addressed to the department.
+    Opener OpenCommunicationFile;
+    // frmDischargeNotice, modal; true when a notice was selected, with its admission number.
+    std::function<bool(mdiCorvaneMenu &, QString &idNum)> OpenDischargeNoticeList;
+    // frmClearPatient, modal, for the admission number.
+    std::function<void(mdiCorvaneMenu &, const QString &idNum)> OpenDischargeClearance;
+
+    // ---- menus (objectNames as the captions' items are named)
+    QMenu *mnuFile;
+    QMenu *mnuReports;
+    QMenu *mnuMaintenance;
+    QMenu *mnuExit;
+    QAction *mnuOpen, *mnuChargeSlip, *mnuRegister, *mnuAdmission, *mnuReprintNHI, *mnuRequestForm,
+        *mnuResultEntry, *mnuUser;
+    QAction *mnuAudit, *mnuKVCensus, *mnuMonthly, *mnuPhilhealth, *mnuScheduleofoperations, *mnuStat,
+        *mnuDetailed, *mnuSummary, *mnuLedger, *mnuORMandatory;
+    QAction *mnuAssessment;
+    QAction *mnuNHI, *mnuDischargeNoticeStatus, *mnuInfo, *mnuPrintRegistration, *mnuRS;
+    QAction *mnuInterpretation;
+    QAction *mnuschedule, *mnuRecvbles, *mnuWindow, *mnuExitApps, *mnuListDischargeNotice;
+    QAction *mnuConsignedItems, *mnuEquipment;
+    // The hidden menus other windows pop up: the worklist's right click, charging entry's grid.
+    QMenu *mnuInquiry() const { return m_mnuInquiry; }
+    QMenu *mnuMinorPackage() const { return m_mnuMinorPackage; }
+    // A toolbar button by its key ("Open", "Report", "Exit", "Operation", "Build") and a
+    // button menu entry of "Report" by its key ("Month", "Statistics", "Stockcard").
+    QAction *Toolbar1Button(const QString &key) const;
+    QAction *Toolbar1ButtonMenu(const QString &key) const;
+
+    // ---- menu and toolbar actions
+    void Toolbar1_ButtonClick(const QString &key);
+    void Toolbar1_ButtonMenuClick(const QString &key);
+    void mnuChargeSlip_Click();
+    void mnuUser_Click();
+    void mnuAudit_Click();
+    void mnuKVCensus_Click();
+    void mnuMonthly_Click();
+    void mnuDetailed_Click();
+    void mnuSummary_Click();
+    void mnuLedger_Click();
+    void mnuNHI_Click();
+    void mnuDischargeNoticeStatus_Click();
+    void mnuPrintRegistration_Click();
+    void mnuRS_Click();
+    void mnuRecvbles_Click();
+    void mnuExitApps_Click();
+    void mnuListDischargeNotice_Click();
+    // Case records (distinct packages) charged to the selected admission.
+    int CountPatientPackages();
+
     // ---- controls
     QMdiArea *MdiArea;
     QToolBar *Toolbar1;
@@ -82,13 +152,19 @@ public:
     // The work area changed: a window wider or taller than it is fitted into it.
     static void fitToWorkArea(QWidget *window, const QRect &workArea);
 
-    // Poll and announcement handlers of the timers and the assistant character; they do
-    // nothing until the polls are built.
+    // The polls. Each switches its timer off while it works and always on again after; a
+    // failing query is written once to the error log (until a poll succeeds again).
     void RequestPoll();
+    void cmdRequests_Click();
     void tmrButton_Timer();
     void NoticePoll();
     void tmrMerlin_Timer();
+    void AnnounceDischargeNotice();
     void Agent1_Click(const QString &characterId);
+    // The request button's blink colours (&HBBGGRR), one per step.
+    static qint32 BlinkColour(int step);
+    bool requestPollFailing() const { return m_requestPollFailing; }
+    bool noticePollFailing() const { return m_noticePollFailing; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -97,6 +173,14 @@ protected:
 
 private:
     void buildStatusBar();
+    void buildMenus();
+    void buildToolbar();
+    // Runs a report item: any error is shown with the IT department notice and ends it.
+    void runReport(const std::function<void()> &body);
+    // The date prompt under the caption; false when it was closed without a range.
+    bool AskReportDates(const QString &caption, bool latestIsServerDate);
+    void setRequestButtonColour(qint32 bgr);
+    void pollFailed(bool &failing, const QString &source, const QString &text);
     void LoadBackgroundPicture();
     void LoadAssistantCharacter();
     void fillStatusBar();
@@ -115,6 +199,11 @@ private:
     bool m_loginSucceeded = false;
     bool m_backgroundFromFile = false;
     bool m_shutDown = false;
+    bool m_requestPollFailing = false;
+    bool m_noticePollFailing = false;
+    QMenu *m_mnuInquiry = nullptr;
+    QMenu *m_mnuMinorPackage = nullptr;
+    QAction *m_toolbarRoom = nullptr;
 };
 
 } // namespace shell

@@ -223,8 +223,9 @@ private slots:
         QCOMPARE(s.window->tmrRequests->interval(), 10000);
         QVERIFY(!s.window->tmrNotice->isActive());
         QVERIFY(!s.window->tmrMerlin->isActive());
-        QVERIFY(!s.window->tmrButton->isActive());
-        QVERIFY(s.window->cmdRequests->isHidden());
+        // The request poll ran once: the demo's pending requests show the blinking button.
+        QVERIFY(s.window->tmrButton->isActive());
+        QVERIFY(!s.window->cmdRequests->isHidden());
         QVERIFY(s.window->ProgressBar1->isHidden());
     }
 

@@ -190,6 +190,7 @@ void seedDemo(Database &d, const Settings &settings)
     seedDemoChart(d);
     seedDemoControlPanel(d);
     seedDemoWorklist(d);
+    seedDemoReports(d);
     tx.commit();
 }
 

@@ -17,6 +17,7 @@ void registerBuiltinProcedures(Database &d)
     registerCodePickerProcedures(d);
     registerScheduleProcedures(d);
     registerWorklistProcedures(d);
+    registerNoticeProcedures(d);
 }
 
 } // namespace db

@@ -21,4 +21,5 @@ void registerChartProcedures(Database &d);
 void registerCodePickerProcedures(Database &d);
 void registerScheduleProcedures(Database &d);
 void registerWorklistProcedures(Database &d);
+void registerNoticeProcedures(Database &d);
 } // namespace db

@@ -89,3 +89,7 @@ CREATE TABLE IF NOT EXISTS STATION..tbNurseUserSettings (
 CREATE TABLE IF NOT EXISTS STATION..tbCMRemarks (
     RemarksID TEXT PRIMARY KEY, Remarks TEXT, Status INTEGER DEFAULT 1
 );
+
+-- The active (preliminary or final) discharge notices: what the notice poll counts.
+CREATE INDEX IF NOT EXISTS STATION_tbNurseDischargeNotice_Active ON STATION_tbNurseDischargeNotice (IDNum)
+    WHERE RecordStatus IN ('P', 'F');
