@@ -1,48 +1,129 @@
 #include "app/Navigator.h"
 
+#include "chart/frame/frmFinal.h"
 #include "registration/frmCorvanePatients.h"
-#include "ui/FlexGrid.h"
+#include "registration/frmSearch.h"
 #include "shell/AppState.h"
+#include "shell/frmControlPanel.h"
 #include "shell/mdiCorvaneMenu.h"
+#include "ui/FlexGrid.h"
+#include "ui/Ui.h"
 
+#include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 
 namespace app {
 
-namespace {
+Navigator::Navigator(shell::AppState &app, shell::mdiCorvaneMenu &mainWindow) : m_app(app), m_main(mainWindow) {}
 
-// The MDI child holding the window of that class name, or null.
-QMdiSubWindow *childNamed(QMdiArea *area, const QString &objectName)
+void Navigator::showChild(QWidget *window)
 {
+    QMdiArea *area = m_app.MdiArea;
+    if (!area) {
+        window->show();
+        window->raise();
+        return;
+    }
+    QMdiSubWindow *sub = nullptr;
     const auto children = area->subWindowList();
-    for (QMdiSubWindow *sub : children)
-        if (sub->widget() && sub->widget()->objectName() == objectName)
-            return sub;
-    return nullptr;
+    for (QMdiSubWindow *s : children)
+        if (s->widget() == window)
+            sub = s;
+    if (!sub) {
+        sub = area->addSubWindow(window);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    area->setActiveSubWindow(sub);
+    sub->showMaximized();
 }
 
-} // namespace
+registration::frmCorvanePatients &Navigator::worklist()
+{
+    if (!m_worklist) {
+        m_worklist = new registration::frmCorvanePatients(m_app);
+        m_worklist->setAttribute(Qt::WA_DeleteOnClose);
+        wireWorklist(*m_worklist);
+    }
+    return *m_worklist;
+}
 
-Navigator::Navigator(shell::AppState &app, shell::mdiCorvaneMenu &mainWindow) : m_app(app), m_main(mainWindow) {}
+registration::frmSearch &Navigator::patientList()
+{
+    if (!m_patientList) {
+        m_patientList = new registration::frmSearch(m_app);
+        m_patientList->setAttribute(Qt::WA_DeleteOnClose);
+        wirePatientList(*m_patientList);
+    }
+    return *m_patientList;
+}
+
+chart::frmFinal &Navigator::chart()
+{
+    if (!m_chart) {
+        m_chart = new chart::frmFinal(m_app);
+        m_chart->setAttribute(Qt::WA_DeleteOnClose);
+        m_chart->BackToPatientList = [this](chart::frmFinal &) {
+            if (m_patientList)
+                m_patientList->close();
+            if (m_worklist) {
+                showChild(m_worklist);
+                m_worklist->mshflexList->setFocus();
+            }
+        };
+    }
+    return *m_chart;
+}
+
+void Navigator::wireWorklist(registration::frmCorvanePatients &w)
+{
+    // Every opening reloads the chart for the patient of the row.
+    w.OpenChart = [this](const QString &hospNum, const QString &idNum) { chart().OpenPatient(hospNum, idNum); };
+    w.PopupInquiry = [this](const QPoint &pos) {
+        if (QMenu *menu = m_main.mnuInquiry())
+            menu->popup(pos);
+    };
+    w.OpenControlPanel = [this] {
+        shell::frmControlPanel panel(m_app, &m_main);
+        m_app.ui().exec(panel);
+    };
+    w.SetPatientMenus = [this](bool enabled) {
+        m_main.mnuLedger->setEnabled(enabled);
+        m_main.mnuRS->setEnabled(enabled);
+        m_main.mnuInfo->setEnabled(enabled);
+    };
+    w.EnableToolbarPatientButton = [this] {
+        if (QAction *button = m_main.Toolbar1Button(QStringLiteral("Operation")))
+            button->setEnabled(true);
+    };
+}
+
+void Navigator::wirePatientList(registration::frmSearch &w)
+{
+    w.SetPatientMenus = [this](bool enabled) {
+        m_main.mnuLedger->setEnabled(enabled);
+        m_main.mnuRS->setEnabled(enabled);
+        m_main.mnuInfo->setEnabled(enabled);
+    };
+    w.EnableToolbarPatientButton = [this] {
+        if (QAction *button = m_main.Toolbar1Button(QStringLiteral("Operation")))
+            button->setEnabled(true);
+    };
+}
 
 void Navigator::wire()
 {
     // The department worklist: one instance, maximised; opened again it comes to the front
     // without reloading.
-    m_main.OpenWorklist = [this](shell::mdiCorvaneMenu &main) {
-        if (QMdiSubWindow *sub = childNamed(main.MdiArea, QStringLiteral("frmCorvanePatients"))) {
-            main.MdiArea->setActiveSubWindow(sub);
-            sub->showMaximized();
-            return;
-        }
-        auto *worklist = new registration::frmCorvanePatients(m_app);
-        worklist->setAttribute(Qt::WA_DeleteOnClose);
-        QMdiSubWindow *sub = main.MdiArea->addSubWindow(worklist);
-        sub->setAttribute(Qt::WA_DeleteOnClose);
-        sub->showMaximized();
-        worklist->mshflexList->setFocus();
+    m_main.OpenWorklist = [this](shell::mdiCorvaneMenu &) {
+        const bool fresh = !m_worklist;
+        showChild(&worklist());
+        if (fresh)
+            m_worklist->mshflexList->setFocus();
     };
+    // "Registration" opens the hospital patient list, the registration search.
+    m_main.OpenRegistration = [this](shell::mdiCorvaneMenu &) { showChild(&patientList()); };
 }
 
 } // namespace app

@@ -3,10 +3,18 @@
 // offers hooks (the worklist's "open the chart", the main window's "open the worklist"), and
 // this is the one place that says which window answers each of them.
 
+#include <QPointer>
+
 namespace shell {
 class AppState;
 class mdiCorvaneMenu;
 } // namespace shell
+namespace registration {
+class frmCorvanePatients;
+class frmSearch;
+} // namespace registration
+namespace chart { class frmFinal; }
+class QWidget;
 
 namespace app {
 
@@ -19,9 +27,22 @@ public:
     // Sets every hook of the main window; call before its start-up.
     void wire();
 
+    // The windows, opened on first use; each one instance.
+    registration::frmCorvanePatients &worklist();
+    registration::frmSearch &patientList();
+    chart::frmFinal &chart();
+
 private:
+    // Shows a window as a maximised child of the main window (or on its own without one).
+    void showChild(QWidget *window);
+    void wireWorklist(registration::frmCorvanePatients &w);
+    void wirePatientList(registration::frmSearch &w);
+
     shell::AppState &m_app;
     shell::mdiCorvaneMenu &m_main;
+    QPointer<registration::frmCorvanePatients> m_worklist;
+    QPointer<registration::frmSearch> m_patientList;
+    QPointer<chart::frmFinal> m_chart;
 };
 
 } // namespace app

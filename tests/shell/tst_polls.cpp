@@ -20,7 +20,7 @@ struct Main {
     qint32 buttonColour() const { return w.cmdRequests->property("backColour").toInt(); }
     int errorLogRows(const QString &source)
     {
-        return f.db().scalar("SELECT count(*) FROM STATION..tbNurseErrLog WHERE Source = ?", {source}).toInt();
+        return f.db().scalar("SELECT count(*) FROM STATION..tbNurseErrLog WHERE ErrSource = ?", {source}).toInt();
     }
 };
 
