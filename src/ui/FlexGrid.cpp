@@ -201,6 +201,12 @@ void FlexGrid::setCols(int cols)
     Quiet q(this);
     cols = std::max(0, cols);
     const int before = columnCount();
+    // The per-column lists grow before the table does: slots that run while the table changes
+    // may already ask for the new columns' widths.
+    if (cols > before) {
+        m_colTwips.resize(size_t(cols), -1);
+        m_colAlign.resize(size_t(cols), Qt::Alignment());
+    }
     setColumnCount(cols);
     m_colTwips.resize(size_t(cols), -1);
     m_colAlign.resize(size_t(cols), Qt::Alignment());
