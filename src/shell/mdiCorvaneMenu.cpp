@@ -1,5 +1,7 @@
 #include "shell/mdiCorvaneMenu.h"
 
+#include "ui/Twips.h"
+
 #include "components/Anvelo/clsCurrentuser.h"
 #include "components/Brisune/clsConfinement.h"
 #include "components/Brisune/clsConfinementResults.h"
@@ -69,7 +71,7 @@ protected:
     {
         QPainter p(viewport());
         const QRect area = viewport()->rect();
-        p.fillRect(area, colourFromBgr(kBackColour));
+        p.fillRect(area, ui::vbColor(quint32(kBackColour)));
         if (!m_picture.isNull()) {
             const QSize scaled = m_picture.size().scaled(area.size(), Qt::KeepAspectRatioByExpanding);
             const QRect target(QPoint(area.center().x() - scaled.width() / 2, area.center().y() - scaled.height() / 2),
@@ -91,7 +93,7 @@ QPixmap builtInBackground()
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient g(0, 0, 0, pm.height());
-    const QColor back = colourFromBgr(kBackColour);
+    const QColor back = ui::vbColor(quint32(kBackColour));
     g.setColorAt(0, back.lighter(135));
     g.setColorAt(1, back.darker(130));
     p.fillRect(pm.rect(), g);
@@ -177,7 +179,7 @@ mdiCorvaneMenu::mdiCorvaneMenu(AppState &app, QWidget *parent)
     cmdRequests->setToolTip(QStringLiteral("Pending requests"));
     cmdRequests->setFixedSize(110, 34);
     cmdRequests->setStyleSheet(QStringLiteral("QPushButton#cmdRequests { background: %1; color: white; }")
-                                   .arg(colourFromBgr(kRequestsColour).name()));
+                                   .arg(ui::vbColor(quint32(kRequestsColour)).name()));
     cmdRequests->setProperty("backColour", kRequestsColour);
     cmdRequests->hide();
     connect(cmdRequests, &QPushButton::clicked, this, &mdiCorvaneMenu::cmdRequests_Click);
@@ -484,7 +486,7 @@ qint32 mdiCorvaneMenu::BlinkColour(int step)
 
 void mdiCorvaneMenu::setRequestButtonColour(qint32 bgr)
 {
-    const QColor back = colourFromBgr(bgr);
+    const QColor back = ui::vbColor(quint32(bgr));
     const QColor text = back.lightness() > 110 ? QColor(Qt::black) : QColor(Qt::white);
     cmdRequests->setStyleSheet(QStringLiteral("QPushButton#cmdRequests { background: %1; color: %2; }")
                                    .arg(back.name(), text.name()));

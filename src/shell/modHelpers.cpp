@@ -1,5 +1,7 @@
 #include "shell/modHelpers.h"
 
+#include "ui/Twips.h"
+
 #include "shell/AppState.h"
 #include "ui/Formats.h"
 
@@ -117,7 +119,7 @@ void WriteRichText(QTextEdit *box, const QString &text, qint16 fontSize, const Q
     QTextCursor cursor = box->textCursor();
     QTextCharFormat format = cursor.charFormat();
     format.setFontFamilies({fontName});
-    format.setForeground(colourFromBgr(colour));
+    format.setForeground(ui::vbColor(quint32(colour)));
     if (fontSize > 0)
         format.setFontPointSize(fontSize);
     format.setFontItalic(italic);
@@ -170,10 +172,5 @@ void UnloadOtherWindows(QWidget *mainWindow)
     }
 }
 
-QColor colourFromBgr(qint32 bgr)
-{
-    const quint32 v = static_cast<quint32>(bgr);
-    return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF);
-}
 
 } // namespace shell

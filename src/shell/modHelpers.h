@@ -50,7 +50,4 @@ void SetProgressBarRange(QProgressBar *bar, qint16 first, qint16 last);
 // work area, then the other top-level windows); a window that refuses or fails is skipped.
 void UnloadOtherWindows(QWidget *mainWindow);
 
-// A colour written as &HBBGGRR (blue, green, red bytes).
-QColor colourFromBgr(qint32 bgr);
-
 } // namespace shell

@@ -6,6 +6,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProgressBar>
+#include "ui/Twips.h"
+
 #include <QTest>
 #include <QTextEdit>
 
@@ -261,7 +263,7 @@ private slots:
     {
         QFETCH(int, bgr);
         QFETCH(QColor, colour);
-        QCOMPARE(shell::colourFromBgr(bgr), colour);
+        QCOMPARE(ui::vbColor(quint32(bgr)), colour);
     }
 };
 
