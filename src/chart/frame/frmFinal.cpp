@@ -1,5 +1,7 @@
 #include "chart/frame/frmFinal.h"
 
+#include "chart/frame/ClinicalSummary.h"
+
 #include "components/Anvelo/clsCurrentuser.h"
 #include "components/Calvento/clsPatientSearch.h"
 #include "db/Database.h"
@@ -134,6 +136,8 @@ frmFinal::frmFinal(shell::AppState &app, QWidget *parent) : QWidget(parent), m_a
 
     connect(tabSSTab1, &QTabWidget::currentChanged, this, &frmFinal::tabSSTab1_Click);
     connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+    // The clinical summary tab fills Get_ClinicalSummary and handles its own buttons.
+    new ClinicalSummary(m_app, *this);
 
     // Key preview: the chart sees every key of its controls first.
     qApp->installEventFilter(this);

@@ -93,3 +93,24 @@ CREATE TABLE IF NOT EXISTS STATION..tbCMRemarks (
 -- The active (preliminary or final) discharge notices: what the notice poll counts.
 CREATE INDEX IF NOT EXISTS STATION_tbNurseDischargeNotice_Active ON STATION_tbNurseDischargeNotice (IDNum)
     WHERE RecordStatus IN ('P', 'F');
+
+-- Confinement periods kept by the nursing activity from earlier admissions that are no longer
+-- among the live admissions (the live admissions and visits are read from their own tables).
+CREATE TABLE IF NOT EXISTS STATION..tbNurseConfinementHistory (
+    IDNum TEXT PRIMARY KEY, HospNum TEXT NOT NULL, AdmDate TEXT, DcrDate TEXT, RoomID TEXT
+);
+CREATE INDEX IF NOT EXISTS STATION_tbNurseConfinementHistory_HospNum ON STATION..tbNurseConfinementHistory (HospNum);
+
+-- Medicines given during a confinement period, as the nursing activity recorded them.
+CREATE TABLE IF NOT EXISTS STATION..tbNurseConfinementMedicines (
+    ID INTEGER PRIMARY KEY AUTOINCREMENT,
+    IDNum TEXT NOT NULL, TransDate TEXT, DrugName TEXT, Dosage TEXT, Quantity REAL
+);
+CREATE INDEX IF NOT EXISTS STATION_tbNurseConfinementMedicines_IDNum ON STATION..tbNurseConfinementMedicines (IDNum);
+
+-- Examination results of a confinement period: Kind '2' x-ray, '3' ultrasound, '4' CT scan.
+CREATE TABLE IF NOT EXISTS STATION..tbNurseConfinementExams (
+    ID INTEGER PRIMARY KEY AUTOINCREMENT,
+    IDNum TEXT NOT NULL, Kind TEXT NOT NULL, Examination TEXT, ExamDate TEXT, Interpretation TEXT
+);
+CREATE INDEX IF NOT EXISTS STATION_tbNurseConfinementExams_IDNum ON STATION..tbNurseConfinementExams (IDNum, Kind);
