@@ -56,7 +56,7 @@ QFont arial(double points, bool bold)
 void colour(QLabel *label, qint32 bgr)
 {
     QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, shell::colourFromBgr(bgr));
+    p.setColor(QPalette::WindowText, ui::vbColor(quint32(bgr)));
     label->setPalette(p);
 }
 
