@@ -18,6 +18,8 @@ void registerBuiltinProcedures(Database &d)
     registerScheduleProcedures(d);
     registerWorklistProcedures(d);
     registerNoticeProcedures(d);
+    registerDischargeNoticeProcedures(d);
+    registerChartActionProcedures(d);
 }
 
 } // namespace db

@@ -22,4 +22,6 @@ void registerCodePickerProcedures(Database &d);
 void registerScheduleProcedures(Database &d);
 void registerWorklistProcedures(Database &d);
 void registerNoticeProcedures(Database &d);
+void registerDischargeNoticeProcedures(Database &d);
+void registerChartActionProcedures(Database &d);
 } // namespace db
