@@ -1,6 +1,9 @@
 #include "app/Navigator.h"
 
+#include "chart/discharge/frmClearPatient.h"
+#include "chart/discharge/frmDischargeNotice.h"
 #include "chart/frame/frmFinal.h"
+#include "db/Database.h"
 #include "registration/frmCorvanePatients.h"
 #include "registration/frmSearch.h"
 #include "shell/AppState.h"
@@ -13,6 +16,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QTimer>
 
 namespace app {
 
@@ -124,6 +128,36 @@ void Navigator::wire()
     };
     // "Registration" opens the hospital patient list, the registration search.
     m_main.OpenRegistration = [this](shell::mdiCorvaneMenu &) { showChild(&patientList()); };
+    wireDischargeNotices();
+}
+
+void Navigator::wireDischargeNotices()
+{
+    // The notice list: its picked admission number goes to the clearance dialog. The notice
+    // poll runs again once the list has closed.
+    m_main.OpenDischargeNoticeList = [this](shell::mdiCorvaneMenu &main, QString &idNum) {
+        try {
+            chart::frmDischargeNotice list(m_app, &main);
+            list.Unloaded = [&main] { main.tmrNotice->start(); };
+            m_app.ui().exec(list);
+            idNum = list.IDNum();
+            return list.Valid();
+        } catch (const db::DbError &e) {
+            m_app.ui().message(ui::Ui::failureText(e.text(), true), ui::Buttons::OK, ui::Icon::Critical,
+                               QStringLiteral("Notification"));
+            main.tmrNotice->start();
+            return false;
+        }
+    };
+    m_main.OpenDischargeClearance = [this](shell::mdiCorvaneMenu &main, const QString &idNum) {
+        try {
+            chart::frmClearPatient clearance(m_app, idNum, &main);
+            m_app.ui().exec(clearance);
+        } catch (const db::DbError &e) {
+            m_app.ui().message(ui::Ui::failureText(e.text(), true), ui::Buttons::OK, ui::Icon::Critical,
+                               QStringLiteral("Notification"));
+        }
+    };
 }
 
 } // namespace app

@@ -37,6 +37,7 @@ private:
     void showChild(QWidget *window);
     void wireWorklist(registration::frmCorvanePatients &w);
     void wirePatientList(registration::frmSearch &w);
+    void wireDischargeNotices();
 
     shell::AppState &m_app;
     shell::mdiCorvaneMenu &m_main;

@@ -138,6 +138,14 @@ frmFinal::frmFinal(shell::AppState &app, QWidget *parent) : QWidget(parent), m_a
     connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
     // The clinical summary tab fills Get_ClinicalSummary and handles its own buttons.
     new ClinicalSummary(m_app, *this);
+    for (int i = 0; i < int(cmdNextPatient.size()); ++i)
+        if (cmdNextPatient[i])
+            connect(cmdNextPatient[i], &QPushButton::clicked, this, [this, i] { cmdNextPatient_Click(i); });
+    buildPrecautions();
+    // The chart's own roads and reminder; a test or the wiring may put others in their place.
+    RequestPharmacyCharges = [](frmFinal &c) { c.PharmacyChargeRoad(); };
+    RequestCentralSupply = [](frmFinal &c) { c.CentralSupplyRoad(); };
+    StartPrecautionsReminder = [](frmFinal &c) { c.StartPrecautions(); };
 
     // Key preview: the chart sees every key of its controls first.
     qApp->installEventFilter(this);
@@ -873,6 +881,8 @@ void frmFinal::Form_Unload()
 {
     m_unloaded = true;
     Timer1->stop();
+    tmrPrecautions->stop();
+    tmrBlinkPrecautions->stop();
 }
 
 void frmFinal::closeEvent(QCloseEvent *event)

@@ -4,7 +4,10 @@
 // the statement of account. The tabs' contents and the action buttons' launchers are filled in
 // by their own code through the hooks below; the frame loads the patient and switches the tabs.
 
+#include "chart/frame/ChartHandOver.h"
+
 #include <QString>
+#include <QVariantList>
 #include <QWidget>
 
 #include <array>
@@ -69,13 +72,55 @@ public:
     std::function<void(frmFinal &)> LoadPatientProfile;
     std::function<void(frmFinal &)> VitalSignsLoader;
     std::function<void(frmFinal &)> HeartResultsLoader, PTResultsLoader, NuclearResultsLoader;
-    std::function<void(frmFinal &)> RequestPharmacyCharges; // F6
-    std::function<void(frmFinal &)> RequestCentralSupply;   // F7
+    // F6 and F7 (and the central supply button after its own checks); by default the chart's
+    // own roads, PharmacyChargeRoad and CentralSupplyRoad.
+    std::function<void(frmFinal &)> RequestPharmacyCharges;
+    std::function<void(frmFinal &)> RequestCentralSupply;
     std::function<void(frmFinal &)> ValidateICDCode;        // F10: the ICD-10 code search's look-up
     std::function<void(frmFinal &)> StartPrecautionsReminder;
     std::function<void(frmFinal &)> ScheduleSetup;          // the schedule tab's rooms and dates
     std::function<void(frmFinal &)> UnloadCheckLists;       // the exam check-list windows
     std::function<void(frmFinal &)> BackToPatientList;      // focus the worklist, close frmSearch
+
+    // ---- the windows the action panel opens (each connected where that window is built)
+    std::function<void(frmFinal &)> ShowPharmacyRequest;                    // frmPharmacyRequest, modal
+    std::function<void(frmFinal &, const ChartPatient &)> ShowCSREntry;     // frmCSREntry, modal
+    std::function<void(frmFinal &, const ChartPatient &)> ShowPHEntry;      // frmPHEntry, modal
+    std::function<void(frmFinal &, const EntryWindowFill &)> ShowChargingEntry;     // frmCharge, modeless
+    std::function<void(frmFinal &, const EntryWindowFill &)> ShowCashAssessment;    // frmCashAssessment
+    std::function<void(frmFinal &, const EntryWindowFill &)> ShowClinicalAssessment; // frmAssessmentClinical
+    std::function<void(frmFinal &)> ShowReprintLabForm; // frmReprintLabForm, modal
+    std::function<void(frmFinal &)> ShowPostDiet;       // frmPostDiet, modal
+    std::function<void(frmFinal &)> ShowDischargeOrder; // frmHBPS, modal
+    std::function<void(frmFinal &)> ShowDischargeMenu;  // frmDischargeMenu, modal
+
+    // ---- action panel
+    // A button of cmdNextPatient: its right, the billing gate, then its window.
+    void cmdNextPatient_Click(int index);
+    // The roads behind F6/F7 and the buttons: cleared, closed and cash-basis tests, then the
+    // request window; the request status is reloaded when it closes.
+    void PharmacyChargeRoad();
+    void CentralSupplyRoad();
+    void OpenChargingEntry();
+    void OpenCashAssessment();
+    void OpenClinicalAssessment();
+    // The sixteen header boxes as they are now.
+    PatientHeader patientHeader() const;
+
+    // ---- precautions reminder
+    // Shows the Precautions button, starts the minute check and checks at once.
+    void StartPrecautions();
+    // Reads the precautions of txtId: blinking on while there are any.
+    void tmrPrecautions_Timer();
+    // One blink step.
+    void tmrBlinkPrecautions_Timer();
+    // Opens frmPrecautions modally, then checks at once.
+    void cmdPrecautions_Click();
+    int blinkStep() const { return m_blinkStep; }
+    // The blink colour of a step (0..11) as &HBBGGRR.
+    static qint32 PrecautionsBlinkColour(int step);
+    QTimer *tmrPrecautions;
+    QTimer *tmrBlinkPrecautions;
 
     // ---- header boxes
     QLineEdit *txtPatient, *txtDoctor1, *txtDoctor2, *txtDoctor3, *txtId, *txtPno, *txtDateAdmitted, *txtDob,
@@ -136,6 +181,14 @@ private:
     void Form_Resize();
     void Form_Unload();
     void setCaption(const QString &text);
+    void buildPrecautions();
+    // The gate's steps.
+    bool refuseIfCleared(const QString &department, const QString &head, const QString &line, bool longTail);
+    bool refuseIfClosed(bool chartPatientOwnRecord);
+    bool chartPatientBilled(bool asVisit);
+    void refuseCashBasis(const QString &departmentPart);
+    EntryWindowFill fillFrom(const QString &procedure, const QVariantList &args, const QString &caption);
+    void runAction(const std::function<void()> &body);
 
     shell::AppState &m_app;
     QString m_chartAccountNumber;
@@ -143,6 +196,7 @@ private:
     QString m_phic;
     const QEvent *m_previewed = nullptr;
     bool m_unloaded = false;
+    int m_blinkStep = 0;
 };
 
 } // namespace chart

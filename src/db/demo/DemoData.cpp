@@ -192,6 +192,7 @@ void seedDemo(Database &d, const Settings &settings)
     seedDemoWorklist(d);
     seedDemoReports(d);
     seedDemoClinicalSummary(d);
+    seedDemoDischarge(d);
     tx.commit();
 }
 

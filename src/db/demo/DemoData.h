@@ -27,6 +27,7 @@ void seedDemoControlPanel(Database &d); // OR staff and OR schedules (DemoContro
 void seedDemoWorklist(Database &d); // department registrations of the worklist (DemoWorklist.cpp)
 void seedDemoReports(Database &d); // logbook and station log rows of the reports (DemoReports.cpp)
 void seedDemoClinicalSummary(Database &d); // confinement periods, medicines and results (DemoClinicalSummary.cpp)
+void seedDemoDischarge(Database &d); // discharge notices beyond the look-ups' (DemoDischarge.cpp)
 
 // Creates the demo database file at `path` when it does not exist yet.
 void createDemoDatabaseIfAbsent(const QString &path, const Settings &settings);

@@ -19,6 +19,8 @@ void registerBuiltinProcedures(Database &d)
     registerWorklistProcedures(d);
     registerNoticeProcedures(d);
     registerClinicalSummaryProcedures(d);
+    registerDischargeNoticeProcedures(d);
+    registerChartActionProcedures(d);
 }
 
 } // namespace db

@@ -23,4 +23,6 @@ void registerScheduleProcedures(Database &d);
 void registerWorklistProcedures(Database &d);
 void registerNoticeProcedures(Database &d);
 void registerClinicalSummaryProcedures(Database &d);
+void registerDischargeNoticeProcedures(Database &d);
+void registerChartActionProcedures(Database &d);
 } // namespace db

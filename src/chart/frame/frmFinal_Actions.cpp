@@ -1,0 +1,316 @@
+// The chart's action panel: each button's right, the billing gate (cleared, closed, cash basis,
+// in that order) and the hand-over to the request, charging and assessment windows.
+#include "chart/frame/frmFinal.h"
+
+#include "components/Calvento/clsPatientSearch.h"
+#include "db/Database.h"
+#include "shell/AppState.h"
+#include "shell/PatientLookups.h"
+#include "shell/UserRights.h"
+#include "ui/FlexGrid.h"
+#include "ui/Ui.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace chart {
+
+namespace {
+
+const QString kRequestsLine = QStringLiteral("If you have requests to make, notify the Billing staff");
+const QString kChargesLine = QStringLiteral("If you have charges to make, notify the Billing staff");
+const QString kShortTail = QStringLiteral(" immediately for further instructions.");
+const QString kLongTail = QStringLiteral(" immediately for further instructions.....");
+const QString kClosedHead = QStringLiteral("The patient's account has already been closed . ");
+const QString kCashHead = QStringLiteral("The patient's account has been placed under cash basis ");
+const QString kCashAdvice =
+    QStringLiteral("Please advice the patient/watcher to see the Billing staff immediately for further instructions.");
+
+struct Supply {
+    QString code;        // department cleared / flag
+    QString clearedHead; // cleared head of the department
+    QString cashPart;    // cash department part
+};
+const Supply kPharmacy{QStringLiteral("PH"), QStringLiteral("Patient is already cleared by (Pharmacy Department). "),
+                       QStringLiteral("for ( Pharmacy Charges ) by the Billing Officer. ")};
+const Supply kCentralSupply{QStringLiteral("CS"),
+                            QStringLiteral("Patient is already cleared by (Central Supply Department). "),
+                            QStringLiteral("for ( Central Supply Charges ) by the Billing Officer. ")};
+const QString kOwnClearedHead = QStringLiteral("Patient is already cleared by (Corvane Department). ");
+const QString kOwnCashPart = QStringLiteral("for ( Corvane Charges ) by the Billing Officer. ");
+
+bool isVisit(const QString &idNum) { return idNum.trimmed().endsWith(QLatin1Char('B')); }
+
+} // namespace
+
+PatientHeader frmFinal::patientHeader() const
+{
+    return PatientHeader{txtPatient->text(),      txtDoctor1->text(),        txtDoctor2->text(), txtDoctor3->text(),
+                         txtId->text(),           txtPno->text(),            txtDateAdmitted->text(),
+                         txtDateDischarged->text(), txtDob->text(),          txtRoom->text(),    txtAge->text(),
+                         txtSex->text(),          txtBloodType->text(),      txtStatus->text(),  txtAdiet->text(),
+                         txtDiagnosis->text()};
+}
+
+void frmFinal::runAction(const std::function<void()> &body)
+{
+    try {
+        body();
+    } catch (const db::DbError &e) {
+        m_app.ui().message(ui::Ui::failureText(e.text()), ui::Buttons::OK, ui::Icon::Critical,
+                           QStringLiteral("Notification"));
+    }
+}
+
+void frmFinal::cmdNextPatient_Click(int index)
+{
+    auto hasRight = [this](const char *code, const char *refusal) {
+        if (shell::HasUserRight(m_app, QString::fromLatin1(code)))
+            return true;
+        m_app.ui().message(QString::fromUtf8(refusal), ui::Buttons::OK, ui::Icon::Information,
+                           QStringLiteral("Message"));
+        return false;
+    };
+    runAction([&] {
+        switch (index) {
+        case 0:
+            if (ShowReprintLabForm)
+                ShowReprintLabForm(*this);
+            break;
+        case 1:
+            if (!hasRight("1", "Sorry you don't have access right to Request Medicines!"))
+                return;
+            if (refuseIfCleared(kPharmacy.code, kPharmacy.clearedHead, kRequestsLine, false))
+                return;
+            if (shell::GetPatientsMedFlag(m_app, txtId->text()))
+                m_app.ui().message(QStringLiteral("Records indicate that this Patient is under patients medicine."),
+                                   ui::Buttons::OK, ui::Icon::Information, QStringLiteral("Message"));
+            if (refuseIfClosed(true))
+                return;
+            if (ShowPharmacyRequest)
+                ShowPharmacyRequest(*this);
+            break;
+        case 2:
+            if (!hasRight("1", "Sorry you don't have access right to Request Central Supplies!"))
+                return;
+            if (refuseIfCleared(kCentralSupply.code, kCentralSupply.clearedHead, kRequestsLine, true))
+                return;
+            if (refuseIfClosed(true))
+                return;
+            if (RequestCentralSupply)
+                RequestCentralSupply(*this);
+            break;
+        case 3:
+            if (!hasRight("6", "Sorry you don't have access right to Post New Diet!"))
+                return;
+            if (ShowPostDiet)
+                ShowPostDiet(*this);
+            {
+                db::RowSet diet = m_app.db().query(
+                    QStringLiteral("SELECT tbCoDiet.Diet, tbpatient2.DietID FROM PATIENT_DATA..tbpatient2 AS tbpatient2 "
+                                   "LEFT OUTER JOIN BUILD_FILE..tbCoDiet AS tbCoDiet ON tbpatient2.DietID = "
+                                   "tbCoDiet.DietID WHERE tbpatient2.Idnum = ?"),
+                    {txtId->text()});
+                txtAdiet->setText(diet.next() ? diet.text(QStringLiteral("Diet")) : QString());
+            }
+            break;
+        case 4:
+            if (!shell::HasUserRight(m_app, QStringLiteral("5")) &&
+                !hasRight("4", "Sorry you don't have access right to Discharge and Transfer Room of Patient!"))
+                return;
+            if (ShowDischargeMenu)
+                ShowDischargeMenu(*this);
+            break;
+        case 5:
+            if (!hasRight("3", "Sorry, you don't have access right to Charging Entry!"))
+                return;
+            OpenChargingEntry();
+            break;
+        case 6:
+            if (!hasRight("6", "Sorry you don't have access right to Send Clearance/Discharge Order!"))
+                return;
+            Get_RequestStatus();
+            if (mshflexProcessed[1]->TextMatrix(1, 1).isEmpty()) {
+                if (ShowDischargeOrder)
+                    ShowDischargeOrder(*this);
+                if (isVisit(txtId->text()))
+                    m_app.PatientSearch->PatientClass().clsOutPatient().Refresh();
+                else
+                    m_app.PatientSearch->RefreshAdmission();
+            } else {
+                m_app.ui().message(
+                    QStringLiteral("You can`t send discharge order at this time.There are still pending requests."),
+                    ui::Buttons::OK, ui::Icon::Information, QStringLiteral("Message"));
+            }
+            break;
+        case 7:
+            if (!hasRight("9", "Sorry you don't have access right for Assessment Entry!"))
+                return;
+            OpenCashAssessment();
+            break;
+        case 9:
+            OpenClinicalAssessment();
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+bool frmFinal::refuseIfCleared(const QString &department, const QString &head, const QString &line, bool longTail)
+{
+    if (!shell::IsDepartmentCleared(m_app, txtId->text(), department))
+        return false;
+    m_app.ui().message(head + line + (longTail ? kLongTail : kShortTail), ui::Buttons::OK, ui::Icon::Information,
+                       QStringLiteral("Message"));
+    return true;
+}
+
+bool frmFinal::chartPatientBilled(bool asVisit)
+{
+    // The chart patient's own record, read anew: another window may have loaded another
+    // patient into the shared patient search since the chart loaded.
+    Calvento::clsPatientSearch &search = *m_app.PatientSearch;
+    if (asVisit) {
+        Calvento::OutPatientVisit &visit = search.PatientClass().clsOutPatient();
+        if (!visit.OpenOutPatient(txtPno->text().trimmed(), txtId->text().trimmed()))
+            return false;
+        return visit.BillingDate().isValid();
+    }
+    if (!search.ValidateAdmission(txtId->text().trimmed()))
+        return false;
+    return search.Admission().BillingDate.isValid();
+}
+
+bool frmFinal::refuseIfClosed(bool chartPatientOwnRecord)
+{
+    // The pharmacy and supply buttons read the record the chart's number belongs to; the other
+    // roads read the record of the selected patient's class.
+    const bool asVisit = chartPatientOwnRecord ? isVisit(txtId->text())
+                                               : m_app.PatientType != QLatin1String("I");
+    if (!chartPatientBilled(asVisit))
+        return false;
+    m_app.ui().message(kClosedHead + kChargesLine + kShortTail, ui::Buttons::OK, ui::Icon::Exclamation,
+                       QStringLiteral("Message"));
+    return true;
+}
+
+void frmFinal::refuseCashBasis(const QString &departmentPart)
+{
+    m_app.ui().message(kCashHead + departmentPart + kCashAdvice, ui::Buttons::OK, ui::Icon::Exclamation,
+                       QStringLiteral("Message"));
+}
+
+void frmFinal::PharmacyChargeRoad()
+{
+    runAction([this] {
+        if (refuseIfCleared(kPharmacy.code, kPharmacy.clearedHead, kRequestsLine, false) || refuseIfClosed(false))
+            return;
+        bool open;
+        if (m_app.PatientType == QLatin1String("I"))
+            open = m_app.PatientSearch->ValidateAdmission(txtId->text().trimmed()) &&
+                   m_app.PatientSearch->Admission().OkeyPH;
+        else
+            open = shell::GetOPDClassification(m_app, txtId->text().trimmed()) != QLatin1String("A");
+        if (!open) {
+            refuseCashBasis(kPharmacy.cashPart);
+            return;
+        }
+        if (ShowPHEntry)
+            ShowPHEntry(*this, ChartPatient{txtId->text(), txtPno->text(), txtPatient->text()});
+        Get_RequestStatus();
+    });
+}
+
+void frmFinal::CentralSupplyRoad()
+{
+    runAction([this] {
+        if (refuseIfCleared(kCentralSupply.code, kCentralSupply.clearedHead, kRequestsLine, false) ||
+            refuseIfClosed(false))
+            return;
+        bool open;
+        if (m_app.PatientType == QLatin1String("I"))
+            open = m_app.PatientSearch->ValidateAdmission(txtId->text().trimmed()) &&
+                   m_app.PatientSearch->Admission().OkeyCS;
+        else
+            open = shell::GetOPDClassification(m_app, txtId->text().trimmed()) != QLatin1String("A");
+        if (!open) {
+            refuseCashBasis(kCentralSupply.cashPart);
+            return;
+        }
+        if (ShowCSREntry)
+            ShowCSREntry(*this, ChartPatient{txtId->text(), txtPno->text(), txtPatient->text()});
+        Get_RequestStatus();
+    });
+}
+
+EntryWindowFill frmFinal::fillFrom(const QString &procedure, const QVariantList &args, const QString &caption)
+{
+    EntryWindowFill fill;
+    db::RowSet rs = m_app.db().call(procedure, args);
+    while (rs.next())
+        fill.departments.append({rs.text(QStringLiteral("RevenueID")), rs.text(QStringLiteral("ItemName"))});
+    fill.lblDeptCode = m_app.DepartmentCode;
+    fill.caption = caption;
+    fill.header = patientHeader();
+    return fill;
+}
+
+void frmFinal::OpenChargingEntry()
+{
+    runAction([this] {
+        if (refuseIfCleared(QStringLiteral("KV"), kOwnClearedHead, kChargesLine, false) || refuseIfClosed(false))
+            return;
+        if (shell::IsNotOkeyKV(m_app, txtId->text())) {
+            refuseCashBasis(kOwnCashPart);
+            return;
+        }
+        if (shell::GetOPDClassification(m_app, txtId->text().trimmed()) == QLatin1String("A") &&
+            !m_app.Parameters.ByPassPersonalPostCharge()) {
+            m_app.ui().message(QStringLiteral("The patient's OPD registration is tag as OPD Cash. ") +
+                                   QStringLiteral("Please use the Cash Assessment Entry Option to enter charges."),
+                               ui::Buttons::OK, ui::Icon::Exclamation, QStringLiteral("Message"));
+            return;
+        }
+        const EntryWindowFill fill =
+            fillFrom(QStringLiteral("STATION..sp_KV_ChargingCodes"), {QString()}, QStringLiteral("CHARGING ENTRY"));
+        if (ShowChargingEntry)
+            ShowChargingEntry(*this, fill);
+    });
+}
+
+void frmFinal::OpenCashAssessment()
+{
+    runAction([this] {
+        const QString idNum = txtId->text();
+        if (!isVisit(idNum) && !shell::IsNotOkeyKV(m_app, idNum)) {
+            m_app.ui().message(QStringLiteral("The patient's account has not been placed under cash basis \r\n"
+                                              " for (Corvane Charges ). Please use the Charging Entry to enter charges."),
+                               ui::Buttons::OK, ui::Icon::Exclamation, QStringLiteral("Message"));
+            return;
+        }
+        if (isVisit(idNum) && shell::GetOPDClassification(m_app, idNum.trimmed()) != QLatin1String("A")) {
+            m_app.ui().message(QStringLiteral("The patient's OPD registration is tag as OPD Charge. \r\n"
+                                              " Please use the Chargig Entry to enter charges."),
+                               ui::Buttons::OK, ui::Icon::Exclamation, QStringLiteral("Message"));
+            return;
+        }
+        const EntryWindowFill fill = fillFrom(QStringLiteral("STATION..sp_KV_ChargingCodes"), {QString()},
+                                              QStringLiteral("Cash Assessment Entry"));
+        if (ShowCashAssessment)
+            ShowCashAssessment(*this, fill);
+    });
+}
+
+void frmFinal::OpenClinicalAssessment()
+{
+    runAction([this] {
+        const EntryWindowFill fill =
+            fillFrom(QStringLiteral("STATION..sp_Nurse_Get_Assess_ClinicalDeparment"),
+                     {txtId->text().trimmed(), m_app.IsAllowClinicalAssessmentWithoutValidation ? 1 : 0}, QString());
+        if (ShowClinicalAssessment)
+            ShowClinicalAssessment(*this, fill);
+    });
+}
+
+} // namespace chart
