@@ -18,6 +18,7 @@ void registerBuiltinProcedures(Database &d)
     registerScheduleProcedures(d);
     registerWorklistProcedures(d);
     registerNoticeProcedures(d);
+    registerRegistrationProcedures(d);
 }
 
 } // namespace db
