@@ -5,6 +5,8 @@
 #include "chart/frame/frmFinal.h"
 #include "db/Database.h"
 #include "registration/frmCorvanePatients.h"
+#include "registration/frmMasterSearch.h"
+#include "registration/frmRegistration.h"
 #include "registration/frmSearch.h"
 #include "shell/AppState.h"
 #include "shell/frmControlPanel.h"
@@ -105,6 +107,23 @@ void Navigator::wireWorklist(registration::frmCorvanePatients &w)
 
 void Navigator::wirePatientList(registration::frmSearch &w)
 {
+    // A double click registers the row's admission: a fresh dialog each time, shown modally, so
+    // it never shows one patient while saving another.
+    w.OpenRegistration = [this, &w](const QString &hospNum, const QString &idNum) {
+        m_app.SelectedHospNum = hospNum;
+        m_app.SelectedIDNum = idNum;
+        registration::frmRegistration dialog(m_app, &w);
+        dialog.CurrentlyRegistered = true;
+        dialog.Pno = hospNum;
+        dialog.IDNo = idNum;
+        dialog.Load();
+        m_app.ui().exec(dialog);
+    };
+    // "New Registration": the master search, modal.
+    w.OpenMasterSearch = [this, &w] {
+        registration::frmMasterSearch search(m_app, &w);
+        m_app.ui().exec(search);
+    };
     w.SetPatientMenus = [this](bool enabled) {
         m_main.mnuLedger->setEnabled(enabled);
         m_main.mnuRS->setEnabled(enabled);

@@ -193,6 +193,7 @@ void seedDemo(Database &d, const Settings &settings)
     seedDemoReports(d);
     seedDemoClinicalSummary(d);
     seedDemoDischarge(d);
+    seedDemoRegistration(d);
     tx.commit();
 }
 

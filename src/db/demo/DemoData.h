@@ -25,6 +25,7 @@ void seedSignin(Database &d); // rights list, remarks, doctors' fees (after the 
 void seedDemoChart(Database &d); // the chart header: diets, diagnoses, memberships (DemoChart.cpp)
 void seedDemoControlPanel(Database &d); // OR staff and OR schedules (DemoControlPanel.cpp)
 void seedDemoWorklist(Database &d); // department registrations of the worklist (DemoWorklist.cpp)
+void seedDemoRegistration(Database &d); // master search patients, old accounts, towns (DemoRegistration.cpp)
 void seedDemoReports(Database &d); // logbook and station log rows of the reports (DemoReports.cpp)
 void seedDemoClinicalSummary(Database &d); // confinement periods, medicines and results (DemoClinicalSummary.cpp)
 void seedDemoDischarge(Database &d); // discharge notices beyond the look-ups' (DemoDischarge.cpp)

@@ -21,6 +21,7 @@ void registerBuiltinProcedures(Database &d)
     registerClinicalSummaryProcedures(d);
     registerDischargeNoticeProcedures(d);
     registerChartActionProcedures(d);
+    registerRegistrationProcedures(d);
 }
 
 } // namespace db

@@ -25,4 +25,5 @@ void registerNoticeProcedures(Database &d);
 void registerClinicalSummaryProcedures(Database &d);
 void registerDischargeNoticeProcedures(Database &d);
 void registerChartActionProcedures(Database &d);
+void registerRegistrationProcedures(Database &d);
 } // namespace db

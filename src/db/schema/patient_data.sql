@@ -85,3 +85,9 @@ CREATE TABLE IF NOT EXISTS PATIENT_DATA..tbPatientDischarge (
 -- The registration search's default lists: admissions and visits not yet discharged.
 CREATE INDEX IF NOT EXISTS PATIENT_DATA_tbPatient_Open ON PATIENT_DATA_tbPatient (HospNum) WHERE DcrDate IS NULL;
 CREATE INDEX IF NOT EXISTS PATIENT_DATA_tbOutPatient_Open ON PATIENT_DATA_tbOutPatient (HospNum) WHERE DcrDate IS NULL;
+
+-- Unpaid balances of a patient's earlier accounts, as the billing section leaves them.
+CREATE TABLE IF NOT EXISTS PATIENT_DATA..tbPatientOldAccount (
+    HospNum TEXT, IDNum TEXT, Balance REAL
+);
+CREATE INDEX IF NOT EXISTS PATIENT_DATA_tbPatientOldAccount_HospNum ON PATIENT_DATA_tbPatientOldAccount (HospNum);

@@ -1,0 +1,242 @@
+// The procedures of the master search and the registration dialog: the patient master search,
+// the surname check, old unpaid accounts, the patient details a pick fills in, and the loads of
+// an admission (or visit) and of a hospital number.
+
+#include "db/Database.h"
+#include "db/procedures/Procedures.h"
+
+#include <QDate>
+
+namespace db {
+
+namespace {
+
+QString arg(const Params &args, int i) { return args.value(i).toString().trimmed(); }
+
+// The civil status as the dialog's list names it; a widow(er) is "WIDOW/ER".
+const QString kCivilName =
+    QStringLiteral("CASE UPPER(TRIM(IFNULL(M.CivilStatus, ''))) WHEN 'CHILD' THEN 'Child' WHEN 'SINGLE' THEN 'Single' "
+                   "WHEN 'MARRIED' THEN 'Married' WHEN 'WIDOW' THEN 'WIDOW/ER' WHEN 'WIDOWED' THEN 'WIDOW/ER' "
+                   "WHEN 'WIDOW/ER' THEN 'WIDOW/ER' WHEN 'SEPARATED' THEN 'Separated' WHEN 'DIVORCED' THEN 'Divorced' "
+                   "ELSE IFNULL(M.CivilStatus, '') END");
+// Its position in the dialog's list, "" when it has none.
+const QString kCivilCode =
+    QStringLiteral("CASE UPPER(TRIM(IFNULL(M.CivilStatus, ''))) WHEN 'CHILD' THEN '0' WHEN 'SINGLE' THEN '1' "
+                   "WHEN 'MARRIED' THEN '2' WHEN 'WIDOW' THEN '3' WHEN 'WIDOWED' THEN '3' WHEN 'WIDOW/ER' THEN '3' "
+                   "WHEN 'SEPARATED' THEN '4' WHEN 'DIVORCED' THEN '5' ELSE '' END");
+
+// Age in completed years on `today` of an ISO birth date; "" without one.
+QString ageOn(const QString &birth, const QDate &today)
+{
+    const QDate born = QDate::fromString(birth.left(10), Qt::ISODate);
+    if (!born.isValid())
+        return QString();
+    int years = today.year() - born.year();
+    if (today.month() < born.month() || (today.month() == born.month() && today.day() < born.day()))
+        --years;
+    return QString::number(years);
+}
+
+// The personal columns of a master record, shared by both loads and the pick's details.
+const QString kPersonal =
+    QStringLiteral("M.HospNum AS HospNum, IFNULL(M.LastName, '') AS LastName, IFNULL(M.FirstName, '') AS FirstName, "
+                   "IFNULL(M.MiddleName, '') AS MiddleName, IFNULL(M.Sex, '') AS Sex, %1 AS CivilStatus, "
+                   "M.BirthDate AS BirthDate, IFNULL(M2.Birthplace, '') AS BirthPlace, "
+                   "IFNULL(M.HouseStreet, '') AS HouseStreet, IFNULL(M.Barangay, '') AS Barangay, "
+                   "IFNULL(M.Occupation, '') AS Occupation, IFNULL(M2.Nationalityid, '') AS NationalityID, "
+                   "IFNULL(N.Nationality, '') AS Nationality, IFNULL(M.Email, '') AS Email, "
+                   "IFNULL(M.Cellnum, '') AS CellNum, IFNULL(M.Telnum, '') AS TelNum, "
+                   "IFNULL(M2.Religionid, '') AS ReligionID, IFNULL(R.Religion, '') AS Religion, "
+                   "IFNULL(M.ZipCode, '') AS ZipCode, "
+                   "CASE WHEN A.ZipCode IS NULL THEN '' ELSE TRIM(IFNULL(A.Town, '')) || ', ' || IFNULL(A.Province, '') END AS Address, "
+                   "IFNULL(M2.Spouse, '') AS Spouse, IFNULL(M2.SpouseEmpName, '') AS SpouseEmpName, "
+                   "IFNULL(M2.ContactName, '') AS ContactName, IFNULL(M2.ContactRelation, '') AS ContactRelation, "
+                   "IFNULL(M2.ContactAddress, '') AS ContactAddress, IFNULL(M2.ContactTelnum, '') AS ContactTelNum, "
+                   "IFNULL(M2.Father, '') AS Father, IFNULL(M2.Mother, '') AS Mother")
+        .arg(kCivilName);
+const QString kPersonalJoins =
+    QStringLiteral("LEFT JOIN PATIENT_DATA..tbMaster2 M2 ON M2.HospNum = M.HospNum "
+                   "LEFT JOIN BUILD_FILE..tbCoAddress A ON A.ZipCode = M.ZipCode "
+                   "LEFT JOIN BUILD_FILE..tbCoNationality N ON N.NationalityID = M2.Nationalityid "
+                   "LEFT JOIN BUILD_FILE..tbCoReligion R ON R.ReligionID = M2.Religionid ");
+
+// Copies a row set into rows, putting the age on the server's date after the named column.
+RowSet withAge(Database &d, RowSet rs, const QString &afterColumn)
+{
+    QStringList columns = rs.columns();
+    const int birthAt = int(columns.indexOf(QStringLiteral("BirthDate")));
+    const int at = int(columns.indexOf(afterColumn)) + 1;
+    columns.insert(at, QStringLiteral("Age"));
+    const QDate today = d.serverNow().date();
+    std::vector<QVariantList> rows;
+    while (rs.next()) {
+        QVariantList row;
+        for (int c = 0; c < int(rs.columns().size()); ++c)
+            row << rs.value(c);
+        row.insert(at, ageOn(rs.value(birthAt).toString(), today));
+        rows.push_back(row);
+    }
+    return RowSet::fromRows(columns, std::move(rows));
+}
+
+// Patients of the master matching the name prefixes, the gender, the hospital number (when
+// given) and the dotted birth date "yyyy[.mm[.dd]]" (when given). Columns as the grid shows them.
+RowSet masterPatientSearch(Database &d, const Params &args)
+{
+    const QString last = arg(args, 0), first = arg(args, 1), middle = arg(args, 2), sex = arg(args, 3),
+                  hospNum = arg(args, 4), birth = arg(args, 5);
+    QString where = QStringLiteral("M.LastName >= ? AND M.LastName < ?");
+    Params p{last, last + QChar(0xFFFF)};
+    if (!first.isEmpty()) {
+        where += QStringLiteral(" AND instr(IFNULL(M.FirstName, ''), ?) = 1");
+        p << first;
+    }
+    if (!middle.isEmpty()) {
+        where += QStringLiteral(" AND instr(IFNULL(M.MiddleName, ''), ?) = 1");
+        p << middle;
+    }
+    if (!sex.isEmpty()) {
+        where += QStringLiteral(" AND IFNULL(M.Sex, '') = ?");
+        p << sex;
+    }
+    if (!hospNum.isEmpty()) {
+        where += QStringLiteral(" AND M.HospNum = ?");
+        p << hospNum;
+    }
+    if (!birth.isEmpty()) {
+        where += QStringLiteral(" AND instr(replace(substr(IFNULL(M.BirthDate, ''), 1, 10), '-', '.'), ?) = 1");
+        p << birth;
+    }
+    RowSet rs = d.query(
+        QStringLiteral("SELECT IFNULL(M.LastName, '') AS LastName, IFNULL(M.FirstName, '') AS FirstName, "
+                       "IFNULL(M.MiddleName, '') AS MiddleName, M.HospNum AS HospNum, "
+                       "CASE WHEN IFNULL(M.BirthDate, '') = '' THEN '' ELSE strftime('%m/%d/%Y', M.BirthDate) END AS BirthDateText, "
+                       "IFNULL(M.BirthDate, '') AS BirthDate, "
+                       "TRIM(IFNULL(M.HouseStreet, '') || ' ' || IFNULL(M.Barangay, '') || "
+                       "CASE WHEN A.ZipCode IS NULL THEN '' ELSE ', ' || IFNULL(A.Town, '') || ', ' || IFNULL(A.Province, '') END) AS Address "
+                       "FROM PATIENT_DATA..tbMaster M LEFT JOIN BUILD_FILE..tbCoAddress A ON A.ZipCode = M.ZipCode "
+                       "WHERE %1 ORDER BY M.LastName, M.FirstName, M.MiddleName, M.HospNum")
+            .arg(where),
+        p);
+    const QDate today = d.serverNow().date();
+    std::vector<QVariantList> rows;
+    while (rs.next())
+        rows.push_back({rs.text(QStringLiteral("LastName")), rs.text(QStringLiteral("FirstName")),
+                        rs.text(QStringLiteral("MiddleName")), rs.text(QStringLiteral("HospNum")),
+                        rs.text(QStringLiteral("BirthDateText")), ageOn(rs.text(QStringLiteral("BirthDate")), today),
+                        rs.text(QStringLiteral("Address"))});
+    return RowSet::fromRows({QStringLiteral("LastName"), QStringLiteral("FirstName"), QStringLiteral("MiddleName"),
+                             QStringLiteral("HospNum"), QStringLiteral("BirthDate"), QStringLiteral("Age"),
+                             QStringLiteral("Address")},
+                            std::move(rows));
+}
+
+// A row when a patient of the master already carries this last name.
+RowSet validateLastName(Database &d, const Params &args)
+{
+    return d.query(QStringLiteral("SELECT LastName FROM PATIENT_DATA..tbMaster WHERE UPPER(LastName) = UPPER(?) LIMIT 1"),
+                   {arg(args, 0)});
+}
+
+// One row with the patient's unpaid balance of earlier accounts, none when nothing is owed.
+RowSet computeOldAccounts(Database &d, const Params &args)
+{
+    return d.query(QStringLiteral("SELECT Amount FROM (SELECT printf('%.2f', SUM(Balance)) AS Amount, SUM(Balance) AS Total "
+                                  "FROM PATIENT_DATA..tbPatientOldAccount WHERE HospNum = ?) WHERE Total > 0"),
+                   {arg(args, 0)});
+}
+
+// Patients of the master with the same last and first name and the same age (0: any age).
+RowSet searchSimilarRecords(Database &d, const Params &args)
+{
+    const QString last = arg(args, 0), first = arg(args, 1);
+    const int age = args.value(2).toInt();
+    RowSet rs = d.query(QStringLiteral("SELECT HospNum, IFNULL(BirthDate, '') AS BirthDate FROM PATIENT_DATA..tbMaster "
+                                       "WHERE UPPER(TRIM(LastName)) = UPPER(?) AND UPPER(TRIM(FirstName)) = UPPER(?)"),
+                        {last, first});
+    const QDate today = d.serverNow().date();
+    std::vector<QVariantList> rows;
+    while (rs.next()) {
+        const QString a = ageOn(rs.text(QStringLiteral("BirthDate")), today);
+        if (age == 0 || a == QString::number(age))
+            rows.push_back({rs.text(QStringLiteral("HospNum")), a});
+    }
+    return RowSet::fromRows({QStringLiteral("HospNum"), QStringLiteral("Age")}, std::move(rows));
+}
+
+// The personal details a master search pick fills into the registration dialog.
+RowSet loadPatient(Database &d, const Params &args)
+{
+    return d.query(QStringLiteral("SELECT IFNULL(M.BirthDate, '') AS BirthDate, IFNULL(M2.Birthplace, '') AS BirthPlace, "
+                                  "CASE WHEN A.ZipCode IS NULL THEN '' ELSE TRIM(IFNULL(A.Town, '')) || ', ' || IFNULL(A.Province, '') END AS Town, "
+                                  "IFNULL(M.ZipCode, '') AS ZipCode, %1 AS CivilStatusName, %2 AS CivilStatus, "
+                                  "IFNULL(M.HouseStreet, '') AS HouseStreet, IFNULL(M.Barangay, '') AS Barangay, "
+                                  "IFNULL(M.Occupation, '') AS Occupation, IFNULL(M2.Nationalityid, '') AS NationalityID, "
+                                  "IFNULL(N.Nationality, '') AS NationalityName, IFNULL(M2.Religionid, '') AS ReligionID, "
+                                  "IFNULL(R.Religion, '') AS ReligionName "
+                                  "FROM PATIENT_DATA..tbMaster M %3 WHERE M.HospNum = ?")
+                       .arg(kCivilName, kCivilCode, kPersonalJoins),
+                   {arg(args, 0)});
+}
+
+// An admission ("I") or out-patient visit ("O") with its patient, account, doctor and complaint.
+RowSet patientInfoByIdNo(Database &d, const Params &args)
+{
+    const bool inPatient = arg(args, 0) == QLatin1String("I");
+    const QString idNum = arg(args, 2);
+    const QString visit = inPatient ? QStringLiteral("PATIENT_DATA..tbPatient") : QStringLiteral("PATIENT_DATA..tbOutPatient");
+    const QString history =
+        inPatient ? QStringLiteral("PATIENT_DATA..tbPatientHistory") : QStringLiteral("PATIENT_DATA..tbOutpatientHistory");
+    const QString doctorColumn = inPatient ? QStringLiteral("V.AttendingDr1") : QStringLiteral("V.DoctorID1");
+    const QString doctorAlias = inPatient ? QStringLiteral("attendingdr1") : QStringLiteral("DoctorID1");
+    const QString complaintAlias = inPatient ? QStringLiteral("ChiefComplaint") : QStringLiteral("ChiefComplaints");
+    RowSet rs = d.query(
+        QStringLiteral("SELECT %1, IFNULL(V.AccountNum, '') AS AccountNum, "
+                       "CASE WHEN IFNULL(V.AccountNum, '') = M.HospNum OR IFNULL(V.AccountNum, '') = '' THEN 'PERSONAL' "
+                       "ELSE IFNULL(C.Company, '') END AS Account, "
+                       "IFNULL((SELECT K.DateRegistered FROM CLINICAL_AREA..tbKVPatient K WHERE K.IDNum = V.IDNum "
+                       "        AND K.RecordStatus = 'X' LIMIT 1), V.AdmDate) AS DateRegistered, "
+                       "IFNULL(%2, '') AS %3, IFNULL(H.ChiefComplaints, '') AS %4, "
+                       "CASE WHEN D.DoctorID IS NULL THEN '' ELSE 'DR. ' || IFNULL(D.LastName, '') || ', ' || "
+                       "IFNULL(D.FirstName, '') || ' ' || IFNULL(D.MiddleName, '') END AS DoctorName "
+                       "FROM %5 V JOIN PATIENT_DATA..tbMaster M ON M.HospNum = V.HospNum %6"
+                       "LEFT JOIN BUILD_FILE..tbCoCompany C ON C.AccountNum = V.AccountNum "
+                       "LEFT JOIN %7 H ON H.IDNum = V.IDNum "
+                       "LEFT JOIN BUILD_FILE..tbCoDoctor D ON D.DoctorID = %2 "
+                       "WHERE V.IDNum = ?")
+            .arg(kPersonal, doctorColumn, doctorAlias, complaintAlias, visit, kPersonalJoins, history),
+        {idNum});
+    return withAge(d, std::move(rs), QStringLiteral("BirthDate"));
+}
+
+// The patient of a hospital number with the account of the latest admission or visit.
+RowSet patientInfoByHospitalNo(Database &d, const Params &args)
+{
+    RowSet rs = d.query(
+        QStringLiteral("SELECT %1, "
+                       "IFNULL((SELECT CASE WHEN IFNULL(L.AccountNum, '') IN ('', M.HospNum) THEN 'PERSONAL' "
+                       "        ELSE IFNULL(C.Company, '') END "
+                       "        FROM (SELECT AccountNum, AdmDate FROM PATIENT_DATA..tbPatient WHERE HospNum = M.HospNum "
+                       "              UNION ALL SELECT AccountNum, AdmDate FROM PATIENT_DATA..tbOutPatient WHERE HospNum = M.HospNum) L "
+                       "        LEFT JOIN BUILD_FILE..tbCoCompany C ON C.AccountNum = L.AccountNum "
+                       "        ORDER BY L.AdmDate DESC LIMIT 1), 'PERSONAL') AS Account "
+                       "FROM PATIENT_DATA..tbMaster M %2 WHERE M.HospNum = ?")
+            .arg(kPersonal, kPersonalJoins),
+        {arg(args, 0)});
+    return withAge(d, std::move(rs), QStringLiteral("BirthDate"));
+}
+
+} // namespace
+
+void registerRegistrationProcedures(Database &d)
+{
+    d.registerProcedure(QStringLiteral("PATIENT_DATA..sp_Adm_MasterPatientSearch"), masterPatientSearch);
+    d.registerProcedure(QStringLiteral("PATIENT_DATA..sp_Adm_ValidateLastName"), validateLastName);
+    d.registerProcedure(QStringLiteral("PATIENT_DATA..sp_Adm_ComputePatientsOldAccounts"), computeOldAccounts);
+    d.registerProcedure(QStringLiteral("PATIENT_DATA..sp_AOPD_SearchSimilarRecords"), searchSimilarRecords);
+    d.registerProcedure(QStringLiteral("HEMODIALYSIS..sp_Adm_LoadPatient"), loadPatient);
+    d.registerProcedure(QStringLiteral("CLINICAL_AREA..KVGetPatientInfo_ByIDNo"), patientInfoByIdNo);
+    d.registerProcedure(QStringLiteral("CLINICAL_AREA..KVGetPatientInfo_by_HospitalNo"), patientInfoByHospitalNo);
+}
+
+} // namespace db

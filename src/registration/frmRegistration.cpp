@@ -1,0 +1,809 @@
+#include "registration/frmRegistration.h"
+
+#include "components/Dernival/clsCodeSearch.h"
+#include "db/Database.h"
+#include "registration/RegistrationLookups.h"
+#include "shell/AppState.h"
+#include "shell/PatientLookups.h"
+#include "shell/modHelpers.h"
+#include "ui/KeyRules.h"
+#include "ui/Twips.h"
+#include "ui/Ui.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace registration {
+
+namespace {
+
+const char *const kCivilStatus[] = {"Child", "Single", "Married", "Widow", "Separated", "Divorced"};
+
+// "MM/dd/yyyy" of a stored date, "" when there is none (the box then shows its empty mask).
+QString maskDate(const QString &stored)
+{
+    const QDate d = QDate::fromString(stored.left(10), Qt::ISODate);
+    return d.isValid() ? d.toString(QStringLiteral("MM/dd/yyyy")) : QString();
+}
+
+// The date of a "mm/dd/yyyy" text; invalid when it is none.
+QDate parseMaskDate(const QString &text) { return QDate::fromString(text.trimmed(), QStringLiteral("MM/dd/yyyy")); }
+
+// True when the date text is a date neither before the lower bound nor after the upper bound;
+// a bound that is blank or no date does not limit.
+bool IsDateBetween(const QString &text, const QString &lower, const QString &upper)
+{
+    const QDate d = parseMaskDate(text);
+    if (!d.isValid())
+        return false;
+    const QDate lo = parseMaskDate(lower), hi = parseMaskDate(upper);
+    return (!lo.isValid() || d >= lo) && (!hi.isValid() || d <= hi);
+}
+
+QLabel *caption(const QString &text, QWidget *parent, bool red = false)
+{
+    auto *l = new QLabel(text, parent);
+    if (red)
+        l->setStyleSheet(QStringLiteral("color: #ff0000;"));
+    return l;
+}
+
+QPushButton *dots(const char *name, QWidget *parent)
+{
+    auto *b = new QPushButton(QStringLiteral("..."), parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setFixedWidth(26);
+    b->setAutoDefault(false);
+    b->setFocusPolicy(Qt::NoFocus); // a click does not run the leaving check of the focused box
+    return b;
+}
+
+} // namespace
+
+frmRegistration::frmRegistration(shell::AppState &app, QWidget *parent) : QDialog(parent), m_app(app)
+{
+    setObjectName(QStringLiteral("frmRegistration"));
+    setWindowTitle(QStringLiteral("Hemodialysis Registration"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    buildLayout();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, &frmRegistration::Timer1Tick);
+
+    for (QRadioButton *option : optHospPlan)
+        connect(option, &QRadioButton::clicked, this, [this] { applyHospitalPlan(); });
+    connect(cmdSearchZip, &QPushButton::clicked, this, [this] { LookupZip(); });
+    connect(cmdSearchNationality, &QPushButton::clicked, this, [this] { LookupNationality(); });
+    connect(cmdSearchReligion, &QPushButton::clicked, this, [this] { LookupReligion(); });
+    connect(cmdSearchAccount, &QPushButton::clicked, this, [this] { LookupAccount(); });
+    connect(cmdDoctor, &QPushButton::clicked, this, [this] { LookupDoctor(); });
+    // A code typed anew is looked up again when the box is left.
+    connect(txtZipCode, &QLineEdit::textEdited, txtZipCodeName, &QLineEdit::clear);
+    connect(txtNationalityID, &QLineEdit::textEdited, txtNationality, &QLineEdit::clear);
+    connect(txtReligionID, &QLineEdit::textEdited, txtReligion, &QLineEdit::clear);
+    connect(cmdSave, &QPushButton::clicked, this, &frmRegistration::saveClicked);
+    connect(cmdClose, &QPushButton::clicked, this, &frmRegistration::closeClicked);
+}
+
+frmRegistration::~frmRegistration() = default;
+
+void frmRegistration::buildLayout()
+{
+    auto box = [this](const char *name, int maxLength = 0, bool readOnly = false) {
+        auto *e = new QLineEdit(this);
+        e->setObjectName(QString::fromLatin1(name));
+        if (maxLength > 0)
+            e->setMaxLength(maxLength);
+        e->setReadOnly(readOnly);
+        return e;
+    };
+    auto frame = [this](const QString &title, const char *name) {
+        auto *g = new QGroupBox(title, this);
+        g->setObjectName(QString::fromLatin1(name));
+        return g;
+    };
+
+    // Patient name
+    fraName = frame(QStringLiteral("Patient Name"), "fraName");
+    txtLastName = box("txtLastName", 0, true);
+    txtFirstName = box("txtFirstName", 0, true);
+    txtMiddleName = box("txtMiddleName", 0, true);
+    auto *gName = new QGridLayout(fraName);
+    gName->addWidget(caption(QStringLiteral("Last Name"), fraName), 0, 0);
+    gName->addWidget(caption(QStringLiteral("First Name"), fraName), 0, 1);
+    gName->addWidget(caption(QStringLiteral("Middle Name"), fraName), 0, 2);
+    gName->addWidget(txtLastName, 1, 0);
+    gName->addWidget(txtFirstName, 1, 1);
+    gName->addWidget(txtMiddleName, 1, 2);
+    fraName->setStyleSheet(QStringLiteral("QGroupBox { color: #ff0000; }"));
+
+    fraGender = frame(QStringLiteral("Gender"), "fraGender");
+    optMale = new QRadioButton(QStringLiteral("Male"), fraGender);
+    optMale->setObjectName(QStringLiteral("optMale"));
+    optFemale = new QRadioButton(QStringLiteral("Female"), fraGender);
+    optFemale->setObjectName(QStringLiteral("optFemale"));
+    auto *gGender = new QHBoxLayout(fraGender);
+    gGender->addWidget(optMale);
+    gGender->addWidget(optFemale);
+    fraGender->setStyleSheet(QStringLiteral("QGroupBox { color: #ff0000; } QRadioButton { color: black; }"));
+
+    fraBirth = frame(QString(), "fraBirth");
+    txtBirthDate = box("txtBirthDate");
+    txtBirthDate->setInputMask(QStringLiteral("99/99/9999; "));
+    txtBirthDate->setMinimumWidth(95);
+    txtAge = box("txtAge", 0, true);
+    txtAge->setEnabled(false);
+    auto *gBirth = new QGridLayout(fraBirth);
+    gBirth->addWidget(caption(QStringLiteral("Birth Date"), fraBirth, true), 0, 0);
+    gBirth->addWidget(caption(QStringLiteral("Age"), fraBirth), 0, 1);
+    gBirth->addWidget(txtBirthDate, 1, 0);
+    gBirth->addWidget(txtAge, 1, 1);
+
+    fraHospital = frame(QStringLiteral("Hospital Information"), "fraHospital");
+    txtHospNum = box("txtHospNum", 0, true);
+    txtIDNum = box("txtIDNum", 0, true);
+    txtKVNum = box("txtKVNum", 0, true);
+    dtAdmDate = new QDateEdit(fraHospital);
+    dtAdmDate->setObjectName(QStringLiteral("dtAdmDate"));
+    dtAdmDate->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    dtAdmDate->setCalendarPopup(true);
+    txtTime = box("txtTime", 0, true);
+    auto *gHosp = new QGridLayout(fraHospital);
+    const QString hospCaptions[] = {QStringLiteral("Hospital #"), QStringLiteral("Admission #"),
+                                    QStringLiteral("Corvane #"), QStringLiteral("Date"), QStringLiteral("Time")};
+    QWidget *hospBoxes[] = {txtHospNum, txtIDNum, txtKVNum, dtAdmDate, txtTime};
+    for (int i = 0; i < 5; ++i) {
+        gHosp->addWidget(caption(hospCaptions[i], fraHospital), i, 0);
+        gHosp->addWidget(hospBoxes[i], i, 1);
+    }
+
+    fraPersonal = frame(QStringLiteral("Personal Information"), "fraPersonal");
+    txtBirthPlace = box("txtBirthPlace", 100);
+    txtHouseStreet = box("txtHouseStreet", 100);
+    txtBarangay = box("txtBarangay", 100);
+    txtZipCode = box("txtZipCode", 6);
+    txtZipCodeName = box("txtZipCodeName_4", 0, true);
+    txtZipCodeName->setEnabled(false);
+    cmdSearchZip = dots("cmdSearchZip", fraPersonal);
+    cboCivilStatus = new QComboBox(fraPersonal);
+    cboCivilStatus->setObjectName(QStringLiteral("cboCivilStatus"));
+    for (const char *c : kCivilStatus)
+        cboCivilStatus->addItem(QString::fromLatin1(c));
+    cboCivilStatus->setCurrentIndex(-1);
+    txtOccupation = box("txtOccupation", 30);
+    txtNationalityID = box("txtNationalityID");
+    txtNationality = box("txtNationality", 0, true);
+    txtNationality->setEnabled(false);
+    cmdSearchNationality = dots("cmdSearchNationality", fraPersonal);
+    txtEmail = box("txtEmail");
+    txtMobile = box("txtMobile", 11);
+    txtTelNum = box("txtTelNum", 12);
+    txtReligionID = box("txtReligionID");
+    txtReligion = box("txtReligion", 0, true);
+    txtReligion->setEnabled(false);
+    cmdSearchReligion = dots("cmdSearchReligion", fraPersonal);
+    auto *gPers = new QGridLayout(fraPersonal);
+    int r = 0;
+    auto line = [&](const QString &text, bool red, QWidget *a, QWidget *b = nullptr, QWidget *c = nullptr) {
+        gPers->addWidget(caption(text, fraPersonal, red), r, 0);
+        if (!b) {
+            gPers->addWidget(a, r, 1, 1, 3);
+        } else {
+            gPers->addWidget(a, r, 1);
+            gPers->addWidget(c, r, 2);
+            gPers->addWidget(b, r, 3);
+        }
+        ++r;
+    };
+    line(QStringLiteral("Birth Place"), false, txtBirthPlace);
+    line(QStringLiteral("House/St.#"), false, txtHouseStreet);
+    line(QStringLiteral("Barangay"), false, txtBarangay);
+    line(QStringLiteral("Town/Prov."), true, txtZipCode, txtZipCodeName, cmdSearchZip);
+    line(QStringLiteral("Civil Status"), true, cboCivilStatus);
+    line(QStringLiteral("Occupation"), false, txtOccupation);
+    line(QStringLiteral("Nationality"), true, txtNationalityID, txtNationality, cmdSearchNationality);
+    line(QStringLiteral("E-mail "), false, txtEmail);
+    line(QStringLiteral("Mobile #"), false, txtMobile);
+    line(QStringLiteral("Tel.#"), false, txtTelNum);
+    line(QStringLiteral("Religion"), true, txtReligionID, txtReligion, cmdSearchReligion);
+    gPers->setColumnStretch(3, 1);
+    for (QLineEdit *code : {txtZipCode, txtNationalityID, txtReligionID})
+        code->setFixedWidth(70);
+
+    auto pairFrame = [&](const QString &title, const char *name, const QStringList &captions,
+                         std::initializer_list<std::pair<QLineEdit **, const char *>> boxes) {
+        QGroupBox *g = frame(title, name);
+        auto *grid = new QGridLayout(g);
+        int i = 0;
+        for (const auto &[target, objName] : boxes) {
+            *target = box(objName, 100);
+            grid->addWidget(caption(captions.at(i), g), i, 0);
+            grid->addWidget(*target, i, 1);
+            ++i;
+        }
+        return g;
+    };
+    fraSpouse = pairFrame(QStringLiteral("Spouse Information"), "fraSpouse",
+                          {QStringLiteral("Name"), QStringLiteral("Employer")},
+                          {{&txtSpouse, "txtSpouse"}, {&txtSpouseEmployer, "txtSpouseEmployer"}});
+    fraParents = pairFrame(QStringLiteral("Name of Parents (if minor/child)"), "fraParents",
+                           {QStringLiteral("Father"), QStringLiteral("Mother")},
+                           {{&txtFather, "txtFather"}, {&txtMother, "txtMother"}});
+    fraContact = pairFrame(QStringLiteral("Person to notify in case of emergency"), "fraContact",
+                           {QStringLiteral("Name"), QStringLiteral("Relationship"), QStringLiteral("Address"),
+                            QStringLiteral("Contact No.")},
+                           {{&txtContactName, "txtContactName"},
+                            {&txtContactRelation, "txtContactRelation"},
+                            {&txtContactAddress, "txtContactAddress"},
+                            {&txtContactContact, "txtContactContact"}});
+
+    fraDoctor = frame(QString(), "fraDoctor");
+    txtDoctorID = box("txtDoctorID", 6);
+    txtDoctorID->setFixedWidth(70);
+    txtDoctorName = box("txtDoctorName", 30, true);
+    txtDoctorName->setEnabled(false);
+    cmdDoctor = dots("cmdDoctor", fraDoctor);
+    auto *gDoc = new QHBoxLayout(fraDoctor);
+    gDoc->addWidget(caption(QStringLiteral("Attending Physician"), fraDoctor, true));
+    gDoc->addWidget(txtDoctorID);
+    gDoc->addWidget(cmdDoctor);
+    gDoc->addWidget(txtDoctorName, 1);
+
+    fraPlan = frame(QStringLiteral("Hospital Plan"), "fraPlan");
+    fraPlan->setStyleSheet(QStringLiteral("QGroupBox { color: #ff0000; } QRadioButton { color: black; }"));
+    optHospPlan[0] = new QRadioButton(QStringLiteral("Personal"), fraPlan);
+    optHospPlan[0]->setObjectName(QStringLiteral("optHospPlan_0"));
+    optHospPlan[1] = new QRadioButton(QStringLiteral("Company / HMO"), fraPlan);
+    optHospPlan[1]->setObjectName(QStringLiteral("optHospPlan_1"));
+    txtAccountID = box("txtAccountID");
+    txtAccountID->setFixedWidth(90);
+    txtAccount = box("txtAccount", 0, true);
+    txtAccount->setEnabled(false);
+    cmdSearchAccount = dots("cmdSearchAccount", fraPlan);
+    cmdSearchAccount->setEnabled(false);
+    auto *gPlan = new QGridLayout(fraPlan);
+    gPlan->addWidget(optHospPlan[0], 0, 0);
+    gPlan->addWidget(optHospPlan[1], 0, 1, 1, 2);
+    gPlan->addWidget(caption(QStringLiteral("Account #"), fraPlan), 1, 0);
+    gPlan->addWidget(txtAccountID, 1, 1);
+    gPlan->addWidget(cmdSearchAccount, 1, 2);
+    gPlan->addWidget(txtAccount, 2, 0, 1, 4);
+    gPlan->setColumnStretch(3, 1);
+
+    fraDiagnosis = frame(QStringLiteral("Admitting Diagnosis"), "fraDiagnosis");
+    txtChiefComplain = new QTextEdit(fraDiagnosis);
+    txtChiefComplain->setObjectName(QStringLiteral("txtChiefComplain"));
+    txtChiefComplain->setAcceptRichText(false);
+    txtChiefComplain->setTabChangesFocus(true);
+    txtChiefComplain->setMinimumHeight(60);
+    (new QVBoxLayout(fraDiagnosis))->addWidget(txtChiefComplain);
+
+    cmdSave = new QPushButton(QStringLiteral("&Save/Print"), this);
+    cmdSave->setObjectName(QStringLiteral("cmdSave"));
+    cmdSave->setAutoDefault(false);
+    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdClose->setAutoDefault(false);
+
+    auto *top = new QHBoxLayout;
+    top->addWidget(fraName, 3);
+    top->addWidget(fraGender, 1);
+    top->addWidget(fraBirth, 1);
+    auto *left = new QVBoxLayout;
+    left->addWidget(fraPersonal);
+    left->addWidget(fraDoctor);
+    left->addWidget(fraDiagnosis);
+    auto *right = new QVBoxLayout;
+    right->addWidget(fraHospital);
+    right->addWidget(fraPlan);
+    right->addWidget(fraSpouse);
+    right->addWidget(fraParents);
+    right->addWidget(fraContact);
+    right->addStretch();
+    auto *middle = new QHBoxLayout;
+    middle->addLayout(left, 3);
+    middle->addLayout(right, 2);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdSave);
+    buttons->addWidget(cmdClose);
+    auto *all = new QVBoxLayout(this);
+    all->addLayout(top);
+    all->addLayout(middle);
+    all->addLayout(buttons);
+    setFixedSize(ui::twips(13800), sizeHint().height());
+
+    // Typing rules: names and the diagnosis through the name filter, the other boxes upper-cased.
+    for (QLineEdit *b : {txtBirthPlace, txtHouseStreet, txtBarangay, txtOccupation})
+        ui::KeyRules::upperCase(b);
+    for (QObject *o : std::initializer_list<QObject *>{txtLastName, txtFirstName, txtMiddleName, txtChiefComplain,
+                                                       optMale, optFemale, txtBirthDate, txtBirthPlace, txtHouseStreet,
+                                                       txtBarangay, txtZipCode, cboCivilStatus, txtDoctorID,
+                                                       txtOccupation, txtNationalityID, txtEmail, txtMobile,
+                                                       txtReligionID, txtAccountID})
+        o->installEventFilter(this);
+}
+
+Dernival::clsCodeSearch &frmRegistration::codeSearch()
+{
+    if (m_app.CodeSearch)
+        return *m_app.CodeSearch;
+    if (!m_ownCodeSearch) {
+        m_ownCodeSearch = std::make_unique<Dernival::clsCodeSearch>(m_app.componentEnv());
+        m_ownCodeSearch->Connection = &m_app.db();
+    }
+    return *m_ownCodeSearch;
+}
+
+void frmRegistration::Load()
+{
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    dtAdmDate->setDate(m_app.db().serverNow().date());
+    Timer1Tick();
+    if (m_app.FromMasterSearch) {
+        LoadPatientByHospitalNo();
+        txtIDNum->setText(Marker());
+        txtKVNum->setText(Marker());
+        m_app.PatientType = QStringLiteral("O");
+    }
+    const QString typeOf = m_app.SelectedIDNum.trimmed().endsWith(QLatin1Char('B')) ? QStringLiteral("O")
+                                                                                       : QStringLiteral("I");
+    if (EditCorvanePatient) {
+        m_app.PatientType = typeOf;
+        CurrentlyRegistered = false;
+        LoadPatientByIDNo();
+        txtKVNum->setText(shell::GetKVCaseNumber(m_app, m_app.SelectedIDNum));
+    } else if (CurrentlyRegistered) {
+        m_app.PatientType = typeOf;
+        LoadPatientByIDNo();
+        txtKVNum->setText(Marker());
+    }
+}
+
+void frmRegistration::LoadPatientByIDNo()
+{
+    db::RowSet rs = m_app.db().call(QStringLiteral("Clinical_Area..KVGetPatientInfo_ByIDNo"),
+                                    {m_app.PatientType, Pno, IDNo});
+    if (!rs.next())
+        return;
+    auto t = [&rs](const char *c) { return rs.text(QString::fromLatin1(c)).trimmed(); };
+    txtLastName->setText(t("LastName"));
+    txtFirstName->setText(t("FirstName"));
+    txtMiddleName->setText(t("MiddleName"));
+    optMale->setChecked(t("Sex") == QLatin1String("M"));
+    optFemale->setChecked(t("Sex") == QLatin1String("F"));
+    const QString civil = t("CivilStatus");
+    if (civil.isEmpty())
+        cboCivilStatus->setCurrentText(QStringLiteral("Single"));
+    else
+        SelectCivilStatus(civil);
+    txtBirthDate->setText(maskDate(t("BirthDate")));
+    txtAge->setText(t("Age"));
+    txtIDNum->setText(m_app.SelectedIDNum);
+    txtHospNum->setText(m_app.SelectedHospNum);
+    txtBirthPlace->setText(t("BirthPlace"));
+    txtHouseStreet->setText(t("HouseStreet"));
+    txtBarangay->setText(t("Barangay"));
+    txtOccupation->setText(t("Occupation"));
+    txtNationalityID->setText(t("NationalityID"));
+    txtNationality->setText(t("Nationality"));
+    txtEmail->setText(t("Email"));
+    txtMobile->setText(t("CellNum"));
+    txtTelNum->setText(t("TelNum"));
+    txtReligionID->setText(t("ReligionID"));
+    txtReligion->setText(t("Religion"));
+    SetHospitalPlan(t("Account") != QLatin1String("PERSONAL"));
+    txtAccountID->setText(t("AccountNum"));
+    txtAccount->setText(t("Account"));
+    txtZipCode->setText(t("ZipCode"));
+    txtZipCodeName->setText(t("Address"));
+    txtSpouse->setText(t("Spouse"));
+    txtSpouseEmployer->setText(t("SpouseEmpName"));
+    txtContactName->setText(t("ContactName"));
+    txtContactRelation->setText(t("ContactRelation"));
+    txtContactAddress->setText(t("ContactAddress"));
+    txtContactContact->setText(t("ContactTelNum"));
+    txtFather->setText(t("Father"));
+    txtMother->setText(t("Mother"));
+    const QDate registered = QDate::fromString(t("DateRegistered").left(10), Qt::ISODate);
+    if (registered.isValid())
+        dtAdmDate->setDate(registered);
+    const bool inPatient = m_app.PatientType == QLatin1String("I");
+    txtDoctorID->setText(inPatient ? t("attendingdr1") : t("DoctorID1"));
+    txtChiefComplain->setPlainText(inPatient ? t("ChiefComplaint") : t("ChiefComplaints"));
+    txtDoctorName->setText(t("DoctorName"));
+}
+
+void frmRegistration::LoadPatientByHospitalNo()
+{
+    db::RowSet rs = m_app.db().call(QStringLiteral("CLINICAL_AREA..KVGetPatientInfo_by_HospitalNo"),
+                                    {m_app.SelectedHospNum});
+    if (!rs.next())
+        return;
+    auto t = [&rs](const char *c) { return rs.text(QString::fromLatin1(c)).trimmed(); };
+    txtLastName->setText(t("LastName"));
+    txtFirstName->setText(t("FirstName"));
+    txtMiddleName->setText(t("MiddleName"));
+    optMale->setChecked(t("Sex") == QLatin1String("M"));
+    optFemale->setChecked(t("Sex") == QLatin1String("F"));
+    const QString civil = t("CivilStatus");
+    SelectCivilStatus(civil.isEmpty() ? QStringLiteral("Single") : civil);
+    txtBirthDate->setText(maskDate(t("BirthDate")));
+    txtAge->setText(t("Age"));
+    txtIDNum->setText(m_app.SelectedIDNum);
+    txtHospNum->setText(m_app.SelectedHospNum);
+    txtBirthPlace->setText(t("BirthPlace"));
+    txtHouseStreet->setText(t("HouseStreet"));
+    txtBarangay->setText(t("Barangay"));
+    txtOccupation->setText(t("Occupation"));
+    txtNationalityID->setText(t("NationalityID"));
+    txtNationality->setText(t("Nationality"));
+    txtEmail->setText(t("Email"));
+    txtMobile->setText(t("CellNum"));
+    txtTelNum->setText(t("TelNum"));
+    txtReligionID->setText(t("ReligionID"));
+    txtReligion->setText(t("Religion"));
+    if (t("Account") == QLatin1String("PERSONAL"))
+        SetHospitalPlan(false);
+    txtAccountID->setText(m_app.SelectedHospNum);
+    txtAccount->setText(t("Account"));
+    txtZipCode->setText(t("ZipCode"));
+    txtZipCodeName->setText(t("Address"));
+    txtSpouse->setText(t("Spouse"));
+    txtSpouseEmployer->setText(t("SpouseEmpName"));
+    txtContactName->setText(t("ContactName"));
+    txtContactRelation->setText(t("ContactRelation"));
+    txtContactAddress->setText(t("ContactAddress"));
+    txtContactContact->setText(t("ContactTelNum"));
+    txtFather->setText(t("Father"));
+    txtMother->setText(t("Mother"));
+}
+
+void frmRegistration::UnlockNames()
+{
+    for (QLineEdit *b : {txtLastName, txtFirstName, txtMiddleName})
+        b->setReadOnly(false);
+}
+
+void frmRegistration::EnableFrames()
+{
+    for (QGroupBox *g : {fraPersonal, fraPlan, fraDiagnosis, fraGender, fraBirth, fraDoctor})
+        g->setEnabled(true);
+}
+
+void frmRegistration::SelectCivilStatus(const QString &name)
+{
+    for (int i = 0; i < cboCivilStatus->count(); ++i) {
+        const QString entry = cboCivilStatus->itemText(i);
+        const QString compared = entry == QLatin1String("Widow") ? QStringLiteral("WIDOW/ER") : entry;
+        if (compared == name) {
+            cboCivilStatus->setCurrentIndex(i);
+            return;
+        }
+    }
+}
+
+void frmRegistration::SetHospitalPlan(bool company)
+{
+    optHospPlan[company ? 1 : 0]->setChecked(true);
+    applyHospitalPlan();
+}
+
+void frmRegistration::applyHospitalPlan()
+{
+    if (optHospPlan[1]->isChecked()) {
+        txtAccountID->setReadOnly(false);
+        txtAccountID->clear();
+        txtAccount->clear();
+        cmdSearchAccount->setEnabled(true);
+    } else {
+        txtAccountID->setText(txtHospNum->text());
+        txtAccount->setText(QStringLiteral("PERSONAL"));
+        txtAccountID->setReadOnly(true);
+        cmdSearchAccount->setEnabled(false);
+    }
+}
+
+namespace {
+void invalidCode(shell::AppState &app, std::initializer_list<QLineEdit *> boxes)
+{
+    app.ui().message(QStringLiteral("Invalid code."), ui::Buttons::OK, ui::Icon::Information, QStringLiteral("Message"));
+    for (QLineEdit *b : boxes)
+        b->clear();
+}
+} // namespace
+
+bool frmRegistration::LookupZip()
+{
+    AddressRecord a;
+    if (!SearchAddress(m_app, txtZipCode->text(), a)) {
+        invalidCode(m_app, {txtZipCode, txtZipCodeName});
+        return false;
+    }
+    txtZipCode->setText(a.ResultCode);
+    txtZipCodeName->setText(a.Town.trimmed() + QStringLiteral(", ") + a.Province);
+    cboCivilStatus->setFocus();
+    return true;
+}
+
+bool frmRegistration::LookupDoctor()
+{
+    Dernival::clsCodeSearch &cs = codeSearch();
+    if (!cs.SearchListing(Dernival::clsCodeSearch::Doctor, txtDoctorID->text())) {
+        invalidCode(m_app, {txtDoctorID, txtDoctorName});
+        return false;
+    }
+    const Dernival::CodeRecord &d = cs.DoctorRecord;
+    txtDoctorName->setText(QStringLiteral("DR. ") + d.LastName + QStringLiteral(", ") + d.FirstName +
+                           QLatin1Char(' ') + d.MiddleName);
+    txtDoctorID->setText(d.ResultCode);
+    return true;
+}
+
+bool frmRegistration::LookupReligion()
+{
+    ReligionRecord r;
+    if (!SearchReligion(m_app, txtReligionID->text(), r)) {
+        invalidCode(m_app, {txtReligionID, txtReligion});
+        return false;
+    }
+    txtReligionID->setText(r.ResultCode);
+    txtReligion->setText(r.Religion);
+    txtChiefComplain->setFocus();
+    return true;
+}
+
+bool frmRegistration::LookupAccount()
+{
+    CompanyRecord c;
+    if (!SearchCompany(m_app, txtAccountID->text(), c)) {
+        invalidCode(m_app, {txtAccountID, txtAccount});
+        return false;
+    }
+    txtAccountID->setText(c.AccountNumber);
+    txtAccount->setText(c.CompanyName);
+    return true;
+}
+
+bool frmRegistration::LookupNationality()
+{
+    NationalityRecord n;
+    if (!SearchNationality(m_app, txtNationalityID->text(), n)) {
+        invalidCode(m_app, {txtNationalityID, txtNationality});
+        txtNationalityID->setFocus();
+        return false;
+    }
+    txtNationalityID->setText(n.ResultCode);
+    txtNationality->setText(n.Nationality);
+    txtEmail->setFocus();
+    return true;
+}
+
+bool frmRegistration::CheckBirthDate()
+{
+    bool cancel = false;
+    try {
+        txtAge->setEnabled(false);
+        const QString text = txtBirthDate->displayText();
+        const bool empty = text.trimmed() == QLatin1String("/  /") || text.trimmed().isEmpty();
+        if (empty) {
+            m_app.ui().message(QStringLiteral("Please enter the patient's Birthdate"), ui::Buttons::OK, ui::Icon::None,
+                               QStringLiteral("Notification"));
+            cancel = true;
+            txtBirthDate->setFocus();
+        }
+        const QString upper = dtAdmDate->date().toString(QStringLiteral("MM/dd/yyyy"));
+        if (!IsDateBetween(text, QString(), upper)) {
+            if (empty)
+                return !cancel;
+            m_app.ui().message(QStringLiteral("Invalid date."), ui::Buttons::OK, ui::Icon::Information,
+                               QStringLiteral("Notification"));
+            txtBirthDate->setFocus();
+            return false;
+        }
+        const QDate born = parseMaskDate(text);
+        if (m_app.ServerDate.isValid() && born > m_app.ServerDate.date()) {
+            m_app.ui().message(QStringLiteral("Birthdate must not be greater than date today."), ui::Buttons::OK,
+                               ui::Icon::Information, QStringLiteral("Notification"));
+            return !cancel;
+        }
+        const qint16 age = shell::ComputeAge(m_app, born.toString(QStringLiteral("MM/dd/yyyy")), upper);
+        txtAge->setText(QString::number(age));
+        if (age > 150) {
+            const ui::Answer a = m_app.ui().message(
+                QStringLiteral("The patient is more than '%1' years old. Is this true?").arg(age), ui::Buttons::YesNo,
+                ui::Icon::Information, QStringLiteral("Notification"));
+            if (a == ui::Answer::No) {
+                txtBirthDate->setFocus();
+                return false;
+            }
+        }
+    } catch (const db::DbError &e) {
+        m_app.ui().message(e.text(), ui::Buttons::OK, ui::Icon::Critical, QStringLiteral("Error"));
+        return false;
+    }
+    return !cancel;
+}
+
+bool frmRegistration::CheckMobile()
+{
+    const QString t = txtMobile->text();
+    if (t.length() > 10 && shell::IsAllDigits(t)) {
+        txtTelNum->setFocus();
+        return true;
+    }
+    m_app.ui().message(QStringLiteral("Invalid mobile number. Format should look like this '09191234567'"),
+                       ui::Buttons::OK, ui::Icon::Information, QStringLiteral("Message"));
+    txtReligionID->setFocus();
+    return false;
+}
+
+void frmRegistration::Timer1Tick()
+{
+    try {
+        const QDateTime now = m_app.GetServerDate();
+        txtTime->setText(now.toString(QStringLiteral("hh:mm:ss AP")));
+    } catch (const db::DbError &) {
+        // The clock keeps its last time; the next tick asks again.
+    }
+}
+
+bool frmRegistration::SaveRegistration() { return false; }
+
+void frmRegistration::saveClicked()
+{
+    if (!CheckBirthDate())
+        return;
+    if (!SaveRegistration())
+        return;
+    clearModeMembers();
+    accept();
+}
+
+void frmRegistration::clearModeMembers()
+{
+    EditCorvanePatient = false;
+    CurrentlyRegistered = false;
+    Pno.clear();
+    IDNo.clear();
+    m_app.FromMasterSearch = false;
+}
+
+void frmRegistration::closeClicked()
+{
+    clearModeMembers();
+    reject();
+}
+
+void frmRegistration::showEvent(QShowEvent *event)
+{
+    Load();
+    Timer1->start();
+    QDialog::showEvent(event);
+}
+
+void frmRegistration::hideEvent(QHideEvent *event)
+{
+    Timer1->stop();
+    EditCorvanePatient = false;
+    QDialog::hideEvent(event);
+}
+
+bool frmRegistration::enterPressed(QObject *w)
+{
+    if (w == txtLastName)
+        txtFirstName->setFocus();
+    else if (w == txtFirstName)
+        txtMiddleName->setFocus();
+    else if (w == txtMiddleName) {
+        if (fraGender->isEnabled())
+            optMale->setFocus();
+    } else if (w == optMale || w == optFemale)
+        txtBirthDate->setFocus();
+    else if (w == txtBirthDate) {
+        txtBirthPlace->setFocus();
+        m_checking = true;
+        if (!CheckBirthDate())
+            txtBirthDate->setFocus();
+        m_checking = false;
+    } else if (w == txtBirthPlace)
+        txtHouseStreet->setFocus();
+    else if (w == txtHouseStreet)
+        txtBarangay->setFocus();
+    else if (w == txtBarangay)
+        txtZipCode->setFocus();
+    else if (w == txtZipCode)
+        LookupZip();
+    else if (w == cboCivilStatus)
+        txtDoctorID->setFocus();
+    else if (w == txtDoctorID)
+        LookupDoctor();
+    else if (w == txtOccupation)
+        txtNationalityID->setFocus();
+    else if (w == txtNationalityID)
+        LookupNationality();
+    else if (w == txtEmail)
+        txtMobile->setFocus();
+    else if (w == txtMobile) {
+        m_checking = true;
+        CheckMobile();
+        m_checking = false;
+    } else if (w == txtReligionID)
+        LookupReligion();
+    else if (w == txtAccountID)
+        LookupAccount();
+    else
+        return false;
+    return true;
+}
+
+bool frmRegistration::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && watched != txtChiefComplain)
+            return enterPressed(watched);
+        if ((watched == optMale || watched == optFemale) && !key->text().isEmpty() && key->key() != Qt::Key_Tab) {
+            (watched == optMale ? optFemale : optMale)->setChecked(true);
+            (watched == optMale ? optFemale : optMale)->setFocus();
+            return true;
+        }
+        // The names and the diagnosis take only the characters of a name, upper-cased.
+        const bool nameBox = watched == txtLastName || watched == txtFirstName || watched == txtMiddleName ||
+                             watched == txtChiefComplain;
+        if (nameBox && key->text().size() == 1 && key->text().at(0).unicode() >= 32) {
+            qint16 code = qint16(key->text().at(0).unicode());
+            shell::FilterUpperAlpha(code);
+            if (code == 0)
+                return true;
+            if (QChar(code) != key->text().at(0)) {
+                const QString typed = QString(QChar(ushort(code)));
+                if (auto *line = qobject_cast<QLineEdit *>(watched)) {
+                    if (!line->isReadOnly())
+                        line->insert(typed);
+                } else {
+                    txtChiefComplain->insertPlainText(typed);
+                }
+                return true;
+            }
+        }
+    } else if (event->type() == QEvent::FocusOut && !m_checking) {
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+            QApplication::focusWidget() == cmdClose)
+            return QDialog::eventFilter(watched, event);
+        m_checking = true;
+        if (watched == txtBirthDate)
+            CheckBirthDate();
+        else if (watched == txtMobile)
+            CheckMobile();
+        else if (watched == txtZipCode && !txtZipCode->text().trimmed().isEmpty() && txtZipCodeName->text().isEmpty())
+            LookupZip();
+        else if (watched == txtNationalityID && !txtNationalityID->text().trimmed().isEmpty() &&
+                 txtNationality->text().isEmpty())
+            LookupNationality();
+        else if (watched == txtReligionID && !txtReligionID->text().trimmed().isEmpty() && txtReligion->text().isEmpty())
+            LookupReligion();
+        m_checking = false;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace registration
