@@ -191,6 +191,7 @@ void seedDemo(Database &d, const Settings &settings)
     seedDemoControlPanel(d);
     seedDemoWorklist(d);
     seedDemoReports(d);
+    seedDemoChartTabs(d);
     tx.commit();
 }
 

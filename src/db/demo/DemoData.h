@@ -26,6 +26,7 @@ void seedDemoChart(Database &d); // the chart header: diets, diagnoses, membersh
 void seedDemoControlPanel(Database &d); // OR staff and OR schedules (DemoControlPanel.cpp)
 void seedDemoWorklist(Database &d); // department registrations of the worklist (DemoWorklist.cpp)
 void seedDemoReports(Database &d); // logbook and station log rows of the reports (DemoReports.cpp)
+void seedDemoChartTabs(Database &d); // OR rooms and day, vital signs, allergies, profile (DemoChartTabs.cpp)
 
 // Creates the demo database file at `path` when it does not exist yet.
 void createDemoDatabaseIfAbsent(const QString &path, const Settings &settings);

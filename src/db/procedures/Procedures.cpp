@@ -18,6 +18,7 @@ void registerBuiltinProcedures(Database &d)
     registerScheduleProcedures(d);
     registerWorklistProcedures(d);
     registerNoticeProcedures(d);
+    registerChartTabProcedures(d);
 }
 
 } // namespace db

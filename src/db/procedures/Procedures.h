@@ -22,4 +22,5 @@ void registerCodePickerProcedures(Database &d);
 void registerScheduleProcedures(Database &d);
 void registerWorklistProcedures(Database &d);
 void registerNoticeProcedures(Database &d);
+void registerChartTabProcedures(Database &d);
 } // namespace db
