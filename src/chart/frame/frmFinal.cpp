@@ -1,6 +1,7 @@
 #include "chart/frame/frmFinal.h"
 
 #include "chart/frame/ClinicalSummary.h"
+#include "chart/frame/ChartTabs.h"
 
 #include "components/Anvelo/clsCurrentuser.h"
 #include "components/Calvento/clsPatientSearch.h"
@@ -95,6 +96,7 @@ frmFinal::frmFinal(shell::AppState &app, QWidget *parent) : QWidget(parent), m_a
     buildHeader();
     buildTabs();
     buildActions();
+    installChartTabs(*this, app);
 
     pctMeter = new QFrame(this);
     pctMeter->setObjectName(QStringLiteral("pctMeter"));

@@ -59,6 +59,8 @@ public:
     // "&Back to Patient List": offers to send an unsent basket, asks "Do you want to exit?",
     // then closes the chart. Returns true when the chart closed.
     bool cmdExit_Click();
+    // Reads the chart context of the patient in txtPno/txtId again (after a profile save).
+    void ReloadPatientInfo() { LoadPatientInfo(); }
     // Reloads the chart request status grids; enables the tabs at its end.
     void Get_RequestStatus();
 

@@ -135,6 +135,8 @@ bool clsCodeSearch::SearchListing(int kind, const QString &key)
 {
     if (kind == Doctor)
         return searchDoctor(key.trimmed());
+    if (kind == OtherRevenue)
+        return searchOtherRevenue(key.trimmed());
     return false;
 }
 
@@ -184,6 +186,31 @@ bool clsCodeSearch::searchDoctor(const QString &key)
     if (list.picked() < 0)
         return false;
     DoctorRecord = records[size_t(list.picked())];
+    return true;
+}
+
+bool clsCodeSearch::searchOtherRevenue(const QString &key)
+{
+    db::Database &d = database();
+    db::RowSet rs = d.query(
+        QStringLiteral("SELECT OtherRevenueID, OtherRevenue FROM BUILD_FILE..tbCoOtherRevenue WHERE OtherSectionID = ? "
+                       "AND (? = '' OR instr(upper(OtherRevenueID), ?) = 1 OR instr(upper(IFNULL(OtherRevenue, '')), ?) > 0) "
+                       "ORDER BY OtherRevenue"),
+        {OtherSectionID.trimmed(), key, key.toUpper(), key.toUpper()});
+    std::vector<frmCodeSearchList::Row> rows;
+    std::vector<OtherRevenueRow> records;
+    while (rs.next()) {
+        records.push_back({rs.text(QStringLiteral("OtherRevenueID")), rs.text(QStringLiteral("OtherRevenue"))});
+        rows.push_back({records.back().ResultCode, {records.back().OtherRevenue}});
+    }
+    if (rows.empty())
+        return false;
+    frmCodeSearchList list(QStringLiteral("Search Procedure"), {QStringLiteral("Code"), QStringLiteral("Description")},
+                           std::move(rows), QString());
+    m_env.ui.exec(list);
+    if (list.picked() < 0)
+        return false;
+    OtherRevenueRecord = records[size_t(list.picked())];
     return true;
 }
 

@@ -59,7 +59,7 @@ class clsCodeSearch : public components::Component {
 public:
     static constexpr const char *ProgId = "Dernival.clsCodeSearch";
     // The kinds of SearchListing.
-    enum Kind { Address = 0, Doctor = 1, Religion = 2, Company = 3, Nationality = 7 };
+    enum Kind { Address = 0, Doctor = 1, Religion = 2, Company = 3, Nationality = 7, OtherRevenue = 21 };
 
     explicit clsCodeSearch(components::ComponentEnv &env) : m_env(env) {}
     QString progId() const override { return QString::fromLatin1(ProgId); }
@@ -81,8 +81,17 @@ public:
 
     CodeRecord DoctorRecord;
 
+    // Kind 21: the other-revenue items of the section in OtherSectionID whose code starts with
+    // the key or whose name holds it, offered in the pick list; the pick is OtherRevenueRecord.
+    QString OtherSectionID;
+    struct OtherRevenueRow {
+        QString ResultCode;
+        QString OtherRevenue;
+    } OtherRevenueRecord;
+
 private:
     bool searchDoctor(const QString &key);
+    bool searchOtherRevenue(const QString &key);
     db::Database &database();
 
     bool m_initialised = false;

@@ -194,6 +194,7 @@ void seedDemo(Database &d, const Settings &settings)
     seedDemoClinicalSummary(d);
     seedDemoDischarge(d);
     seedDemoRegistration(d);
+    seedDemoChartTabs(d);
     tx.commit();
 }
 

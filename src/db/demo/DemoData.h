@@ -29,6 +29,7 @@ void seedDemoRegistration(Database &d); // master search patients, old accounts,
 void seedDemoReports(Database &d); // logbook and station log rows of the reports (DemoReports.cpp)
 void seedDemoClinicalSummary(Database &d); // confinement periods, medicines and results (DemoClinicalSummary.cpp)
 void seedDemoDischarge(Database &d); // discharge notices beyond the look-ups' (DemoDischarge.cpp)
+void seedDemoChartTabs(Database &d); // OR rooms and day, vital signs, allergies, profile (DemoChartTabs.cpp)
 
 // Creates the demo database file at `path` when it does not exist yet.
 void createDemoDatabaseIfAbsent(const QString &path, const Settings &settings);

@@ -22,6 +22,7 @@ void registerBuiltinProcedures(Database &d)
     registerDischargeNoticeProcedures(d);
     registerChartActionProcedures(d);
     registerRegistrationProcedures(d);
+    registerChartTabProcedures(d);
 }
 
 } // namespace db

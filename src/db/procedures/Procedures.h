@@ -26,4 +26,5 @@ void registerClinicalSummaryProcedures(Database &d);
 void registerDischargeNoticeProcedures(Database &d);
 void registerChartActionProcedures(Database &d);
 void registerRegistrationProcedures(Database &d);
+void registerChartTabProcedures(Database &d);
 } // namespace db

@@ -67,7 +67,8 @@ CREATE INDEX IF NOT EXISTS PATIENT_DATA_tbOutPatient_HospNum ON PATIENT_DATA_tbO
 -- Clinical history of admissions and of out-patient visits.
 CREATE TABLE IF NOT EXISTS PATIENT_DATA..tbPatientHistory (
     IDNum TEXT PRIMARY KEY, ChiefComplaints TEXT, Precautions TEXT,
-    AdmittingDiagnosis TEXT, AdmittingImpression TEXT, FinalDiagnosis TEXT, Procedures TEXT, HowAdmittedID TEXT
+    AdmittingDiagnosis TEXT, AdmittingImpression TEXT, FinalDiagnosis TEXT, Procedures TEXT, HowAdmittedID TEXT,
+    BriefHistory TEXT, PhysicalExamination TEXT
 );
 CREATE TABLE IF NOT EXISTS PATIENT_DATA..tbOutpatientHistory (
     IDNum TEXT PRIMARY KEY, ChiefComplaints TEXT, Precautions TEXT, HowAdmittedID TEXT, Diagnosis1 TEXT
@@ -91,3 +92,8 @@ CREATE TABLE IF NOT EXISTS PATIENT_DATA..tbPatientOldAccount (
     HospNum TEXT, IDNum TEXT, Balance REAL
 );
 CREATE INDEX IF NOT EXISTS PATIENT_DATA_tbPatientOldAccount_HospNum ON PATIENT_DATA_tbPatientOldAccount (HospNum);
+-- A patient's allergies: up to five allergy codes and free text of others.
+CREATE TABLE IF NOT EXISTS PATIENT_DATA..tbMasterAllergies (
+    Hospnum TEXT PRIMARY KEY, AllergyID1 TEXT, AllergyID2 TEXT, AllergyID3 TEXT, AllergyID4 TEXT, AllergyID5 TEXT,
+    Others TEXT
+);

@@ -114,3 +114,18 @@ CREATE TABLE IF NOT EXISTS STATION..tbNurseConfinementExams (
     IDNum TEXT NOT NULL, Kind TEXT NOT NULL, Examination TEXT, ExamDate TEXT, Interpretation TEXT
 );
 CREATE INDEX IF NOT EXISTS STATION_tbNurseConfinementExams_IDNum ON STATION..tbNurseConfinementExams (IDNum, Kind);
+-- Vital signs readings of an admission, one row per reading.
+CREATE TABLE IF NOT EXISTS STATION..tbNurseVitalSigns (
+    ReadingID INTEGER PRIMARY KEY AUTOINCREMENT, IDNum TEXT NOT NULL, TransDate TEXT NOT NULL,
+    BloodPressure TEXT, Temperature TEXT, PulseRate TEXT, RespiratoryRate TEXT, UserID TEXT
+);
+CREATE INDEX IF NOT EXISTS STATION_tbNurseVitalSigns_IDNum ON STATION..tbNurseVitalSigns (IDNum, TransDate);
+-- The nurses' profile of an admission or visit: history codes, brief history, examination by region.
+CREATE TABLE IF NOT EXISTS STATION..tbNurseProfile (
+    Hospnum TEXT NOT NULL, IDNum TEXT NOT NULL,
+    PH1 TEXT, PH2 TEXT, PH3 TEXT, PH4 TEXT, FH1 TEXT, FH2 TEXT, FH3 TEXT, FH4 TEXT, PSH1 TEXT, PSH2 TEXT, PSH3 TEXT,
+    BriefHistory TEXT, PEskin TEXT, PEheadneck TEXT, PEthorax TEXT, PEabdomen TEXT, PEextremeties TEXT,
+    PElympnodes TEXT, PEgenitalia TEXT, PErectal TEXT, PEneurological TEXT, PEOthers TEXT, Others TEXT,
+    TransDate TEXT, UserID TEXT,
+    PRIMARY KEY (Hospnum, IDNum)
+);

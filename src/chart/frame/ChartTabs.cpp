@@ -1,0 +1,18 @@
+#include "chart/frame/ChartTabs.h"
+
+#include "chart/frame/ORScheduleTab.h"
+#include "chart/frame/PatientProfileTab.h"
+#include "chart/frame/VitalSignsTab.h"
+#include "chart/frame/frmFinal.h"
+
+namespace chart {
+
+void installChartTabs(frmFinal &chart, shell::AppState &app)
+{
+    // Each tab is a child of the chart and fills the chart's hooks for its page.
+    new ORScheduleTab(chart, app);
+    new VitalSignsTab(chart, app);
+    new PatientProfileTab(chart, app);
+}
+
+} // namespace chart

@@ -1,0 +1,413 @@
+#include "chart/frame/PatientProfileTab.h"
+
+#include "chart/frame/frmFinal.h"
+#include "components/Anvelo/clsCurrentuser.h"
+#include "db/Database.h"
+#include "shell/AppState.h"
+#include "shell/frmTransaction_UserValidation.h"
+#include "ui/Twips.h"
+#include "ui/Ui.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace chart {
+
+namespace {
+
+using ui::twips;
+
+// Moves the focus on as the Tab key does.
+void focusNext(QWidget *w)
+{
+    for (QWidget *next = w->nextInFocusChain(); next && next != w; next = next->nextInFocusChain()) {
+        if ((next->focusPolicy() & Qt::TabFocus) && next->isVisibleTo(w->window()) && next->isEnabled()) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+void place(QWidget *w, int left, int top, int width, int height)
+{
+    w->setGeometry(twips(left), twips(top), twips(width), twips(height));
+}
+
+QPlainTextEdit *textBox(const char *name, QWidget *parent, int left, int top, int width, int height)
+{
+    auto *b = new QPlainTextEdit(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setTabChangesFocus(true);
+    place(b, left, top, width, height);
+    return b;
+}
+
+template <size_t N>
+void buildBoxes(std::array<QCheckBox *, N> &boxes, const char *name, const char *const *captions, QWidget *parent,
+                int left, int top, int columns, int columnWidth)
+{
+    const int perColumn = int((N + size_t(columns) - 1) / size_t(columns));
+    for (size_t i = 0; i < N; ++i) {
+        boxes[i] = new QCheckBox(QString::fromLatin1(captions[i]), parent);
+        boxes[i]->setObjectName(QStringLiteral("%1(%2)").arg(QString::fromLatin1(name)).arg(i));
+        place(boxes[i], left + int(i) / perColumn * columnWidth, top + int(i) % perColumn * 240, columnWidth - 30, 240);
+    }
+}
+
+// Codes of the ticked boxes, lowest index first, padded with empty texts.
+template <size_t Slots, size_t N, class Code>
+std::array<QString, Slots> tickedCodes(const std::array<QCheckBox *, N> &boxes, Code code)
+{
+    std::array<QString, Slots> codes;
+    size_t next = 0;
+    for (size_t i = 0; i < N && next < Slots; ++i)
+        if (boxes[i]->isChecked())
+            codes[next++] = code(i);
+    return codes;
+}
+
+// Ticks the box of each numbered code ("1" is box 0); other codes tick nothing.
+template <size_t Slots, size_t N>
+void tickNumbered(std::array<QCheckBox *, N> &boxes, const std::array<QString, Slots> &codes)
+{
+    for (const QString &code : codes) {
+        bool ok = false;
+        const int n = code.trimmed().toInt(&ok);
+        if (ok && n >= 1 && n <= int(N))
+            boxes[size_t(n - 1)]->setChecked(true);
+    }
+}
+
+QString numbered(size_t index) { return QString::number(index + 1); }
+
+} // namespace
+
+const std::array<const char *, 12> PatientProfileTab::AllergyCodes = {"F1", "F2", "F3", "F4", "F5", "F6",
+                                                                      "F7", "M1", "M2", "M3", "O1", "O2"};
+
+PatientProfileTab::PatientProfileTab(frmFinal &chart, shell::AppState &app) : QObject(&chart), m_chart(chart), m_app(app)
+{
+    setObjectName(QStringLiteral("PatientProfileTab"));
+    QWidget *page = chart.tabSSTab1->widget(5);
+    tabPatientProfile = new QTabWidget(page);
+    tabPatientProfile->setObjectName(QStringLiteral("tabPatientProfile"));
+    place(tabPatientProfile, 60, 60, 11595, 5220);
+    auto *admitting = new QWidget;
+    auto *exam = new QWidget;
+    tabPatientProfile->addTab(admitting, QStringLiteral("Admiting Information"));
+    tabPatientProfile->addTab(exam, QStringLiteral("Physical Examination"));
+
+    // Admitting information: the chart's four boxes, filled by the patient load.
+    auto *fraAdmitting = new QGroupBox(admitting);
+    place(fraAdmitting, 60, 0, 4440, 2280);
+    const std::pair<QLineEdit *, const char *> admission[] = {{chart.txtADMDiagnosis, "Adm. Diagnosis:"},
+                                                              {chart.txtChiefComplaints, "Chief Complaints:"},
+                                                              {chart.txtImpression, "Impression:"},
+                                                              {chart.txtMannerOfAdmission, "Manner of ADM:"}};
+    int top = 120;
+    for (const auto &[box, caption] : admission) {
+        auto *l = new QLabel(QString::fromLatin1(caption), fraAdmitting);
+        place(l, 120, top, 4200, 225);
+        box->setParent(fraAdmitting);
+        place(box, 120, top + 225, 4200, 285);
+        box->show();
+        top += 540;
+    }
+    // The chart's old labels of these boxes are not needed any more.
+    for (QLabel *old : page->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+        old->hide();
+
+    auto *fraAllergy = new QGroupBox(QStringLiteral("Allergies:"), admitting);
+    place(fraAllergy, 4560, 0, 3480, 2280);
+    const char *allergies[] = {"Fish (tuna)", "Eggs",       "Shrimps",         "Crabs",   "Chicken", "Salted Fish",
+                               "Anchovy Sauce", "Penicillin", "Aspirin", "Urobison (IVP)", "Pollens", "House Dust"};
+    buildBoxes(chkAllergy, "chkAllergy", allergies, fraAllergy, 120, 240, 2, 1680);
+    txtAllergyOthers = textBox("txtAllergyOthers", fraAllergy, 120, 1740, 3240, 480);
+
+    auto *fraFH = new QGroupBox(QStringLiteral("Family History:"), admitting);
+    place(fraFH, 8100, 0, 3360, 1800);
+    const char *family[] = {"Cancer", "Tuberculosis", "Kidney Disease", "Heart Disease",
+                            "Diabetes", "Henophilia", "Arthritis", "Nervous"};
+    buildBoxes(chkFH, "chkFH", family, fraFH, 120, 240, 2, 1620);
+    txtFMOthers = textBox("txtFMOthers", fraFH, 120, 1260, 3120, 480);
+
+    auto *fraPSH = new QGroupBox(admitting);
+    place(fraPSH, 8100, 1800, 3360, 1080);
+    auto *pshLabel = new QLabel(QStringLiteral("Personal && Social History").replace(QStringLiteral("&&"), QStringLiteral("&")),
+                                fraPSH);
+    place(pshLabel, 120, 60, 3000, 225);
+    const char *personal[] = {"Smoking", "Alcohol Intake", "Use/Abuse of Prohibited Drugs"};
+    buildBoxes(chkPSH, "chkPSH", personal, fraPSH, 120, 300, 1, 3120);
+
+    auto *fraPH = new QGroupBox(QStringLiteral("Past History:"), admitting);
+    place(fraPH, 60, 2340, 4440, 1740);
+    const char *past[] = {"Measles",  "Whooping Cough", "Mumps",     "Chicken Pox", "Tonsilitis",     "Scarlet Fever",
+                          "Diptheria", "Rhuematic Fever", "Typhoid Fever", "Malaria", "Pleurisy", "Asthma",
+                          "Influenza", "Arthritis",      "Amoebiasis", "HIV",        "Gonorrhea",      "Syphilis"};
+    buildBoxes(chkPH, "chkPH", past, fraPH, 120, 240, 3, 1440);
+
+    auto *fraBrief = new QGroupBox(admitting);
+    place(fraBrief, 4560, 2340, 3480, 1740);
+    auto *briefLabel = new QLabel(QStringLiteral("Brief History:"), fraBrief);
+    place(briefLabel, 120, 60, 3000, 225);
+    txtBriefHistory = textBox("txtBriefHistory", fraBrief, 120, 300, 3240, 1320);
+    txtBriefHistory->setReadOnly(true);
+
+    // Physical examination.
+    struct Region {
+        QPlainTextEdit **box;
+        const char *name, *caption;
+        int left, top;
+    };
+    const Region regions[] = {{&txtSkin, "txtSkin", "Skin", 60, 60},
+                              {&txtHeadNeck, "txtHeadNeck", "Head/ Neck", 60, 720},
+                              {&txtThorax, "txtThorax", "Thorax", 60, 1380},
+                              {&txtAbdomen, "txtAbdomen", "Abdo- men", 60, 2040},
+                              {&txtExtremeties, "txtExtremeties", "Extre- meties", 60, 2700},
+                              {&txtLympNodes, "txtLympNodes", "Lymp Nodes", 60, 3360},
+                              {&txtNeurological, "txtNeurological", "Neuro Exam", 5820, 60},
+                              {&txtGenitalia, "txtGenitalia", "Genitalia", 5820, 720},
+                              {&txtRectal, "txtRectal", "Rectal", 5820, 1380}};
+    for (const Region &r : regions) {
+        auto *l = new QLabel(QString::fromLatin1(r.caption), exam);
+        l->setWordWrap(true);
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+        QPalette red = l->palette();
+        red.setColor(QPalette::WindowText, Qt::red);
+        l->setPalette(red);
+        place(l, r.left, r.top, 780, 600);
+        *r.box = textBox(r.name, exam, r.left + 840, r.top, 4800, 600);
+    }
+    auto *otherLabel = new QLabel(QStringLiteral("Other Physical Examination Data"), exam);
+    QPalette blue = otherLabel->palette();
+    blue.setColor(QPalette::WindowText, Qt::blue);
+    otherLabel->setPalette(blue);
+    place(otherLabel, 5820, 2040, 4000, 225);
+    txtOtherPE = textBox("txtOtherPE", exam, 5820, 2300, 5640, 1660);
+    txtLympNodes->installEventFilter(this);
+
+    // Buttons under the sub-tabs.
+    struct Button {
+        QPushButton **button;
+        const char *name, *caption;
+    };
+    const Button buttons[] = {{&cmdViewSummary, "cmdViewSummary", "View Clinical Summary"},
+                              {&cmdProfileRefresh, "cmdProfileRefresh", "Refresh"},
+                              {&cmdUpdate, "cmdUpdate", "&Edit"},
+                              {&cmdSaveprofile, "cmdSaveprofile", "&Save"},
+                              {&cmdEXitProfile, "cmdEXitProfile", "Exit"}};
+    int left = 60;
+    for (const Button &b : buttons) {
+        *b.button = new QPushButton(QString::fromLatin1(b.caption), page);
+        (*b.button)->setObjectName(QString::fromLatin1(b.name));
+        const int width = b.button == &cmdViewSummary ? 2100 : 1200;
+        place(*b.button, left, 5340, width, 375);
+        left += width + 60;
+    }
+    cmdSaveprofile->setEnabled(false);
+    // The summary is its own tab's business; the button moves there.
+    connect(cmdViewSummary, &QPushButton::clicked, this, [this] { m_chart.tabSSTab1->setCurrentIndex(6); });
+    connect(cmdProfileRefresh, &QPushButton::clicked, this, &PatientProfileTab::LoadPatientProfile);
+    connect(cmdUpdate, &QPushButton::clicked, this, &PatientProfileTab::cmdUpdate_Click);
+    connect(cmdSaveprofile, &QPushButton::clicked, this, &PatientProfileTab::cmdSaveprofile_Click);
+    connect(cmdEXitProfile, &QPushButton::clicked, this, &PatientProfileTab::cmdEXitProfile_Click);
+
+    for (int i = 0; i < 12; ++i)
+        connect(chkAllergy[size_t(i)], &QCheckBox::toggled, this,
+                [this, i] { limitTicks(chkAllergy, i, 5, QStringLiteral("Choose only Five")); });
+    for (int i = 0; i < 18; ++i)
+        connect(chkPH[size_t(i)], &QCheckBox::toggled, this,
+                [this, i] { limitTicks(chkPH, i, 4, QStringLiteral("Choose only Four")); });
+    for (int i = 0; i < 8; ++i)
+        connect(chkFH[size_t(i)], &QCheckBox::toggled, this,
+                [this, i] { limitTicks(chkFH, i, 4, QStringLiteral("Choose only Four")); });
+
+    chart.LoadPatientProfile = [this](frmFinal &) { LoadPatientProfile(); };
+}
+
+bool PatientProfileTab::isVisit() const { return m_chart.txtId->text().trimmed().endsWith(QLatin1Char('B')); }
+
+template <size_t N>
+void PatientProfileTab::limitTicks(std::array<QCheckBox *, N> &group, int index, int limit, const QString &message)
+{
+    int ticked = 0;
+    for (QCheckBox *b : group)
+        ticked += b->isChecked() ? 1 : 0;
+    if (ticked <= limit)
+        return;
+    m_app.ui().message(message);
+    group[size_t(index)]->setChecked(false);
+}
+
+std::vector<QPlainTextEdit *> PatientProfileTab::editableBoxes() const
+{
+    return {txtBriefHistory, txtSkin,       txtHeadNeck,      txtThorax,  txtAbdomen,      txtExtremeties, txtLympNodes,
+            txtGenitalia,    txtRectal,     txtNeurological,  txtAllergyOthers, txtOtherPE, txtFMOthers};
+}
+
+void PatientProfileTab::LoadPatientProfile()
+{
+    tabPatientProfile->setCurrentIndex(0);
+    auto untick = [](auto &group) {
+        for (QCheckBox *b : group)
+            b->setChecked(false);
+    };
+    untick(chkAllergy);
+    untick(chkPH);
+    untick(chkFH);
+    untick(chkPSH);
+    allergySlots = {};
+    phSlots = {};
+    fhSlots = {};
+    pshSlots = {};
+    for (QPlainTextEdit *b : editableBoxes())
+        b->clear();
+
+    db::Database &d = m_app.db();
+    const QString hospNum = m_chart.txtPno->text();
+    const QString idNum = m_chart.txtId->text();
+    db::RowSet allergy = d.query(QStringLiteral("SELECT AllergyID1, AllergyID2, AllergyID3, AllergyID4, AllergyID5, Others "
+                                                "FROM PATIENT_DATA..tbMasterAllergies WHERE Hospnum = ?"),
+                                 {hospNum});
+    if (allergy.next()) {
+        for (int i = 0; i < 5; ++i)
+            allergySlots[size_t(i)] = allergy.text(QStringLiteral("AllergyID%1").arg(i + 1));
+        txtAllergyOthers->setPlainText(allergy.text(QStringLiteral("Others")));
+    }
+    for (const QString &code : allergySlots)
+        for (size_t b = 0; b < chkAllergy.size(); ++b)
+            if (!code.isEmpty() && code == QLatin1String(AllergyCodes[b]))
+                chkAllergy[b]->setChecked(true);
+
+    untick(chkPH);
+    untick(chkFH);
+    untick(chkPSH);
+    db::RowSet profile =
+        d.query(QStringLiteral("SELECT * FROM STATION..tbNurseProfile WHERE Hospnum = ? AND IDNum = ?"), {hospNum, idNum});
+    if (profile.next()) {
+        for (int i = 0; i < 4; ++i) {
+            phSlots[size_t(i)] = profile.text(QStringLiteral("PH%1").arg(i + 1));
+            fhSlots[size_t(i)] = profile.text(QStringLiteral("FH%1").arg(i + 1));
+        }
+        for (int i = 0; i < 3; ++i)
+            pshSlots[size_t(i)] = profile.text(QStringLiteral("PSH%1").arg(i + 1));
+        const std::pair<QPlainTextEdit *, const char *> texts[] = {
+            {txtBriefHistory, "BriefHistory"}, {txtSkin, "PEskin"},           {txtHeadNeck, "PEheadneck"},
+            {txtThorax, "PEthorax"},           {txtAbdomen, "PEabdomen"},     {txtExtremeties, "PEextremeties"},
+            {txtLympNodes, "PElympnodes"},     {txtGenitalia, "PEgenitalia"}, {txtRectal, "PErectal"},
+            {txtNeurological, "PEneurological"}, {txtOtherPE, "PEOthers"},   {txtFMOthers, "Others"}};
+        for (const auto &[box, column] : texts)
+            box->setPlainText(profile.text(QString::fromLatin1(column)));
+    }
+    if (!isVisit()) {
+        db::RowSet history = d.query(QStringLiteral("SELECT IFNULL(BriefHistory, '') AS BriefHistory, "
+                                                    "IFNULL(PhysicalExamination, '') AS PhysicalExamination "
+                                                    "FROM PATIENT_DATA..tbPatientHistory WHERE IDNum = ?"),
+                                     {idNum.trimmed()});
+        if (history.next()) {
+            txtBriefHistory->setPlainText(history.text(QStringLiteral("BriefHistory")));
+            txtOtherPE->setPlainText(history.text(QStringLiteral("PhysicalExamination")));
+        }
+    }
+    tickNumbered(chkPH, phSlots);
+    tickNumbered(chkFH, fhSlots);
+    tickNumbered(chkPSH, pshSlots);
+}
+
+void PatientProfileTab::cmdUpdate_Click()
+{
+    for (QPlainTextEdit *b : editableBoxes())
+        b->setReadOnly(false);
+    m_chart.txtADMDiagnosis->setReadOnly(isVisit());
+    m_chart.txtChiefComplaints->setReadOnly(isVisit());
+    cmdSaveprofile->setEnabled(true);
+}
+
+void PatientProfileTab::cmdSaveprofile_Click()
+{
+    const auto allergies = tickedCodes<5>(chkAllergy, [](size_t i) { return QString::fromLatin1(AllergyCodes[i]); });
+    const auto past = tickedCodes<4>(chkPH, numbered);
+    const auto family = tickedCodes<4>(chkFH, numbered);
+    const auto personal = tickedCodes<3>(chkPSH, numbered);
+
+    while (!shell::frmTransaction_UserValidation::Validate(m_app, 0, m_chart.window())) {
+        if (m_app.ui().message(QStringLiteral("Unable to continue this transaction! \nAre you sure you want to update "
+                                              "the Patient Profile?"),
+                               ui::Buttons::YesNo, ui::Icon::Information, QStringLiteral("Message")) != ui::Answer::Yes)
+            return;
+    }
+
+    db::Database &d = m_app.db();
+    const QString hospNum = m_chart.txtPno->text();
+    const QString idNum = m_chart.txtId->text();
+    try {
+        const QDateTime now = m_app.GetServerDate();
+        db::Transaction tx(d);
+        d.call(QStringLiteral("STATION..Nurse_Save_Allergy"),
+               {hospNum, allergies[0], allergies[1], allergies[2], allergies[3], allergies[4],
+                txtAllergyOthers->toPlainText()});
+        d.call(QStringLiteral("STATION..Nurse_Save_Profile"),
+               {hospNum, idNum, txtBriefHistory->toPlainText(), txtSkin->toPlainText(), txtHeadNeck->toPlainText(),
+                txtThorax->toPlainText(), txtAbdomen->toPlainText(), txtExtremeties->toPlainText(),
+                txtLympNodes->toPlainText(), txtGenitalia->toPlainText(), txtRectal->toPlainText(),
+                txtNeurological->toPlainText(), past[0], past[1], past[2], past[3], personal[0], personal[1],
+                personal[2], family[0], family[1], family[2], family[3],
+                now.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss AP")), m_app.CurrentUser->EmployeeCode(),
+                txtFMOthers->toPlainText(), txtOtherPE->toPlainText()});
+        cmdSaveprofile->setEnabled(false);
+        if (!isVisit())
+            d.execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatientHistory SET AdmittingDiagnosis = ?, "
+                                     "ChiefComplaints = ?, BriefHistory = ?, PhysicalExamination = ? WHERE IDNum = ?"),
+                      {m_chart.txtADMDiagnosis->text().trimmed(), m_chart.txtChiefComplaints->text().trimmed(),
+                       txtBriefHistory->toPlainText().trimmed(), txtOtherPE->toPlainText().trimmed(), idNum});
+        tx.commit();
+    } catch (const db::DbError &e) {
+        m_app.ui().message(QStringLiteral("Error While Saving Patient Profile  ") + e.text());
+        return;
+    }
+    allergySlots = allergies;
+    phSlots = past;
+    fhSlots = family;
+    pshSlots = personal;
+    m_app.ui().message(QStringLiteral("Patient Profile Successfully Updated!"), ui::Buttons::OK, ui::Icon::Information,
+                       QStringLiteral("Message"));
+    for (QPlainTextEdit *b : editableBoxes())
+        b->setReadOnly(true);
+    m_chart.txtADMDiagnosis->setReadOnly(true);
+    m_chart.txtChiefComplaints->setReadOnly(true);
+    try {
+        m_chart.ReloadPatientInfo();
+    } catch (const db::DbError &e) {
+        // The profile is saved; only the header could not be read again.
+        m_app.ui().message(ui::Ui::failureText(e.text()), ui::Buttons::OK, ui::Icon::Critical,
+                           QStringLiteral("Notification"));
+    }
+}
+
+void PatientProfileTab::cmdEXitProfile_Click()
+{
+    if (!m_chart.txtPatient->text().startsWith(QLatin1Char(' ')) && !m_chart.txtPatient->text().isEmpty())
+        m_chart.cmdExit_Click();
+}
+
+bool PatientProfileTab::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == txtLympNodes && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            focusNext(txtLympNodes);
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace chart
