@@ -82,6 +82,20 @@ chart::frmFinal &Navigator::chart()
     return *m_chart;
 }
 
+void Navigator::wirePatientMenus(registration::PatientListWindow &w)
+{
+    // Both patient lists switch the main window's patient items and its fourth toolbar button.
+    w.SetPatientMenus = [this](bool enabled) {
+        m_main.mnuLedger->setEnabled(enabled);
+        m_main.mnuRS->setEnabled(enabled);
+        m_main.mnuInfo->setEnabled(enabled);
+    };
+    w.EnableToolbarPatientButton = [this] {
+        if (QAction *button = m_main.Toolbar1Button(QStringLiteral("Operation")))
+            button->setEnabled(true);
+    };
+}
+
 void Navigator::wireWorklist(registration::frmCorvanePatients &w)
 {
     // Every opening reloads the chart for the patient of the row.
@@ -94,15 +108,7 @@ void Navigator::wireWorklist(registration::frmCorvanePatients &w)
         shell::frmControlPanel panel(m_app, &m_main);
         m_app.ui().exec(panel);
     };
-    w.SetPatientMenus = [this](bool enabled) {
-        m_main.mnuLedger->setEnabled(enabled);
-        m_main.mnuRS->setEnabled(enabled);
-        m_main.mnuInfo->setEnabled(enabled);
-    };
-    w.EnableToolbarPatientButton = [this] {
-        if (QAction *button = m_main.Toolbar1Button(QStringLiteral("Operation")))
-            button->setEnabled(true);
-    };
+    wirePatientMenus(w);
 }
 
 void Navigator::wirePatientList(registration::frmSearch &w)
@@ -124,15 +130,7 @@ void Navigator::wirePatientList(registration::frmSearch &w)
         registration::frmMasterSearch search(m_app, &w);
         m_app.ui().exec(search);
     };
-    w.SetPatientMenus = [this](bool enabled) {
-        m_main.mnuLedger->setEnabled(enabled);
-        m_main.mnuRS->setEnabled(enabled);
-        m_main.mnuInfo->setEnabled(enabled);
-    };
-    w.EnableToolbarPatientButton = [this] {
-        if (QAction *button = m_main.Toolbar1Button(QStringLiteral("Operation")))
-            button->setEnabled(true);
-    };
+    wirePatientMenus(w);
 }
 
 void Navigator::wire()

@@ -10,6 +10,7 @@ class AppState;
 class mdiCorvaneMenu;
 } // namespace shell
 namespace registration {
+class PatientListWindow;
 class frmCorvanePatients;
 class frmSearch;
 } // namespace registration
@@ -35,6 +36,7 @@ public:
 private:
     // Shows a window as a maximised child of the main window (or on its own without one).
     void showChild(QWidget *window);
+    void wirePatientMenus(registration::PatientListWindow &w);
     void wireWorklist(registration::frmCorvanePatients &w);
     void wirePatientList(registration::frmSearch &w);
     void wireDischargeNotices();
