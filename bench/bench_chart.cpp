@@ -19,15 +19,13 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include "support/SilentUi.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
 
-class SilentUi : public ui::Ui {
-public:
-    ui::Answer message(const QString &, ui::Buttons, ui::Icon, const QString &) override { return ui::Answer::Yes; }
-    int exec(QDialog &) override { return 0; }
-};
+using bench_support::SilentUi;
 
 // The large hospital with one busy admission: 200 requests to other departments, 500 bill
 // lines, its diet, history and membership. Built once from the shared database.

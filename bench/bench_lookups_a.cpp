@@ -18,16 +18,14 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "support/SilentUi.h"
+
 #include <benchmark/benchmark.h>
 
 
 namespace {
 
-class SilentUi : public ui::Ui {
-public:
-    ui::Answer message(const QString &, ui::Buttons, ui::Icon, const QString &) override { return ui::Answer::Yes; }
-    int exec(QDialog &) override { return 0; }
-};
+using bench_support::SilentUi;
 
 // The large hospital with a request and registration history of its size: three requests per
 // admission (nearly all processed), a department registration per patient, clearances, and a

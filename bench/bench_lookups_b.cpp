@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "support/SilentUi.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -107,11 +109,7 @@ QString priceDatabase()
     return path;
 }
 
-class SilentUi : public ui::Ui {
-public:
-    ui::Answer message(const QString &, ui::Buttons, ui::Icon, const QString &) override { return ui::Answer::Yes; }
-    int exec(QDialog &) override { return 0; }
-};
+using bench_support::SilentUi;
 
 // One signed-in program state over the price database, shared by the benchmarks.
 struct World {

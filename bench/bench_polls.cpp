@@ -16,15 +16,13 @@
 #include <QFileInfo>
 #include <QPushButton>
 
+#include "support/SilentUi.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
 
-class SilentUi : public ui::Ui {
-public:
-    ui::Answer message(const QString &, ui::Buttons, ui::Icon, const QString &) override { return ui::Answer::Yes; }
-    int exec(QDialog &) override { return 0; }
-};
+using bench_support::SilentUi;
 
 // The large hospital with 1,000,000 request rows (nearly all processed; a few still pending for
 // the department) and a discharge notice for every admission (nearly all closed; a few in

@@ -11,15 +11,13 @@
 
 #include <QCoreApplication>
 
+#include "support/SilentUi.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
 
-class SilentUi : public ui::Ui {
-public:
-    ui::Answer message(const QString &, ui::Buttons, ui::Icon, const QString &) override { return ui::Answer::OK; }
-    int exec(QDialog &) override { return 0; }
-};
+using bench_support::SilentUi;
 
 void BM_StartupWork(benchmark::State &state)
 {

@@ -20,15 +20,13 @@
 #include <QFileInfo>
 #include <QLineEdit>
 
+#include "support/SilentUi.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
 
-class SilentUi : public ui::Ui {
-public:
-    ui::Answer message(const QString &, ui::Buttons, ui::Icon, const QString &) override { return ui::Answer::Yes; }
-    int exec(QDialog &) override { return 0; }
-};
+using bench_support::SilentUi;
 
 QString worklistDatabase()
 {
