@@ -15,8 +15,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 #include "support/SilentUi.h"
 
@@ -32,18 +30,8 @@ using bench_support::SilentUi;
 // build file of 2,000 laboratory examinations. Built once from the shared database.
 QString lookupDatabase()
 {
-    const QString base = bench_support::bigDatabase();
-    const QString path = QFileInfo(base).absolutePath() + QStringLiteral("/corvane-bench-lookups-a-v1.db");
-    if (QFileInfo::exists(path) && QFileInfo(path).lastModified() >= QFileInfo(base).lastModified())
-        return path;
-    const QString partial = path + QStringLiteral(".partial");
-    QFile::remove(partial);
-    QFile::copy(base, partial);
-    QFile::setPermissions(partial, QFile::ReadOwner | QFile::WriteOwner);
-    {
-        auto d = db::Database::open(partial, false);
-        db::Transaction tx(*d);
-        d->execute(QStringLiteral(
+    return bench_support::derivedDatabase(QStringLiteral("corvane-bench-lookups-a-v1.db"), [](db::Database &d) {
+        d.execute(QStringLiteral(
             "INSERT INTO STATION..tbNurseCommunicationFile (RequestNum, IDNum, HospNum, RevenueID, ItemID, StationID, "
             "RequestDate, RecordStatus, ProcessBy, ProcessDate) "
             "SELECT printf('R%s-%d', P.IDNum, k), P.IDNum, P.HospNum, "
@@ -51,30 +39,22 @@ QString lookupDatabase()
             "CASE k WHEN 2 THEN '2F' ELSE 'KV' END, datetime(P.AdmDate, '+1 hour'), "
             "CASE WHEN (P.rowid + k) % 997 = 0 THEN '' ELSE 'X' END, 'LAB01', datetime(P.AdmDate, '+3 hours') "
             "FROM PATIENT_DATA..tbPatient P, (SELECT 0 AS k UNION ALL SELECT 1 UNION ALL SELECT 2)"));
-        d->execute(QStringLiteral(
+        d.execute(QStringLiteral(
             "INSERT INTO CLINICAL_AREA..tbKVPatient (CorvaneNum, HospNum, IDNum, RecordStatus, DateRegistered, DateDischarged) "
             "SELECT printf('%06d', rowid), HospNum, IDNum, CASE WHEN rowid % 20 = 0 THEN 'X' ELSE 'D' END, AdmDate, "
             "CASE WHEN rowid % 20 = 0 THEN NULL ELSE DcrDate END FROM PATIENT_DATA..tbPatient"));
-        d->execute(QStringLiteral(
+        d.execute(QStringLiteral(
             "INSERT INTO STATION..tbNurseDischargeClearance (IDNum, DepartmentCode, ClearDate, UserID) "
             "SELECT IDNum, D.Code, DcrDate, 'ADMIN' FROM PATIENT_DATA..tbPatient, "
             "(SELECT 'LB' AS Code UNION ALL SELECT 'KV' UNION ALL SELECT 'PH') D WHERE DcrDate IS NOT NULL"));
-        d->execute(QStringLiteral(
+        d.execute(QStringLiteral(
             "WITH RECURSIVE n(i) AS (SELECT 100 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < 2100) "
             "INSERT INTO BUILD_FILE..tbCoLabExam (LabExamID, Description, LabSectionID, Stat, Isprocedure, Openquantity, MaxQty) "
             "SELECT printf('T%04d', i), 'EXAMINATION ' || i, 'CHE', '', 0, 0, 1 FROM n"));
-        d->execute(QStringLiteral(
+        d.execute(QStringLiteral(
             "INSERT INTO PATIENT_DATA..tbPatientSpecialRate (IDNum, isSpecial) "
             "SELECT IDNum, '1' FROM PATIENT_DATA..tbPatient WHERE rowid % 10 = 0"));
-        tx.commit();
-        d->execute(QStringLiteral("ANALYZE"));
-        d->execute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
-    }
-    QFile::remove(path);
-    QFile::remove(partial + QStringLiteral("-wal"));
-    QFile::remove(partial + QStringLiteral("-shm"));
-    QFile::rename(partial, path);
-    return path;
+    });
 }
 
 // One signed-in program over the large database, with admissions and patients to ask about.

@@ -12,8 +12,6 @@
 #include "ui/Ui.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QPushButton>
 
 #include "support/SilentUi.h"
@@ -29,18 +27,8 @@ using bench_support::SilentUi;
 // force, half of them cleared by the department). Built once from the shared database.
 QString pollDatabase()
 {
-    const QString base = bench_support::bigDatabase();
-    const QString path = QFileInfo(base).absolutePath() + QStringLiteral("/corvane-bench-polls-v1.db");
-    if (QFileInfo::exists(path) && QFileInfo(path).lastModified() >= QFileInfo(base).lastModified())
-        return path;
-    const QString partial = path + QStringLiteral(".partial");
-    QFile::remove(partial);
-    QFile::copy(base, partial);
-    QFile::setPermissions(partial, QFile::ReadOwner | QFile::WriteOwner);
-    {
-        auto d = db::Database::open(partial, false);
-        db::Transaction tx(*d);
-        d->execute(QStringLiteral(
+    return bench_support::derivedDatabase(QStringLiteral("corvane-bench-polls-v1.db"), [](db::Database &d) {
+        d.execute(QStringLiteral(
             "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < 1000000) "
             "INSERT INTO STATION..tbNurseCommunicationFile (RequestNum, IDNum, HospNum, RevenueID, ItemID, StationID, "
             "RequestDate, RecordStatus, ProcessBy, ProcessDate) "
@@ -48,22 +36,14 @@ QString pollDatabase()
             "CASE i % 4 WHEN 0 THEN 'LB' WHEN 1 THEN 'XR' WHEN 2 THEN 'KV' ELSE 'PH' END, printf('L%03d', i % 40), "
             "'2F', '2026-12-01 08:00:00', CASE WHEN i % 50000 = 2 THEN '' ELSE 'X' END, 'LAB01', "
             "'2026-12-01 09:00:00' FROM n"));
-        d->execute(QStringLiteral(
+        d.execute(QStringLiteral(
             "INSERT INTO STATION..tbNurseDischargeNotice (IDNum, HospNum, RoomID, RecordStatus, NoticeDate) "
             "SELECT IDNum, HospNum, RoomID, CASE WHEN rowid % 5000 = 0 THEN 'F' ELSE 'D' END, AdmDate "
             "FROM PATIENT_DATA..tbPatient"));
-        d->execute(QStringLiteral(
+        d.execute(QStringLiteral(
             "INSERT OR IGNORE INTO STATION..tbNurseDischargeClearance (IDNum, DepartmentCode, ClearDate, UserID) "
             "SELECT IDNum, 'KV', CASE WHEN rowid % 2 = 0 THEN AdmDate END, 'ADMIN' FROM PATIENT_DATA..tbPatient"));
-        tx.commit();
-        d->execute(QStringLiteral("ANALYZE"));
-        d->execute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
-    }
-    QFile::remove(path);
-    QFile::remove(partial + QStringLiteral("-wal"));
-    QFile::remove(partial + QStringLiteral("-shm"));
-    QFile::rename(partial, path);
-    return path;
+    });
 }
 
 struct World {

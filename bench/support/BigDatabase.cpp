@@ -84,4 +84,29 @@ QString bigDatabase()
     return path;
 }
 
+QString derivedDatabase(const QString &fileName, const std::function<void(db::Database &)> &fill)
+{
+    const QString base = bigDatabase();
+    const QString path = QFileInfo(base).absolutePath() + QLatin1Char('/') + fileName;
+    if (QFileInfo::exists(path) && QFileInfo(path).lastModified() >= QFileInfo(base).lastModified())
+        return path;
+    const QString partial = path + QStringLiteral(".partial");
+    QFile::remove(partial);
+    QFile::copy(base, partial);
+    QFile::setPermissions(partial, QFile::ReadOwner | QFile::WriteOwner);
+    {
+        auto d = db::Database::open(partial, false);
+        db::Transaction tx(*d);
+        fill(*d);
+        tx.commit();
+        d->execute(QStringLiteral("ANALYZE"));
+        d->execute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    }
+    QFile::remove(path);
+    QFile::remove(partial + QStringLiteral("-wal"));
+    QFile::remove(partial + QStringLiteral("-shm"));
+    QFile::rename(partial, path);
+    return path;
+}
+
 } // namespace bench_support

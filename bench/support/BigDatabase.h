@@ -5,6 +5,10 @@
 
 #include <QString>
 
+#include <functional>
+
+namespace db { class Database; }
+
 namespace bench_support {
 
 inline constexpr int kPatients = 100000;
@@ -12,6 +16,10 @@ inline constexpr int kAdmissionsPerPatient = 3;
 
 // Path of the generated database, creating it when absent.
 QString bigDatabase();
+
+// A database built once from the large one: `fill` adds a benchmark's own rows (in one
+// transaction) to a copy named `fileName` beside it. Rebuilt when the large one is newer.
+QString derivedDatabase(const QString &fileName, const std::function<void(db::Database &)> &fill);
 
 // A hospital number and an admission number that exist in it (spread across the range).
 QString hospNum(int i);
