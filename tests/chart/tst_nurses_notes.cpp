@@ -123,7 +123,7 @@ private slots:
         QCOMPARE(g.Cols(), 6);
         QVERIFY(g.isEnabled());
         const QStringList headers = {"", "Date / Time", "Day Shift", "Entered By", "User ID", ""};
-        const int widths[] = {1, 1700, 1000, 2500, 1000, 0};
+        const int widths[] = {1, 2250, 1000, 2500, 1000, 0};
         for (int col = 0; col < 6; ++col) {
             QCOMPARE(g.TextMatrix(0, col), headers[col]);
             QCOMPARE(g.ColWidth(col), widths[col]);

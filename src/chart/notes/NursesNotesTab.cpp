@@ -119,17 +119,17 @@ NursesNotesTab::NursesNotesTab(frmFinal &chart, shell::AppState &app) : QObject(
     // Past Notes: the list at the left, the shown note at the right.
     mshflexPrevNotes = new ui::FlexGrid(past);
     mshflexPrevNotes->setObjectName(QStringLiteral("mshflexPrevNotes"));
-    place(mshflexPrevNotes, 120, 120, 6600, 5145);
-    caption(QStringLiteral("Date :"), past, 6900, 180);
+    place(mshflexPrevNotes, 120, 120, 6900, 5145);
+    caption(QStringLiteral("Date :"), past, 7080, 180);
     dtpNotes[2] = datePicker(2, past);
-    place(dtpNotes[2], 7620, 120, 1500, 315);
-    caption(QStringLiteral("Time :"), past, 9180, 180, 600);
+    place(dtpNotes[2], 7740, 120, 1440, 315);
+    caption(QStringLiteral("Time :"), past, 9240, 180, 570);
     dtpNotes[3] = timePicker(3, past);
-    place(dtpNotes[3], 9840, 120, 1530, 315);
-    caption(QStringLiteral("Shift :"), past, 6900, 600);
+    place(dtpNotes[3], 9810, 120, 1560, 315);
+    caption(QStringLiteral("Shift :"), past, 7080, 600);
     cboShift[1] = shiftBox(1, past);
-    place(cboShift[1], 7620, 540, 1500, 315);
-    caption(QStringLiteral("Entered By:"), past, 6900, 1020, 900);
+    place(cboShift[1], 7740, 540, 1380, 315);
+    caption(QStringLiteral("Entered By:"), past, 7080, 1020, 1020);
     lblInfo13 = new QLabel(past);
     lblInfo13->setObjectName(QStringLiteral("lblInfo(13)"));
     lblInfo13->setFrameShape(QFrame::Box);
@@ -137,10 +137,10 @@ NursesNotesTab::NursesNotesTab(frmFinal &chart, shell::AppState &app) : QObject(
     QPalette white = lblInfo13->palette();
     white.setColor(QPalette::Window, Qt::white);
     lblInfo13->setPalette(white);
-    place(lblInfo13, 7860, 960, 3510, 315);
-    caption(QStringLiteral("Notes...."), past, 6900, 1440);
+    place(lblInfo13, 8100, 960, 3270, 315);
+    caption(QStringLiteral("Notes...."), past, 7080, 1440);
     txtPrevNotes = notesBox("txtPrevNotes", past);
-    place(txtPrevNotes, 6900, 1710, 4470, 3030);
+    place(txtPrevNotes, 7080, 1710, 4290, 3030);
     const char *pastButtons[] = {"Edit", "Update"};
     for (int i = 1; i <= 2; ++i) {
         cmdSaveNotes[size_t(i)] = new QPushButton(QString::fromLatin1(pastButtons[i - 1]), past);
@@ -204,7 +204,9 @@ void NursesNotesTab::LoadNursesNotes()
     g.setCols(6);
     g.setRows(2);
     g.setFormatString(QStringLiteral("|<Date / Time|<Day Shift|<Entered By|<User ID|"));
-    const int widths[] = {1, 1700, 1000, 2500, 1000, 0};
+    // The date and time column is wider than the old list's 1700 twips: the full date-time
+    // fits in this font.
+    const int widths[] = {1, 2250, 1000, 2500, 1000, 0};
     for (int c = 0; c < 6; ++c)
         g.setColWidth(c, widths[c]);
     db::RowSet rs = m_app.db().call(QStringLiteral("STATION..Nurse_GetNotes"), {m_chart.txtId->text()});
