@@ -105,6 +105,42 @@ private slots:
         QCOMPARE(dialog.txtDietCode->text(), QStringLiteral("D02"));
     }
 
+    void leavingTheNewDietBoxLooksTheDietUp_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("looksUp");
+        QTest::newRow("to the remarks") << "txtRemarks" << true;
+        QTest::newRow("to extra meal") << "chkExtraMeal" << true;
+        QTest::newRow("to save") << "Command1(0)" << false;
+        QTest::newRow("to cancel") << "Command1(1)" << false;
+    }
+    void leavingTheNewDietBoxLooksTheDietUp()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, looksUp);
+        Fixture f;
+        DietChart c(f, "000104", "2026-001204");
+        chart::frmPostDiet dialog(*f.app, *c.chart);
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QString filter;
+        pickDiet(f, "D04", &filter);
+        dialog.txtNewDiet->setFocus();
+        QTest::keyClicks(dialog.txtNewDiet, "soft");
+        dialog.findChild<QWidget *>(target)->setFocus(Qt::TabFocusReason);
+        QCOMPARE(f.ui.dialogsShown.size(), looksUp ? 1 : 0);
+        QCOMPARE(dialog.txtDietCode->text(), QStringLiteral("D04"));
+        if (!looksUp)
+            return;
+        QCOMPARE(filter, QStringLiteral("SOFT"));
+        QCOMPARE(dialog.txtNewDiet->text(), QStringLiteral("SOFT DIET"));
+        // Leaving the picked diet again does not ask again.
+        dialog.txtNewDiet->setFocus();
+        dialog.txtRemarks->setFocus(Qt::TabFocusReason);
+        QCOMPARE(f.ui.dialogsShown.size(), 1);
+    }
+
     void saveSendsTheSevenValues_data()
     {
         QTest::addColumn<bool>("extraMeal");
