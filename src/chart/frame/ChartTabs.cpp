@@ -4,6 +4,8 @@
 #include "chart/frame/PatientProfileTab.h"
 #include "chart/frame/VitalSignsTab.h"
 #include "chart/frame/frmFinal.h"
+#include "chart/frame/frmPostDiet.h"
+#include "chart/notes/NursesNotesTab.h"
 
 namespace chart {
 
@@ -13,6 +15,8 @@ void installChartTabs(frmFinal &chart, shell::AppState &app)
     new ORScheduleTab(chart, app);
     new VitalSignsTab(chart, app);
     new PatientProfileTab(chart, app);
+    new NursesNotesTab(chart, app);
+    chart.ShowPostDiet = [&app](frmFinal &c) { frmPostDiet::Show(app, c); };
 }
 
 } // namespace chart

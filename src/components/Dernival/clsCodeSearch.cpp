@@ -137,6 +137,8 @@ bool clsCodeSearch::SearchListing(int kind, const QString &key)
         return searchDoctor(key.trimmed());
     if (kind == OtherRevenue)
         return searchOtherRevenue(key.trimmed());
+    if (kind == Diet)
+        return searchDiet(key.trimmed());
     return false;
 }
 
@@ -211,6 +213,29 @@ bool clsCodeSearch::searchOtherRevenue(const QString &key)
     if (list.picked() < 0)
         return false;
     OtherRevenueRecord = records[size_t(list.picked())];
+    return true;
+}
+
+bool clsCodeSearch::searchDiet(const QString &key)
+{
+    db::RowSet rs = database().query(QStringLiteral("SELECT DietID, IFNULL(Diet, '') AS Diet, IFNULL(Remarks, '') AS Remarks "
+                                                    "FROM BUILD_FILE..tbCoDiet ORDER BY Diet"));
+    std::vector<frmCodeSearchList::Row> rows;
+    std::vector<DietRow> records;
+    while (rs.next()) {
+        records.push_back({rs.text(QStringLiteral("Diet")), rs.text(QStringLiteral("DietID")),
+                           rs.text(QStringLiteral("Remarks"))});
+        rows.push_back({records.back().ResultCode, {records.back().Diet, records.back().Remarks}});
+    }
+    if (rows.empty())
+        return false;
+    frmCodeSearchList list(QStringLiteral("Search Diet"),
+                           {QStringLiteral("Code"), QStringLiteral("Diet"), QStringLiteral("Remarks")}, std::move(rows),
+                           key);
+    m_env.ui.exec(list);
+    if (list.picked() < 0)
+        return false;
+    DietRecord = records[size_t(list.picked())];
     return true;
 }
 

@@ -59,7 +59,7 @@ class clsCodeSearch : public components::Component {
 public:
     static constexpr const char *ProgId = "Dernival.clsCodeSearch";
     // The kinds of SearchListing.
-    enum Kind { Address = 0, Doctor = 1, Religion = 2, Company = 3, Nationality = 7, OtherRevenue = 21 };
+    enum Kind { Address = 0, Doctor = 1, Religion = 2, Company = 3, Diet = 6, Nationality = 7, OtherRevenue = 21 };
 
     explicit clsCodeSearch(components::ComponentEnv &env) : m_env(env) {}
     QString progId() const override { return QString::fromLatin1(ProgId); }
@@ -89,9 +89,18 @@ public:
         QString OtherRevenue;
     } OtherRevenueRecord;
 
+    // Kind 6: the diets, the list's search box holding the key (every diet stays on the list
+    // when the search box is cleared); the pick is DietRecord.
+    struct DietRow {
+        QString Diet;       // name
+        QString ResultCode; // diet code
+        QString Remarks;
+    } DietRecord;
+
 private:
     bool searchDoctor(const QString &key);
     bool searchOtherRevenue(const QString &key);
+    bool searchDiet(const QString &key);
     db::Database &database();
 
     bool m_initialised = false;

@@ -95,7 +95,7 @@ CREATE TABLE IF NOT EXISTS BUILD_FILE..tbCoAdmPackage (
 
 -- Diets, manners of admission, nationalities and religions named on the patient's chart.
 CREATE TABLE IF NOT EXISTS BUILD_FILE..tbCoDiet (
-    DietID TEXT PRIMARY KEY, Diet TEXT
+    DietID TEXT PRIMARY KEY, Diet TEXT, Remarks TEXT
 );
 CREATE TABLE IF NOT EXISTS BUILD_FILE..tbCoHowAdmitted (
     HowAdmittedID TEXT PRIMARY KEY, Description TEXT

@@ -129,3 +129,15 @@ CREATE TABLE IF NOT EXISTS STATION..tbNurseProfile (
     TransDate TEXT, UserID TEXT,
     PRIMARY KEY (Hospnum, IDNum)
 );
+-- Nurses' notes of an admission, one row per note; TransNum numbers the notes.
+CREATE TABLE IF NOT EXISTS STATION..tbNurseNotes (
+    TransNum INTEGER PRIMARY KEY AUTOINCREMENT, IDNum TEXT NOT NULL, Transdate TEXT NOT NULL,
+    Dayshift TEXT, Notes TEXT, UserID TEXT, DepartmentCode TEXT
+);
+CREATE INDEX IF NOT EXISTS STATION_tbNurseNotes_IDNum ON STATION..tbNurseNotes (IDNum, Transdate);
+-- Diet orders posted for an admission, one row per order; the latest is also the admission's diet.
+CREATE TABLE IF NOT EXISTS STATION..tbNurseDiet (
+    DietOrderID INTEGER PRIMARY KEY AUTOINCREMENT, IDNum TEXT NOT NULL, HospNum TEXT, DietID TEXT,
+    TransDate TEXT NOT NULL, Remarks TEXT, UserName TEXT, ExtraMeal TEXT
+);
+CREATE INDEX IF NOT EXISTS STATION_tbNurseDiet_IDNum ON STATION..tbNurseDiet (IDNum, TransDate);

@@ -1,0 +1,47 @@
+#pragma once
+// The admitting diagnosis, chief complaints and diet of the chart's admission, asked for when
+// they are missing: stored in the admission's history and written back into the chart.
+
+#include <QDialog>
+
+#include <array>
+
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace shell { class AppState; }
+
+namespace chart {
+
+class frmFinal;
+
+class frmCheckData : public QDialog {
+    Q_OBJECT
+public:
+    // Reads the admission's history anew; a failing read raises db::DbError.
+    frmCheckData(shell::AppState &app, frmFinal &chart, QWidget *parent = nullptr);
+
+    // Opens the diet list with the text of the diet name box; a pick fills the name and code.
+    void SearchDiet();
+    // 0 "&Save", 1 "&Cancel".
+    void cmdOption_Click(int index);
+
+    // 0 admitting diagnosis, 1 chief complaints.
+    std::array<QPlainTextEdit *, 2> txtEntry{};
+    // 0 diet name, 1 diet code (hidden).
+    std::array<QLineEdit *, 2> txtDiet{};
+    QPushButton *cmdDiet;
+    std::array<QPushButton *, 2> cmdOption{};
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void save();
+
+    shell::AppState &m_app;
+    frmFinal &m_chart;
+};
+
+} // namespace chart
