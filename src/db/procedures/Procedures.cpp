@@ -23,6 +23,7 @@ void registerBuiltinProcedures(Database &d)
     registerChartActionProcedures(d);
     registerRegistrationProcedures(d);
     registerChartTabProcedures(d);
+    registerDischargeOrderProcedures(d);
 }
 
 } // namespace db

@@ -27,4 +27,5 @@ void registerDischargeNoticeProcedures(Database &d);
 void registerChartActionProcedures(Database &d);
 void registerRegistrationProcedures(Database &d);
 void registerChartTabProcedures(Database &d);
+void registerDischargeOrderProcedures(Database &d);
 } // namespace db
