@@ -53,7 +53,7 @@ QPushButton *button(const QString &name, const char *text, QWidget *parent, int 
     auto *b = new QPushButton(QString::fromLatin1(text), parent);
     b->setObjectName(name);
     b->setAutoDefault(false);
-    place(b, left, top, 1500, 435);
+    place(b, left, top, 1620, 435);
     return b;
 }
 
@@ -65,11 +65,11 @@ frmDischargeMenu::frmDischargeMenu(shell::AppState &app, frmFinal &chart, QWidge
     setObjectName(QStringLiteral("frmDischargeMenu"));
     setWindowTitle(QStringLiteral("Discharges /Room Transfer"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(ui::twips(6720), ui::twips(5460));
+    setFixedSize(ui::twips(7200), ui::twips(5460));
 
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
-    place(SSTab1, 60, 60, 6600, 5340);
+    place(SSTab1, 60, 60, 7080, 5340);
     auto *discharge = new QWidget;
     discharge->setObjectName(QStringLiteral("SSTab1Page(0)"));
     auto *transfer = new QWidget;
@@ -79,25 +79,25 @@ frmDischargeMenu::frmDischargeMenu(shell::AppState &app, frmFinal &chart, QWidge
 
     // Tab "Discharge Patient".
     auto *info = new QGroupBox(QStringLiteral("Discharge Information"), discharge);
-    place(info, 120, 120, 6240, 1260);
-    caption("Admission Date", info, 180, 300, 1560);
-    txtADMDate = lockedBox("txtADMDate", info, 1740, 300, 1380);
-    caption("Admission Time", info, 3240, 300, 1500);
-    txtADMTime = lockedBox("txtADMTime", info, 4740, 300, 1380);
-    caption("Discharge Date", info, 180, 780, 1560);
+    place(info, 120, 120, 6720, 1260);
+    caption("Admission Date", info, 180, 300, 1500);
+    txtADMDate = lockedBox("txtADMDate", info, 1740, 300, 1440);
+    caption("Admission Time", info, 3420, 300, 1500);
+    txtADMTime = lockedBox("txtADMTime", info, 4980, 300, 1560);
+    caption("Discharge Date", info, 180, 780, 1500);
     dtpDCR0 = new QDateEdit(info);
     dtpDCR0->setObjectName(QStringLiteral("dtpDCR(0)"));
     dtpDCR0->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
     dtpDCR0->setCalendarPopup(true);
-    place(dtpDCR0, 1740, 780, 1380, 315);
-    caption("Discharge Time", info, 3240, 780, 1500);
+    place(dtpDCR0, 1740, 780, 1440, 315);
+    caption("Discharge Time", info, 3420, 780, 1500);
     dtpDCR1 = new QTimeEdit(info);
     dtpDCR1->setObjectName(QStringLiteral("dtpDCR(1)"));
     dtpDCR1->setDisplayFormat(QStringLiteral("hh:mm:ss AP"));
-    place(dtpDCR1, 4740, 780, 1380, 315);
+    place(dtpDCR1, 4980, 780, 1560, 315);
 
     auto *result = new QGroupBox(QStringLiteral("Result"), discharge);
-    place(result, 120, 1500, 3000, 2460);
+    place(result, 120, 1500, 3240, 2460);
     const char *results[] = {"Recovered", "Improved", "Unimproved", "Died", "Diagnosis Only"};
     for (int i = 0; i < 5; ++i) {
         optResults[i] = new QRadioButton(QString::fromLatin1(results[i]), result);
@@ -106,7 +106,7 @@ frmDischargeMenu::frmDischargeMenu(shell::AppState &app, frmFinal &chart, QWidge
         connect(optResults[i], &QRadioButton::clicked, this, [this, i] { optResults_Click(i); });
     }
     auto *disposition = new QGroupBox(QStringLiteral("Disposition"), discharge);
-    place(disposition, 3240, 1500, 3120, 2460);
+    place(disposition, 3480, 1500, 3360, 2460);
     const char *dispositions[] = {"Discharged", "Transferred", "Absconded", "Autopsied", "DAMA/HAMA", "HPR"};
     for (int i = 0; i < 6; ++i) {
         optDisposition[i] = new QRadioButton(QString::fromLatin1(dispositions[i]), disposition);
@@ -114,8 +114,8 @@ frmDischargeMenu::frmDischargeMenu(shell::AppState &app, frmFinal &chart, QWidge
         place(optDisposition[i], 240, 300 + i * 360, 2700, 300);
         connect(optDisposition[i], &QRadioButton::clicked, this, [this, i] { optDisposition_Click(i); });
     }
-    cmdOptions[0] = button(QStringLiteral("cmdOptions(0)"), "Save Discharge", discharge, 3240, 4140);
-    cmdOptions[1] = button(QStringLiteral("cmdOptions(1)"), "Cancel", discharge, 4860, 4140);
+    cmdOptions[0] = button(QStringLiteral("cmdOptions(0)"), "Save Discharge", discharge, 3480, 4140);
+    cmdOptions[1] = button(QStringLiteral("cmdOptions(1)"), "Cancel", discharge, 5220, 4140);
     connect(cmdOptions[0], &QPushButton::clicked, this, &frmDischargeMenu::cmdSaveDischarge_Click);
     connect(cmdOptions[1], &QPushButton::clicked, this, &frmDischargeMenu::reject);
 
@@ -138,7 +138,7 @@ frmDischargeMenu::frmDischargeMenu(shell::AppState &app, frmFinal &chart, QWidge
     txtTimeTransfer = lockedBox("txtTimeTransfer", transfer, 4680, 2040, 1200);
     txtTimeTransfer->hide();
     cmdTransfer[0] = button(QStringLiteral("cmdTransfer(0)"), "Save New Room", transfer, 2160, 2760);
-    cmdTransfer[1] = button(QStringLiteral("cmdTransfer(1)"), "Cancel", transfer, 3780, 2760);
+    cmdTransfer[1] = button(QStringLiteral("cmdTransfer(1)"), "Cancel", transfer, 3900, 2760);
     connect(cmdTransfer[0], &QPushButton::clicked, this, &frmDischargeMenu::cmdSaveNewRoom_Click);
     connect(cmdTransfer[1], &QPushButton::clicked, this, &frmDischargeMenu::reject);
 

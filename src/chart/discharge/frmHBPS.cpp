@@ -125,11 +125,11 @@ frmHBPS::frmHBPS(shell::AppState &app, frmFinal &chart, QWidget *parent) : QDial
 
     cmdRevoke = new QPushButton(QStringLiteral("Revoke Discharge Order"), this);
     cmdRevoke->setObjectName(QStringLiteral("cmdRevoke"));
-    place(cmdRevoke, 120, 4800, 2520, 495);
+    place(cmdRevoke, 120, 4800, 2400, 495);
     cmdRevoke->setEnabled(false);
     const char *commands[] = {"Save As Preliminary Data", "Save && Send Final Discharge Notice to Billing", "Cancel"};
-    const int lefts[] = {2760, 4560, 8280};
-    const int widths[] = {1680, 3600, 1320};
+    const int lefts[] = {2640, 2640, 8160};
+    const int widths[] = {5400, 5400, 1440};
     for (int i = 0; i < 3; ++i) {
         Command1[i] = new QPushButton(QString::fromLatin1(commands[i]), this);
         Command1[i]->setObjectName(QStringLiteral("Command1(%1)").arg(i));
