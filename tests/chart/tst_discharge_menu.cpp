@@ -1,7 +1,7 @@
 // The chart's discharge and room transfer dialog: its load, the discharge refusals in order,
 // the result and disposition codes, the discharge itself, the new-room check and the transfer
 // with the chart's reload.
-#include "chart/ChartTestSupport.h"
+#include "chart/DischargeTestSupport.h"
 #include "chart/discharge/frmDischargeMenu.h"
 #include "components/Calvento/clsPatientSearch.h"
 #include "db/Database.h"
@@ -30,36 +30,8 @@ const QString kPending = QStringLiteral("Patient Has Pending Request(s)! Can't D
 const QString kProceed = QStringLiteral("The Patient is about to be discharged. Do you want to proceed?");
 const QString kDischarged = QStringLiteral("Patient Successfully Discharged !");
 
-void approve(Fixture &f)
-{
-    f.ui.onDialog("frmTransaction_UserValidation", [](QDialog &d) {
-        auto *user = d.findChild<QLineEdit *>("txtUserID");
-        QTest::keyClicks(user, "SUP01");
-        QTest::keyClick(user, Qt::Key_Return);
-        auto *pw = d.findChild<QLineEdit *>("txtAccessCode");
-        QTest::keyClicks(pw, "super");
-        QTest::keyClick(pw, Qt::Key_Return);
-    });
-}
-
-struct MenuDialog {
-    QPointer<chart::frmFinal> chart;
-    std::unique_ptr<chart::frmDischargeMenu> dialog;
-    MenuDialog(Fixture &f, const QString &hospNum, const QString &idNum)
-    {
-        f.app->PatientType = idNum.endsWith('B') ? "O" : "I";
-        chart = openChart(f, hospNum, idNum);
-        dialog = std::make_unique<chart::frmDischargeMenu>(*f.app, *chart, chart);
-        dialog->show();
-    }
-    ~MenuDialog()
-    {
-        dialog.reset();
-        if (chart)
-            delete chart.data();
-    }
-    chart::frmDischargeMenu *operator->() { return dialog.get(); }
-};
+using MenuDialog = discharge_testing::ChartDialog<chart::frmDischargeMenu>;
+using discharge_testing::approve;
 
 QStringList discharge(Fixture &f, const QString &idNum)
 {
@@ -419,7 +391,7 @@ private slots:
         if (approved)
             approve(f);
         else
-            f.ui.onDialog("frmTransaction_UserValidation", [](QDialog &d) { d.reject(); });
+            discharge_testing::refuseApproval(f);
         MenuDialog d(f, "000104", "2026-001204");
         d->txtNewRoom->setText("W103");
         for (int a : answers)

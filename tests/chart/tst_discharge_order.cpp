@@ -1,7 +1,7 @@
 // The chart's discharge order dialog: loading with and without an order on file, the buttons by
 // status, the picker ranges, the final send, the preliminary save, the revoke and the timer;
 // and the procedures behind it.
-#include "chart/ChartTestSupport.h"
+#include "chart/DischargeTestSupport.h"
 #include "chart/discharge/frmHBPS.h"
 #include "db/Database.h"
 
@@ -29,47 +29,9 @@ const QString kAskRevoke = QStringLiteral("Are you sure you want to Revoke the D
 const QString kInvalidRevoke =
     QStringLiteral("You have entered invalid user information! \nAre you sure you want to revoke  Discharge Order?");
 
-void signIn(QDialog &d, const QString &reason = QString())
-{
-    if (!reason.isEmpty())
-        QTest::keyClicks(d.findChild<QPlainTextEdit *>("txtRemarks"), reason);
-    auto *user = d.findChild<QLineEdit *>("txtUserID");
-    QTest::keyClicks(user, "SUP01");
-    QTest::keyClick(user, Qt::Key_Return);
-    auto *pw = d.findChild<QLineEdit *>("txtAccessCode");
-    QTest::keyClicks(pw, "super");
-    QTest::keyClick(pw, Qt::Key_Return);
-}
-
-void approve(Fixture &f, const QString &reason = QString())
-{
-    f.ui.onDialog("frmTransaction_UserValidation", [reason](QDialog &d) { signIn(d, reason); });
-}
-
-void refuseApproval(Fixture &f)
-{
-    f.ui.onDialog("frmTransaction_UserValidation", [](QDialog &d) { d.reject(); });
-}
-
-// The chart of a patient and the dialog opened over it.
-struct OrderDialog {
-    QPointer<chart::frmFinal> chart;
-    std::unique_ptr<chart::frmHBPS> dialog;
-    OrderDialog(Fixture &f, const QString &hospNum, const QString &idNum)
-    {
-        f.app->PatientType = idNum.endsWith('B') ? "O" : "I";
-        chart = openChart(f, hospNum, idNum);
-        dialog = std::make_unique<chart::frmHBPS>(*f.app, *chart, chart);
-        dialog->show();
-    }
-    ~OrderDialog()
-    {
-        dialog.reset();
-        if (chart)
-            delete chart.data();
-    }
-    chart::frmHBPS *operator->() { return dialog.get(); }
-};
+using OrderDialog = discharge_testing::ChartDialog<chart::frmHBPS>;
+using discharge_testing::approve;
+using discharge_testing::refuseApproval;
 
 QVariantList notice(Fixture &f, const QString &idNum)
 {
