@@ -96,24 +96,22 @@ frmDischargeMenu::frmDischargeMenu(shell::AppState &app, frmFinal &chart, QWidge
     dtpDCR1->setDisplayFormat(QStringLiteral("hh:mm:ss AP"));
     place(dtpDCR1, 4980, 780, 1560, 315);
 
-    auto *result = new QGroupBox(QStringLiteral("Result"), discharge);
-    place(result, 120, 1500, 3240, 2460);
-    const char *results[] = {"Recovered", "Improved", "Unimproved", "Died", "Diagnosis Only"};
-    for (int i = 0; i < 5; ++i) {
-        optResults[i] = new QRadioButton(QString::fromLatin1(results[i]), result);
-        optResults[i]->setObjectName(QStringLiteral("optResults(%1)").arg(i));
-        place(optResults[i], 240, 300 + i * 360, 2600, 300);
-        connect(optResults[i], &QRadioButton::clicked, this, [this, i] { optResults_Click(i); });
-    }
-    auto *disposition = new QGroupBox(QStringLiteral("Disposition"), discharge);
-    place(disposition, 3480, 1500, 3360, 2460);
-    const char *dispositions[] = {"Discharged", "Transferred", "Absconded", "Autopsied", "DAMA/HAMA", "HPR"};
-    for (int i = 0; i < 6; ++i) {
-        optDisposition[i] = new QRadioButton(QString::fromLatin1(dispositions[i]), disposition);
-        optDisposition[i]->setObjectName(QStringLiteral("optDisposition(%1)").arg(i));
-        place(optDisposition[i], 240, 300 + i * 360, 2700, 300);
-        connect(optDisposition[i], &QRadioButton::clicked, this, [this, i] { optDisposition_Click(i); });
-    }
+    // The result and disposition options, each a numbered column in its frame.
+    auto options = [&](const char *title, int left, int width, const QStringList &captions, const QString &name,
+                       QRadioButton **out, void (frmDischargeMenu::*onClick)(int)) {
+        auto *box = new QGroupBox(QString::fromLatin1(title), discharge);
+        place(box, left, 1500, width, 2460);
+        for (int i = 0; i < captions.size(); ++i) {
+            out[i] = new QRadioButton(captions[i], box);
+            out[i]->setObjectName(name + QStringLiteral("(%1)").arg(i));
+            place(out[i], 240, 300 + i * 360, width - 600, 300);
+            connect(out[i], &QRadioButton::clicked, this, [this, onClick, i] { (this->*onClick)(i); });
+        }
+    };
+    options("Result", 120, 3240, {"Recovered", "Improved", "Unimproved", "Died", "Diagnosis Only"},
+            QStringLiteral("optResults"), optResults.data(), &frmDischargeMenu::optResults_Click);
+    options("Disposition", 3480, 3360, {"Discharged", "Transferred", "Absconded", "Autopsied", "DAMA/HAMA", "HPR"},
+            QStringLiteral("optDisposition"), optDisposition.data(), &frmDischargeMenu::optDisposition_Click);
     cmdOptions[0] = button(QStringLiteral("cmdOptions(0)"), "Save Discharge", discharge, 3480, 4140);
     cmdOptions[1] = button(QStringLiteral("cmdOptions(1)"), "Cancel", discharge, 5220, 4140);
     connect(cmdOptions[0], &QPushButton::clicked, this, &frmDischargeMenu::cmdSaveDischarge_Click);

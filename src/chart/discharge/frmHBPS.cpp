@@ -23,6 +23,8 @@
 #include <QTimeEdit>
 #include <QTimer>
 
+#include <type_traits>
+
 namespace chart {
 
 namespace {
@@ -31,20 +33,28 @@ using discharge::place;
 
 const QString kNotification = QStringLiteral("Notification!");
 
-QDateEdit *datePicker(const char *name, QWidget *parent)
+QLabel *caption(const char *text, QWidget *parent, int left, int top, int width)
 {
-    auto *p = new QDateEdit(parent);
-    p->setObjectName(QString::fromLatin1(name));
-    p->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-    p->setCalendarPopup(true);
-    return p;
+    auto *l = new QLabel(QString::fromLatin1(text), parent);
+    place(l, left, top, width, 255);
+    return l;
 }
 
-QTimeEdit *timePicker(const char *name, QWidget *parent)
+// A picker of a frame's rows (0, 1, 2), captioned at its left.
+template <class Picker>
+Picker *picker(const char *name, const char *text, QWidget *frame, int row)
 {
-    auto *p = new QTimeEdit(parent);
+    const int top = 300 + row * 360;
+    caption(text, frame, 180, top + 30, 1500);
+    auto *p = new Picker(frame);
     p->setObjectName(QString::fromLatin1(name));
-    p->setDisplayFormat(QStringLiteral("hh:mm:ss AP"));
+    if constexpr (std::is_same_v<Picker, QDateEdit>) {
+        p->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+        p->setCalendarPopup(true);
+    } else {
+        p->setDisplayFormat(QStringLiteral("hh:mm:ss AP"));
+    }
+    place(p, 1800, top, 2340, 315);
     return p;
 }
 
@@ -63,13 +73,6 @@ QGroupBox *frame(const char *caption, QWidget *parent, int left, int top, int wi
     return g;
 }
 
-QLabel *caption(const char *text, QWidget *parent, int left, int top, int width)
-{
-    auto *l = new QLabel(QString::fromLatin1(text), parent);
-    place(l, left, top, width, 255);
-    return l;
-}
-
 } // namespace
 
 frmHBPS::frmHBPS(shell::AppState &app, frmFinal &chart, QWidget *parent) : QDialog(parent), m_app(app), m_chart(chart)
@@ -80,15 +83,9 @@ frmHBPS::frmHBPS(shell::AppState &app, frmFinal &chart, QWidget *parent) : QDial
     setFixedSize(ui::twips(9720), ui::twips(6060));
 
     QGroupBox *info = frame("Discharge Information", this, 120, 60, 4320, 1440);
-    caption("Ordered Date", info, 180, 330, 1500);
-    dtpOrder = datePicker("dtpOrder", info);
-    place(dtpOrder, 1800, 300, 2340, 315);
-    caption("Ordered Time ", info, 180, 690, 1500);
-    dtpOrderTime = timePicker("dtpOrderTime", info);
-    place(dtpOrderTime, 1800, 660, 2340, 315);
-    caption("Bill Up To", info, 180, 1050, 1500);
-    dtpBill = datePicker("dtpBill", info);
-    place(dtpBill, 1800, 1020, 2340, 315);
+    dtpOrder = picker<QDateEdit>("dtpOrder", "Ordered Date", info, 0);
+    dtpOrderTime = picker<QTimeEdit>("dtpOrderTime", "Ordered Time ", info, 1);
+    dtpBill = picker<QDateEdit>("dtpBill", "Bill Up To", info, 2);
 
     caption("With Operation ?", this, 300, 1650, 1500);
     const char *answers[] = {"Yes", "No"};
@@ -101,12 +98,8 @@ frmHBPS::frmHBPS(shell::AppState &app, frmFinal &chart, QWidget *parent) : QDial
     optWithOperation[1]->setChecked(true);
 
     QGroupBox *operation = frame("Operation Information", this, 120, 2040, 4320, 2580);
-    caption("Operation Date", operation, 180, 330, 1500);
-    dtpOperation = datePicker("dtpOperation", operation);
-    place(dtpOperation, 1800, 300, 2340, 315);
-    caption("Operation Time", operation, 180, 690, 1500);
-    dtpOperTime = timePicker("dtpOperTime", operation);
-    place(dtpOperTime, 1800, 660, 2340, 315);
+    dtpOperation = picker<QDateEdit>("dtpOperation", "Operation Date", operation, 0);
+    dtpOperTime = picker<QTimeEdit>("dtpOperTime", "Operation Time", operation, 1);
     caption("Operation Procedure ", operation, 180, 1050, 2500);
     txtOperation = textBox("txtOperation", operation);
     place(txtOperation, 180, 1320, 3960, 1140);
