@@ -104,6 +104,68 @@ private slots:
         QString mts = "MTS";
         QVERIFY(!search.InitConnection(mts, f.db()));
     }
+    // The discharge of an admission or a visit, and why one is not recorded.
+    void dischargePatientReasons_data()
+    {
+        QTest::addColumn<QString>("idNum");
+        QTest::addColumn<QString>("when");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("table");
+        QTest::newRow("admission") << "2026-001202" << "12/14/2026 04:45:00 PM" << "" << "tbPatient";
+        QTest::newRow("visit") << "2026-000872B" << "12/14/2026 04:45:00 PM" << "" << "tbOutPatient";
+        QTest::newRow("number with blanks") << " 2026-001202 " << "12/14/2026 04:45:00 PM" << "" << "tbPatient";
+        QTest::newRow("already discharged") << "2026-001205" << "12/14/2026 04:45:00 PM"
+                                            << "Admission 2026-001205 has already been discharged." << "";
+        QTest::newRow("unknown") << "2026-009999" << "12/14/2026 04:45:00 PM"
+                                 << "Admission 2026-009999 does not exist." << "";
+        QTest::newRow("no date") << "2026-001202" << "" << "Invalid discharge date: " << "";
+    }
+    void dischargePatientReasons()
+    {
+        QFETCH(QString, idNum);
+        QFETCH(QString, when);
+        QFETCH(QString, error);
+        QFETCH(QString, table);
+        Fixture f;
+        Calvento::clsPatientSearch &search = *f.app->PatientSearch;
+        QCOMPARE(search.DischargePatient(idNum, when, "1", "1", "ADMIN", "W101", "1002"), error.isEmpty());
+        QCOMPARE(search.DischargeError(), error);
+        QCOMPARE(f.db().scalar("SELECT count(*) FROM PATIENT_DATA..tbPatientDischarge WHERE IDNum = ?",
+                               {idNum.trimmed()}).toInt(),
+                 error.isEmpty() ? 1 : 0);
+        if (!table.isEmpty())
+            QCOMPARE(f.db().scalar("SELECT DcrDate FROM PATIENT_DATA.." + table + " WHERE IDNum = ?", {idNum.trimmed()})
+                         .toString(),
+                     QString("2026-12-14 16:45:00"));
+    }
+
+    // The room check reads our room table: the vacant rooms of the demo with their rates.
+    void validateRoom_data()
+    {
+        QTest::addColumn<QString>("roomID");
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<QString>("station");
+        QTest::newRow("vacant ward bed") << "W103" << true << "1500.00" << "2F";
+        QTest::newRow("vacant semi-private") << "S202" << true << "2800.00" << "3F";
+        QTest::newRow("typed with blanks") << " P303 " << true << "4500.00" << "4F";
+        QTest::newRow("unknown") << "Q999" << false << "" << "";
+    }
+    void validateRoom()
+    {
+        QFETCH(QString, roomID);
+        QFETCH(bool, found);
+        QFETCH(QString, rate);
+        QFETCH(QString, station);
+        Fixture f;
+        Calvento::clsPatientSearch &search = *f.app->PatientSearch;
+        QCOMPARE(search.ValidateRoom(roomID), found);
+        if (found) {
+            QCOMPARE(search.Room().RoomID, roomID.trimmed());
+            QCOMPARE(search.Room().RoomRate, rate);
+            QCOMPARE(search.Room().STATION.Description, station);
+        }
+    }
 };
 
 QTEST_MAIN(TestPatientSearch)

@@ -1,5 +1,6 @@
 #include "chart/frame/ChartTabs.h"
 
+#include "chart/discharge/DischargeDialogs.h"
 #include "chart/frame/ORScheduleTab.h"
 #include "chart/frame/PatientProfileTab.h"
 #include "chart/frame/VitalSignsTab.h"
@@ -17,6 +18,8 @@ void installChartTabs(frmFinal &chart, shell::AppState &app)
     new PatientProfileTab(chart, app);
     new NursesNotesTab(chart, app);
     chart.ShowPostDiet = [&app](frmFinal &c) { frmPostDiet::Show(app, c); };
+    // The discharge order and the discharge / room transfer dialogs of the action buttons.
+    installDischargeDialogs(chart, app);
 }
 
 } // namespace chart

@@ -302,19 +302,42 @@ bool clsPatientSearch::DischargePatient(const QString &idNum, const QString &dis
                                         const QString &resultCode, const QString &dispositionCode,
                                         const QString &userCode, const QString &room, const QString &doctorCode)
 {
-    const QDateTime when = ui::fmt::parseDateTime(dischargeDateTime);
-    if (!when.isValid())
+    m_dischargeError.clear();
+    const QString id = idNum.trimmed();
+    const QDateTime when = ui::fmt::parseDateTime(dischargeDateTime.trimmed());
+    if (!when.isValid()) {
+        m_dischargeError = QStringLiteral("Invalid discharge date: ") + dischargeDateTime;
         return false;
+    }
     db::Database &d = connection();
     db::Transaction tx(d);
-    const QString stamp = when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (d.execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET DcrDate = ? WHERE IDNum = ?"), {stamp, idNum}) == 0)
+    // An admission, or else an out-patient visit of that number.
+    QString table = QStringLiteral("PATIENT_DATA..tbPatient");
+    QVariant discharged = d.scalar(QStringLiteral("SELECT IFNULL(DcrDate, '') FROM PATIENT_DATA..tbPatient "
+                                                  "WHERE IDNum = ?"),
+                                   {id});
+    if (!discharged.isValid()) {
+        table = QStringLiteral("PATIENT_DATA..tbOutPatient");
+        discharged = d.scalar(QStringLiteral("SELECT IFNULL(DcrDate, '') FROM PATIENT_DATA..tbOutPatient "
+                                             "WHERE IDNum = ?"),
+                              {id});
+    }
+    if (!discharged.isValid()) {
+        m_dischargeError = QStringLiteral("Admission ") + id + QStringLiteral(" does not exist.");
         return false;
+    }
+    if (!discharged.toString().isEmpty()) {
+        m_dischargeError = QStringLiteral("Admission ") + id + QStringLiteral(" has already been discharged.");
+        return false;
+    }
+    const QString stamp = when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    // The table name is one of the two above, never input.
+    d.execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET DcrDate = ? WHERE IDNum = ?"), {stamp, id});
     d.execute(QStringLiteral("INSERT OR REPLACE INTO PATIENT_DATA..tbPatientDischarge (IDNum, DcrDate, ResultID, "
                              "DispositionID, UserID, RoomID, DoctorID) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-              {idNum, stamp, resultCode, dispositionCode, userCode, room, doctorCode});
+              {id, stamp, resultCode, dispositionCode, userCode, room.trimmed(), doctorCode});
     tx.commit();
-    if (idNum == m_admissionId)
+    if (id == m_admissionId)
         RefreshAdmission();
     return true;
 }

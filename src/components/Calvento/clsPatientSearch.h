@@ -155,13 +155,16 @@ public:
 
     clsPatientClass &PatientClass() { return m_class; }
 
-    // Admission.DischargePatient: records the discharge of the admission (date-time text as
-    // "mm/dd/yyyy hh:mm:ss AM/PM" or ISO; result, disposition, user, room and attending doctor
-    // codes) in one transaction; true when recorded, false when the admission does not exist or
-    // the date cannot be read.
+    // Admission.DischargePatient: records the discharge of the admission or out-patient visit
+    // (date-time text as "mm/dd/yyyy hh:mm:ss AM/PM" or ISO; result, disposition, user, room and
+    // attending doctor codes) in one transaction; true when recorded, false when the admission
+    // does not exist, is already discharged or the date cannot be read (DischargeError() then
+    // says which).
     bool DischargePatient(const QString &idNum, const QString &dischargeDateTime, const QString &resultCode,
                           const QString &dispositionCode, const QString &userCode, const QString &room,
                           const QString &doctorCode);
+    // Why the last DischargePatient answered false; empty after one that recorded.
+    QString DischargeError() const { return m_dischargeError; }
 
     // True when the room exists; Room() then describes it (RoomID, RoomRate, STATION).
     bool ValidateRoom(const QString &roomID);
@@ -176,6 +179,7 @@ private:
     db::Database *m_db = nullptr;
     PatientMasterInfo m_patient;
     RoomInfo m_room;
+    QString m_dischargeError;
     Visit m_admission;
     QString m_admissionId;
     clsPatientClass m_class;

@@ -24,6 +24,7 @@ void registerBuiltinProcedures(Database &d)
     registerRegistrationProcedures(d);
     registerChartTabProcedures(d);
     registerNurseNotesProcedures(d);
+    registerDischargeOrderProcedures(d);
 }
 
 } // namespace db

@@ -28,4 +28,5 @@ void registerChartActionProcedures(Database &d);
 void registerRegistrationProcedures(Database &d);
 void registerChartTabProcedures(Database &d);
 void registerNurseNotesProcedures(Database &d);
+void registerDischargeOrderProcedures(Database &d);
 } // namespace db

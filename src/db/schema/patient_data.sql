@@ -97,3 +97,11 @@ CREATE TABLE IF NOT EXISTS PATIENT_DATA..tbMasterAllergies (
     Hospnum TEXT PRIMARY KEY, AllergyID1 TEXT, AllergyID2 TEXT, AllergyID3 TEXT, AllergyID4 TEXT, AllergyID5 TEXT,
     Others TEXT
 );
+-- Room transfers of admissions: the room left, the room taken, when, who approved, the new
+-- room's rate and the transfer flag the station sends.
+CREATE TABLE IF NOT EXISTS PATIENT_DATA..tbPatientRoomTransfer (
+    TransferID INTEGER PRIMARY KEY AUTOINCREMENT,
+    IDNum TEXT NOT NULL, FromRoomID TEXT, ToRoomID TEXT NOT NULL, TransferDate TEXT, UserID TEXT,
+    RoomRate REAL, Flag TEXT, TransDate TEXT
+);
+CREATE INDEX IF NOT EXISTS PATIENT_DATA_tbPatientRoomTransfer_IDNum ON PATIENT_DATA..tbPatientRoomTransfer (IDNum);

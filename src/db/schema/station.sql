@@ -43,7 +43,12 @@ CREATE INDEX IF NOT EXISTS STATION_tbNurseCommunicationFile_Pending ON STATION_t
 -- Discharge notices: RecordStatus 'P' preliminary, 'F' final.
 CREATE TABLE IF NOT EXISTS STATION..tbNurseDischargeNotice (
     IDNum TEXT, HospNum TEXT, RoomID TEXT, RecordStatus TEXT,
-    NoticeDate TEXT, OrderedDate TEXT, DischargeNurse TEXT, Remarks TEXT
+    NoticeDate TEXT, OrderedDate TEXT, DischargeNurse TEXT, Remarks TEXT,
+    -- The discharge order behind the notice, as the chart sends it. RecordStatus as sent 'S'
+    -- (preliminary) or 'F' (final); Billing sets 'Y' (processing sheet forwarded) and 'P'
+    -- (processing sheet printed); 'X' a revoked order, kept for the record.
+    BillUpTo TEXT, OperationDate TEXT, Procedures TEXT, MedicalFees TEXT, FinalDiagnosis TEXT,
+    PatientName TEXT, PatientType TEXT, UserID TEXT, RevokedBy TEXT, RevokeDate TEXT, RevokeRemarks TEXT
 );
 CREATE INDEX IF NOT EXISTS STATION_tbNurseDischargeNotice_IDNum ON STATION_tbNurseDischargeNotice (IDNum, RecordStatus);
 

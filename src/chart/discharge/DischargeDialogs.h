@@ -1,0 +1,31 @@
+#pragma once
+// The chart's discharge order and discharge / room transfer dialogs: their connection to the
+// chart's action buttons, and what the two dialogs share.
+
+#include <QString>
+
+class QEvent;
+class QPlainTextEdit;
+class QWidget;
+
+namespace shell { class AppState; }
+
+namespace chart {
+
+class frmFinal;
+
+// Fills the chart's ShowDischargeOrder and ShowDischargeMenu: each shows its dialog modally.
+void installDischargeDialogs(frmFinal &chart, shell::AppState &app);
+
+namespace discharge {
+
+// A visit number (out-patient or emergency) ends in "B".
+bool isVisit(const QString &idNum);
+// Places a control by twips.
+void place(QWidget *w, int left, int top, int width, int height);
+// A key typed into a multi-line box goes in upper-cased; true when the key was taken here.
+bool typeUpperCase(QPlainTextEdit *box, QEvent *event);
+
+} // namespace discharge
+
+} // namespace chart
