@@ -195,6 +195,7 @@ void seedDemo(Database &d, const Settings &settings)
     seedDemoDischarge(d);
     seedDemoRegistration(d);
     seedDemoChartTabs(d);
+    seedDemoAdmissionRequests(d);
     tx.commit();
 }
 

@@ -30,6 +30,7 @@ void seedDemoReports(Database &d); // logbook and station log rows of the report
 void seedDemoClinicalSummary(Database &d); // confinement periods, medicines and results (DemoClinicalSummary.cpp)
 void seedDemoDischarge(Database &d); // discharge notices beyond the look-ups' (DemoDischarge.cpp)
 void seedDemoChartTabs(Database &d); // OR rooms and day, vital signs, allergies, profile (DemoChartTabs.cpp)
+void seedDemoAdmissionRequests(Database &d); // last numbers, admission requests (DemoAdmissionRequests.cpp)
 
 // Creates the demo database file at `path` when it does not exist yet.
 void createDemoDatabaseIfAbsent(const QString &path, const Settings &settings);
