@@ -7,6 +7,7 @@
 #include "ui/Twips.h"
 #include "ui/Ui.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -45,15 +46,16 @@ frmListERAdmission::frmListERAdmission(shell::AppState &app, QWidget *parent) : 
     layout->addWidget(frame);
     layout->addLayout(buttons);
 
-    int width = 0;
-    for (int w : kWidths)
-        width += ui::twips(w);
-    setFixedSize(width + 60, 420);
-
     connect(cmdOption[0], &QPushButton::clicked, this, &frmListERAdmission::RevokeRequest);
     connect(cmdOption[1], &QPushButton::clicked, this, &QDialog::accept);
     connect(mshflexList, &ui::FlexGrid::click, this, &frmListERAdmission::rowClicked);
     LoadList();
+
+    // A fixed dialog as wide as the list it opened with (within a screen's width).
+    int width = 0;
+    for (int c = 0; c < mshflexList->Cols(); ++c)
+        width += ui::twips(mshflexList->ColWidth(c));
+    setFixedSize(std::min(width + 70, 1500), 420);
 }
 
 void frmListERAdmission::LoadList()
@@ -65,8 +67,14 @@ void frmListERAdmission::LoadList()
         mshflexList->setColWidth(c, kWidths[c]);
     db::RowSet rs = m_app.db().call(QStringLiteral("Clinical_Area..KVPatientsForAdmission"));
     mshflexList->bind(rs);
-    for (int c = 0; c < 13; ++c)
-        mshflexList->setColWidth(c, kWidths[c]);
+    // The columns keep their widths, widened where a header or a value would be cut off.
+    const QFontMetrics metrics(mshflexList->font());
+    for (int c = 0; c < 13; ++c) {
+        int needed = 0;
+        for (int r = 0; c > 0 && r < mshflexList->Rows(); ++r)
+            needed = std::max(needed, ui::toTwips(metrics.horizontalAdvance(mshflexList->TextMatrix(r, c)) + 14));
+        mshflexList->setColWidth(c, std::max(kWidths[c], needed));
+    }
     if (mshflexList->Rows() <= 1) {
         mshflexList->setRows(2);
         mshflexList->setEnabled(false);

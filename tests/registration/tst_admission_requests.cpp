@@ -59,7 +59,9 @@ private slots:
         const ui::FlexGrid &g = *w.mshflexList;
         QCOMPARE(g.Rows(), 4);
         QCOMPARE(g.Cols(), 13);
-        QCOMPARE(g.ColWidth(1), 2500);
+        QCOMPARE(g.ColWidth(0), 1);
+        QVERIFY(g.ColWidth(1) >= 2500 && g.ColWidth(12) >= 1000);
+        QCOMPARE(g.TextMatrix(0, 1), QString("Patient Name"));
         QCOMPARE(g.TextMatrix(1, 3), QString("2026-000871B")); // newest first
         QCOMPARE(g.TextMatrix(1, 12), QString("Pending"));
         QCOMPARE(g.TextMatrix(rowOf(g, "2026-003002B"), 12), QString("Admitted"));

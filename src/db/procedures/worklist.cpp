@@ -136,7 +136,7 @@ RowSet saveAdmittingCommunication(Database &d, const Params &args)
 RowSet patientsForAdmission(Database &d, const Params &)
 {
     const QString sql =
-        QStringLiteral("SELECT %1 AS PatientName, C.HospNum AS \"Hospital #\", C.OPDIDNum AS \"OPD #\", "
+        QStringLiteral("SELECT %1 AS \"Patient Name\", C.HospNum AS \"Hospital #\", C.OPDIDNum AS \"OPD #\", "
                        "IFNULL((SELECT K.CorvaneNum FROM CLINICAL_AREA..tbKVPatient K WHERE K.IDNum = C.OPDIDNum "
                        "        ORDER BY K.DateRegistered DESC LIMIT 1), '') AS \"Corvane #\", "
                        "CASE WHEN IFNULL(C.RequestDate, '') = '' THEN '' ELSE strftime('%m/%d/%Y', C.RequestDate) END AS \"Date\", "
