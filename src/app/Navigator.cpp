@@ -111,6 +111,7 @@ void Navigator::wireWorklist(registration::frmCorvanePatients &w)
         m_app.ui().exec(panel);
     };
     w.OpenPatientList = [this] { showChild(&patientList()); };
+    w.ClosePatientList = [this] { closePatientList(); };
     wirePatientMenus(w);
 }
 

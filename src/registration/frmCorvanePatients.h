@@ -52,6 +52,8 @@ public:
     std::function<void()> OpenControlPanel;
     // "Corvane Registration": the hospital patient list, modeless.
     std::function<void()> OpenPatientList;
+    // A saved edit closes the hospital patient list, as every saved registration does.
+    std::function<void()> ClosePatientList;
 
     // ---- the front desk's action buttons
     QPushButton *lblRegister;  // "Corvane Registration"

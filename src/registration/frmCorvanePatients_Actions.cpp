@@ -41,7 +41,8 @@ void frmCorvanePatients::EditRegistration()
             dialog.CurrentlyRegistered = true;
             dialog.EnableFrames();
             dialog.Load();
-            m_app.ui().exec(dialog);
+            if (m_app.ui().exec(dialog) == QDialog::Accepted && ClosePatientList)
+                ClosePatientList();
         }
     });
     Search();

@@ -11,6 +11,8 @@
 #include "ui/FlexGrid.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFocusEvent>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -109,6 +111,23 @@ private slots:
                              "ON M.HospNum = K.HospNum WHERE M.LastName = 'NEWCOMB' AND K.IDNum = '4101B'")
                      .toInt(),
                  1);
+    }
+
+    // A saved edit from the worklist closes the patient list as well.
+    void worklistEditClosesThePatientList()
+    {
+        Main m;
+        QPointer<registration::frmSearch> list = &m.nav.patientList();
+        registration::frmCorvanePatients &w = m.nav.worklist();
+        QFocusEvent focus(QEvent::FocusIn, Qt::OtherFocusReason);
+        QApplication::sendEvent(w.txtSearch[2], &focus);
+        w.txtSearch[2]->setText("2026-001203");
+        QTest::keyClick(w.txtSearch[2], Qt::Key_Return);
+        w.finishLoading();
+        w.lblEdit->click();
+        settle();
+        QCOMPARE(m.f.ui.texts(), QStringList{"Registration details updated."});
+        QVERIFY(!list);
     }
 
     void menuAndWorklistOpenTheirWindows()
