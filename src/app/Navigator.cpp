@@ -5,6 +5,8 @@
 #include "chart/frame/frmFinal.h"
 #include "db/Database.h"
 #include "registration/frmCorvanePatients.h"
+#include "registration/frmInfo.h"
+#include "registration/frmListERAdmission.h"
 #include "registration/frmMasterSearch.h"
 #include "registration/frmRegistration.h"
 #include "registration/frmSearch.h"
@@ -108,7 +110,16 @@ void Navigator::wireWorklist(registration::frmCorvanePatients &w)
         shell::frmControlPanel panel(m_app, &m_main);
         m_app.ui().exec(panel);
     };
+    w.OpenPatientList = [this] { showChild(&patientList()); };
+    w.ClosePatientList = [this] { closePatientList(); };
     wirePatientMenus(w);
+}
+
+void Navigator::closePatientList()
+{
+    // The list is deleted once control is back in the event loop, after the dialogs above it.
+    if (m_patientList)
+        m_patientList->close();
 }
 
 void Navigator::wirePatientList(registration::frmSearch &w)
@@ -123,12 +134,23 @@ void Navigator::wirePatientList(registration::frmSearch &w)
         dialog.Pno = hospNum;
         dialog.IDNo = idNum;
         dialog.Load();
-        m_app.ui().exec(dialog);
+        // A saved registration closes the patient list too.
+        if (m_app.ui().exec(dialog) == QDialog::Accepted)
+            closePatientList();
     };
-    // "New Registration": the master search, modal.
+    // "New Registration": the master search, modal; a registration saved from it closes the
+    // patient list once the search has closed.
     w.OpenMasterSearch = [this, &w] {
+        bool saved = false;
         registration::frmMasterSearch search(m_app, &w);
+        search.CreateRegistration = [this, &w, &saved] {
+            auto dialog = std::make_unique<registration::frmRegistration>(m_app, &w);
+            dialog->Saved = [&saved] { saved = true; };
+            return dialog;
+        };
         m_app.ui().exec(search);
+        if (saved)
+            closePatientList();
     };
     wirePatientMenus(w);
 }
@@ -145,6 +167,27 @@ void Navigator::wire()
     };
     // "Registration" opens the hospital patient list, the registration search.
     m_main.OpenRegistration = [this](shell::mdiCorvaneMenu &) { showChild(&patientList()); };
+    m_main.OpenAdmissionRequests = [this](shell::mdiCorvaneMenu &main) {
+        try {
+            registration::frmListERAdmission list(m_app, &main);
+            m_app.ui().exec(list);
+        } catch (const db::DbError &e) {
+            m_app.ui().message(ui::Ui::failureText(e.text()), ui::Buttons::OK, ui::Icon::Information,
+                               QStringLiteral("Notification"));
+        }
+    };
+    // The patient of the worklist's selected row.
+    m_main.OpenPersonalInfo = [this](shell::mdiCorvaneMenu &main) {
+        if (!m_worklist)
+            return;
+        const ui::FlexGrid &grid = *m_worklist->mshflexList;
+        const int row = m_app.SelectedListRow;
+        if (row < 1 || row >= grid.Rows())
+            return;
+        registration::frmInfo info(m_app, grid.TextMatrix(row, 1), grid.TextMatrix(row, 2), grid.TextMatrix(row, 3),
+                                   grid.TextMatrix(row, 4), &main);
+        m_app.ui().exec(info);
+    };
     wireDischargeNotices();
 }
 

@@ -40,6 +40,7 @@ private:
     void wireWorklist(registration::frmCorvanePatients &w);
     void wirePatientList(registration::frmSearch &w);
     void wireDischargeNotices();
+    void closePatientList();
 
     shell::AppState &m_app;
     shell::mdiCorvaneMenu &m_main;

@@ -55,6 +55,15 @@ frmCorvanePatients::frmCorvanePatients(shell::AppState &app, QWidget *parent)
 
     m_cases = new pctMultiPackage(app, this);
 
+    connect(lblRegister, &QPushButton::clicked, this, [this] {
+        if (OpenPatientList)
+            OpenPatientList();
+    });
+    connect(lblEdit, &QPushButton::clicked, this, &frmCorvanePatients::EditRegistration);
+    connect(lblRevoke, &QPushButton::clicked, this, &frmCorvanePatients::RevokeRegistration);
+    connect(lblAdmit, &QPushButton::clicked, this, &frmCorvanePatients::TagForAdmission);
+    connect(lblDischarge, &QPushButton::clicked, this, &frmCorvanePatients::DischargeFromCorvane);
+
     connect(mshflexList, &ui::FlexGrid::click, this, [this] { SelectPatient(); });
     connect(mshflexList, &ui::FlexGrid::dblClick, this, [this] { OpenSelectedChart(); });
     connect(mshflexList, &ui::FlexGrid::keyDown, this, [this](QKeyEvent *e) {

@@ -31,6 +31,17 @@ public:
     // Puts the five action buttons back to their resting look.
     void ResetActionButtons();
 
+    // ---- the action buttons (each on the current row and the selected-patient values)
+    // "Edit Registration": the registration dialog in edit mode, modal; then the list reloads.
+    void EditRegistration();
+    // "Revoke Registration": after the charge and pending-request checks, the question and the
+    // approval, revokes the admission's registrations.
+    void RevokeRegistration();
+    // "For Admission": records an admission request for an out-patient visit, approved first.
+    void TagForAdmission();
+    // "Discharge (Corvane)": discharges the admission's active registration, approved.
+    void DischargeFromCorvane();
+
     // ---- hooks (empty: nothing happens)
     // Opens the chart for a hospital number and admission number (the chart reloads its
     // header for them every time).
@@ -39,8 +50,12 @@ public:
     std::function<void(const QPoint &globalPos)> PopupInquiry;
     // F10: the control panel, modal.
     std::function<void()> OpenControlPanel;
+    // "Corvane Registration": the hospital patient list, modeless.
+    std::function<void()> OpenPatientList;
+    // A saved edit closes the hospital patient list, as every saved registration does.
+    std::function<void()> ClosePatientList;
 
-    // ---- the front desk's action buttons; their actions are connected by their owners
+    // ---- the front desk's action buttons
     QPushButton *lblRegister;  // "Corvane Registration"
     QPushButton *lblEdit;      // "Edit Registration"
     QPushButton *lblRevoke;    // "Revoke Registration"
@@ -58,6 +73,10 @@ protected:
 
 private:
     void centreCasePicker();
+    // Runs an action; a database failure is shown with the notice to call the IT department.
+    void runAction(const std::function<void()> &action);
+    // The patient name of the current row, as the action messages quote it.
+    QString rowName() const { return cell(3); }
 
     pctMultiPackage *m_cases;
     int m_selectedRow = -1; // the row the last click confirmed; -1 when it found nothing

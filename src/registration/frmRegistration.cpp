@@ -1,10 +1,12 @@
 #include "registration/frmRegistration.h"
 
+#include "components/Anvelo/clsCurrentuser.h"
 #include "components/Dernival/clsCodeSearch.h"
 #include "db/Database.h"
 #include "registration/RegistrationLookups.h"
 #include "shell/AppState.h"
 #include "shell/PatientLookups.h"
+#include "shell/ReportRunner.h"
 #include "shell/modHelpers.h"
 #include "ui/KeyRules.h"
 #include "ui/Twips.h"
@@ -665,15 +667,310 @@ void frmRegistration::Timer1Tick()
     }
 }
 
-bool frmRegistration::SaveRegistration() { return false; }
+namespace {
+
+bool isMarker(const QLineEdit *box) { return box->text() == frmRegistration::Marker(); }
+
+bool isNumeric(const QString &text)
+{
+    bool ok = false;
+    text.trimmed().toDouble(&ok);
+    return ok;
+}
+
+// Refuses the save with a message and puts the focus on the box.
+bool refuse(shell::AppState &app, const QString &text, ui::Icon icon, const QString &title, QWidget *focus)
+{
+    app.ui().message(text, ui::Buttons::OK, icon, title);
+    if (focus)
+        focus->setFocus();
+    return false;
+}
+
+} // namespace
+
+bool frmRegistration::ValidateRegistration()
+{
+    const QString notification = QStringLiteral("Notification");
+    const auto empty = [](const QLineEdit *box) { return box->text().trimmed().isEmpty(); };
+    if (empty(txtLastName))
+        return refuse(m_app, QStringLiteral("Last name should not be empty."), ui::Icon::Critical, notification,
+                      txtLastName);
+    if (empty(txtFirstName))
+        return refuse(m_app, QStringLiteral("First name should not be empty."), ui::Icon::Critical, notification,
+                      txtFirstName);
+    if (!optMale->isChecked() && !optFemale->isChecked()) {
+        refuse(m_app, QStringLiteral("Gender is required."), ui::Icon::Information, notification, optMale);
+        optMale->setChecked(false);
+        return false;
+    }
+    if (txtBirthDate->displayText().trimmed() == QLatin1String("/  /"))
+        return refuse(m_app, QStringLiteral("Please enter the birthdate"), ui::Icon::None, notification, txtBirthDate);
+    if (empty(txtZipCode) || empty(txtZipCodeName))
+        return refuse(m_app, QStringLiteral("Zip code is required."), ui::Icon::None, notification, txtZipCode);
+    if (cboCivilStatus->currentText().trimmed().isEmpty())
+        return refuse(m_app, QStringLiteral("Civil status is required."), ui::Icon::None, notification, nullptr);
+    if (empty(txtNationalityID) || empty(txtNationality))
+        return refuse(m_app, QStringLiteral("Nationality is required."), ui::Icon::None, notification,
+                      txtNationalityID);
+    if (empty(txtReligionID) || empty(txtReligion))
+        return refuse(m_app, QStringLiteral("Religion is required."), ui::Icon::None, notification, txtReligionID);
+    if (empty(txtDoctorID) || empty(txtDoctorName))
+        return refuse(m_app, QStringLiteral("Attending doctor is required."), ui::Icon::None, notification,
+                      txtDoctorID);
+    // Every road that registers a patient already on file is checked: the patient list's
+    // (Pno) and the master search's (the hospital number box).
+    const QString hospNum = !Pno.trimmed().isEmpty() ? Pno.trimmed()
+                            : isMarker(txtHospNum)   ? QString()
+                                                     : txtHospNum->text().trimmed();
+    if (!EditCorvanePatient && !hospNum.isEmpty() && shell::IsKVPatientActive(m_app, hospNum))
+        return refuse(m_app, QStringLiteral("This patient is currently registered as Corvane patient."),
+                      ui::Icon::Information, QStringLiteral("Message"), nullptr);
+    return true;
+}
+
+bool frmRegistration::NewHospitalNumber()
+{
+    try {
+        db::RowSet rs = m_app.db().call(QStringLiteral("Patient_Data..sp_adm_GetNewHospNum"));
+        if (!rs.next() || rs.text(QStringLiteral("@HospNum")).trimmed().isEmpty())
+            throw db::DbError(QStringLiteral("No hospital number was returned."));
+        m_hospNum = rs.text(QStringLiteral("@HospNum")).trimmed();
+        return true;
+    } catch (const db::DbError &e) {
+        m_numberMessage = QStringLiteral("Unable to assign a new hospnum");
+        m_numberTitle = QStringLiteral("Error");
+        m_failure = e.text();
+        return false;
+    }
+}
+
+bool frmRegistration::NextOpdNumber()
+{
+    const QVariant last = m_app.db().scalar(QStringLiteral("SELECT opdID FROM Patient_data..tbAdmLastNumber LIMIT 1"));
+    if (!last.isValid()) {
+        m_numberMessage = QStringLiteral("Unable to generate new OPD number.");
+        m_numberTitle = QStringLiteral("Notification");
+        return false;
+    }
+    m_newOpd = QString::number(last.toLongLong() + 1);
+    return true;
+}
+
+qint32 frmRegistration::NextDepartmentNumber()
+{
+    const QVariant largest = m_app.db().scalar(QStringLiteral(
+        "SELECT IFNULL(MAX(CAST(CorvaneNum AS INTEGER)), 0) AS CorvaneNum FROM Clinical_Area..tbKVPatient"));
+    return largest.isValid() ? qint32(largest.toLongLong() + 1) : 1;
+}
+
+void frmRegistration::write(const QString &sql, const QVariantList &params) { m_app.db().execute(sql, params); }
+
+void frmRegistration::writeMaster(bool insert)
+{
+    const QDate born = parseMaskDate(txtBirthDate->displayText());
+    const QString sex = optMale->isChecked() ? QStringLiteral("M") : optFemale->isChecked() ? QStringLiteral("F") : QString();
+    const QVariantList values{txtLastName->text(),  txtFirstName->text(),
+                              txtMiddleName->text(), txtHouseStreet->text(),
+                              txtBarangay->text(),  txtZipCode->text(),
+                              born.isValid() ? QVariant(born.toString(Qt::ISODate)) : QVariant(),
+                              txtAge->text(),       QString::number(cboCivilStatus->currentIndex()),
+                              txtMobile->text(),    txtTelNum->text(),
+                              txtEmail->text(),     sex,
+                              txtOccupation->text()};
+    if (insert) {
+        write(QStringLiteral("INSERT INTO Patient_data..tbMaster (Hospnum, LastName, FirstName, MiddleName, HouseStreet, "
+                             "Barangay, ZipCode, BirthDate, Age, CivilStatus, Cellnum, Telnum, Email, Sex, Occupation) "
+                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+              QVariantList{m_hospNum} + values);
+    } else {
+        write(QStringLiteral("UPDATE Patient_data..tbMaster SET LastName = ?, FirstName = ?, MiddleName = ?, "
+                             "HouseStreet = ?, Barangay = ?, ZipCode = ?, BirthDate = ?, Age = ?, CivilStatus = ?, "
+                             "Cellnum = ?, Telnum = ?, Email = ?, Sex = ?, Occupation = ? WHERE Hospnum = ?"),
+              values + QVariantList{m_hospNum});
+    }
+}
+
+void frmRegistration::writeMaster2(bool insert)
+{
+    const QVariantList values{txtBirthPlace->text(),      txtNationalityID->text(),   txtReligionID->text(),
+                              txtSpouse->text(),          txtSpouseEmployer->text(),  txtContactName->text(),
+                              txtContactRelation->text(), txtContactAddress->text(),  txtContactContact->text(),
+                              txtFather->text(),          txtMother->text()};
+    // A patient on file without a second master record gets one, so the typed details are kept.
+    if (!insert && m_app.db().execute(QStringLiteral("UPDATE Patient_data..tbMaster2 SET Birthplace = ?, "
+                                                     "Nationalityid = ?, Religionid = ?, Spouse = ?, SpouseEmpName = ?, "
+                                                     "ContactName = ?, ContactRelation = ?, ContactAddress = ?, "
+                                                     "ContactTelnum = ?, Father = ?, Mother = ? WHERE Hospnum = ?"),
+                                      values + QVariantList{m_hospNum}) > 0)
+        return;
+    write(QStringLiteral("INSERT INTO Patient_data..tbMaster2 (Hospnum, Birthplace, Nationalityid, Religionid, Spouse, "
+                         "SpouseEmpName, ContactName, ContactRelation, ContactAddress, ContactTelnum, Father, Mother) "
+                         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+          QVariantList{m_hospNum} + values);
+}
+
+bool frmRegistration::SaveRegistration()
+{
+    m_failure.clear();
+    m_numberMessage.clear();
+    m_hospNum.clear();
+    m_idNum.clear();
+    m_kvNum.clear();
+    m_newOpd.clear();
+    const bool newPatient = isMarker(txtHospNum);
+    const bool newVisit = isMarker(txtIDNum);
+    const bool newCase = isMarker(txtKVNum);
+    if (newPatient || newVisit)
+        m_app.PatientType = QStringLiteral("O");
+    db::Database &d = m_app.db();
+    try {
+        // The question comes before any number is drawn, so declining uses up none.
+        if (newPatient) {
+            const QString age = txtAge->text().trimmed();
+            db::RowSet similar = d.call(QStringLiteral("PATIENT_DATA..sp_AOPD_SearchSimilarRecords"),
+                                        {txtLastName->text(), txtFirstName->text(), age.isEmpty() ? 0 : age.toInt()});
+            if (similar.next() &&
+                m_app.ui().message(QStringLiteral("There is a registered patient(s) with the same last name, first "
+                                                  "name and age. Would you like to continue?"),
+                                   ui::Buttons::YesNo, ui::Icon::None, QStringLiteral("NOTIFICATION")) == ui::Answer::No) {
+                m_app.ui().message(QStringLiteral("Registration Cancelled."));
+                return false;
+            }
+        }
+        // A department number kept from the box must be a number.
+        if (!newCase && !(EditCorvanePatient && isNumeric(txtKVNum->text()))) {
+            m_app.ui().message(QStringLiteral("There's an error while saving. "), ui::Buttons::OK, ui::Icon::Critical,
+                               QStringLiteral("Message"));
+            return false;
+        }
+
+        const QString user = m_app.CurrentUser ? m_app.CurrentUser->EmployeeCode() : QString();
+        const QString doctor = txtDoctorID->text().trimmed();
+        const QString boxIdNum = txtIDNum->text().trimmed();
+        bool alreadyRegistered = false;
+        bool numbersDrawn = true;
+        {
+            // One transaction: the numbers are drawn under its write lock, so no other station
+            // draws the same ones, and every row lands or none does.
+            db::Transaction tx(d);
+            if (!EditCorvanePatient && !newPatient && shell::IsKVPatientActive(m_app, txtHospNum->text().trimmed())) {
+                alreadyRegistered = true;
+            } else {
+                m_kvNum = newCase ? QString::number(NextDepartmentNumber()) : txtKVNum->text().trimmed();
+                if (newPatient)
+                    numbersDrawn = NewHospitalNumber();
+                else
+                    m_hospNum = txtHospNum->text().trimmed();
+                if (numbersDrawn && newVisit)
+                    numbersDrawn = NextOpdNumber();
+            }
+            if (!alreadyRegistered && numbersDrawn) {
+                m_idNum = newVisit ? m_newOpd + QLatin1Char('B') : boxIdNum;
+                const bool inPatient = m_app.PatientType == QLatin1String("I");
+                const QString accountBox = txtAccountID->text();
+                if (EditCorvanePatient) {
+                    writeMaster(false);
+                    writeMaster2(false);
+                    write(inPatient ? QStringLiteral("UPDATE Patient_data..tbPatient SET AccountNum = ?, Userid = ? "
+                                                     "WHERE IDNum = ?")
+                                    : QStringLiteral("UPDATE Patient_data..tbOutPatient SET AccountNum = ?, Userid = ? "
+                                                     "WHERE IDNum = ?"),
+                          {accountBox, user, boxIdNum});
+                    write(QStringLiteral("UPDATE Clinical_Area..tbKVPatient SET DoctorID = ? WHERE IDNum = ?"),
+                          {doctor, boxIdNum});
+                    if (inPatient)
+                        write(QStringLiteral("UPDATE Patient_data..tbPatient SET isCorvane = 1 WHERE IDNum = ?"),
+                              {boxIdNum});
+                    else
+                        write(QStringLiteral("UPDATE Patient_data..tbOutPatient SET isCorvane = 1, AccountNum = ?, "
+                                             "DoctorID1 = ? WHERE IDNum = ?"),
+                              {accountBox, doctor, boxIdNum});
+                } else {
+                    if (newVisit) {
+                        write(QStringLiteral("UPDATE Patient_data..tbAdmLastNumber SET opdID = ?"), {m_newOpd.toLongLong()});
+                        write(QStringLiteral("INSERT INTO Patient_data..tbOutPatient (HospNum, IDNum, AdmDate, AccountNum, "
+                                             "Userid, isCorvane, DoctorID1) VALUES (?, ?, GETDATE(), ?, ?, 1, ?)"),
+                              {m_hospNum, m_idNum, accountBox, user, doctor});
+                    }
+                    writeMaster(newPatient);
+                    writeMaster2(newPatient);
+                    if (newPatient) {
+                        if (accountBox == Marker())
+                            write(QStringLiteral("UPDATE Patient_data..tbOutPatient SET AccountNum = ? WHERE IDNum = ?"),
+                                  {m_hospNum, m_idNum});
+                        write(QStringLiteral("INSERT INTO Patient_data..tbOutpatientHistory (IDNum, ChiefComplaints) "
+                                             "VALUES (?, ?)"),
+                              {m_idNum, txtChiefComplain->toPlainText()});
+                    }
+                }
+                d.call(QStringLiteral("CLINICAL_AREA..KVSavetbKVPatient"),
+                       {m_hospNum, m_idNum, m_kvNum, QStringLiteral("X"),
+                        accountBox == Marker() ? m_hospNum : accountBox, doctor, m_app.PatientType, QString(), user});
+                tx.commit();
+            }
+        }
+        // A number that cannot be drawn stops the save; its message waits for the rollback.
+        if (!numbersDrawn) {
+            m_app.ui().message(m_numberMessage, ui::Buttons::OK,
+                               m_numberTitle == QLatin1String("Error") ? ui::Icon::Critical : ui::Icon::Information,
+                               m_numberTitle);
+            return false;
+        }
+        if (alreadyRegistered) {
+            m_app.ui().message(QStringLiteral("This patient is currently registered as Corvane patient."),
+                               ui::Buttons::OK, ui::Icon::Information, QStringLiteral("Message"));
+            return false;
+        }
+        return true;
+    } catch (const db::DbError &e) {
+        m_failure = e.text();
+        return false;
+    }
+}
+
+bool frmRegistration::printForm()
+{
+    try {
+        shell::OpenReport(m_app, shell::ReportPath(QStringLiteral("KVRegistrationForm.RPT")), {m_idNum});
+        shell::ShowReport(m_app, false, QStringLiteral("Print Registration Form"), false, true);
+        return true;
+    } catch (const std::exception &e) {
+        const auto *dbError = dynamic_cast<const db::DbError *>(&e);
+        m_app.ui().message(ui::Ui::failureText(dbError ? dbError->text() : QString::fromLocal8Bit(e.what())),
+                           ui::Buttons::OK, ui::Icon::Information, QStringLiteral("Notification"));
+        return false;
+    }
+}
 
 void frmRegistration::saveClicked()
 {
-    if (!CheckBirthDate())
+    try {
+        if (!ValidateRegistration())
+            return;
+    } catch (const db::DbError &e) {
+        m_app.ui().message(ui::Ui::failureText(e.text()), ui::Buttons::OK, ui::Icon::Critical,
+                           QStringLiteral("Notification"));
         return;
-    if (!SaveRegistration())
+    }
+    if (!SaveRegistration()) {
+        QString text = QStringLiteral("Registration failed.");
+        if (!m_failure.isEmpty())
+            text += QStringLiteral("\n\n") + m_failure;
+        m_app.ui().message(text, ui::Buttons::OK, ui::Icon::Information, QStringLiteral("Message"));
         return;
+    }
+    if (EditCorvanePatient)
+        m_app.ui().message(QStringLiteral("Registration details updated."), ui::Buttons::OK, ui::Icon::Information,
+                           QStringLiteral("Notification"));
+    else
+        m_app.ui().message(QStringLiteral("Successfully registered as Corvane patient."), ui::Buttons::OK,
+                           ui::Icon::Information, QStringLiteral("Message"));
+    // The registration is committed; the form is printed from what was stored.
+    printForm();
     clearModeMembers();
+    if (Saved)
+        Saved();
     accept();
 }
 

@@ -2,12 +2,14 @@
 // "Hemodialysis Registration": the dialog in which a hospital patient is registered to the
 // department. Its openers set the mode members (or the program-wide FromMasterSearch) and call
 // Load(), which loads the admission, the visit or the card's patient; they may then fill boxes
-// themselves before showing it. The save itself is SaveRegistration(), called by "&Save/Print"
-// after the dialog's own checks.
+// themselves before showing it. "&Save/Print" runs ValidateRegistration(), then
+// SaveRegistration() (one transaction), then prints the registration form.
 
 #include <QDialog>
 #include <QString>
+#include <QVariantList>
 
+#include <functional>
 #include <memory>
 
 class QComboBox;
@@ -68,9 +70,26 @@ public:
     // One tick of the clock: reads the server time into the "Time" box.
     void Timer1Tick();
 
-    // The save of the registration: the dialog's own checks have passed. True when saved, which
-    // clears the mode members and closes the dialog. Nothing is saved here yet.
+    // The checks of the boxes, in order; the first that fails shows its message, takes the focus
+    // where it belongs and gives false.
+    bool ValidateRegistration();
+    // The save: the similar-records question for a new patient, then the numbers and every write
+    // in one transaction. False (with nothing written and no number used) when the user declined,
+    // a number could not be drawn or a write failed; FailureReason() then tells why, if known.
     virtual bool SaveRegistration();
+    QString FailureReason() const { return m_failure; }
+    // The number draws of the save; they run inside its transaction. The first two put the number
+    // into the save and give false (with the message to show) when none can be drawn.
+    bool NewHospitalNumber();
+    bool NextOpdNumber();
+    qint32 NextDepartmentNumber();
+    // The numbers the last save used: hospital number, admission or visit number, department number.
+    QString SavedHospNum() const { return m_hospNum; }
+    QString SavedIDNum() const { return m_idNum; }
+    QString SavedKVNum() const { return m_kvNum; }
+
+    // Runs after a successful save, before the dialog closes (its opener closes the patient list).
+    std::function<void()> Saved;
 
     // ---- controls
     QGroupBox *fraName, *fraGender, *fraBirth, *fraHospital, *fraPersonal, *fraSpouse, *fraParents, *fraContact,
@@ -113,7 +132,16 @@ private:
     Dernival::clsCodeSearch &codeSearch();
 
     shell::AppState &m_app;
+    // One write of the save; the statement text uses the hospital's table names.
+    void write(const QString &sql, const QVariantList &params);
+    void writeMaster(bool insert);
+    void writeMaster2(bool insert);
+    bool printForm();
+
     bool m_loaded = false;
+    QString m_hospNum, m_idNum, m_kvNum, m_newOpd;
+    QString m_failure;
+    QString m_numberMessage, m_numberTitle; // a number draw's refusal, shown after the rollback
     bool m_checking = false;
     std::unique_ptr<Dernival::clsCodeSearch> m_ownCodeSearch;
 };

@@ -330,8 +330,22 @@ private slots:
         d.CurrentlyRegistered = true;
         d.IDNo = "X";
         f.app->FromMasterSearch = true;
+        // Every required box but the birth date.
+        d.txtLastName->setText("REYES");
+        d.txtFirstName->setText("ANA");
+        d.optFemale->setChecked(true);
+        d.txtZipCode->setText("1000");
+        d.txtZipCodeName->setText("MANILA, METRO MANILA");
+        d.cboCivilStatus->setCurrentIndex(1);
+        d.txtNationalityID->setText("FIL");
+        d.txtNationality->setText("FILIPINO");
+        d.txtReligionID->setText("RC");
+        d.txtReligion->setText("ROMAN CATHOLIC");
+        d.txtDoctorID->setText("1001");
+        d.txtDoctorName->setText("DR. REYES, ANTONIO");
         d.cmdSave->click(); // empty birth date: refused
         QCOMPARE(d.saves, 0);
+        QCOMPARE(f.ui.texts(), QStringList{"Please enter the birthdate"});
         d.txtBirthDate->setText("05/10/1972");
         d.cmdSave->click();
         QCOMPARE(d.saves, 1);

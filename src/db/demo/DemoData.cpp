@@ -196,6 +196,7 @@ void seedDemo(Database &d, const Settings &settings)
     seedDemoRegistration(d);
     seedDemoChartTabs(d);
     seedDemoNotes(d);
+    seedDemoAdmissionRequests(d);
     tx.commit();
 }
 

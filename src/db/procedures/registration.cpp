@@ -13,17 +13,21 @@ namespace {
 
 QString arg(const Params &args, int i) { return args.value(i).toString().trimmed(); }
 
-// The civil status as the dialog's list names it; a widow(er) is "WIDOW/ER".
+// The civil status as the dialog's list names it; a widow(er) is "WIDOW/ER". The registration
+// save stores the list position ("0" to "5"), older records the name.
 const QString kCivilName =
     QStringLiteral("CASE UPPER(TRIM(IFNULL(M.CivilStatus, ''))) WHEN 'CHILD' THEN 'Child' WHEN 'SINGLE' THEN 'Single' "
                    "WHEN 'MARRIED' THEN 'Married' WHEN 'WIDOW' THEN 'WIDOW/ER' WHEN 'WIDOWED' THEN 'WIDOW/ER' "
                    "WHEN 'WIDOW/ER' THEN 'WIDOW/ER' WHEN 'SEPARATED' THEN 'Separated' WHEN 'DIVORCED' THEN 'Divorced' "
-                   "ELSE IFNULL(M.CivilStatus, '') END");
+                   "WHEN '0' THEN 'Child' WHEN '1' THEN 'Single' WHEN '2' THEN 'Married' WHEN '3' THEN 'WIDOW/ER' "
+                   "WHEN '4' THEN 'Separated' WHEN '5' THEN 'Divorced' ELSE IFNULL(M.CivilStatus, '') END");
 // Its position in the dialog's list, "" when it has none.
 const QString kCivilCode =
     QStringLiteral("CASE UPPER(TRIM(IFNULL(M.CivilStatus, ''))) WHEN 'CHILD' THEN '0' WHEN 'SINGLE' THEN '1' "
                    "WHEN 'MARRIED' THEN '2' WHEN 'WIDOW' THEN '3' WHEN 'WIDOWED' THEN '3' WHEN 'WIDOW/ER' THEN '3' "
-                   "WHEN 'SEPARATED' THEN '4' WHEN 'DIVORCED' THEN '5' ELSE '' END");
+                   "WHEN 'SEPARATED' THEN '4' WHEN 'DIVORCED' THEN '5' "
+                   "WHEN '0' THEN '0' WHEN '1' THEN '1' WHEN '2' THEN '2' WHEN '3' THEN '3' WHEN '4' THEN '4' "
+                   "WHEN '5' THEN '5' ELSE '' END");
 
 // Age in completed years on `today` of an ISO birth date; "" without one.
 QString ageOn(const QString &birth, const QDate &today)
@@ -226,10 +230,58 @@ RowSet patientInfoByHospitalNo(Database &d, const Params &args)
     return withAge(d, std::move(rs), QStringLiteral("BirthDate"));
 }
 
+// A new hospital number, drawn from the counter of tbAdmLastNumber: the next number not yet in
+// the patient master, six digits wide. Returned as the output value "@HospNum". Runs inside the
+// caller's transaction (or its own), so the draw and the caller's writes land together.
+RowSet getNewHospNum(Database &d, const Params &)
+{
+    Transaction tx(d);
+    QVariant last = d.scalar(QStringLiteral("SELECT HospNum FROM PATIENT_DATA..tbAdmLastNumber LIMIT 1"));
+    if (!last.isValid())
+        throw DbError(QStringLiteral("The hospital number counter (tbAdmLastNumber) has no row."));
+    qint64 next = last.toLongLong();
+    QString hospNum;
+    do {
+        ++next;
+        hospNum = QStringLiteral("%1").arg(next, 6, 10, QLatin1Char('0'));
+        if (hospNum.size() > 8)
+            throw DbError(QStringLiteral("The hospital numbers are used up."));
+    } while (d.scalar(QStringLiteral("SELECT 1 FROM PATIENT_DATA..tbMaster WHERE HospNum = ?"), {hospNum}).isValid());
+    d.execute(QStringLiteral("UPDATE PATIENT_DATA..tbAdmLastNumber SET HospNum = ?"), {next});
+    tx.commit();
+    return RowSet::fromRows({QStringLiteral("@HospNum")}, {{hospNum}});
+}
+
+// The department registration of an admission or visit. Arguments: hospital number, admission
+// number, department number, status, account, doctor, patient class ("I"/"O"), remarks (not
+// kept), user. The admission's registration under that department number is updated; without
+// one a new registration is recorded, registered now by the user.
+RowSet saveKVPatient(Database &d, const Params &args)
+{
+    const QString hospNum = arg(args, 0), idNum = arg(args, 1), kvNum = arg(args, 2), status = arg(args, 3),
+                  account = arg(args, 4), doctor = arg(args, 5), type = arg(args, 6), user = arg(args, 8);
+    if (hospNum.isEmpty() || idNum.isEmpty() || kvNum.isEmpty())
+        throw DbError(QStringLiteral("KVSavetbKVPatient: the hospital, admission and department numbers are required."));
+    Transaction tx(d);
+    const int updated =
+        d.execute(QStringLiteral("UPDATE CLINICAL_AREA..tbKVPatient SET HospNum = ?, AccountNum = ?, DoctorID = ?, "
+                                 "PatientType = ?, RecordStatus = ? WHERE IDNum = ? AND CorvaneNum = ?"),
+                  {hospNum, account, doctor, type, status, idNum, kvNum});
+    if (updated == 0)
+        d.execute(QStringLiteral("INSERT INTO CLINICAL_AREA..tbKVPatient (CorvaneNum, HospNum, IDNum, AccountNum, "
+                                 "DoctorID, PatientType, RecordStatus, DateRegistered, RegisteredBy) "
+                                 "VALUES (?, ?, ?, ?, ?, ?, ?, GETDATE(), ?)"),
+                  {kvNum, hospNum, idNum, account, doctor, type, status, user});
+    tx.commit();
+    return {};
+}
+
 } // namespace
 
 void registerRegistrationProcedures(Database &d)
 {
+    d.registerProcedure(QStringLiteral("PATIENT_DATA..sp_adm_GetNewHospNum"), getNewHospNum);
+    d.registerProcedure(QStringLiteral("CLINICAL_AREA..KVSavetbKVPatient"), saveKVPatient);
     d.registerProcedure(QStringLiteral("PATIENT_DATA..sp_Adm_MasterPatientSearch"), masterPatientSearch);
     d.registerProcedure(QStringLiteral("PATIENT_DATA..sp_Adm_ValidateLastName"), validateLastName);
     d.registerProcedure(QStringLiteral("PATIENT_DATA..sp_Adm_ComputePatientsOldAccounts"), computeOldAccounts);

@@ -111,10 +111,63 @@ RowSet getKVPatientList(Database &d, const Params &args)
     return d.query(sql, params);
 }
 
+// Records an admission request for an out-patient visit: hospital number, visit number, the
+// approving user. A visit carries one live request: while one is pending or admitted no other is
+// added; after a revoke a new one may be raised.
+RowSet saveAdmittingCommunication(Database &d, const Params &args)
+{
+    const QString hospNum = arg(args, 0).trimmed(), visit = arg(args, 1).trimmed(), user = arg(args, 2).trimmed();
+    if (hospNum.isEmpty() || visit.isEmpty())
+        throw DbError(QStringLiteral("sp_ER_Save_Admitting_Communication: the hospital and visit numbers are required."));
+    Transaction tx(d);
+    if (!d.scalar(QStringLiteral("SELECT 1 FROM PATIENT_DATA..tbER_Admitting_Communication WHERE OPDIDNum = ? "
+                                 "AND IFNULL(RecordStatus, '') IN ('', 'A')"),
+                  {visit})
+             .isValid())
+        d.execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbER_Admitting_Communication (HospNum, OPDIDNum, "
+                                 "RequestDate, RequestedBy, RecordStatus) VALUES (?, ?, GETDATE(), ?, '')"),
+                  {hospNum, visit, user});
+    tx.commit();
+    return {};
+}
+
+// The department's admission requests (visits with a department registration), newest first,
+// in twelve columns; the third is the visit number and the last the status text.
+RowSet patientsForAdmission(Database &d, const Params &)
+{
+    const QString sql =
+        QStringLiteral("SELECT %1 AS \"Patient Name\", C.HospNum AS \"Hospital #\", C.OPDIDNum AS \"OPD #\", "
+                       "IFNULL((SELECT K.CorvaneNum FROM CLINICAL_AREA..tbKVPatient K WHERE K.IDNum = C.OPDIDNum "
+                       "        ORDER BY K.DateRegistered DESC LIMIT 1), '') AS \"Corvane #\", "
+                       "CASE WHEN IFNULL(C.RequestDate, '') = '' THEN '' ELSE strftime('%m/%d/%Y', C.RequestDate) END AS \"Date\", "
+                       "CASE WHEN D.DoctorID IS NULL THEN '' ELSE 'DR. ' || IFNULL(D.LastName, '') || ', ' || "
+                       "IFNULL(D.FirstName, '') END AS \"Attending Doctor\", "
+                       "CASE WHEN IFNULL(C.RequestDate, '') = '' THEN '' ELSE %2 END AS \"Time\", "
+                       "CASE WHEN U.EmployeeID IS NULL THEN IFNULL(C.RequestedBy, '') ELSE TRIM(IFNULL(U.FirstName, '') || ' ' || "
+                       "IFNULL(U.LastName, '')) END AS \"Requested By\", "
+                       "IFNULL(O.AccountNum, '') AS \"Account\", "
+                       "IFNULL(CO.Company, CASE WHEN IFNULL(O.AccountNum, '') IN ('', C.HospNum) THEN 'PERSONAL' ELSE '' END) AS \"Company\", "
+                       "IFNULL(C.AdmIDNum, '') AS \"Adm. No.\", "
+                       "CASE IFNULL(C.RecordStatus, '') WHEN '' THEN 'Pending' WHEN 'A' THEN 'Admitted' "
+                       "WHEN 'R' THEN 'Revoked' ELSE C.RecordStatus END AS \"Status\" "
+                       "FROM PATIENT_DATA..tbER_Admitting_Communication C "
+                       "JOIN PATIENT_DATA..tbMaster M ON M.HospNum = C.HospNum "
+                       "LEFT JOIN PATIENT_DATA..tbOutPatient O ON O.IDNum = C.OPDIDNum "
+                       "LEFT JOIN BUILD_FILE..tbCoDoctor D ON D.DoctorID = O.DoctorID1 "
+                       "LEFT JOIN BUILD_FILE..tbCoCompany CO ON CO.AccountNum = O.AccountNum "
+                       "LEFT JOIN PASSWORD..tbpasswordmain U ON U.EmployeeID = C.RequestedBy "
+                       "WHERE EXISTS (SELECT 1 FROM CLINICAL_AREA..tbKVPatient K WHERE K.IDNum = C.OPDIDNum) "
+                       "ORDER BY C.RequestDate DESC, C.RequestID DESC")
+            .arg(kName, QStringLiteral("strftime('%H:%M', C.RequestDate)"));
+    return d.query(sql);
+}
+
 } // namespace
 
 void registerWorklistProcedures(Database &d)
 {
+    d.registerProcedure(QStringLiteral("PATIENT_DATA..sp_ER_Save_Admitting_Communication"), saveAdmittingCommunication);
+    d.registerProcedure(QStringLiteral("Clinical_Area..KVPatientsForAdmission"), patientsForAdmission);
     d.registerProcedure(QStringLiteral("CLINICAL_AREA..KV_LoadPatientList"), loadPatientList);
     d.registerProcedure(QStringLiteral("STATION..sp_Get_KV_PatientList"), getKVPatientList);
 }

@@ -40,3 +40,7 @@ CREATE INDEX IF NOT EXISTS CLINICAL_AREA_tbKVEquipmentPackage_Package ON CLINICA
 
 -- The worklist's default list: the active registrations.
 CREATE INDEX IF NOT EXISTS CLINICAL_AREA_tbKVPatient_Status ON CLINICAL_AREA_tbKVPatient (RecordStatus, HospNum);
+
+-- No two registrations share a department number.
+CREATE UNIQUE INDEX IF NOT EXISTS CLINICAL_AREA_tbKVPatient_CorvaneNum_Unique
+    ON CLINICAL_AREA_tbKVPatient (CorvaneNum) WHERE IFNULL(CorvaneNum, '') <> '';

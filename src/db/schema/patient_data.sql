@@ -105,3 +105,18 @@ CREATE TABLE IF NOT EXISTS PATIENT_DATA..tbPatientRoomTransfer (
     RoomRate REAL, Flag TEXT, TransDate TEXT
 );
 CREATE INDEX IF NOT EXISTS PATIENT_DATA_tbPatientRoomTransfer_IDNum ON PATIENT_DATA..tbPatientRoomTransfer (IDNum);
+
+-- The admitting office's last numbers: the single row holds the last out-patient visit number
+-- (opdID; a visit is numbered opdID + 1 followed by "B") and the last hospital number.
+CREATE TABLE IF NOT EXISTS PATIENT_DATA..tbAdmLastNumber (
+    opdID INTEGER, HospNum INTEGER
+);
+
+-- Admission requests for out-patient visits. RecordStatus '' or NULL pending, 'A' admitted,
+-- 'R' revoked; AdmIDNum is the admission the admitting office made of it.
+CREATE TABLE IF NOT EXISTS PATIENT_DATA..tbER_Admitting_Communication (
+    RequestID INTEGER PRIMARY KEY AUTOINCREMENT,
+    HospNum TEXT, OPDIDNum TEXT, RequestDate TEXT, RequestedBy TEXT, RecordStatus TEXT, AdmIDNum TEXT
+);
+CREATE INDEX IF NOT EXISTS PATIENT_DATA_tbER_Admitting_Communication_OPDIDNum
+    ON PATIENT_DATA_tbER_Admitting_Communication (OPDIDNum);

@@ -1,0 +1,153 @@
+// The registration windows as the main window and the worklist reach them.
+
+#include "app/Navigator.h"
+#include "db/Database.h"
+#include "registration/frmCorvanePatients.h"
+#include "registration/frmMasterSearch.h"
+#include "registration/frmRegistration.h"
+#include "registration/frmSearch.h"
+#include "shell/mdiCorvaneMenu.h"
+#include "support/Fixture.h"
+#include "ui/FlexGrid.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFocusEvent>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace testing_support;
+using registration::frmRegistration;
+
+namespace {
+
+// Types what the loaded record lacks and saves.
+void completeAndSave(frmRegistration &d)
+{
+    for (auto [box, text] : {std::pair{d.txtZipCode, "1000"}, {d.txtZipCodeName, "MANILA"}, {d.txtNationalityID, "FIL"},
+                             {d.txtNationality, "FILIPINO"}, {d.txtReligionID, "RC"}, {d.txtReligion, "CATHOLIC"},
+                             {d.txtDoctorID, "1001"}, {d.txtDoctorName, "DR. REYES"}})
+        if (box->text().trimmed().isEmpty())
+            box->setText(QString::fromLatin1(text));
+    if (d.txtBirthDate->displayText().trimmed() == "/  /")
+        d.txtBirthDate->setText("01/02/1960");
+    if (d.cboCivilStatus->currentIndex() < 0)
+        d.cboCivilStatus->setCurrentIndex(1);
+    if (!d.optMale->isChecked() && !d.optFemale->isChecked())
+        d.optFemale->setChecked(true);
+    d.cmdSave->click();
+}
+
+void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTest::qWait(0);
+}
+
+struct Main {
+    Fixture f;
+    shell::mdiCorvaneMenu main{*f.app};
+    app::Navigator nav{*f.app, main};
+    Main()
+    {
+        nav.wire();
+        f.ui.onDialog("frmReportMedicationsheet", [](QDialog &v) { v.close(); });
+        f.ui.onDialog("frmRegistration", [](QDialog &d) { completeAndSave(static_cast<frmRegistration &>(d)); });
+    }
+};
+
+} // namespace
+
+class TestRegistrationRoads : public QObject {
+    Q_OBJECT
+private slots:
+    // A double click in the patient list registers the admission; the list then closes.
+    void patientListRegistrationClosesTheList()
+    {
+        Main m;
+        QPointer<registration::frmSearch> list = &m.nav.patientList();
+        list->finishLoading();
+        const ui::FlexGrid &g = *list->mshflexList;
+        int row = -1;
+        for (int r = 1; r < g.Rows(); ++r)
+            if (g.TextMatrix(r, 2) == "2026-001202")
+                row = r;
+        QVERIFY(row > 0);
+        list->mshflexList->setRow(row);
+        list->RegisterSelected();
+        settle();
+        QCOMPARE(m.f.ui.texts(), QStringList{"Successfully registered as Corvane patient."});
+        QVERIFY(!list);
+        QCOMPARE(m.f.db()
+                     .scalar("SELECT PatientType || '/' || RecordStatus FROM CLINICAL_AREA..tbKVPatient "
+                             "WHERE IDNum = '2026-001202'")
+                     .toString(),
+                 QString("I/X"));
+    }
+
+    // "New Patient" of the master search: a new hospital number, visit and department number;
+    // the patient list closes once the search has closed.
+    void masterSearchNewPatientClosesTheList()
+    {
+        Main m;
+        QPointer<registration::frmSearch> list = &m.nav.patientList();
+        m.f.ui.onDialog("frmMasterSearch", [](QDialog &d) {
+            auto &s = static_cast<registration::frmMasterSearch &>(d);
+            s.txtName[0]->setText("NEWCOMB");
+            s.txtName[1]->setText("ALMA");
+            s.Option1[1]->setChecked(true);
+            s.NewPatient();
+        });
+        list->Command2->click();
+        settle();
+        QCOMPARE(m.f.ui.dialogsShown, (QStringList{"frmMasterSearch", "frmRegistration", "frmReportMedicationsheet"}));
+        QCOMPARE(m.f.ui.texts(), QStringList{"Successfully registered as Corvane patient."});
+        QVERIFY(!list);
+        QCOMPARE(m.f.db()
+                     .scalar("SELECT COUNT(*) FROM CLINICAL_AREA..tbKVPatient K JOIN PATIENT_DATA..tbMaster M "
+                             "ON M.HospNum = K.HospNum WHERE M.LastName = 'NEWCOMB' AND K.IDNum = '4101B'")
+                     .toInt(),
+                 1);
+    }
+
+    // A saved edit from the worklist closes the patient list as well.
+    void worklistEditClosesThePatientList()
+    {
+        Main m;
+        QPointer<registration::frmSearch> list = &m.nav.patientList();
+        registration::frmCorvanePatients &w = m.nav.worklist();
+        QFocusEvent focus(QEvent::FocusIn, Qt::OtherFocusReason);
+        QApplication::sendEvent(w.txtSearch[2], &focus);
+        w.txtSearch[2]->setText("2026-001203");
+        QTest::keyClick(w.txtSearch[2], Qt::Key_Return);
+        w.finishLoading();
+        w.lblEdit->click();
+        settle();
+        QCOMPARE(m.f.ui.texts(), QStringList{"Registration details updated."});
+        QVERIFY(!list);
+    }
+
+    void menuAndWorklistOpenTheirWindows()
+    {
+        Main m;
+        m.f.ui.onDialog("frmListERAdmission", [](QDialog &d) { d.accept(); });
+        m.main.mnuAdmission->trigger();
+        QCOMPARE(m.f.ui.dialogsShown, QStringList{"frmListERAdmission"});
+
+        registration::frmCorvanePatients &w = m.nav.worklist();
+        w.finishLoading();
+        w.lblRegister->click();
+        QVERIFY(m.nav.patientList().isVisible());
+
+        m.f.ui.onDialog("frmInfo", [](QDialog &d) { d.accept(); });
+        m.f.app->SelectedListRow = 1;
+        m.main.OpenPersonalInfo(m.main);
+        QCOMPARE(m.f.ui.dialogsShown.last(), QString("frmInfo"));
+    }
+};
+
+QTEST_MAIN(TestRegistrationRoads)
+#include "tst_registration_roads.moc"

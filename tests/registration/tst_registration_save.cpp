@@ -1,0 +1,472 @@
+#include "components/Anvelo/clsCurrentuser.h"
+#include "db/Database.h"
+#include "db/demo/DemoData.h"
+#include "registration/frmRegistration.h"
+#include "support/Fixture.h"
+#include "ui/report/ReportDocument.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QTest>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QThread>
+
+using namespace testing_support;
+using registration::frmRegistration;
+
+namespace {
+
+const QString kMarker = frmRegistration::Marker();
+
+// The boxes every save needs, as a user fills them.
+void fillRequired(frmRegistration &d, const QString &last, const QString &first)
+{
+    d.txtLastName->setText(last);
+    d.txtFirstName->setText(first);
+    d.txtMiddleName->setText("CRUZ");
+    d.optMale->setChecked(true);
+    d.txtBirthDate->setText("05/10/1972");
+    d.txtAge->setText("54");
+    d.txtHouseStreet->setText("12 Mabini St.");
+    d.txtBarangay->setText("San Roque");
+    d.txtZipCode->setText("1000");
+    d.txtZipCodeName->setText("MANILA, METRO MANILA");
+    d.cboCivilStatus->setCurrentIndex(2);
+    d.txtNationalityID->setText("FIL");
+    d.txtNationality->setText("FILIPINO");
+    d.txtReligionID->setText("RC");
+    d.txtReligion->setText("ROMAN CATHOLIC");
+    d.txtDoctorID->setText("1001");
+    d.txtDoctorName->setText("DR. REYES, ANTONIO");
+    d.txtFather->setText("PEDRO SANTOS");
+    d.txtChiefComplain->setPlainText("CHEST PAIN");
+}
+
+// The master search's "New Patient" road: every number to be assigned, the personal plan.
+void newPatient(frmRegistration &d, const QString &last, const QString &first)
+{
+    d.Load();
+    d.txtHospNum->setText(kMarker);
+    d.txtIDNum->setText(kMarker);
+    d.txtKVNum->setText(kMarker);
+    d.UnlockNames();
+    d.EnableFrames();
+    d.SetHospitalPlan(false);
+    fillRequired(d, last, first);
+}
+
+// The master search's picked-row road: a patient on file, a new visit and department number.
+void pickedPatient(frmRegistration &d, const QString &hospNum)
+{
+    d.Load();
+    d.txtHospNum->setText(hospNum);
+    d.txtIDNum->setText(kMarker);
+    d.txtKVNum->setText(kMarker);
+    d.SetHospitalPlan(false);
+    fillRequired(d, "SANTOS", "JUAN");
+}
+
+struct Counts {
+    qint64 opd, hosp;
+    int masters, masters2, visits, histories, registrations;
+    bool operator==(const Counts &o) const
+    {
+        return opd == o.opd && hosp == o.hosp && masters == o.masters && masters2 == o.masters2 &&
+               visits == o.visits && histories == o.histories && registrations == o.registrations;
+    }
+};
+
+Counts counts(db::Database &d)
+{
+    auto n = [&](const char *table) {
+        return d.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QString::fromLatin1(table))).toInt();
+    };
+    return {d.scalar("SELECT opdID FROM PATIENT_DATA..tbAdmLastNumber").toLongLong(),
+            d.scalar("SELECT HospNum FROM PATIENT_DATA..tbAdmLastNumber").toLongLong(),
+            n("PATIENT_DATA..tbMaster"),
+            n("PATIENT_DATA..tbMaster2"),
+            n("PATIENT_DATA..tbOutPatient"),
+            n("PATIENT_DATA..tbOutpatientHistory"),
+            n("CLINICAL_AREA..tbKVPatient")};
+}
+
+QString textOf(db::Database &d, const QString &sql, const QVariantList &params = {})
+{
+    return d.scalar(sql, params).toString();
+}
+
+// ---- the child mode: saves new patients on a database file another process shares
+int runChild(const QStringList &args)
+{
+    // args: --save-child <database> <count> <start file>
+    const QString path = args.value(2);
+    const int count = args.value(3).toInt();
+    const QString startFile = args.value(4);
+    ScriptedUi ui;
+    db::Settings settings;
+    settings.databasePath = path;
+    shell::AppState app(ui, settings);
+    app.CurrentUser = std::make_unique<Anvelo::clsCurrentuser>(app.componentEnv());
+    app.CurrentUser->PasswordDeptCode = QStringLiteral("KV");
+    app.CurrentUser->UseConnection(db::Database::open(path, false));
+    app.CurrentUser->SignInAs(QString::fromLatin1(db::kDemoAdmin.id));
+    while (!QFile::exists(startFile))
+        QThread::msleep(2);
+    for (int i = 0; i < count; ++i) {
+        frmRegistration d(app);
+        newPatient(d, QStringLiteral("CHILD%1").arg(QCoreApplication::applicationPid()), QStringLiteral("NO%1").arg(i));
+        if (!d.SaveRegistration()) {
+            fprintf(stderr, "save %d failed: %s\n", i, qPrintable(d.FailureReason()));
+            return 2;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+class TestRegistrationSave : public QObject {
+    Q_OBJECT
+private slots:
+    // A new out-patient: visit = stored counter + 1 with "B", department number = largest + 1
+    // (1 for the first ever), every record written, then the form in the modal viewer.
+    void newPatientIsNumberedWrittenAndPrinted_data()
+    {
+        QTest::addColumn<bool>("firstEver");
+        QTest::addColumn<QString>("kvNum");
+        QTest::newRow("department numbers in use") << false << "20320";
+        QTest::newRow("first registration ever") << true << "1";
+    }
+    void newPatientIsNumberedWrittenAndPrinted()
+    {
+        QFETCH(bool, firstEver);
+        QFETCH(QString, kvNum);
+        Fixture f;
+        f.db().execute("UPDATE PATIENT_DATA..tbAdmLastNumber SET opdID = 41");
+        if (firstEver)
+            f.db().execute("DELETE FROM CLINICAL_AREA..tbKVPatient");
+        const qint64 lastHosp = counts(f.db()).hosp;
+        const QString hospNum = QStringLiteral("%1").arg(lastHosp + 1, 6, 10, QLatin1Char('0'));
+        QString caption, printed;
+        QVariant parameter;
+        f.ui.onDialog("frmReportMedicationsheet", [&](QDialog &v) {
+            caption = v.windowTitle();
+            printed = f.app->CurrentReport->rendered()->toPlainText();
+            parameter = *f.app->CurrentReport->parameterValue(0);
+            v.close();
+        });
+        frmRegistration d(*f.app);
+        bool saved = false;
+        d.Saved = [&] { saved = true; };
+        newPatient(d, "DELA PAZ", "MARIO");
+        d.cmdSave->click();
+
+        QCOMPARE(f.ui.texts(), QStringList{"Successfully registered as Corvane patient."});
+        QCOMPARE(f.ui.last().title, QString("Message"));
+        QCOMPARE(f.ui.dialogsShown, QStringList{"frmReportMedicationsheet"});
+        QCOMPARE(caption, QString("Print Registration Form"));
+        QCOMPARE(parameter, QVariant("42B"));
+        QVERIFY2(printed.contains("CORVANE REGISTRATION FORM") && printed.contains("DELA PAZ, MARIO CRUZ") &&
+                     printed.contains("Corvane No. " + kvNum) && printed.contains("42B") &&
+                     printed.contains("CHEST PAIN") && printed.contains("MARRIED"),
+                 qPrintable(printed));
+        QVERIFY(saved);
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+
+        db::Database &db = f.db();
+        QCOMPARE(counts(db).opd, 42);
+        QCOMPARE(counts(db).hosp, lastHosp + 1);
+        QCOMPARE(textOf(db, "SELECT LastName || '/' || FirstName || '/' || Sex || '/' || BirthDate || '/' || Age || '/' || "
+                            "CivilStatus FROM PATIENT_DATA..tbMaster WHERE HospNum = ?",
+                        {hospNum}),
+                 QString("DELA PAZ/MARIO/M/1972-05-10/54/2"));
+        QCOMPARE(textOf(db, "SELECT Father FROM PATIENT_DATA..tbMaster2 WHERE HospNum = ?", {hospNum}),
+                 QString("PEDRO SANTOS"));
+        QCOMPARE(textOf(db, "SELECT HospNum || '/' || AccountNum || '/' || Userid || '/' || isCorvane || '/' || "
+                            "DoctorID1 || '/' || substr(AdmDate, 1, 19) FROM PATIENT_DATA..tbOutPatient WHERE IDNum = '42B'"),
+                 QString("%1/%1/ADMIN/1/1001/2026-12-14 10:00:00").arg(hospNum));
+        QCOMPARE(textOf(db, "SELECT ChiefComplaints FROM PATIENT_DATA..tbOutpatientHistory WHERE IDNum = '42B'"),
+                 QString("CHEST PAIN"));
+        QCOMPARE(textOf(db, "SELECT CorvaneNum || '/' || HospNum || '/' || AccountNum || '/' || DoctorID || '/' || "
+                            "PatientType || '/' || RecordStatus || '/' || RegisteredBy FROM CLINICAL_AREA..tbKVPatient "
+                            "WHERE IDNum = '42B'"),
+                 QString("%1/%2/%2/1001/O/X/ADMIN").arg(kvNum, hospNum));
+    }
+
+    // A failure in a write rolls every write back: no row, the counters as they were, and
+    // "Registration failed." with the reason; the dialog stays open.
+    void aFailingWriteLeavesNothing_data()
+    {
+        QTest::addColumn<bool>("isNew");
+        QTest::addColumn<QString>("trigger");
+        // Fourth write of each road: new patient: counter, visit, master, master2 (insert);
+        // patient on file: counter, visit, master update, master2 update.
+        QTest::newRow("new patient, fourth write") << true << "BEFORE INSERT ON PATIENT_DATA_tbMaster2";
+        QTest::newRow("patient on file, fourth write") << false << "BEFORE UPDATE ON PATIENT_DATA_tbMaster2";
+        QTest::newRow("department record, last write") << true << "BEFORE INSERT ON CLINICAL_AREA_tbKVPatient";
+    }
+    void aFailingWriteLeavesNothing()
+    {
+        QFETCH(bool, isNew);
+        QFETCH(QString, trigger);
+        Fixture f;
+        f.db().execute("CREATE TRIGGER injected_failure " + trigger +
+                       " BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END");
+        const Counts before = counts(f.db());
+        frmRegistration d(*f.app);
+        if (isNew)
+            newPatient(d, "DELA PAZ", "MARIO");
+        else
+            pickedPatient(d, "000102");
+        d.cmdSave->click();
+
+        QCOMPARE(f.ui.texts().size(), 1);
+        QVERIFY2(f.ui.last().text.startsWith("Registration failed.\n\n") && f.ui.last().text.contains("disk I/O error"),
+                 qPrintable(f.ui.last().text));
+        QCOMPARE(f.ui.last().title, QString("Message"));
+        QVERIFY(f.ui.dialogsShown.isEmpty());
+        QVERIFY(counts(f.db()) == before);
+        QVERIFY(d.result() != int(QDialog::Accepted));
+        // Saved again once the fault is gone, with the numbers the failed save would have had.
+        f.db().execute("DROP TRIGGER injected_failure");
+        f.ui.clear();
+        d.cmdSave->click();
+        QCOMPARE(f.ui.texts().value(0), QString("Successfully registered as Corvane patient."));
+        QCOMPARE(counts(f.db()).opd, before.opd + 1);
+        QCOMPARE(counts(f.db()).registrations, before.registrations + 1);
+    }
+
+    // Two client processes on one database file, saving at the same moment, never share a number.
+    void twoProcessesDrawDifferentNumbers()
+    {
+        Fixture f;
+        const Counts before = counts(f.db());
+        const int each = 12;
+        const QString start = f.dir.filePath("go");
+        QList<QProcess *> children;
+        for (int i = 0; i < 2; ++i) {
+            auto *p = new QProcess(this);
+            p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            p->start(QCoreApplication::applicationFilePath(),
+                     {"--save-child", f.dbPath(), QString::number(each), start});
+            QVERIFY(p->waitForStarted());
+            children << p;
+        }
+        QFile go(start);
+        QVERIFY(go.open(QIODevice::WriteOnly));
+        go.close();
+        for (QProcess *p : children) {
+            QVERIFY(p->waitForFinished(120000));
+            QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(p->exitCode(), 0);
+        }
+        db::Database &d = f.db();
+        const Counts after = counts(d);
+        QCOMPARE(after.registrations, before.registrations + 2 * each);
+        QCOMPARE(after.visits, before.visits + 2 * each);
+        QCOMPARE(after.masters, before.masters + 2 * each);
+        QCOMPARE(after.opd, before.opd + 2 * each);
+        QCOMPARE(after.hosp, before.hosp + 2 * each);
+        for (const char *column : {"K.CorvaneNum", "K.IDNum", "K.HospNum"}) {
+            const int distinct =
+                d.scalar(QStringLiteral("SELECT COUNT(DISTINCT %1) FROM CLINICAL_AREA..tbKVPatient K "
+                                        "JOIN PATIENT_DATA..tbMaster M ON M.HospNum = K.HospNum "
+                                        "WHERE M.LastName LIKE 'CHILD%'")
+                             .arg(QString::fromLatin1(column)))
+                    .toInt();
+            QCOMPARE(distinct, 2 * each);
+        }
+    }
+
+    // The checks run in order; the first that fails shows its message and nothing is saved.
+    void checksInOrder_data()
+    {
+        QTest::addColumn<QString>("clear");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("last name") << "txtLastName" << "Last name should not be empty." << "Notification"
+                                   << "txtLastName";
+        QTest::newRow("first name") << "txtFirstName" << "First name should not be empty." << "Notification"
+                                    << "txtFirstName";
+        QTest::newRow("gender") << "gender" << "Gender is required." << "Notification" << "optMale";
+        QTest::newRow("birth date") << "txtBirthDate" << "Please enter the birthdate" << "Notification"
+                                    << "txtBirthDate";
+        QTest::newRow("town") << "txtZipCodeName_4" << "Zip code is required." << "Notification" << "txtZipCode";
+        QTest::newRow("civil status") << "cboCivilStatus" << "Civil status is required." << "Notification" << "";
+        QTest::newRow("nationality") << "txtNationality" << "Nationality is required." << "Notification"
+                                     << "txtNationalityID";
+        QTest::newRow("religion") << "txtReligionID" << "Religion is required." << "Notification" << "txtReligionID";
+        QTest::newRow("doctor") << "txtDoctorName" << "Attending doctor is required." << "Notification"
+                                << "txtDoctorID";
+        // A patient on file with an open department registration, from the master search.
+        QTest::newRow("already registered") << "" << "This patient is currently registered as Corvane patient."
+                                            << "Message" << "";
+    }
+    void checksInOrder()
+    {
+        QFETCH(QString, clear);
+        QFETCH(QString, text);
+        QFETCH(QString, title);
+        QFETCH(QString, focus);
+        Fixture f;
+        const Counts before = counts(f.db());
+        frmRegistration d(*f.app);
+        pickedPatient(d, clear.isEmpty() ? "000101" : "000102");
+        d.txtLastName->setReadOnly(false);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        if (clear == "gender") {
+            d.optMale->setAutoExclusive(false);
+            d.optMale->setChecked(false);
+            d.optMale->setAutoExclusive(true);
+        } else if (clear == "cboCivilStatus") {
+            d.cboCivilStatus->setCurrentIndex(-1);
+        } else if (!clear.isEmpty()) {
+            d.findChild<QLineEdit *>(clear)->clear();
+        }
+        QVERIFY(!d.ValidateRegistration());
+        QCOMPARE(f.ui.texts(), QStringList{text});
+        QCOMPARE(f.ui.last().title, title);
+        if (!focus.isEmpty())
+            QCOMPARE(d.focusWidget()->objectName(), focus);
+        QVERIFY(counts(f.db()) == before);
+    }
+
+    // Declining the similar-records question draws no number and writes nothing.
+    void decliningTheSimilarPatientQuestion()
+    {
+        Fixture f;
+        const QString last = textOf(f.db(), "SELECT LastName FROM PATIENT_DATA..tbMaster WHERE HospNum = '000102'");
+        const QString first = textOf(f.db(), "SELECT FirstName FROM PATIENT_DATA..tbMaster WHERE HospNum = '000102'");
+        const Counts before = counts(f.db());
+        frmRegistration d(*f.app);
+        newPatient(d, last, first);
+        d.txtAge->clear(); // searched with age 0: any age
+        f.ui.answer(ui::Answer::No);
+        d.cmdSave->click();
+        QCOMPARE(f.ui.texts(), (QStringList{"There is a registered patient(s) with the same last name, first name and "
+                                            "age. Would you like to continue?",
+                                            "Registration Cancelled.", "Registration failed."}));
+        QCOMPARE(f.ui.messages[0].title, QString("NOTIFICATION"));
+        QCOMPARE(f.ui.messages[1].title, ui::programTitle());
+        QVERIFY(counts(f.db()) == before);
+    }
+
+    // An edit keeps an active registration's number (or gives one without), writes the user and
+    // the doctor, and says "Registration details updated.".
+    void editSavesTheRegistration_data()
+    {
+        QTest::addColumn<QString>("idNum");
+        QTest::addColumn<QString>("kvNum");
+        QTest::newRow("active registration keeps its number") << "2026-001203" << "1002";
+        QTest::newRow("no active registration gets a new one") << "2026-001204" << "20320";
+    }
+    void editSavesTheRegistration()
+    {
+        QFETCH(QString, idNum);
+        QFETCH(QString, kvNum);
+        Fixture f;
+        const QString hospNum = textOf(f.db(), "SELECT HospNum FROM PATIENT_DATA..tbPatient WHERE IDNum = ?", {idNum});
+        f.app->SelectedHospNum = hospNum;
+        f.app->SelectedIDNum = idNum;
+        f.app->CurrentUser->SignInAs("NURSE1");
+        f.ui.onDialog("frmReportMedicationsheet", [](QDialog &v) { v.close(); });
+        frmRegistration d(*f.app);
+        d.Pno = hospNum;
+        d.IDNo = idNum;
+        d.EditCorvanePatient = true;
+        d.CurrentlyRegistered = true;
+        d.Load();
+        d.txtDoctorID->setText("1003");
+        d.txtDoctorName->setText("DR. X");
+        d.txtOccupation->setText("TEACHER");
+        // Whatever the admission's record lacks is typed in.
+        for (QLineEdit *box : {d.txtZipCode, d.txtZipCodeName, d.txtNationalityID, d.txtNationality, d.txtReligionID,
+                               d.txtReligion})
+            if (box->text().trimmed().isEmpty())
+                box->setText("X");
+        if (d.txtBirthDate->displayText().trimmed() == "/  /")
+            d.txtBirthDate->setText("01/02/1960");
+        const int registrations = counts(f.db()).registrations;
+        d.cmdSave->click();
+        QCOMPARE(f.ui.texts(), QStringList{"Registration details updated."});
+        QCOMPARE(f.ui.last().title, QString("Notification"));
+        QCOMPARE(textOf(f.db(), "SELECT Userid || '/' || isCorvane FROM PATIENT_DATA..tbPatient WHERE IDNum = ?", {idNum}),
+                 QString("NURSE1/1"));
+        QCOMPARE(textOf(f.db(), "SELECT Occupation FROM PATIENT_DATA..tbMaster WHERE HospNum = ?", {hospNum}),
+                 QString("TEACHER"));
+        QCOMPARE(textOf(f.db(), "SELECT CorvaneNum || '/' || DoctorID || '/' || PatientType FROM "
+                                "CLINICAL_AREA..tbKVPatient WHERE IDNum = ? AND RecordStatus = 'X'",
+                        {idNum}),
+                 kvNum + "/1003/I");
+        QCOMPARE(counts(f.db()).registrations, registrations + (kvNum == "1002" ? 0 : 1));
+    }
+
+    // A registration saved meanwhile by another station stops the save inside its transaction.
+    void registeredMeanwhileIsRefusedInsideTheSave()
+    {
+        Fixture f;
+        frmRegistration d(*f.app);
+        pickedPatient(d, "000102");
+        QVERIFY(d.ValidateRegistration());
+        f.db().execute("INSERT INTO CLINICAL_AREA..tbKVPatient (CorvaneNum, HospNum, IDNum, RecordStatus) "
+                       "VALUES ('7777', '000102', '2026-001202', 'X')");
+        const Counts before = counts(f.db());
+        QVERIFY(!d.SaveRegistration());
+        QCOMPARE(f.ui.texts(), QStringList{"This patient is currently registered as Corvane patient."});
+        QVERIFY(counts(f.db()) == before);
+    }
+
+    // No counter row: the visit number cannot be drawn and the save stops.
+    void aNumberThatCannotBeDrawnStopsTheSave()
+    {
+        Fixture f;
+        f.db().execute("DELETE FROM PATIENT_DATA..tbAdmLastNumber");
+        const Counts before = counts(f.db());
+        frmRegistration d(*f.app);
+        newPatient(d, "DELA PAZ", "MARIO");
+        d.cmdSave->click();
+        QCOMPARE(f.ui.texts().value(0), QString("Unable to assign a new hospnum"));
+        QCOMPARE(f.ui.messages.value(0).title, QString("Error"));
+        QVERIFY(f.ui.texts().value(1).startsWith("Registration failed.\n\n"));
+        QVERIFY(counts(f.db()) == before);
+
+        f.ui.clear();
+        frmRegistration picked(*f.app);
+        pickedPatient(picked, "000102");
+        picked.cmdSave->click();
+        QCOMPARE(f.ui.texts(), (QStringList{"Unable to generate new OPD number.", "Registration failed."}));
+        QCOMPARE(f.ui.messages.value(0).title, QString("Notification"));
+        QVERIFY(counts(f.db()) == before);
+    }
+
+    // Two registrations cannot share a department number, whoever writes them.
+    void departmentNumbersAreUnique()
+    {
+        Fixture f;
+        QVERIFY_THROWS_EXCEPTION(db::DbError,
+                                 f.db().execute("INSERT INTO CLINICAL_AREA..tbKVPatient (CorvaneNum, HospNum, IDNum, "
+                                                "RecordStatus) VALUES ('1001', '000102', '2026-001202', 'X')"));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.value(1) == QLatin1String("--save-child"))
+        return runChild(args);
+    TestRegistrationSave test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_registration_save.moc"
