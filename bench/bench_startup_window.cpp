@@ -27,7 +27,10 @@ namespace {
 // Signs the demo administrator in at once and answers every message with its first button.
 class SignInUi : public ui::Ui {
 public:
-    ui::Answer message(const QString &, ui::Buttons, ui::Icon, const QString &) override { return ui::Answer::OK; }
+    ui::Answer message(const QString &, ui::Buttons, ui::Icon, const QString &, ui::DefaultButton) override
+    {
+        return ui::Answer::OK;
+    }
     int exec(QDialog &dialog) override
     {
         auto *id = dialog.findChild<QLineEdit *>(QStringLiteral("txtEmployeeID"));

@@ -7,7 +7,7 @@ namespace bench_support {
 
 class SilentUi : public ui::Ui {
 public:
-    ui::Answer message(const QString &, ui::Buttons buttons, ui::Icon, const QString &) override
+    ui::Answer message(const QString &, ui::Buttons buttons, ui::Icon, const QString &, ui::DefaultButton) override
     {
         return buttons == ui::Buttons::OK || buttons == ui::Buttons::OKCancel ? ui::Answer::OK : ui::Answer::Yes;
     }

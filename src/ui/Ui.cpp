@@ -12,7 +12,24 @@ QString Ui::failureText(const QString &description, bool yourDepartment)
                            : QStringLiteral("Please notify the IT department."));
 }
 
-Answer QtUi::message(const QString &text, Buttons buttons, Icon icon, const QString &title)
+namespace {
+// A box's buttons in the order they stand.
+QList<QMessageBox::StandardButton> buttonsOf(Buttons buttons)
+{
+    switch (buttons) {
+    case Buttons::OK: return {QMessageBox::Ok};
+    case Buttons::OKCancel: return {QMessageBox::Ok, QMessageBox::Cancel};
+    case Buttons::YesNo: return {QMessageBox::Yes, QMessageBox::No};
+    case Buttons::YesNoCancel: return {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel};
+    case Buttons::RetryCancel: return {QMessageBox::Retry, QMessageBox::Cancel};
+    case Buttons::AbortRetryIgnore: return {QMessageBox::Abort, QMessageBox::Retry, QMessageBox::Ignore};
+    }
+    return {QMessageBox::Ok};
+}
+} // namespace
+
+Answer QtUi::message(const QString &text, Buttons buttons, Icon icon, const QString &title,
+                     DefaultButton defaultButton)
 {
     QMessageBox box(m_parent);
     box.setWindowTitle(title.isEmpty() ? programTitle() : title);
@@ -24,16 +41,13 @@ Answer QtUi::message(const QString &text, Buttons buttons, Icon icon, const QStr
     case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
     case Icon::Question: box.setIcon(QMessageBox::Question); break;
     }
+    const QList<QMessageBox::StandardButton> order = buttonsOf(buttons);
     QMessageBox::StandardButtons set;
-    switch (buttons) {
-    case Buttons::OK: set = QMessageBox::Ok; break;
-    case Buttons::OKCancel: set = QMessageBox::Ok | QMessageBox::Cancel; break;
-    case Buttons::YesNo: set = QMessageBox::Yes | QMessageBox::No; break;
-    case Buttons::YesNoCancel: set = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
-    case Buttons::RetryCancel: set = QMessageBox::Retry | QMessageBox::Cancel; break;
-    case Buttons::AbortRetryIgnore: set = QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore; break;
-    }
+    for (QMessageBox::StandardButton b : order)
+        set |= b;
     box.setStandardButtons(set);
+    const qsizetype preferred = qsizetype(defaultButton);
+    box.setDefaultButton(order.value(preferred < order.size() ? preferred : 0));
     switch (box.exec()) {
     case QMessageBox::Ok: return Answer::OK;
     case QMessageBox::Cancel: return Answer::Cancel;

@@ -14,6 +14,8 @@ namespace ui {
 enum class Buttons { OK, OKCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
 enum class Icon { None, Information, Exclamation, Critical, Question };
 enum class Answer { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+// Which of a box's buttons Enter presses, counted in the order the buttons stand.
+enum class DefaultButton { First, Second, Third };
 
 // The title a message box shows when it is given none of its own.
 inline QString programTitle() { return QStringLiteral("Corvane"); }
@@ -24,7 +26,7 @@ public:
 
     // A message box. An empty title shows the program's title.
     virtual Answer message(const QString &text, Buttons buttons = Buttons::OK, Icon icon = Icon::None,
-                           const QString &title = QString()) = 0;
+                           const QString &title = QString(), DefaultButton defaultButton = DefaultButton::First) = 0;
 
     // Shows a dialog modally and returns its result (QDialog::Accepted or Rejected).
     virtual int exec(QDialog &dialog) = 0;
@@ -56,7 +58,8 @@ class QtUi : public Ui {
 public:
     explicit QtUi(QWidget *parent = nullptr) : m_parent(parent) {}
     void setParent(QWidget *parent) { m_parent = parent; }
-    Answer message(const QString &text, Buttons buttons, Icon icon, const QString &title) override;
+    Answer message(const QString &text, Buttons buttons, Icon icon, const QString &title,
+                   DefaultButton defaultButton) override;
     int exec(QDialog &dialog) override;
 
 private:

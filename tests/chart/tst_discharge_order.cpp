@@ -214,6 +214,7 @@ private slots:
         QCOMPARE(f.ui.texts(), QStringList{kAskFinal});
         QCOMPARE(f.ui.messages[0].title, QString("Notification!"));
         QCOMPARE(f.ui.messages[0].icon, ui::Icon::Question);
+        QCOMPARE(f.ui.messages[0].defaultButton, ui::DefaultButton::Second);
         QCOMPARE(f.ui.dialogsShown, QStringList{"frmTransaction_UserValidation"});
         QCOMPARE(sends->size(), 1);
         const QVariantList args = sends->first();

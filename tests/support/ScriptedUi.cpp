@@ -21,9 +21,10 @@ bool offers(ui::Buttons buttons, ui::Answer a)
 }
 } // namespace
 
-ui::Answer ScriptedUi::message(const QString &text, ui::Buttons buttons, ui::Icon icon, const QString &title)
+ui::Answer ScriptedUi::message(const QString &text, ui::Buttons buttons, ui::Icon icon, const QString &title,
+                               ui::DefaultButton defaultButton)
 {
-    messages.append({text, title.isEmpty() ? ui::programTitle() : title, icon, buttons});
+    messages.append({text, title.isEmpty() ? ui::programTitle() : title, icon, buttons, defaultButton});
     // A box can only give one of its own buttons: a queued answer it cannot give waits for the
     // box that can (an information box shown first does not swallow the answer to a question).
     if (!answers.isEmpty() && offers(buttons, answers.head()))

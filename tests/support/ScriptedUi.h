@@ -19,13 +19,16 @@ struct RecordedMessage {
     QString title; // as shown: the program's title when none was given
     ui::Icon icon;
     ui::Buttons buttons;
+    ui::DefaultButton defaultButton = ui::DefaultButton::First;
 };
 
 class ScriptedUi : public ui::Ui {
 public:
     using DialogScript = std::function<void(QDialog &)>;
 
-    ui::Answer message(const QString &text, ui::Buttons buttons, ui::Icon icon, const QString &title) override;
+    ui::Answer message(const QString &text, ui::Buttons buttons = ui::Buttons::OK, ui::Icon icon = ui::Icon::None,
+                       const QString &title = QString(),
+                       ui::DefaultButton defaultButton = ui::DefaultButton::First) override;
     int exec(QDialog &dialog) override;
 
     // Answers for the next message boxes, in order. A box takes the next queued answer when it is

@@ -335,9 +335,10 @@ bool frmHBPS::sendNotice(const QString &status)
 void frmHBPS::cmdSendFinal_Click()
 {
     for (;;) {
-        if (!m_app.ui().askYesNo(
+        // "No" is the default: Enter alone never sends the order.
+        if (m_app.ui().message(
                 QStringLiteral("Are you sure you want to send FINAL DISCHARGE ORDER to the Billing department?"),
-                kNotification))
+                ui::Buttons::YesNo, ui::Icon::Question, kNotification, ui::DefaultButton::Second) != ui::Answer::Yes)
             return;
         if (shell::frmTransaction_UserValidation::Validate(m_app, 0, this))
             break;
