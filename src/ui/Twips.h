@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QtGlobal>
 
+class QWidget;
+
 namespace ui {
 
 // Twips per screen pixel.
@@ -13,6 +15,9 @@ inline constexpr int kTwipsPerPixel = 15;
 constexpr int twips(int t) { return t >= 0 ? (t + kTwipsPerPixel / 2) / kTwipsPerPixel : -((-t + kTwipsPerPixel / 2) / kTwipsPerPixel); }
 // Pixels to twips.
 constexpr int toTwips(int px) { return px * kTwipsPerPixel; }
+
+// Sets a widget's geometry from a left, top, width and height given in twips.
+void place(QWidget *w, int left, int top, int width, int height);
 
 // A colour written as &HBBGGRR (blue in the high byte, red in the low one), e.g. &H835936.
 // Values with the high bit set (&H800000xx) name a system colour and give the palette's colour

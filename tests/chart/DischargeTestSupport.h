@@ -3,6 +3,7 @@
 // the approval dialog signed by the demo supervisor or refused.
 
 #include "chart/ChartTestSupport.h"
+#include "support/SignIn.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -18,12 +19,7 @@ inline void approve(testing_support::Fixture &f, const QString &reason = QString
     f.ui.onDialog("frmTransaction_UserValidation", [reason](QDialog &d) {
         if (!reason.isEmpty())
             QTest::keyClicks(d.findChild<QPlainTextEdit *>("txtRemarks"), reason);
-        auto *user = d.findChild<QLineEdit *>("txtUserID");
-        QTest::keyClicks(user, "SUP01");
-        QTest::keyClick(user, Qt::Key_Return);
-        auto *pw = d.findChild<QLineEdit *>("txtAccessCode");
-        QTest::keyClicks(pw, "super");
-        QTest::keyClick(pw, Qt::Key_Return);
+        testing_support::signIn(d, "SUP01", "super");
     });
 }
 

@@ -3,6 +3,7 @@
 #include "chart/ChartTestSupport.h"
 #include "chart/notes/NursesNotesTab.h"
 #include "db/Database.h"
+#include "support/SignIn.h"
 #include "ui/FlexGrid.h"
 
 #include <QComboBox>
@@ -22,21 +23,6 @@ namespace {
 const QString kDizonHosp = QStringLiteral("000104");
 const QString kDizon = QStringLiteral("2026-001204"); // three notes: ADMIN, SUP01, ADMIN
 const QString kSupName = QStringLiteral("VILLANUEVA, ROSARIO LIM");
-
-void signIn(QDialog &d, const QString &id, const QString &password)
-{
-    auto *user = d.findChild<QLineEdit *>("txtUserID");
-    QTest::keyClicks(user, id);
-    QTest::keyClick(user, Qt::Key_Return);
-    auto *pw = d.findChild<QLineEdit *>("txtAccessCode");
-    QTest::keyClicks(pw, password);
-    QTest::keyClick(pw, Qt::Key_Return);
-}
-
-void approveAs(Fixture &f, const QString &id, const QString &password)
-{
-    f.ui.onDialog("frmTransaction_UserValidation", [id, password](QDialog &d) { signIn(d, id, password); });
-}
 
 struct NotesChart {
     QPointer<chart::frmFinal> chart;

@@ -3,6 +3,7 @@
 #include "chart/ChartTestSupport.h"
 #include "chart/frame/PatientProfileTab.h"
 #include "db/Database.h"
+#include "support/SignIn.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -17,16 +18,6 @@ using chart_testing::openChart;
 namespace {
 
 const QString kSaved = QStringLiteral("Patient Profile Successfully Updated!");
-
-void signIn(QDialog &d, const QString &id, const QString &password)
-{
-    auto *user = d.findChild<QLineEdit *>("txtUserID");
-    QTest::keyClicks(user, id);
-    QTest::keyClick(user, Qt::Key_Return);
-    auto *pw = d.findChild<QLineEdit *>("txtAccessCode");
-    QTest::keyClicks(pw, password);
-    QTest::keyClick(pw, Qt::Key_Return);
-}
 
 struct ProfileChart {
     QPointer<chart::frmFinal> chart;
@@ -63,7 +54,7 @@ void untickAll(std::array<QCheckBox *, N> &boxes)
 
 void approve(Fixture &f)
 {
-    f.ui.onDialog("frmTransaction_UserValidation", [](QDialog &d) { signIn(d, "SUP01", "super"); });
+    approveAs(f, "SUP01", "super");
 }
 
 QString allergyCodes(Fixture &f, const QString &hospNum)

@@ -3,6 +3,7 @@
 #include "chart/ChartTestSupport.h"
 #include "chart/precautions/frmPrecautions.h"
 #include "db/Database.h"
+#include "support/SignIn.h"
 #include "ui/Twips.h"
 
 #include <QLineEdit>
@@ -17,16 +18,6 @@ using chart_testing::openChart;
 namespace {
 
 const QString kSaved = "Successfully updated precautions for the patient.";
-
-void signIn(QDialog &d, const QString &id, const QString &password)
-{
-    auto *user = d.findChild<QLineEdit *>("txtUserID");
-    QTest::keyClicks(user, id);
-    QTest::keyClick(user, Qt::Key_Return);
-    auto *pw = d.findChild<QLineEdit *>("txtAccessCode");
-    QTest::keyClicks(pw, password);
-    QTest::keyClick(pw, Qt::Key_Return);
-}
 
 QString stored(Fixture &f, const QString &table, const QString &idNum)
 {
@@ -126,7 +117,7 @@ private slots:
         const QString text = "DON'T GIVE NSAIDS. PATIENT'S WIFE IS THE CONTACT.";
         editAndSave(f, text);
         f.ui.answer(ui::Answer::Yes);
-        f.ui.onDialog("frmTransaction_UserValidation", [](QDialog &d) { signIn(d, "SUP01", "super"); });
+        approveAs(f, "SUP01", "super");
         f.ui.clear();
         QTest::mouseClick(chart->cmdPrecautions, Qt::LeftButton);
 
@@ -152,7 +143,7 @@ private slots:
         chart->tmrBlinkPrecautions_Timer();
         editAndSave(f, "");
         f.ui.answer(ui::Answer::Yes);
-        f.ui.onDialog("frmTransaction_UserValidation", [](QDialog &d) { signIn(d, "SUP01", "super"); });
+        approveAs(f, "SUP01", "super");
         QTest::mouseClick(chart->cmdPrecautions, Qt::LeftButton);
         QCOMPARE(stored(f, "tbPatientHistory", "2026-001201"), QString());
         QVERIFY(!chart->tmrBlinkPrecautions->isActive());
@@ -166,7 +157,7 @@ private slots:
         auto chart = openChart(f, "000108", "2026-000872B");
         editAndSave(f, "NPO AFTER MIDNIGHT");
         f.ui.answer(ui::Answer::Yes);
-        f.ui.onDialog("frmTransaction_UserValidation", [](QDialog &d) { signIn(d, "SUP01", "super"); });
+        approveAs(f, "SUP01", "super");
         QTest::mouseClick(chart->cmdPrecautions, Qt::LeftButton);
         QCOMPARE(stored(f, "tbOutpatientHistory", "2026-000872B"), QString("NPO AFTER MIDNIGHT"));
         QVERIFY(chart->tmrBlinkPrecautions->isActive());

@@ -1,5 +1,6 @@
 #include "registration/frmListERAdmission.h"
 #include "support/Fixture.h"
+#include "support/SignIn.h"
 #include "ui/FlexGrid.h"
 
 #include <QDialog>
@@ -11,16 +12,6 @@ using namespace testing_support;
 using registration::frmListERAdmission;
 
 namespace {
-
-void signIn(QDialog &d)
-{
-    auto *user = d.findChild<QLineEdit *>(QStringLiteral("txtUserID"));
-    QTest::keyClicks(user, QStringLiteral("SUP01"));
-    QTest::keyClick(user, Qt::Key_Return);
-    auto *pw = d.findChild<QLineEdit *>(QStringLiteral("txtAccessCode"));
-    QTest::keyClicks(pw, QStringLiteral("super"));
-    QTest::keyClick(pw, Qt::Key_Return);
-}
 
 int rowOf(const ui::FlexGrid &g, const QString &visit)
 {
@@ -101,7 +92,7 @@ private slots:
         f.ui.answer(ui::Answer(answer));
         f.ui.onDialog(QStringLiteral("frmTransaction_UserValidation"), [approved](QDialog &d) {
             if (approved)
-                signIn(d);
+                signIn(d, QStringLiteral("SUP01"), QStringLiteral("super"));
             else
                 d.reject();
         });
@@ -128,7 +119,7 @@ private slots:
         f.ui.onDialog(QStringLiteral("frmTransaction_UserValidation"), [&](QDialog &d) {
             f.db().execute("UPDATE PATIENT_DATA..tbER_Admitting_Communication SET RecordStatus = 'A' "
                            "WHERE OPDIDNum = '2026-000871B'");
-            signIn(d);
+            signIn(d, QStringLiteral("SUP01"), QStringLiteral("super"));
         });
         frmListERAdmission w(*f.app);
         w.mshflexList->setRow(rowOf(*w.mshflexList, "2026-000871B"));

@@ -1,5 +1,6 @@
 #include "registration/frmCorvanePatients.h"
 #include "support/Fixture.h"
+#include "support/SignIn.h"
 #include "ui/FlexGrid.h"
 
 #include <QApplication>
@@ -14,25 +15,13 @@ using registration::frmCorvanePatients;
 
 namespace {
 
-void signIn(QDialog &d, const QString &id, const QString &password)
-{
-    auto *user = d.findChild<QLineEdit *>(QStringLiteral("txtUserID"));
-    QTest::keyClicks(user, id);
-    QTest::keyClick(user, Qt::Key_Return);
-    auto *pw = d.findChild<QLineEdit *>(QStringLiteral("txtAccessCode"));
-    QTest::keyClicks(pw, password);
-    QTest::keyClick(pw, Qt::Key_Return);
-}
-
 // The approval: SUP01 signs in, or the dialog is cancelled.
 void approve(Fixture &f, bool approved = true)
 {
-    f.ui.onDialog(QStringLiteral("frmTransaction_UserValidation"), [approved](QDialog &d) {
-        if (approved)
-            signIn(d, QStringLiteral("SUP01"), QStringLiteral("super"));
-        else
-            d.reject();
-    });
+    if (approved)
+        approveAs(f, QStringLiteral("SUP01"), QStringLiteral("super"));
+    else
+        f.ui.onDialog(QStringLiteral("frmTransaction_UserValidation"), [](QDialog &d) { d.reject(); });
 }
 
 // Lists the one admission (or nothing) and makes its row the current one.

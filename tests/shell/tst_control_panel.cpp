@@ -2,6 +2,7 @@
 // stores the codes, the links and the log row together or not at all.
 #include "shell/frmControlPanel.h"
 #include "support/Fixture.h"
+#include "support/SignIn.h"
 #include "ui/FlexGrid.h"
 
 #include <QLineEdit>
@@ -23,16 +24,6 @@ T *child(QWidget &w, const QString &name)
 }
 
 QLineEdit *rev(QWidget &w, int i) { return child<QLineEdit>(w, QStringLiteral("txtRev(%1)").arg(i)); }
-
-void signIn(QDialog &d, const QString &id, const QString &password)
-{
-    auto *user = child<QLineEdit>(d, QStringLiteral("txtUserID"));
-    QTest::keyClicks(user, id);
-    QTest::keyClick(user, Qt::Key_Return);
-    auto *pw = child<QLineEdit>(d, QStringLiteral("txtAccessCode"));
-    QTest::keyClicks(pw, password);
-    QTest::keyClick(pw, Qt::Key_Return);
-}
 
 // The panel open, in the edit state, on the link tab.
 struct OpenPanel {
@@ -246,8 +237,7 @@ private slots:
     {
         Fixture f;
         OpenPanel p(f);
-        f.ui.onDialog(QStringLiteral("frmTransaction_UserValidation"),
-                      [](QDialog &d) { signIn(d, QStringLiteral("SUP01"), QStringLiteral("super")); });
+        approveAs(f, QStringLiteral("SUP01"), QStringLiteral("super"));
         rev(p.panel, 1)->setText(QStringLiteral("CS2"));
         rev(p.panel, 0)->setText(QStringLiteral("KV")); // unchanged: stays as stored
         p.type(2, 3, QStringLiteral("I"));
@@ -324,8 +314,7 @@ private slots:
                        db::Database::tableName(QStringLiteral("STATION"), QStringLiteral("tbStationLogs")) +
                        QStringLiteral(" BEGIN SELECT RAISE(ABORT, 'log is full'); END"));
         OpenPanel p(f);
-        f.ui.onDialog(QStringLiteral("frmTransaction_UserValidation"),
-                      [](QDialog &d) { signIn(d, QStringLiteral("ADMIN"), QStringLiteral("corvane")); });
+        approveAs(f, QStringLiteral("ADMIN"), QStringLiteral("corvane"));
         rev(p.panel, 1)->setText(QStringLiteral("CS2"));
         p.type(1, 3, QStringLiteral("I"));
         QTest::mouseClick(child<QPushButton>(p.panel, QStringLiteral("cmdSave")), Qt::LeftButton);

@@ -6,6 +6,7 @@
 #include "shell/frmTransaction_UserValidation.h"
 #include "shell/modEncryption.h"
 #include "support/Fixture.h"
+#include "support/SignIn.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -26,17 +27,6 @@ T *child(QWidget &w, const char *name)
     if (!c)
         qFatal("no control %s", name);
     return c;
-}
-
-// Types ID and password the way a user does: Enter after the ID, Enter after the password.
-void signIn(QDialog &d, const QString &id, const QString &password)
-{
-    auto *user = child<QLineEdit>(d, "txtUserID");
-    QTest::keyClicks(user, id);
-    QTest::keyClick(user, Qt::Key_Return);
-    auto *pw = child<QLineEdit>(d, "txtAccessCode");
-    QTest::keyClicks(pw, password);
-    QTest::keyClick(pw, Qt::Key_Return);
 }
 
 void typeReason(QDialog &d, const QString &reason)
@@ -357,8 +347,7 @@ private slots:
     {
         Fixture f;
         f.db().execute(QStringLiteral("DROP TABLE PASSWORD..tbpassworddepartment"));
-        f.ui.onDialog(QStringLiteral("frmTransaction_UserValidation"),
-                      [](QDialog &d) { signIn(d, QStringLiteral("ADMIN"), QStringLiteral("corvane")); });
+        approveAs(f, QStringLiteral("ADMIN"), QStringLiteral("corvane"));
         QVERIFY(!shell::frmTransaction_UserValidation::Validate(*f.app));
         QCOMPARE(f.app->ValidatedUserID, QString());
         QCOMPARE(f.ui.messages.size(), 1);

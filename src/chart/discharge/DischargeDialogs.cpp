@@ -6,7 +6,6 @@
 #include "components/Jorvessa/KeyPress.h"
 #include "db/Database.h"
 #include "shell/AppState.h"
-#include "ui/Twips.h"
 #include "ui/Ui.h"
 
 #include <QKeyEvent>
@@ -40,11 +39,6 @@ void installDischargeDialogs(frmFinal &chart, shell::AppState &app)
 namespace discharge {
 
 bool isVisit(const QString &idNum) { return idNum.trimmed().endsWith(QLatin1Char('B')); }
-
-void place(QWidget *w, int left, int top, int width, int height)
-{
-    w->setGeometry(ui::twips(left), ui::twips(top), ui::twips(width), ui::twips(height));
-}
 
 bool typeUpperCase(QPlainTextEdit *box, QEvent *event)
 {

@@ -6,7 +6,6 @@
 
 class QEvent;
 class QPlainTextEdit;
-class QWidget;
 
 namespace shell { class AppState; }
 
@@ -21,8 +20,6 @@ namespace discharge {
 
 // A visit number (out-patient or emergency) ends in "B".
 bool isVisit(const QString &idNum);
-// Places a control by twips.
-void place(QWidget *w, int left, int top, int width, int height);
 // A key typed into a multi-line box goes in upper-cased; true when the key was taken here.
 bool typeUpperCase(QPlainTextEdit *box, QEvent *event);
 

@@ -18,10 +18,7 @@
 namespace chart {
 
 namespace {
-void place(QWidget *w, int left, int top, int width, int height)
-{
-    w->setGeometry(ui::twips(left), ui::twips(top), ui::twips(width), ui::twips(height));
-}
+using ui::place;
 QString shownDateTime(const db::RowSet &rs, const QString &column)
 {
     if (rs.isNull(column))

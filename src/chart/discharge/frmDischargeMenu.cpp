@@ -29,7 +29,7 @@ namespace chart {
 
 namespace {
 
-using discharge::place;
+using ui::place;
 
 const QString kNotification = QStringLiteral("Notification");
 

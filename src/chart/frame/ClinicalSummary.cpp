@@ -40,10 +40,7 @@ const QString kArial = QStringLiteral("Arial");
 const QString kCourier = QStringLiteral("Courier New");
 const QString kCorsiva = QStringLiteral("Monotype Corsiva");
 
-void place(QWidget *w, int left, int top, int width, int height)
-{
-    w->setGeometry(twips(left), twips(top), twips(width), twips(height));
-}
+using ui::place;
 
 QFont arial(double points, bool bold)
 {

@@ -34,10 +34,7 @@ void focusNext(QWidget *w)
     }
 }
 
-void place(QWidget *w, int left, int top, int width, int height)
-{
-    w->setGeometry(twips(left), twips(top), twips(width), twips(height));
-}
+using ui::place;
 
 QPlainTextEdit *textBox(const char *name, QWidget *parent, int left, int top, int width, int height)
 {

@@ -35,10 +35,7 @@ void focusNext(QWidget *w)
     }
 }
 
-void place(QWidget *w, int left, int top, int width, int height)
-{
-    w->setGeometry(twips(left), twips(top), twips(width), twips(height));
-}
+using ui::place;
 
 QFont arial(double points, bool bold = false)
 {

@@ -41,10 +41,7 @@ namespace {
 
 using ui::twips;
 
-void place(QWidget *w, int left, int top, int width, int height)
-{
-    w->setGeometry(twips(left), twips(top), twips(width), twips(height));
-}
+using ui::place;
 
 QFont arial(double points, bool bold = false)
 {

@@ -20,10 +20,7 @@
 namespace chart {
 
 namespace {
-void place(QWidget *w, int left, int top, int width, int height)
-{
-    w->setGeometry(ui::twips(left), ui::twips(top), ui::twips(width), ui::twips(height));
-}
+using ui::place;
 } // namespace
 
 frmPostDiet::frmPostDiet(shell::AppState &app, frmFinal &chart, QWidget *parent)

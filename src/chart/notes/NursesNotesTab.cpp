@@ -22,10 +22,7 @@ namespace chart {
 
 namespace {
 
-void place(QWidget *w, int left, int top, int width, int height)
-{
-    w->setGeometry(ui::twips(left), ui::twips(top), ui::twips(width), ui::twips(height));
-}
+using ui::place;
 
 const QString kDayShift = QStringLiteral("6AM-2PM");
 const QString kEveningShift = QStringLiteral("2PM-10PM");
