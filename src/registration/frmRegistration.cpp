@@ -379,23 +379,13 @@ void frmRegistration::Load()
     }
 }
 
-void frmRegistration::LoadPatientByIDNo()
+void frmRegistration::showPatientRow(const std::function<QString(const char *)> &t)
 {
-    db::RowSet rs = m_app.db().call(QStringLiteral("Clinical_Area..KVGetPatientInfo_ByIDNo"),
-                                    {m_app.PatientType, Pno, IDNo});
-    if (!rs.next())
-        return;
-    auto t = [&rs](const char *c) { return rs.text(QString::fromLatin1(c)).trimmed(); };
     txtLastName->setText(t("LastName"));
     txtFirstName->setText(t("FirstName"));
     txtMiddleName->setText(t("MiddleName"));
     optMale->setChecked(t("Sex") == QLatin1String("M"));
     optFemale->setChecked(t("Sex") == QLatin1String("F"));
-    const QString civil = t("CivilStatus");
-    if (civil.isEmpty())
-        cboCivilStatus->setCurrentText(QStringLiteral("Single"));
-    else
-        SelectCivilStatus(civil);
     txtBirthDate->setText(maskDate(t("BirthDate")));
     txtAge->setText(t("Age"));
     txtIDNum->setText(m_app.SelectedIDNum);
@@ -411,9 +401,6 @@ void frmRegistration::LoadPatientByIDNo()
     txtTelNum->setText(t("TelNum"));
     txtReligionID->setText(t("ReligionID"));
     txtReligion->setText(t("Religion"));
-    SetHospitalPlan(t("Account") != QLatin1String("PERSONAL"));
-    txtAccountID->setText(t("AccountNum"));
-    txtAccount->setText(t("Account"));
     txtZipCode->setText(t("ZipCode"));
     txtZipCodeName->setText(t("Address"));
     txtSpouse->setText(t("Spouse"));
@@ -424,6 +411,24 @@ void frmRegistration::LoadPatientByIDNo()
     txtContactContact->setText(t("ContactTelNum"));
     txtFather->setText(t("Father"));
     txtMother->setText(t("Mother"));
+}
+
+void frmRegistration::LoadPatientByIDNo()
+{
+    db::RowSet rs = m_app.db().call(QStringLiteral("Clinical_Area..KVGetPatientInfo_ByIDNo"),
+                                    {m_app.PatientType, Pno, IDNo});
+    if (!rs.next())
+        return;
+    auto t = [&rs](const char *c) { return rs.text(QString::fromLatin1(c)).trimmed(); };
+    showPatientRow(t);
+    const QString civil = t("CivilStatus");
+    if (civil.isEmpty())
+        cboCivilStatus->setCurrentText(QStringLiteral("Single"));
+    else
+        SelectCivilStatus(civil);
+    SetHospitalPlan(t("Account") != QLatin1String("PERSONAL"));
+    txtAccountID->setText(t("AccountNum"));
+    txtAccount->setText(t("Account"));
     const QDate registered = QDate::fromString(t("DateRegistered").left(10), Qt::ISODate);
     if (registered.isValid())
         dtAdmDate->setDate(registered);
@@ -440,42 +445,13 @@ void frmRegistration::LoadPatientByHospitalNo()
     if (!rs.next())
         return;
     auto t = [&rs](const char *c) { return rs.text(QString::fromLatin1(c)).trimmed(); };
-    txtLastName->setText(t("LastName"));
-    txtFirstName->setText(t("FirstName"));
-    txtMiddleName->setText(t("MiddleName"));
-    optMale->setChecked(t("Sex") == QLatin1String("M"));
-    optFemale->setChecked(t("Sex") == QLatin1String("F"));
+    showPatientRow(t);
     const QString civil = t("CivilStatus");
     SelectCivilStatus(civil.isEmpty() ? QStringLiteral("Single") : civil);
-    txtBirthDate->setText(maskDate(t("BirthDate")));
-    txtAge->setText(t("Age"));
-    txtIDNum->setText(m_app.SelectedIDNum);
-    txtHospNum->setText(m_app.SelectedHospNum);
-    txtBirthPlace->setText(t("BirthPlace"));
-    txtHouseStreet->setText(t("HouseStreet"));
-    txtBarangay->setText(t("Barangay"));
-    txtOccupation->setText(t("Occupation"));
-    txtNationalityID->setText(t("NationalityID"));
-    txtNationality->setText(t("Nationality"));
-    txtEmail->setText(t("Email"));
-    txtMobile->setText(t("CellNum"));
-    txtTelNum->setText(t("TelNum"));
-    txtReligionID->setText(t("ReligionID"));
-    txtReligion->setText(t("Religion"));
     if (t("Account") == QLatin1String("PERSONAL"))
         SetHospitalPlan(false);
     txtAccountID->setText(m_app.SelectedHospNum);
     txtAccount->setText(t("Account"));
-    txtZipCode->setText(t("ZipCode"));
-    txtZipCodeName->setText(t("Address"));
-    txtSpouse->setText(t("Spouse"));
-    txtSpouseEmployer->setText(t("SpouseEmpName"));
-    txtContactName->setText(t("ContactName"));
-    txtContactRelation->setText(t("ContactRelation"));
-    txtContactAddress->setText(t("ContactAddress"));
-    txtContactContact->setText(t("ContactTelNum"));
-    txtFather->setText(t("Father"));
-    txtMother->setText(t("Mother"));
 }
 
 void frmRegistration::UnlockNames()

@@ -123,6 +123,8 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    // Fills the boxes both patient loaders fill alike from a row's trimmed fields.
+    void showPatientRow(const std::function<QString(const char *)> &field);
     void buildLayout();
     void applyHospitalPlan();
     void clearModeMembers();

@@ -12,15 +12,6 @@ namespace shell {
 
 namespace {
 
-// A date the database returns, as the client shows it ("mm/dd/yyyy hh:mm:ss AM/PM"); text that
-// is not a date is shown as it is.
-QString dateText(const QVariant &value)
-{
-    const QString text = value.toString().trimmed();
-    const QDateTime d = ui::fmt::parseDateTime(text);
-    return d.isValid() ? ui::fmt::dateTime(d) : text;
-}
-
 double maxQty(AppState &app, const QString &sql, const QString &examID)
 {
     db::RowSet rs = app.db().query(sql, {examID.trimmed()});
@@ -48,7 +39,7 @@ bool CheckExamPending(AppState &app, const QString &idNum, const QString &examCo
                                   {idNum.trimmed(), examCode.trimmed(), departmentCode.trimmed()});
     if (!rs.next())
         return false;
-    const QString requested = dateText(detail::direct(rs, QStringLiteral("Requestdate")));
+    const QString requested = ui::fmt::dateTimeText(detail::direct(rs, QStringLiteral("Requestdate")).toString().trimmed());
     app.ui().message(app.ExamPendingMsgHead + requested + app.ExamPendingMsgTail, ui::Buttons::OK, ui::Icon::None,
                      QStringLiteral("Message "));
     return true;
@@ -61,7 +52,7 @@ bool CheckRequestProcessedToday(AppState &app, const QString &idNum, const QStri
                                   {idNum.trimmed(), examCode.trimmed(), departmentCode.trimmed()});
     if (!rs.next())
         return false;
-    const QString processed = dateText(detail::direct(rs, QStringLiteral("ProcessDate")));
+    const QString processed = ui::fmt::dateTimeText(detail::direct(rs, QStringLiteral("ProcessDate")).toString().trimmed());
     return app.ui().message(QStringLiteral("This Request has been PROCCESSED TODAY AT ") + processed +
                                 QStringLiteral("! Do you wish to REPEAT it ?"),
                             ui::Buttons::YesNo, ui::Icon::Critical, QStringLiteral("Message ")) == ui::Answer::No;
@@ -204,11 +195,11 @@ bool CheckRequestStatus(AppState &app, const QString &requestNum)
     const QString status = rs.text(QStringLiteral("RecordStatus"));
     if (status == QLatin1String("R"))
         return tell(QStringLiteral("Item(s)/exam(s) requested has been revoked By: ") + rs.text(QStringLiteral("RevokeBy")) +
-                    QStringLiteral(" at ") + dateText(rs.value(QStringLiteral("RevokeDate"))));
+                    QStringLiteral(" at ") + ui::fmt::dateTimeText(rs.value(QStringLiteral("RevokeDate")).toString().trimmed()));
     if (status == QLatin1String("X"))
         return tell(QStringLiteral("Item(s)/exam(s) requested has been processed By: ") +
                     rs.text(QStringLiteral("ProcessBy")) + QStringLiteral(" at ") +
-                    dateText(detail::direct(rs, QStringLiteral("ProcessDate"))));
+                    ui::fmt::dateTimeText(detail::direct(rs, QStringLiteral("ProcessDate")).toString().trimmed()));
     return false;
 }
 

@@ -190,4 +190,10 @@ QDateTime parseDateTime(const QString &text)
     return {};
 }
 
+QString dateTimeText(const QString &text)
+{
+    const QDateTime d = parseDateTime(text);
+    return d.isValid() ? dateTime(d) : text;
+}
+
 } // namespace ui::fmt

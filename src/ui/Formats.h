@@ -32,5 +32,8 @@ double amountValue(const QString &text);
 // Parses the date-time forms the client writes and the database returns
 // ("mm/dd/yyyy[ hh:mm:ss AM/PM]", "yyyy-mm-dd[ hh:mm:ss[.zzz]]", "yyyy/mm/dd"); invalid when none fits.
 QDateTime parseDateTime(const QString &text);
+// A date-time the database returns, as the client shows it ("mm/dd/yyyy hh:mm:ss AM/PM"); text
+// that is not a date-time is shown as it is.
+QString dateTimeText(const QString &text);
 
 } // namespace ui::fmt

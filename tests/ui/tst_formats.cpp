@@ -173,6 +173,22 @@ private slots:
         const QDateTime v(QDate(2026, 12, 14), QTime(0, 30, 15));
         QCOMPARE(fmt::parseDateTime(fmt::dateTime(v)), v);
     }
+
+    void dateTimeText_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("database") << "2026-12-14 17:00:01" << "12/14/2026 05:00:01 PM";
+        QTest::newRow("date only") << "2026-12-14" << "12/14/2026 12:00:00 AM";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("not a date stays as it is") << "N/A" << "N/A";
+    }
+    void dateTimeText()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        QCOMPARE(fmt::dateTimeText(stored), shown);
+    }
 };
 
 QTEST_MAIN(TestFormats)

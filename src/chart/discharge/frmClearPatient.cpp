@@ -19,13 +19,6 @@ namespace chart {
 
 namespace {
 using ui::place;
-QString shownDateTime(const db::RowSet &rs, const QString &column)
-{
-    if (rs.isNull(column))
-        return QString();
-    const QDateTime d = ui::fmt::parseDateTime(rs.text(column));
-    return d.isValid() ? ui::fmt::dateTime(d) : rs.text(column);
-}
 struct WaitCursor {
     WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
     ~WaitCursor() { QApplication::restoreOverrideCursor(); }
@@ -148,11 +141,11 @@ void frmClearPatient::Form_Load()
     txtMname->setText(t("MiddleName"));
     txtHospNo->setText(t("HospNum"));
     txtAdmNo->setText(t("IDNum"));
-    txtAdmDate->setText(shownDateTime(rs, QStringLiteral("AdmDate")));
+    txtAdmDate->setText(ui::fmt::dateTimeText(rs.text(QStringLiteral("AdmDate"))));
     txtRoomNo->setText(t("RoomID"));
     txtDoctor->setText(t("Doctor"));
-    txtNoticeDate->setText(shownDateTime(rs, QStringLiteral("Noticedate")));
-    txtOrderDate->setText(shownDateTime(rs, QStringLiteral("OrderedDate")));
+    txtNoticeDate->setText(ui::fmt::dateTimeText(rs.text(QStringLiteral("Noticedate"))));
+    txtOrderDate->setText(ui::fmt::dateTimeText(rs.text(QStringLiteral("OrderedDate"))));
     txtDischargeNurse->setText(t("DischargeNurse"));
     txtRemarks->setPlainText(t("Remarks"));
     if (rs.isNull(QStringLiteral("UserID"))) {
@@ -165,7 +158,7 @@ void frmClearPatient::Form_Load()
     if (rs.isNull(QStringLiteral("ClearDate"))) {
         txtClearDate->setText(QStringLiteral("For clearing"));
     } else {
-        txtClearDate->setText(shownDateTime(rs, QStringLiteral("ClearDate")));
+        txtClearDate->setText(ui::fmt::dateTimeText(rs.text(QStringLiteral("ClearDate"))));
         txtClearRemarks->setPlainText(t("ClearRemarks"));
         txtClearRemarks->setReadOnly(true);
         cmdSave->setEnabled(false);

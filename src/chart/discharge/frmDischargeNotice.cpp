@@ -17,13 +17,6 @@ namespace chart {
 
 namespace {
 using ui::place;
-QString shownDateTime(const db::RowSet &rs, const QString &column)
-{
-    if (rs.isNull(column))
-        return QString();
-    const QDateTime d = ui::fmt::parseDateTime(rs.text(column));
-    return d.isValid() ? ui::fmt::dateTime(d) : rs.text(column);
-}
 } // namespace
 
 QIcon frmDischargeNotice::statusIcon(const QString &key)
@@ -115,7 +108,7 @@ void frmDischargeNotice::Form_Load()
         item->setText(1, rs.text(QStringLiteral("RoomID")));
         item->setText(2, rs.text(QStringLiteral("IDNum")));
         item->setText(3, rs.text(QStringLiteral("DischargeNurse")));
-        item->setText(4, shownDateTime(rs, QStringLiteral("Noticedate")));
+        item->setText(4, ui::fmt::dateTimeText(rs.text(QStringLiteral("Noticedate"))));
         const QString key = rs.isNull(QStringLiteral("ClearDate")) ? QStringLiteral("open") : QStringLiteral("clear");
         item->setIcon(0, statusIcon(key));
         item->setData(0, Qt::UserRole, key);
