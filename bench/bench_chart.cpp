@@ -103,7 +103,7 @@ struct World {
 
     World()
     {
-        const QString path = chartDatabase(idNum, hospNum);
+        const QString path = bench_support::onBackend(chartDatabase(idNum, hospNum));
         app = std::make_unique<shell::AppState>(silent, db::Settings());
         app->CurrentUser = std::make_unique<Anvelo::clsCurrentuser>(app->componentEnv());
         app->CurrentUser->PasswordDeptCode = QStringLiteral("KV");

@@ -69,7 +69,7 @@ struct World {
         app = std::make_unique<shell::AppState>(silent, db::Settings());
         app->CurrentUser = std::make_unique<Anvelo::clsCurrentuser>(app->componentEnv());
         app->CurrentUser->PasswordDeptCode = QStringLiteral("KV");
-        app->CurrentUser->UseConnection(db::Database::open(lookupDatabase(), false));
+        app->CurrentUser->UseConnection(db::Database::open(bench_support::onBackend(lookupDatabase()), false));
         app->DepartmentCode = QStringLiteral("KV");
         app->LoadHospitalSettings();
         db::RowSet rs = app->db().query(QStringLiteral("SELECT IDNum, HospNum FROM PATIENT_DATA..tbPatient "

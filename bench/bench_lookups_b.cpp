@@ -121,7 +121,7 @@ struct World {
         app = std::make_unique<shell::AppState>(silent, db::Settings());
         app->CurrentUser = std::make_unique<Anvelo::clsCurrentuser>(app->componentEnv());
         app->CurrentUser->PasswordDeptCode = QStringLiteral("KV");
-        app->CurrentUser->UseConnection(db::Database::open(priceDatabase(), false));
+        app->CurrentUser->UseConnection(db::Database::open(bench_support::onBackend(priceDatabase()), false));
         app->LoadHospitalSettings();
     }
 };

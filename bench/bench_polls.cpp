@@ -56,7 +56,7 @@ struct World {
         app = std::make_unique<shell::AppState>(silent, db::Settings());
         app->CurrentUser = std::make_unique<Anvelo::clsCurrentuser>(app->componentEnv());
         app->CurrentUser->PasswordDeptCode = QStringLiteral("KV");
-        app->CurrentUser->UseConnection(db::Database::open(pollDatabase(), false));
+        app->CurrentUser->UseConnection(db::Database::open(bench_support::onBackend(pollDatabase()), false));
         app->DepartmentCode = QStringLiteral("KV");
         app->LoadHospitalSettings();
         window = std::make_unique<shell::mdiCorvaneMenu>(*app);

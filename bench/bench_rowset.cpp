@@ -15,7 +15,7 @@ const char *kList = "SELECT HospNum, LastName, FirstName, MiddleName, Sex, Birth
 
 void BM_ReadAllPatients(benchmark::State &state)
 {
-    auto d = db::Database::open(bench_support::bigDatabase(), false);
+    auto d = db::Database::open(bench_support::onBackend(bench_support::bigDatabase()), false);
     for (auto _ : state) {
         db::RowSet rs = d->query(QString::fromLatin1(kList));
         const auto rows = rs.readAll();
@@ -26,7 +26,7 @@ BENCHMARK(BM_ReadAllPatients)->Unit(benchmark::kMillisecond);
 
 void BM_StepPatientsByName(benchmark::State &state)
 {
-    auto d = db::Database::open(bench_support::bigDatabase(), false);
+    auto d = db::Database::open(bench_support::onBackend(bench_support::bigDatabase()), false);
     for (auto _ : state) {
         db::RowSet rs = d->query(QString::fromLatin1(kList));
         qsizetype chars = 0;

@@ -21,7 +21,7 @@ using bench_support::SilentUi;
 
 void BM_StartupWork(benchmark::State &state)
 {
-    const QString path = bench_support::bigDatabase();
+    const QString path = bench_support::onBackend(bench_support::bigDatabase());
     SilentUi silent;
     int i = 0;
     for (auto _ : state) {

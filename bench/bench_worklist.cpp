@@ -76,7 +76,7 @@ struct World {
         app = std::make_unique<shell::AppState>(silent, db::Settings());
         app->CurrentUser = std::make_unique<Anvelo::clsCurrentuser>(app->componentEnv());
         app->CurrentUser->PasswordDeptCode = QStringLiteral("KV");
-        app->CurrentUser->UseConnection(db::Database::open(worklistDatabase(), false));
+        app->CurrentUser->UseConnection(db::Database::open(bench_support::onBackend(worklistDatabase()), false));
         app->DepartmentCode = QStringLiteral("KV");
         app->LoadHospitalSettings();
         app->PatientSearch = std::make_unique<Calvento::clsPatientSearch>(app->componentEnv());

@@ -2,6 +2,7 @@
 # Installs the Debian packages Corvane needs to build, test and run (only the missing ones).
 set -euo pipefail
 pkgs=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libsqlite3-dev
+      libqt6sql6-psql libpq-dev postgresql
       libsodium-dev ccache xvfb xauth libbenchmark-dev fonts-dejavu-core)
 missing=()
 for p in "${pkgs[@]}"; do

@@ -1,5 +1,6 @@
 #include "support/BigDatabase.h"
 
+#include "db/Admin.h"
 #include "db/Database.h"
 #include "db/Settings.h"
 #include "db/demo/DemoData.h"
@@ -7,6 +8,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include <stdexcept>
 
 namespace bench_support {
 
@@ -107,6 +116,51 @@ QString derivedDatabase(const QString &fileName, const std::function<void(db::Da
     QFile::remove(partial + QStringLiteral("-shm"));
     QFile::rename(partial, path);
     return path;
+}
+
+} // namespace bench_support
+
+namespace bench_support {
+
+QString onBackend(const QString &file)
+{
+    const QString server = qEnvironmentVariable("CORVANE_BENCH_SERVER");
+    if (server.isEmpty())
+        return file;
+    QString name = QStringLiteral("bench_") + QFileInfo(file).completeBaseName().toLower();
+    name.replace(QRegularExpression(QStringLiteral("[^a-z0-9_]")), QStringLiteral("_"));
+    QUrl url(server);
+    url.setPath(QLatin1Char('/') + name);
+    const QString location = url.toString();
+    const QString stamp = QFileInfo(file).lastModified().toString(Qt::ISODateWithMs);
+    try {
+        auto d = db::Database::open(location, false);
+        if (d->scalar(QStringLiteral("SELECT value FROM corvane_meta WHERE key = 'bench_source'")).toString() == stamp)
+            return location;
+    } catch (const db::DbError &) {
+    }
+    {
+        const QUrlQuery q(url);
+        QSqlDatabase con = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("bench-maintenance"));
+        con.setHostName(q.queryItemValue(QStringLiteral("host"), QUrl::FullyDecoded));
+        con.setPort(q.queryItemValue(QStringLiteral("port")).toInt());
+        con.setUserName(q.queryItemValue(QStringLiteral("user"), QUrl::FullyDecoded));
+        con.setDatabaseName(QStringLiteral("postgres"));
+        if (!con.open())
+            throw std::runtime_error("bench server: " + con.lastError().text().toStdString());
+        QSqlQuery query(con);
+        if (!query.exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name)) ||
+            !query.exec(QStringLiteral("CREATE DATABASE %1").arg(name)))
+            throw std::runtime_error("bench server: " + query.lastError().text().toStdString());
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench-maintenance"));
+    auto source = db::Database::open(file, false);
+    auto d = db::Database::create(location, [&](db::Database &fresh) {
+        db::copyRows(*source, fresh);
+        fresh.execute(QStringLiteral("INSERT INTO corvane_meta (key, value) VALUES ('bench_source', ?)"), {stamp});
+    });
+    d->execute(QStringLiteral("ANALYZE"));
+    return location;
 }
 
 } // namespace bench_support

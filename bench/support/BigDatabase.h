@@ -21,6 +21,11 @@ QString bigDatabase();
 // transaction) to a copy named `fileName` beside it. Rebuilt when the large one is newer.
 QString derivedDatabase(const QString &fileName, const std::function<void(db::Database &)> &fill);
 
+// The database a benchmark runs on: the file itself, or with CORVANE_BENCH_SERVER set (a
+// PostgreSQL server URL, as scripts/bench.sh sets it) a copy of the file on that server, made
+// once per file and reused while the file is unchanged.
+QString onBackend(const QString &file);
+
 // A hospital number and an admission number that exist in it (spread across the range).
 QString hospNum(int i);
 QString admissionNum(int i);

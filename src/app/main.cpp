@@ -2,6 +2,7 @@
 
 #include "app/Navigator.h"
 #include "components/Component.h"
+#include "db/Admin.h"
 #include "db/Database.h"
 #include "db/Settings.h"
 #include "db/demo/DemoData.h"
@@ -17,9 +18,20 @@
 
 int main(int argc, char *argv[])
 {
+    QCoreApplication::setOrganizationName(QStringLiteral("Orvalis"));
+    QCoreApplication::setApplicationName(QStringLiteral("Corvane"));
+    {
+        // The administrator's commands run without a window.
+        QStringList arguments;
+        for (int i = 0; i < argc; ++i)
+            arguments << QString::fromLocal8Bit(argv[i]);
+        if (arguments.contains(QStringLiteral("--create-database")) ||
+            arguments.contains(QStringLiteral("--set-password"))) {
+            QCoreApplication core(argc, argv);
+            return db::runAdminCommand(QCoreApplication::arguments());
+        }
+    }
     QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Orvalis"));
-    QApplication::setApplicationName(QStringLiteral("Corvane"));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Corvane department client"));
@@ -36,6 +48,7 @@ int main(int argc, char *argv[])
 
     if (parser.isSet(demoDb)) {
         settings.databasePath = QDir::current().absoluteFilePath(parser.value(demoDb));
+        settings.serverDatabase.clear();
         try {
             db::createDemoDatabaseIfAbsent(settings.databasePath, settings);
         } catch (const db::DbError &e) {

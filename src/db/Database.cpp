@@ -1,5 +1,7 @@
 #include "db/Database.h"
 
+#include "db/Dialect.h"
+#include "db/Engine.h"
 #include "db/procedures/Procedures.h"
 
 #include <QCryptographicHash>
@@ -8,86 +10,29 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
-#include <QSqlDriver>
-#include <QSqlError>
-#include <QUuid>
-
-#include <sqlite3.h>
 
 namespace db {
 
-DbError::DbError(const QString &text) : std::runtime_error(text.toStdString()), m_text(text) {}
+DbError::DbError(const QString &text, Kind kind)
+    : std::runtime_error(text.toStdString()), m_text(text), m_kind(kind)
+{
+}
 
-// ---------------------------------------------------------------- Statement
-
-// One prepared statement of the connection. A row set holds it while it reads; when the row set
-// is done the statement is reset and goes back to the connection's cache for the next call
-// with the same text. The connection finalizes every statement before it closes.
-class Statement {
-public:
-    Statement(Database *owner, QString sql, sqlite3_stmt *st) : owner(owner), sql(std::move(sql)), st(st) {}
-    ~Statement()
-    {
-        if (!st)
-            return;
-        if (owner && owner->m_freeStatements.size() < 256) {
-            sqlite3_reset(st);
-            sqlite3_clear_bindings(st);
-            owner->m_freeStatements.insert(sql, st);
-        } else {
-            sqlite3_finalize(st);
-        }
-    }
-    Statement(const Statement &) = delete;
-    Statement &operator=(const Statement &) = delete;
-
-    // Steps to the next row: true on a row, false when done; an error raises DbError.
-    bool step()
-    {
-        if (!st || finished)
-            return false;
-        const int rc = sqlite3_step(st);
-        if (rc == SQLITE_ROW)
-            return true;
-        finished = true;
-        if (rc == SQLITE_DONE) {
-            sqlite3_reset(st); // ends the statement's read at once
-            return false;
-        }
-        const QString message = QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(st)));
-        sqlite3_reset(st);
-        throw DbError(message);
-    }
-
-    QVariant column(int i) const
-    {
-        switch (sqlite3_column_type(st, i)) {
-        case SQLITE_INTEGER: return QVariant(qlonglong(sqlite3_column_int64(st, i)));
-        case SQLITE_FLOAT: return QVariant(sqlite3_column_double(st, i));
-        case SQLITE_TEXT:
-            return QVariant(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, i)),
-                                              sqlite3_column_bytes(st, i)));
-        case SQLITE_BLOB:
-            return QVariant(QByteArray(static_cast<const char *>(sqlite3_column_blob(st, i)),
-                                       sqlite3_column_bytes(st, i)));
-        default: return QVariant();
-        }
-    }
-
-    Database *owner;
-    QString sql;
-    sqlite3_stmt *st;
-    bool finished = false;
-};
+DbError DbError::busy()
+{
+    return DbError(QStringLiteral("Another workstation is saving to the database at this moment, so nothing of "
+                                  "this action was saved. The action can be repeated in a moment."),
+                   Kind::Busy);
+}
 
 // ---------------------------------------------------------------- RowSet
 
 RowSet RowSet::fromStatement(std::shared_ptr<Statement> statement)
 {
     RowSet rs;
-    const int n = sqlite3_column_count(statement->st);
+    const int n = statement->columnCount();
     for (int i = 0; i < n; ++i)
-        rs.m_columns << QString::fromUtf8(sqlite3_column_name(statement->st, i));
+        rs.m_columns << statement->columnName(i);
     rs.m_statement = std::move(statement);
     rs.m_live = true;
     rs.buildIndex();
@@ -147,7 +92,7 @@ QVariant RowSet::value(int index) const
     if (index < 0 || index >= m_columns.size())
         throw DbError(QStringLiteral("Column %1 is out of range").arg(index));
     if (m_live) {
-        if (!m_onRow || !m_statement || !m_statement->st)
+        if (!m_onRow || !m_statement)
             throw DbError(QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
         return m_statement->column(index);
     }
@@ -182,34 +127,6 @@ std::vector<QVariantList> RowSet::readAll()
 
 namespace {
 
-const QStringList &hospitalDatabases()
-{
-    static const QStringList names = {
-        QStringLiteral("STATION"),      QStringLiteral("PATIENT_DATA"), QStringLiteral("CLINICAL_AREA"),
-        QStringLiteral("BUILD_FILE"),   QStringLiteral("BILLING"),      QStringLiteral("INVENTORY"),
-        QStringLiteral("SCHEDULE"),     QStringLiteral("LABORATORY"),   QStringLiteral("RADIOLOGY"),
-        QStringLiteral("HEMODIALYSIS"), QStringLiteral("PASSWORD")};
-    return names;
-}
-
-const QRegularExpression &qualifiedName()
-{
-    static const QRegularExpression re(
-        QStringLiteral(R"(\b([A-Za-z_]+)\s*\.\s*(?:dbo\s*)?\.\s*([A-Za-z_][A-Za-z0-9_]*))"),
-        QRegularExpression::CaseInsensitiveOption);
-    return re;
-}
-
-// GETDATE() as the hospital's SQL has it: the server clock (fixed in tests). SQL uses IFNULL,
-// since ISNULL is an operator in SQLite.
-void sqlGetDate(sqlite3_context *ctx, int, sqlite3_value **)
-{
-    auto *database = static_cast<Database *>(sqlite3_user_data(ctx));
-    const QByteArray text = database->serverNow().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toUtf8();
-    sqlite3_result_text(ctx, text.constData(), int(text.size()), SQLITE_TRANSIENT);
-}
-
-
 QStringList splitStatements(const QString &script)
 {
     QStringList out;
@@ -240,29 +157,7 @@ QStringList splitStatements(const QString &script)
 
 } // namespace
 
-QString Database::tableName(const QString &dbName, const QString &table)
-{
-    return dbName.toUpper() + QLatin1Char('_') + table;
-}
-
-QString Database::mapNames(const QString &sql)
-{
-    QString out;
-    out.reserve(sql.size());
-    qsizetype last = 0;
-    auto it = qualifiedName().globalMatch(sql);
-    while (it.hasNext()) {
-        const auto m = it.next();
-        const QString dbName = m.captured(1).toUpper();
-        if (!hospitalDatabases().contains(dbName))
-            continue;
-        out += QStringView(sql).mid(last, m.capturedStart() - last);
-        out += tableName(dbName, m.captured(2));
-        last = m.capturedEnd();
-    }
-    out += QStringView(sql).mid(last);
-    return out;
-}
+QString Database::mapNames(const QString &sql) { return dialect::mapNames(sql, Backend::SQLite); }
 
 // ---------------------------------------------------------------- Database
 
@@ -299,51 +194,61 @@ int Database::currentSchemaVersion()
     return v;
 }
 
-std::unique_ptr<Database> Database::open(const QString &path, bool create)
+std::unique_ptr<Database> Database::open(const QString &location, bool create)
 {
-    return open(path, create, migrations());
+    return open(location, create, migrations(), {});
 }
 
-std::unique_ptr<Database> Database::open(const QString &path, bool create,
+std::unique_ptr<Database> Database::open(const QString &location, bool create,
                                          const std::vector<Migration> &migrationList)
 {
-    const QFileInfo info(path);
-    const bool exists = info.exists();
-    if (!exists && !create)
-        throw DbError(QStringLiteral("The database file %1 does not exist.").arg(info.absoluteFilePath()));
-    if (exists && (!info.isFile() || !info.isReadable()))
-        throw DbError(QStringLiteral("The database file %1 cannot be read.").arg(info.absoluteFilePath()));
+    return open(location, create, migrationList, {});
+}
 
+std::unique_ptr<Database> Database::create(const QString &location, const std::function<void(Database &)> &fill)
+{
+    return open(location, true, migrations(), fill);
+}
+
+bool Database::isServerLocation(const QString &location)
+{
+    return location.startsWith(QLatin1String("postgresql://")) || location.startsWith(QLatin1String("postgres://"));
+}
+
+Database::Database() = default;
+
+std::unique_ptr<Database> Database::open(const QString &location, bool create,
+                                         const std::vector<Migration> &migrationList,
+                                         const std::function<void(Database &)> &fill)
+{
     std::unique_ptr<Database> d(new Database());
-    d->m_path = info.absoluteFilePath();
-    d->m_name = QStringLiteral("corvane-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    {
-        QSqlDatabase con = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), d->m_name);
-        con.setDatabaseName(d->m_path);
-        con.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
-        if (!con.open())
-            throw DbError(QStringLiteral("The database file %1 cannot be opened: %2")
-                              .arg(d->m_path, con.lastError().text()));
-        sqlite3 *h = *static_cast<sqlite3 *const *>(con.driver()->handle().data());
-        d->m_sqlite = h;
-        sqlite3_create_function(h, "GETDATE", 0, SQLITE_UTF8, d.get(), sqlGetDate, nullptr, nullptr);
+    if (isServerLocation(location)) {
+        d->m_path = location;
+        d->m_engine = openServerEngine(location);
+    } else {
+        d->m_path = QFileInfo(location).absoluteFilePath();
+        d->m_engine = openFileEngine(location, create);
     }
+    bool made = false;
     try {
-        // The first statement that touches the file tells a foreign file apart.
-        d->execute(QStringLiteral("PRAGMA journal_mode=WAL"));
-        const bool hasMeta = d->scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND name=?"),
-                                       {kMetaTable}).toInt() > 0;
-        const int tables = d->scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table'")).toInt();
-        if (!hasMeta && tables > 0)
-            throw DbError(QStringLiteral("not a Corvane database"));
-        d->execute(QStringLiteral("PRAGMA synchronous=NORMAL"));
-        d->initialise(!hasMeta, migrationList);
+        made = d->initialise(migrationList, create);
     } catch (const DbError &e) {
-        throw DbError(QStringLiteral("The file %1 is not a usable Corvane database: %2").arg(d->m_path, e.text()));
+        if (e.kind() != DbError::Kind::Failure || e.text().startsWith(QLatin1String("The ")))
+            throw;
+        throw DbError(d->m_engine->unusable(e.text()));
     }
     registerBuiltinProcedures(*d);
+    if (made && fill)
+        fill(*d);
+    d->m_engine->openingDone();
     return d;
 }
+
+QString Database::displayName() const { return m_engine->displayName(); }
+
+Backend Database::backend() const { return m_engine->backend(); }
+
+void Database::setBusyTimeout(int milliseconds) { m_engine->setBusyTimeout(milliseconds); }
 
 namespace {
 
@@ -351,6 +256,7 @@ namespace {
 struct SchemaScript {
     QStringList statements;
     QString fingerprint;
+    QHash<QString, QString> spellings;
 };
 
 const SchemaScript &schemaScript()
@@ -370,6 +276,7 @@ const SchemaScript &schemaScript()
             const QByteArray text = f.readAll();
             hash.addData(text);
             out.statements << splitStatements(QString::fromUtf8(text));
+            dialect::addSpellings(out.spellings, QString::fromUtf8(text));
         }
         out.fingerprint = QString::fromLatin1(hash.result().toHex());
         return out;
@@ -379,37 +286,75 @@ const SchemaScript &schemaScript()
 
 } // namespace
 
-void Database::initialise(bool fresh, const std::vector<Migration> &migrationList)
+const QHash<QString, QString> &schemaSpellings() { return schemaScript().spellings; }
+
+QStringList Database::schemaTables()
+{
+    static const QRegularExpression createTable(
+        QStringLiteral(R"(^\s*CREATE\s+TABLE\s+IF\s+NOT\s+EXISTS\s+([A-Za-z_][A-Za-z0-9_.]*)\s*\()"),
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList out;
+    for (const QString &stmt : schemaScript().statements) {
+        const auto m = createTable.match(stmt);
+        if (m.hasMatch())
+            out << m.captured(1);
+    }
+    return out;
+}
+
+void Database::continueRowCounters() { m_engine->continueRowCounters(); }
+
+bool Database::initialise(const std::vector<Migration> &migrationList, bool mayCreate)
 {
     int target = 1;
     for (const Migration &m : migrationList)
         target = std::max(target, m.version);
     const SchemaScript &script = schemaScript();
-    if (fresh) {
+    // Nothing is written before the database is known to be ours (or empty).
+    bool hasMeta = m_engine->tableCount(kMetaTable) > 0;
+    if (!hasMeta) {
+        if (m_engine->tableCount(QString()) > 0)
+            throw DbError(QStringLiteral("not a Corvane database"));
+        if (!mayCreate)
+            throw DbError(QStringLiteral("it holds no Corvane database yet"));
+        m_engine->startUsing(true);
         Transaction tx(*this);
-        execute(QStringLiteral("CREATE TABLE corvane_meta (key TEXT PRIMARY KEY, value TEXT)"));
-        execute(QStringLiteral("INSERT INTO corvane_meta (key, value) VALUES ('application', 'Corvane'), "
-                               "('schema_version', ?), ('schema_fingerprint', ?)"),
-                {QString::number(target), script.fingerprint});
-        applySchemaFiles(false);
+        // Another station may have made it while this one waited for the write lock.
+        if (m_engine->tableCount(kMetaTable) == 0) {
+            m_engine->defineFunctions();
+            execute(QStringLiteral("CREATE TABLE corvane_meta (key TEXT PRIMARY KEY, value TEXT)"));
+            execute(QStringLiteral("INSERT INTO corvane_meta (key, value) VALUES ('application', 'Corvane'), "
+                                   "('schema_version', ?), ('schema_fingerprint', ?)"),
+                    {QString::number(target), script.fingerprint});
+            applySchemaFiles(false);
+            tx.commit();
+            return true;
+        }
         tx.commit();
-        return;
     }
+    if (scalar(QStringLiteral("SELECT value FROM corvane_meta WHERE key = 'application'")).toString() !=
+        QLatin1String("Corvane"))
+        throw DbError(QStringLiteral("it belongs to another application"));
+    if (!scalar(QStringLiteral("SELECT value FROM corvane_meta WHERE key = 'schema_version'")).isValid())
+        throw DbError(QStringLiteral("its version row is missing"));
+    m_engine->startUsing(false);
     const int version = schemaVersion();
     if (version > target)
         throw DbError(QStringLiteral("its schema version %1 is newer than this program knows (%2)")
                           .arg(version).arg(target));
-    // A file made by an older build: new tables and new columns first, then the migrations
+    // A database made by an older build: new tables and new columns first, then the migrations
     // that change data of the tables it already has.
     if (scalar(QStringLiteral("SELECT value FROM corvane_meta WHERE key = 'schema_fingerprint'")).toString() !=
         script.fingerprint) {
         Transaction tx(*this);
+        m_engine->defineFunctions();
         applySchemaFiles(true);
-        execute(QStringLiteral("INSERT OR REPLACE INTO corvane_meta (key, value) VALUES ('schema_fingerprint', ?)"),
+        execute(QStringLiteral("UPDATE corvane_meta SET value = ? WHERE key = 'schema_fingerprint'"),
                 {script.fingerprint});
         tx.commit();
     }
     applyMigrationList(*this, migrationList, version);
+    return false;
 }
 
 void Database::applySchemaFiles(bool addMissing)
@@ -418,38 +363,28 @@ void Database::applySchemaFiles(bool addMissing)
         QStringLiteral(R"(^\s*CREATE\s+TABLE\s+IF\s+NOT\s+EXISTS\s+([A-Za-z_][A-Za-z0-9_.]*)\s*\()"),
         QRegularExpression::CaseInsensitiveOption);
     for (const QString &stmt : schemaScript().statements) {
-        execute(stmt);
+        const QString own = m_engine->schemaStatement(stmt);
+        execute(own);
         if (!addMissing)
             continue;
-        const auto m = createTable.match(stmt);
+        const auto m = createTable.match(own);
         if (m.hasMatch())
-            addMissingColumns(mapNames(m.captured(1)), stmt.mid(m.capturedEnd() - 1));
+            addMissingColumns(m.captured(1), own.mid(m.capturedEnd() - 1));
     }
 }
 
-// Adds to an existing table the columns its CREATE statement has gained since the file was
+// Adds to an existing table the columns its CREATE statement has gained since the database was
 // made: the statement's column list is created as a temporary table and the two compared.
 // Identifiers and defaults come from the schema files, never from input.
 void Database::addMissingColumns(const QString &table, const QString &columnList)
 {
-    execute(QStringLiteral("DROP TABLE IF EXISTS temp.corvane_probe"));
-    execute(QStringLiteral("CREATE TEMP TABLE corvane_probe ") + columnList);
     QSet<QString> have;
-    {
-        RowSet rs = query(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table});
-        while (rs.next())
-            have.insert(rs.text(QStringLiteral("name")).toLower());
-    }
-    std::vector<QStringList> missing;
-    {
-        RowSet rs = query(QStringLiteral("SELECT name, type, dflt_value FROM pragma_table_info('corvane_probe', 'temp')"));
-        while (rs.next())
-            if (!have.contains(rs.text(QStringLiteral("name")).toLower()))
-                missing.push_back({rs.text(QStringLiteral("name")), rs.text(QStringLiteral("type")),
-                                   rs.text(QStringLiteral("dflt_value"))});
-    }
-    execute(QStringLiteral("DROP TABLE temp.corvane_probe"));
-    for (const QStringList &c : missing) {
+    for (const QStringList &c : m_engine->tableColumns(table))
+        have.insert(c[0].toLower());
+    for (const QStringList &c : m_engine->probeColumns(columnList)) {
+        // rowid is the file's own row number: every table has it.
+        if (have.contains(c[0].toLower()) || c[0].compare(QLatin1String("rowid"), Qt::CaseInsensitive) == 0)
+            continue;
         QString add = QStringLiteral("ALTER TABLE ") + table + QStringLiteral(" ADD COLUMN ") + c[0] +
                       QLatin1Char(' ') + c[1];
         if (!c[2].isEmpty())
@@ -463,152 +398,18 @@ int Database::schemaVersion()
     return scalar(QStringLiteral("SELECT value FROM corvane_meta WHERE key = 'schema_version'")).toInt();
 }
 
-Database::~Database()
-{
-    // Every statement is finalized before the connection closes; a row set still alive then
-    // reads no further rows.
-    for (const std::weak_ptr<Statement> &w : m_liveStatements) {
-        if (auto statement = w.lock()) {
-            sqlite3_finalize(statement->st);
-            statement->st = nullptr;
-            statement->owner = nullptr;
-        }
-    }
-    for (void *st : std::as_const(m_freeStatements))
-        sqlite3_finalize(static_cast<sqlite3_stmt *>(st));
-    m_freeStatements.clear();
-    {
-        QSqlDatabase con = QSqlDatabase::database(m_name, false);
-        if (con.isOpen())
-            con.close();
-    }
-    QSqlDatabase::removeDatabase(m_name);
-}
-
-QSqlDatabase Database::handle() const { return QSqlDatabase::database(m_name, false); }
-
-namespace {
-
-void bindValue(sqlite3_stmt *st, int index, const QVariant &v)
-{
-    // Null values as the Qt SQLite driver binds them: empty variants and null strings are NULL.
-    if (!v.isValid() || v.isNull() ||
-        (v.typeId() == QMetaType::QString && v.toString().isNull()) ||
-        (v.typeId() == QMetaType::QByteArray && v.toByteArray().isNull())) {
-        sqlite3_bind_null(st, index);
-        return;
-    }
-    switch (v.typeId()) {
-    case QMetaType::Bool:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar:
-    case QMetaType::Long:
-    case QMetaType::LongLong:
-    case QMetaType::ULong:
-    case QMetaType::ULongLong:
-        sqlite3_bind_int64(st, index, v.toLongLong());
-        return;
-    case QMetaType::Double:
-    case QMetaType::Float:
-        sqlite3_bind_double(st, index, v.toDouble());
-        return;
-    case QMetaType::QByteArray: {
-        const QByteArray b = v.toByteArray();
-        sqlite3_bind_blob(st, index, b.constData(), int(b.size()), SQLITE_TRANSIENT);
-        return;
-    }
-    case QMetaType::QDateTime: {
-        const QDateTime d = v.toDateTime();
-        if (!d.isValid()) {
-            sqlite3_bind_null(st, index);
-            return;
-        }
-        const QByteArray t = d.toString(Qt::ISODateWithMs).toUtf8();
-        sqlite3_bind_text(st, index, t.constData(), int(t.size()), SQLITE_TRANSIENT);
-        return;
-    }
-    case QMetaType::QDate: {
-        const QByteArray t = v.toDate().toString(Qt::ISODate).toUtf8();
-        sqlite3_bind_text(st, index, t.constData(), int(t.size()), SQLITE_TRANSIENT);
-        return;
-    }
-    case QMetaType::QTime: {
-        const QByteArray t = v.toTime().toString(QStringLiteral("hh:mm:ss.zzz")).toUtf8();
-        sqlite3_bind_text(st, index, t.constData(), int(t.size()), SQLITE_TRANSIENT);
-        return;
-    }
-    default: {
-        const QByteArray t = v.toString().toUtf8();
-        sqlite3_bind_text(st, index, t.constData(), int(t.size()), SQLITE_TRANSIENT);
-        return;
-    }
-    }
-}
-
-} // namespace
-
-std::shared_ptr<Statement> Database::prepare(const QString &sql, const Params &params)
-{
-    auto mapped = m_mappedSql.constFind(sql);
-    if (mapped == m_mappedSql.constEnd())
-        mapped = m_mappedSql.insert(sql, mapNames(sql));
-    auto *h = static_cast<sqlite3 *>(m_sqlite);
-    sqlite3_stmt *st = nullptr;
-    const auto cached = m_freeStatements.find(sql);
-    if (cached != m_freeStatements.end()) {
-        st = static_cast<sqlite3_stmt *>(cached.value());
-        m_freeStatements.erase(cached);
-    } else {
-        const QByteArray text = mapped.value().toUtf8();
-        const char *tail = nullptr;
-        if (sqlite3_prepare_v2(h, text.constData(), int(text.size()), &st, &tail) != SQLITE_OK) {
-            const QString message = QString::fromUtf8(sqlite3_errmsg(h));
-            sqlite3_finalize(st);
-            throw DbError(message);
-        }
-        if (!st) // only blanks or a comment
-            throw DbError(QStringLiteral("Empty statement: %1").arg(sql));
-        if (tail && QByteArray(tail).trimmed().size() > 0) {
-            sqlite3_finalize(st);
-            throw DbError(QStringLiteral("One statement at a time: %1").arg(sql));
-        }
-    }
-    auto statement = std::make_shared<Statement>(this, sql, st);
-    const int expected = sqlite3_bind_parameter_count(st);
-    if (expected != params.size())
-        throw DbError(QStringLiteral("Parameter count mismatch: the statement takes %1 values, %2 were given")
-                          .arg(expected).arg(params.size()));
-    for (int i = 0; i < params.size(); ++i)
-        bindValue(st, i + 1, params[i]);
-    if (m_liveStatements.size() > 64)
-        std::erase_if(m_liveStatements, [](const std::weak_ptr<Statement> &w) { return w.expired(); });
-    m_liveStatements.push_back(statement);
-    return statement;
-}
+Database::~Database() = default;
 
 RowSet Database::query(const QString &sql, const Params &params)
 {
-    return RowSet::fromStatement(prepare(sql, params));
+    return RowSet::fromStatement(m_engine->prepare(sql, params));
 }
 
-int Database::execute(const QString &sql, const Params &params)
-{
-    auto statement = prepare(sql, params);
-    while (statement->step()) {
-    }
-    auto *h = static_cast<sqlite3 *>(m_sqlite);
-    m_lastInsertId = QVariant(qlonglong(sqlite3_last_insert_rowid(h)));
-    return sqlite3_changes(h);
-}
+int Database::execute(const QString &sql, const Params &params) { return m_engine->execute(sql, params); }
 
 QVariant Database::scalar(const QString &sql, const Params &params)
 {
-    auto statement = prepare(sql, params);
+    auto statement = m_engine->prepare(sql, params);
     return statement->step() ? statement->column(0) : QVariant();
 }
 
@@ -637,19 +438,16 @@ RowSet Database::call(const QString &name, const Params &args)
     return it.value()(*this, args);
 }
 
-QDateTime Database::serverNow() const
-{
-    return m_clock ? m_clock() : QDateTime::currentDateTime();
-}
+QDateTime Database::serverNow() const { return m_engine->serverNow(); }
 
-void Database::setClock(Clock clock) { m_clock = std::move(clock); }
+void Database::setClock(Clock clock) { m_engine->setClock(clock); }
 
 // ---------------------------------------------------------------- Transaction
 
 Transaction::Transaction(Database &d) : m_db(d), m_level(d.m_txDepth)
 {
     if (m_level == 0)
-        m_db.execute(QStringLiteral("BEGIN IMMEDIATE"));
+        m_db.m_engine->begin();
     else
         m_db.execute(QStringLiteral("SAVEPOINT corvane_sp%1").arg(m_level));
     ++m_db.m_txDepth;
@@ -659,10 +457,22 @@ void Transaction::commit()
 {
     if (m_done)
         return;
-    if (m_level == 0)
-        m_db.execute(QStringLiteral("COMMIT"));
-    else
-        m_db.execute(QStringLiteral("RELEASE corvane_sp%1").arg(m_level));
+    if (m_level == 0) {
+        // Whether the commit succeeds or not the transaction is over.
+        m_done = true;
+        --m_db.m_txDepth;
+        try {
+            m_db.m_engine->commit();
+        } catch (...) {
+            try {
+                m_db.m_engine->rollback();
+            } catch (const DbError &) {
+            }
+            throw;
+        }
+        return;
+    }
+    m_db.execute(QStringLiteral("RELEASE corvane_sp%1").arg(m_level));
     m_done = true;
     --m_db.m_txDepth;
 }
@@ -673,9 +483,10 @@ Transaction::~Transaction()
         return;
     try {
         if (m_level == 0) {
-            m_db.execute(QStringLiteral("ROLLBACK"));
+            m_db.m_engine->rollback();
         } else {
             m_db.execute(QStringLiteral("ROLLBACK TO corvane_sp%1").arg(m_level));
+            m_db.m_engine->rolledBackToSavepoint();
             m_db.execute(QStringLiteral("RELEASE corvane_sp%1").arg(m_level));
         }
     } catch (const DbError &) {

@@ -1,9 +1,10 @@
 #pragma once
 // The one database connection of the program and everything that runs on it.
 //
-// SQL is written with the hospital's table names (STATION..tbNurseSetup,
-// PATIENT_DATA.dbo.tbMaster); the layer maps them to the embedded database's
-// table names. Values always go in as bound parameters.
+// The database is either the embedded SQLite file or a database on a PostgreSQL server; SQL is
+// written once, with the hospital's table names (STATION..tbNurseSetup,
+// PATIENT_DATA.dbo.tbMaster), and the layer maps it to the back end (db/Dialect.h). Values
+// always go in as bound parameters.
 
 #include <QDateTime>
 #include <QHash>
@@ -19,17 +20,26 @@
 
 namespace db {
 
-// Every failing database call raises this, carrying the driver's text.
+enum class Backend { SQLite, PostgreSQL };
+
+// Every failing database call raises this, carrying the driver's text, or for a write lock
+// held by another workstation and for a lost server connection a sentence for the user.
 class DbError : public std::runtime_error {
 public:
-    explicit DbError(const QString &text);
+    enum class Kind { Failure, Busy, ConnectionLost };
+    explicit DbError(const QString &text, Kind kind = Kind::Failure);
     QString text() const { return m_text; }
+    Kind kind() const { return m_kind; }
+    // Another workstation held the database longer than the busy timeout; nothing was written.
+    static DbError busy();
 
 private:
     QString m_text;
+    Kind m_kind;
 };
 
 class Statement;
+class Engine;
 
 // A forward-only row set: call next() before reading the first row.
 // Backed either by a live statement (rows fetched as they are read) or by rows
@@ -79,66 +89,76 @@ struct Migration {
 
 class Database {
 public:
-    // Opens (and creates when `create` is true) the database file, sets WAL mode and the busy
-    // timeout, loads the schema and brings an older file up to date. Raises DbError with a
-    // message naming the file when it is missing, unreadable or not a Corvane database.
-    static std::unique_ptr<Database> open(const QString &path, bool create);
+    // Opens a database: `location` is a file path, or a server database as a URL
+    // "postgresql://host:port/database?user=name" (Settings::location builds it; the password
+    // comes from the PostgreSQL password file or the server's own authentication, never from
+    // the URL). A file is created when `create` is true and it does not exist; the schema is
+    // loaded and an older database brought up to date. Raises DbError with a message naming
+    // the file or the server and what is wrong.
+    static std::unique_ptr<Database> open(const QString &location, bool create);
     // Same, with an explicit list of migrations (tests use their own).
-    static std::unique_ptr<Database> open(const QString &path, bool create,
+    static std::unique_ptr<Database> open(const QString &location, bool create,
                                           const std::vector<Migration> &migrations);
+    // Opens the database, creating it when absent or empty; `fill` runs when this call made
+    // the schema, before any other process can use it (several may start at once).
+    static std::unique_ptr<Database> create(const QString &location,
+                                            const std::function<void(Database &)> &fill);
+    static bool isServerLocation(const QString &location);
     ~Database();
     Database(const Database &) = delete;
     Database &operator=(const Database &) = delete;
 
+    // The location it was opened with (the file's absolute path, or the server URL).
     QString path() const { return m_path; }
-    QString connectionName() const { return m_name; }
-    QSqlDatabase handle() const;
+    // What the status bar and messages name: the file name, or "database on host".
+    QString displayName() const;
+    Backend backend() const;
 
     RowSet query(const QString &sql, const Params &params = {});
     int execute(const QString &sql, const Params &params = {});
     // First row's first column, or an invalid QVariant when there is no row.
     QVariant scalar(const QString &sql, const Params &params = {});
-    QVariant lastInsertId() const { return m_lastInsertId; }
+    // How long a write waits for another workstation's before it fails with DbError::busy().
+    void setBusyTimeout(int milliseconds);
 
     // Runs a stored procedure by its hospital name ("STATION..sp_X" or "Station..sp_X").
     RowSet call(const QString &name, const Params &args = {});
     void registerProcedure(const QString &name, Procedure fn);
     bool hasProcedure(const QString &name) const;
 
+    // The server's clock (the machine's for the file), or the clock set by setClock.
     QDateTime serverNow() const;
     void setClock(Clock clock);
 
     int schemaVersion();
 
-    // Maps "DB..table" and "DB.dbo.table" in SQL text to the embedded table names.
+    // Maps "DB..table" and "DB.dbo.table" in SQL text to the embedded file's table names.
     static QString mapNames(const QString &sql);
-    static QString tableName(const QString &db, const QString &table);
 
     static int currentSchemaVersion();
+    // The program's tables by their hospital names ("STATION..tbNurseSetup"), in schema order.
+    static QStringList schemaTables();
+    // After rows were written with their own numbers (a copy): new rows are numbered after them.
+    void continueRowCounters();
     static const std::vector<Migration> &migrations();
 
 private:
     friend class Transaction;
     friend class Statement;
-    Database() = default;
-    // A prepared statement with the values bound, ready to step; taken from the cache when one
-    // for the same text is free.
-    std::shared_ptr<Statement> prepare(const QString &sql, const Params &params);
-    void initialise(bool fresh, const std::vector<Migration> &migrations);
+    Database();
+    static std::unique_ptr<Database> open(const QString &location, bool create,
+                                          const std::vector<Migration> &migrations,
+                                          const std::function<void(Database &)> &fill);
+    // Makes the schema of a new database, or brings an older one up to date.
+    bool initialise(const std::vector<Migration> &migrations, bool mayCreate);
     void applySchemaFiles(bool addMissingColumns);
     void addMissingColumns(const QString &table, const QString &columnList);
     static QString procedureKey(const QString &name);
 
     QString m_path;
-    QString m_name;
-    QHash<QString, QString> m_mappedSql;
-    void *m_sqlite = nullptr;                         // the connection's sqlite3 handle
-    QMultiHash<QString, void *> m_freeStatements;     // prepared, reset, ready for reuse
-    std::vector<std::weak_ptr<Statement>> m_liveStatements;
+    std::unique_ptr<Engine> m_engine;
     QHash<QString, Procedure> m_procedures;
-    Clock m_clock;
     int m_txDepth = 0;
-    QVariant m_lastInsertId;
 };
 
 // RAII transaction: rolls back unless committed. Nests through savepoints, so a procedure

@@ -11,6 +11,14 @@ namespace db {
 struct Settings {
     // The database file; empty means the demo database beside the program.
     QString databasePath;
+    // A database on a PostgreSQL server instead of the file, when `serverDatabase` is set: the
+    // server (a host name, or the folder of its local socket), its port, the database and the
+    // user. The password is never kept here: PostgreSQL's password file (~/.pgpass, or the
+    // file PGPASSFILE names) or the server's own authentication of the user gives it.
+    QString serverHost;
+    int serverPort = 5432;
+    QString serverDatabase;
+    QString serverUser;
     // Key (13 upper-case letters) and seed (one byte) of the sign-in password scrambling.
     QString scrambleKey = QStringLiteral("KVCORVANESIGN");
     int scrambleSeed = 0x3C;
@@ -21,6 +29,10 @@ struct Settings {
     // Cost of new password hashes: the standard interactive cost, or the minimum, which only
     // the tests' and benchmarks' throw-away databases use (not read from the settings file).
     bool minimumPasswordHashCost = false;
+
+    // What Database::open takes: the server database's URL when one is set, else the file.
+    QString location() const;
+    static QString serverUrl(const QString &host, int port, const QString &database, const QString &user);
 
     static Settings load(QSettings &s);
     void save(QSettings &s) const;

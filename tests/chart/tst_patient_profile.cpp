@@ -278,8 +278,7 @@ private slots:
     {
         Fixture f;
         ProfileChart c(f);
-        f.db().execute("CREATE TRIGGER history_locked BEFORE UPDATE ON PATIENT_DATA..tbPatientHistory "
-                       "BEGIN SELECT RAISE(ABORT, 'history is locked'); END");
+        injectWriteFailure(f.db(), "BEFORE UPDATE", "PATIENT_DATA..tbPatientHistory", "history is locked");
         approve(f);
         QTest::mouseClick(c.tab->cmdUpdate, Qt::LeftButton);
         c.tab->chkAllergy[0]->setChecked(true);

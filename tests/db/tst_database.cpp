@@ -1,11 +1,70 @@
 #include "db/Database.h"
+#include "db/Dialect.h"
 #include "support/Fixture.h"
 
+#include <QCryptographicHash>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QDir>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace testing_support;
+
+namespace {
+
+QByteArray contentOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Runs `body` as an ordinary user: root may write to any file, so a read-only file means
+// something only to an unprivileged user. The folder `dir` and what it holds become theirs.
+template <typename Body>
+void asUnprivilegedUser(const QString &dir, Body body)
+{
+    if (::geteuid() != 0) {
+        body();
+        return;
+    }
+    const uid_t nobody = 65534;
+    ::chmod(QFile::encodeName(QFileInfo(dir).absolutePath()).constData(), 0711);
+    const QByteArray d = QFile::encodeName(dir);
+    QVERIFY(::chown(d.constData(), nobody, nobody) == 0);
+    for (const QFileInfo &i : QDir(dir).entryInfoList(QDir::Files))
+        QVERIFY(::chown(QFile::encodeName(i.absoluteFilePath()).constData(), nobody, nobody) == 0);
+    QVERIFY(::setegid(nobody) == 0 && ::seteuid(nobody) == 0);
+    body();
+    QVERIFY(::seteuid(0) == 0 && ::setegid(0) == 0);
+}
+
+// A file of another SQLite application, in the default journal mode.
+void makeForeignFile(const QString &path)
+{
+    {
+        QSqlDatabase con = QSqlDatabase::addDatabase("QSQLITE", "foreign");
+        con.setDatabaseName(path);
+        QVERIFY(con.open());
+        QSqlQuery q(con);
+        QVERIFY(q.exec("CREATE TABLE other_app (x)"));
+        QVERIFY(q.exec("INSERT INTO other_app VALUES (1)"));
+    }
+    QSqlDatabase::removeDatabase("foreign");
+}
+
+} // namespace
 
 class TestDatabase : public QObject {
     Q_OBJECT
@@ -30,6 +89,141 @@ private slots:
         QCOMPARE(db::Database::mapNames(sql), mapped);
     }
 
+    // The server's text of the same SQL: names as schema.table, numbered values, COALESCE, and
+    // LIKE ignoring the case of letters as in the file; quoted text stays as written.
+    void serverStatements_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("server");
+        QTest::newRow("names") << "SELECT * FROM STATION..tbNurseSetup JOIN PATIENT_DATA.dbo.tbMaster M ON 1"
+                               << "SELECT * FROM station.tbNurseSetup JOIN patient_data.tbMaster M ON 1";
+        QTest::newRow("values") << "UPDATE t SET a = ? WHERE b = ? AND c IN (?, ?)"
+                                << "UPDATE t SET a = $1 WHERE b = $2 AND c IN ($3, $4)";
+        QTest::newRow("IFNULL") << "SELECT IFNULL(a, '') || ifnull (b, 0)" << "SELECT COALESCE(a, '') || COALESCE (b, 0)";
+        QTest::newRow("LIKE") << "WHERE a LIKE ? AND b NOT LIKE 'x%'" << "WHERE a ILIKE $1 AND b NOT ILIKE 'x%'";
+        QTest::newRow("quoted text untouched") << "SELECT 'a ? IFNULL LIKE STATION..x' AS \"Is it?\""
+                                               << "SELECT 'a ? IFNULL LIKE STATION..x' AS \"Is it?\"";
+    }
+    void serverStatements()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, server);
+        QCOMPARE(QString::fromUtf8(db::dialect::toServer(sql).text), server);
+    }
+
+    void upsertIsOneStatementForBoth()
+    {
+        Fixture f({.demoData = false, .signIn = false, .loadSettings = false});
+        const QString sql = db::dialect::upsert("PATIENT_DATA..tbMasterAllergies", {"Hospnum", "AllergyID1", "Others"},
+                                                {"Hospnum"});
+        f.db().execute(sql, {"000101", "A1", "dust"});
+        f.db().execute(sql, {"000101", "A2", QVariant()});
+        db::RowSet rs = f.db().query("SELECT AllergyID1, Others FROM PATIENT_DATA..tbMasterAllergies");
+        QVERIFY(rs.next());
+        QCOMPARE(rs.text("AllergyID1"), QString("A2"));
+        QVERIFY(rs.isNull("Others"));
+        QVERIFY(!rs.next());
+    }
+
+    // The date functions of the SQL give the same text on both back ends.
+    void dateFunctions_data()
+    {
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("date") << "date('2026-12-14 09:30:00.000')" << "2026-12-14";
+        QTest::newRow("date of ISO text") << "date('2026-12-14T09:30:00.000')" << "2026-12-14";
+        QTest::newRow("datetime plus") << "datetime('2026-12-14 23:30:00', '+1 hour')" << "2026-12-15 00:30:00";
+        QTest::newRow("strftime") << "strftime('%m/%d/%Y %H:%M:%S', '2026-12-14 09:05:07')" << "12/14/2026 09:05:07";
+        QTest::newRow("weekday") << "strftime('%w', '2026-12-14')" << "1";
+        QTest::newRow("not a date") << "IFNULL(date(''), 'none')" << "none";
+        QTest::newRow("instr") << "instr('CORVANE', 'VAN')" << "4";
+        QTest::newRow("lpad") << "lpad(CAST(7 AS TEXT), 3, '0')" << "007";
+        QTest::newRow("GETDATE") << "GETDATE()" << "2026-12-14 10:00:00.000";
+    }
+    void dateFunctions()
+    {
+        QFETCH(QString, expression);
+        QFETCH(QString, value);
+        Fixture f({.demoData = false, .signIn = false, .loadSettings = false});
+        QCOMPARE(f.db().scalar("SELECT " + expression).toString(), value);
+    }
+
+    // Without a fixed clock the server's own clock answers.
+    void serverClockIsTheServers()
+    {
+        Fixture f({.demoData = false, .signIn = false, .loadSettings = false});
+        f.db().setClock({});
+        const QDateTime now = QDateTime::currentDateTime();
+        QVERIFY(qAbs(f.db().serverNow().secsTo(now)) < 60);
+        QVERIFY(qAbs(f.app->GetServerDate().secsTo(now)) < 60);
+    }
+
+    // A server that cannot be reached, a database it does not have, a login it refuses: each
+    // is named with the server.
+    void serverFailuresNameTheServer_data()
+    {
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("unreachable") << "port" << "1" << "the server cannot be reached";
+        QTest::newRow("no such database") << "database" << "no_such_db" << "the server has no database named no_such_db";
+        QTest::newRow("login refused") << "user" << "nobody_here" << "the server refused the login of user nobody_here";
+    }
+    void serverFailuresNameTheServer()
+    {
+        QFETCH(QString, part);
+        QFETCH(QString, value);
+        QFETCH(QString, cause);
+        if (testServer().isEmpty())
+            QSKIP("runs on the test server (scripts/test.sh)");
+        Fixture f({.demoData = false, .signIn = false, .loadSettings = false});
+        QUrl url(f.dbPath());
+        QUrlQuery q(url);
+        if (part == "database") {
+            url.setPath("/" + value);
+        } else {
+            q.removeQueryItem(part);
+            q.addQueryItem(part, value);
+            url.setQuery(q);
+        }
+        try {
+            db::Database::open(url.toString(), false);
+            QFAIL("expected an error");
+        } catch (const db::DbError &e) {
+            const QString host = QUrlQuery(url).queryItemValue("host", QUrl::FullyDecoded);
+            QVERIFY2(e.text().startsWith("The database server " + host) && e.text().contains(cause),
+                     qPrintable(e.text()));
+        }
+    }
+
+    // The server going away in the middle of a save: nothing of it is stored, the user reads
+    // that the connection was lost, and the next action connects again.
+    void serverGoneMidSaveLeavesNothing()
+    {
+        if (testServer().isEmpty())
+            QSKIP("runs on the test server (scripts/test.sh)");
+        Fixture f({.demoData = false, .signIn = false, .loadSettings = false});
+        const int pid = f.db().scalar("SELECT pg_backend_pid()").toInt();
+        auto other = db::Database::open(f.dbPath(), false);
+        try {
+            db::Transaction tx(f.db());
+            f.db().execute("INSERT INTO STATION..tbStationLogs (Remarks) VALUES ('first half')");
+            other->scalar("SELECT pg_terminate_backend(?)", {pid});
+            f.db().execute("INSERT INTO STATION..tbNurseErrLog (ModuleName) VALUES ('second half')");
+            tx.commit();
+            QFAIL("expected the save to fail");
+        } catch (const db::DbError &e) {
+            QCOMPARE(e.kind(), db::DbError::Kind::ConnectionLost);
+            QVERIFY2(e.text().startsWith("The connection to the database server") &&
+                         e.text().contains("nothing of this action was saved"),
+                     qPrintable(e.text()));
+        }
+        QCOMPARE(other->scalar("SELECT count(*) FROM STATION..tbStationLogs").toInt(), 0);
+        QCOMPARE(other->scalar("SELECT count(*) FROM STATION..tbNurseErrLog").toInt(), 0);
+        f.db().execute("INSERT INTO STATION..tbStationLogs (Remarks) VALUES ('again')");
+        QCOMPARE(other->scalar("SELECT count(*) FROM STATION..tbStationLogs").toInt(), 1);
+    }
+
     void valuesAreBoundNeverText_data()
     {
         QTest::addColumn<QString>("value");
@@ -46,7 +240,8 @@ private slots:
         db::RowSet rs = f.db().query("SELECT Remarks FROM STATION..tbStationLogs WHERE Remarks = ?", {value});
         QVERIFY(rs.next());
         QCOMPARE(rs.text("Remarks"), value);
-        QVERIFY(f.db().scalar("SELECT count(*) FROM sqlite_master WHERE name = 'y'").toInt() == 1);
+        QCOMPARE(f.db().scalar("SELECT count(*) FROM STATION..tbStationLogs").toInt(), 1);
+        QCOMPARE(f.db().scalar("SELECT count(*) FROM y").toInt(), 0);
     }
 
     void failedWriteInsideTransactionLeavesNothing()
@@ -109,19 +304,22 @@ private slots:
 
     void badFilesGiveMessagesNamingThem_data()
     {
-        QTest::addColumn<QByteArray>("content"); // empty: no file at all
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("missing") << QByteArray() << "does not exist";
-        QTest::newRow("not sqlite") << QByteArray("this is a text file, not a database\n").repeated(200)
+        QTest::newRow("missing") << false << QByteArray() << "does not exist";
+        QTest::newRow("empty") << true << QByteArray() << "is empty";
+        QTest::newRow("not sqlite") << true << QByteArray("this is a text file, not a database\n").repeated(200)
                                     << "not a usable Corvane database";
     }
     void badFilesGiveMessagesNamingThem()
     {
+        QFETCH(bool, exists);
         QFETCH(QByteArray, content);
         QFETCH(QString, expected);
         QTemporaryDir dir;
         const QString path = dir.filePath("hospital.db");
-        if (!content.isEmpty()) {
+        if (exists) {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(content);
@@ -133,18 +331,197 @@ private slots:
             QVERIFY2(e.text().contains(path), qPrintable(e.text()));
             QVERIFY2(e.text().contains(expected), qPrintable(e.text()));
         }
+        QCOMPARE(contentOf(path), content); // nothing written
     }
 
-    void foreignSqliteFileIsRefused()
+    // Another application's file is refused before anything is written to it: its journal
+    // mode and every byte stay as they were.
+    void foreignSqliteFileIsRefusedUntouched()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("other.db");
-        {
-            auto d = db::Database::open(path, true);
-            d->execute("DROP TABLE corvane_meta");
-            d->execute("CREATE TABLE other_app (x)");
+        makeForeignFile(path);
+        const QByteArray before = contentOf(path);
+        try {
+            db::Database::open(path, false);
+            QFAIL("expected an error");
+        } catch (const db::DbError &e) {
+            QVERIFY2(e.text().contains("not a usable Corvane database"), qPrintable(e.text()));
         }
-        QVERIFY_THROWS_EXCEPTION(db::DbError, db::Database::open(path, false));
+        QCOMPARE(contentOf(path), before);
+        QVERIFY(!QFile::exists(path + "-wal"));
+    }
+
+    // A database whose marker row is another application's, or whose version row is gone.
+    void markerAndVersionRowAreRequired_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("no version row") << "DELETE FROM corvane_meta WHERE key = 'schema_version'";
+        QTest::newRow("another application") << "UPDATE corvane_meta SET value = 'Ledgerly' WHERE key = 'application'";
+        QTest::newRow("no marker") << "DELETE FROM corvane_meta WHERE key = 'application'";
+    }
+    void markerAndVersionRowAreRequired()
+    {
+        QFETCH(QString, change);
+        Fixture f({.demoData = false, .signIn = false, .loadSettings = false});
+        f.db().execute(change);
+        try {
+            db::Database::open(f.dbPath(), false);
+            QFAIL("expected an error");
+        } catch (const db::DbError &e) {
+            QVERIFY2(e.text().contains("not a usable Corvane database"), qPrintable(e.text()));
+        }
+    }
+
+    // A read-only file, and a writable file in a read-only folder (where the journal cannot
+    // be made), are named as such at start, not at the first save.
+    void readOnlyFileOrFolderIsNamed_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("read-only file") << false << "The database file %1 is read-only";
+        QTest::newRow("read-only folder") << true << "The folder %2 of the database file %1 is read-only";
+    }
+    void readOnlyFileOrFolderIsNamed()
+    {
+        QFETCH(bool, folder);
+        QFETCH(QString, expected);
+        QTemporaryDir top;
+        const QString dir = top.filePath("station");
+        QVERIFY(QDir().mkpath(dir));
+        const QString path = dir + "/hospital.db";
+        db::Database::create(path, {});
+        QFile::remove(path + "-wal");
+        QFile::remove(path + "-shm");
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), folder ? 0660 : 0440) == 0);
+        asUnprivilegedUser(dir, [&] {
+            if (folder)
+                QVERIFY(::chmod(QFile::encodeName(dir).constData(), 0555) == 0);
+            try {
+                db::Database::open(path, false);
+                QFAIL("expected an error");
+            } catch (const db::DbError &e) {
+                QVERIFY2(e.text().startsWith(expected.arg(path, dir)), qPrintable(e.text()));
+            }
+            ::chmod(QFile::encodeName(dir).constData(), 0755);
+        });
+    }
+
+    // Damage in pages start-up never reads is found by the integrity check at start.
+    void damagedFileIsRefused()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("hospital.db");
+        {
+            auto d = db::Database::create(path, {});
+            db::Transaction tx(*d);
+            for (int i = 0; i < 400; ++i)
+                d->execute("INSERT INTO STATION..tbNurseErrLog (ModuleName, ErrMessage) VALUES ('x', ?)",
+                           {QString(300, QChar('A' + i % 26))});
+            tx.commit();
+            d->execute("PRAGMA wal_checkpoint(TRUNCATE)");
+        }
+        db::Database::open(path, false); // sound so far
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const qint64 pageSize = 4096;
+        QVERIFY(file.size() > 20 * pageSize);
+        file.seek((file.size() / pageSize - 3) * pageSize);
+        file.write(QByteArray(pageSize, char(0x5a)));
+        file.close();
+        try {
+            db::Database::open(path, false);
+            QFAIL("expected an error");
+        } catch (const db::DbError &e) {
+            QVERIFY2(e.text().contains(path) && e.text().contains("is damaged"), qPrintable(e.text()));
+        }
+    }
+
+    // Patient data and password hashes: the database and its journal files are readable by
+    // the owner and the group only.
+    void newFilesAreNotWorldReadable()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("hospital.db");
+        const mode_t old = ::umask(022);
+        auto d = db::Database::create(path, {});
+        ::umask(old);
+        d->execute("INSERT INTO STATION..tbStationLogs (Remarks) VALUES ('x')");
+        for (const QString &file : {path, path + "-wal", path + "-shm"}) {
+            QVERIFY2(QFile::exists(file), qPrintable(file));
+            const auto p = QFile::permissions(file);
+            QVERIFY2(!(p & (QFile::ReadOther | QFile::WriteOther)), qPrintable(file));
+            QVERIFY(p & QFile::ReadOwner);
+        }
+    }
+
+    // Stations starting at once on a database file that does not exist yet: every one opens
+    // it, the schema is made once and the demo data filled once.
+    void severalCreatorsAtOnce()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("new.db");
+        const int n = 8;
+        std::atomic<int> ready{0}, failures{0}, fills{0};
+        std::vector<std::thread> threads;
+        QStringList errors;
+        std::mutex guard;
+        for (int i = 0; i < n; ++i)
+            threads.emplace_back([&] {
+                ++ready;
+                while (ready < n)
+                    std::this_thread::yield();
+                try {
+                    auto d = db::Database::create(path, [&](db::Database &made) {
+                        ++fills;
+                        made.execute("INSERT INTO STATION..tbStationLogs (Remarks) VALUES ('filled')");
+                    });
+                    d->execute("INSERT INTO STATION..tbNurseErrLog (ModuleName) VALUES ('opened')");
+                } catch (const db::DbError &e) {
+                    ++failures;
+                    std::lock_guard lock(guard);
+                    errors << e.text();
+                }
+            });
+        for (auto &t : threads)
+            t.join();
+        QVERIFY2(failures == 0, qPrintable(errors.join('\n')));
+        QCOMPARE(int(fills), 1);
+        auto d = db::Database::open(path, false);
+        QCOMPARE(d->scalar("SELECT count(*) FROM STATION..tbStationLogs").toInt(), 1);
+        QCOMPARE(d->scalar("SELECT count(*) FROM STATION..tbNurseErrLog").toInt(), n);
+        QCOMPARE(d->scalar("SELECT count(*) FROM corvane_meta").toInt(), 3);
+    }
+
+    // Another workstation holds the database past the busy timeout: the user reads a plain
+    // sentence, and nothing of the waiting save is written.
+    void busyDatabaseGivesThePlainSentence()
+    {
+        Fixture f({.demoData = false, .signIn = false, .loadSettings = false});
+        auto other = db::Database::open(f.dbPath(), false);
+        db::Transaction holding(*other);
+        other->execute("INSERT INTO STATION..tbStationLogs (Remarks) VALUES ('other station')");
+        f.db().setBusyTimeout(200);
+        try {
+            db::Transaction tx(f.db());
+            f.db().execute("INSERT INTO STATION..tbStationLogs (Remarks) VALUES ('this station')");
+            f.db().execute("INSERT INTO STATION..tbNurseErrLog (ModuleName) VALUES ('this station')");
+            tx.commit();
+            QFAIL("expected the database to be busy");
+        } catch (const db::DbError &e) {
+            QCOMPARE(e.kind(), db::DbError::Kind::Busy);
+            QVERIFY2(e.text().startsWith("Another workstation is saving") &&
+                         e.text().contains("can be repeated"),
+                     qPrintable(e.text()));
+        }
+        holding.commit();
+        QCOMPARE(f.db().scalar("SELECT count(*) FROM STATION..tbStationLogs WHERE Remarks = 'this station'").toInt(), 0);
+        QCOMPARE(f.db().scalar("SELECT count(*) FROM STATION..tbNurseErrLog").toInt(), 0);
+        // Repeated once the other station is done, it is saved.
+        db::Transaction again(f.db());
+        f.db().execute("INSERT INTO STATION..tbStationLogs (Remarks) VALUES ('this station')");
+        again.commit();
+        QCOMPARE(f.db().scalar("SELECT count(*) FROM STATION..tbStationLogs").toInt(), 2);
     }
 
     void olderSchemaIsMigratedInPlace()

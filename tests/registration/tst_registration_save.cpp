@@ -206,20 +206,21 @@ private slots:
     void aFailingWriteLeavesNothing_data()
     {
         QTest::addColumn<bool>("isNew");
-        QTest::addColumn<QString>("trigger");
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<QString>("table");
         // Fourth write of each road: new patient: counter, visit, master, master2 (insert);
         // patient on file: counter, visit, master update, master2 update.
-        QTest::newRow("new patient, fourth write") << true << "BEFORE INSERT ON PATIENT_DATA_tbMaster2";
-        QTest::newRow("patient on file, fourth write") << false << "BEFORE UPDATE ON PATIENT_DATA_tbMaster2";
-        QTest::newRow("department record, last write") << true << "BEFORE INSERT ON CLINICAL_AREA_tbKVPatient";
+        QTest::newRow("new patient, fourth write") << true << "BEFORE INSERT" << "PATIENT_DATA..tbMaster2";
+        QTest::newRow("patient on file, fourth write") << false << "BEFORE UPDATE" << "PATIENT_DATA..tbMaster2";
+        QTest::newRow("department record, last write") << true << "BEFORE INSERT" << "CLINICAL_AREA..tbKVPatient";
     }
     void aFailingWriteLeavesNothing()
     {
         QFETCH(bool, isNew);
-        QFETCH(QString, trigger);
+        QFETCH(QString, event);
+        QFETCH(QString, table);
         Fixture f;
-        f.db().execute("CREATE TRIGGER injected_failure " + trigger +
-                       " BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END");
+        injectWriteFailure(f.db(), event, table, "disk I/O error");
         const Counts before = counts(f.db());
         frmRegistration d(*f.app);
         if (isNew)
@@ -236,7 +237,7 @@ private slots:
         QVERIFY(counts(f.db()) == before);
         QVERIFY(d.result() != int(QDialog::Accepted));
         // Saved again once the fault is gone, with the numbers the failed save would have had.
-        f.db().execute("DROP TRIGGER injected_failure");
+        removeWriteFailure(f.db());
         f.ui.clear();
         d.cmdSave->click();
         QCOMPARE(f.ui.texts().value(0), QString("Successfully registered as Corvane patient."));
@@ -244,15 +245,24 @@ private slots:
         QCOMPARE(counts(f.db()).registrations, before.registrations + 1);
     }
 
-    // Two client processes on one database file, saving at the same moment, never share a number.
-    void twoProcessesDrawDifferentNumbers()
+    // Client processes on one database, saving at the same moment, never share a number and
+    // lose no save.
+    void stationsSavingAtOnceDrawDifferentNumbers_data()
     {
+        QTest::addColumn<int>("stations");
+        QTest::addColumn<int>("each");
+        QTest::newRow("two stations") << 2 << 12;
+        QTest::newRow("eight stations") << 8 << 6;
+    }
+    void stationsSavingAtOnceDrawDifferentNumbers()
+    {
+        QFETCH(int, stations);
+        QFETCH(int, each);
         Fixture f;
         const Counts before = counts(f.db());
-        const int each = 12;
         const QString start = f.dir.filePath("go");
         QList<QProcess *> children;
-        for (int i = 0; i < 2; ++i) {
+        for (int i = 0; i < stations; ++i) {
             auto *p = new QProcess(this);
             p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
             p->start(QCoreApplication::applicationFilePath(),
@@ -270,11 +280,12 @@ private slots:
         }
         db::Database &d = f.db();
         const Counts after = counts(d);
-        QCOMPARE(after.registrations, before.registrations + 2 * each);
-        QCOMPARE(after.visits, before.visits + 2 * each);
-        QCOMPARE(after.masters, before.masters + 2 * each);
-        QCOMPARE(after.opd, before.opd + 2 * each);
-        QCOMPARE(after.hosp, before.hosp + 2 * each);
+        const int saved = stations * each;
+        QCOMPARE(after.registrations, before.registrations + saved);
+        QCOMPARE(after.visits, before.visits + saved);
+        QCOMPARE(after.masters, before.masters + saved);
+        QCOMPARE(after.opd, before.opd + saved);
+        QCOMPARE(after.hosp, before.hosp + saved);
         for (const char *column : {"K.CorvaneNum", "K.IDNum", "K.HospNum"}) {
             const int distinct =
                 d.scalar(QStringLiteral("SELECT COUNT(DISTINCT %1) FROM CLINICAL_AREA..tbKVPatient K "
@@ -282,7 +293,7 @@ private slots:
                                         "WHERE M.LastName LIKE 'CHILD%'")
                              .arg(QString::fromLatin1(column)))
                     .toInt();
-            QCOMPARE(distinct, 2 * each);
+            QCOMPARE(distinct, saved);
         }
     }
 

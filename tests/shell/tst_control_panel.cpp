@@ -310,9 +310,8 @@ private slots:
     {
         Fixture f;
         const QStringList linksBefore = links(f.db());
-        f.db().execute(QStringLiteral("CREATE TRIGGER refuse_log BEFORE INSERT ON ") +
-                       db::Database::tableName(QStringLiteral("STATION"), QStringLiteral("tbStationLogs")) +
-                       QStringLiteral(" BEGIN SELECT RAISE(ABORT, 'log is full'); END"));
+        injectWriteFailure(f.db(), QStringLiteral("BEFORE INSERT"), QStringLiteral("STATION..tbStationLogs"),
+                           QStringLiteral("log is full"));
         OpenPanel p(f);
         approveAs(f, QStringLiteral("ADMIN"), QStringLiteral("corvane"));
         rev(p.panel, 1)->setText(QStringLiteral("CS2"));

@@ -2,15 +2,145 @@
 
 #include "components/Anvelo/clsCurrentuser.h"
 #include "components/Calvento/clsPatientSearch.h"
+#include "db/Settings.h"
 #include "db/demo/DemoData.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QStandardPaths>
+#include <QUrl>
+#include <QUrlQuery>
+#include <QUuid>
+
+#include <stdexcept>
 
 namespace testing_support {
 
 QDateTime defaultServerTime() { return QDateTime(QDate(2026, 12, 14), QTime(10, 0, 0)); }
+
+QString testServer() { return qEnvironmentVariable("CORVANE_TEST_SERVER"); }
+
+namespace {
+
+// The server URL with another database name.
+QString serverUrl(const QString &database)
+{
+    QUrl url(testServer());
+    url.setPath(QLatin1Char('/') + database);
+    return url.toString();
+}
+
+// A connection to the server's maintenance database, for creating and dropping databases.
+QSqlDatabase maintenance()
+{
+    const QString name = QStringLiteral("corvane-test-maintenance");
+    if (QSqlDatabase::contains(name))
+        return QSqlDatabase::database(name);
+    const QUrl url(testServer());
+    const QUrlQuery q(url);
+    QSqlDatabase con = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+    con.setHostName(q.hasQueryItem("host") ? q.queryItemValue("host", QUrl::FullyDecoded) : url.host());
+    con.setPort(q.hasQueryItem("port") ? q.queryItemValue("port").toInt() : url.port(5432));
+    con.setUserName(q.hasQueryItem("user") ? q.queryItemValue("user", QUrl::FullyDecoded) : url.userName());
+    con.setDatabaseName(QStringLiteral("postgres"));
+    if (!con.open())
+        throw std::runtime_error("The test server cannot be reached: " + con.lastError().text().toStdString());
+    return con;
+}
+
+void run(const QString &sql)
+{
+    QSqlQuery q(maintenance());
+    if (!q.exec(sql))
+        throw std::runtime_error(sql.toStdString() + ": " + q.lastError().text().toStdString());
+}
+
+// The template databases are built once for the server's lifetime, by the first test process
+// that needs them; the others wait on the lock.
+QString serverTemplate(bool demoData)
+{
+    const QString name = demoData ? QStringLiteral("corvane_template_demo") : QStringLiteral("corvane_template_empty");
+    static QSet<QString> known;
+    if (known.contains(name))
+        return name;
+    run(QStringLiteral("SELECT pg_advisory_lock(4711)"));
+    QSqlQuery q(maintenance());
+    q.prepare(QStringLiteral("SELECT count(*) FROM pg_database WHERE datname = ?"));
+    q.addBindValue(name);
+    if (!q.exec() || !q.next()) {
+        run(QStringLiteral("SELECT pg_advisory_unlock(4711)"));
+        throw std::runtime_error("The test server's databases cannot be listed.");
+    }
+    if (q.value(0).toInt() == 0) {
+        try {
+            const QString building = name + QStringLiteral("_building");
+            run(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(building));
+            run(QStringLiteral("CREATE DATABASE %1").arg(building));
+            {
+                db::Settings settings;
+                settings.minimumPasswordHashCost = true;
+                auto d = db::Database::create(serverUrl(building), [&](db::Database &made) {
+                    if (demoData)
+                        db::seedDemo(made, settings);
+                });
+            }
+            run(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(building, name));
+        } catch (...) {
+            run(QStringLiteral("SELECT pg_advisory_unlock(4711)"));
+            throw;
+        }
+    }
+    run(QStringLiteral("SELECT pg_advisory_unlock(4711)"));
+    known.insert(name);
+    return name;
+}
+
+} // namespace
+
+QString newServerDatabase(bool demoData, QString *name)
+{
+    static int counter = 0;
+    const QString templ = serverTemplate(demoData);
+    *name = QStringLiteral("corvane_test_%1_%2").arg(QCoreApplication::applicationPid()).arg(++counter);
+    run(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(*name));
+    run(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(*name, templ));
+    return serverUrl(*name);
+}
+
+void dropServerDatabase(const QString &name)
+{
+    run(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
+}
+
+void injectWriteFailure(db::Database &d, const QString &event, const QString &table, const QString &message)
+{
+    // The message is the test's own literal text.
+    QString quoted = message;
+    quoted.replace(QLatin1Char('\''), QStringLiteral("''"));
+    if (d.backend() == db::Backend::SQLite) {
+        d.execute(QStringLiteral("CREATE TRIGGER injected_failure %1 ON %2 BEGIN SELECT RAISE(ABORT, '%3'); END")
+                      .arg(event, db::Database::mapNames(table), quoted));
+        return;
+    }
+    d.execute(QStringLiteral("CREATE FUNCTION injected_failure() RETURNS trigger LANGUAGE plpgsql AS "
+                             "$$ BEGIN RAISE EXCEPTION '%1'; END $$").arg(quoted));
+    d.execute(QStringLiteral("CREATE TRIGGER injected_failure %1 ON %2 FOR EACH ROW EXECUTE FUNCTION injected_failure()")
+                  .arg(event, table));
+}
+
+void removeWriteFailure(db::Database &d)
+{
+    if (d.backend() == db::Backend::SQLite) {
+        d.execute(QStringLiteral("DROP TRIGGER injected_failure"));
+        return;
+    }
+    d.execute(QStringLiteral("DROP FUNCTION injected_failure() CASCADE"));
+}
 
 QString templateDatabase(bool demoData)
 {
@@ -18,12 +148,12 @@ QString templateDatabase(bool demoData)
     static QTemporaryDir dir;
     const QString path = dir.filePath(demoData ? QStringLiteral("demo.db") : QStringLiteral("empty.db"));
     if (!QFile::exists(path)) {
-        std::unique_ptr<db::Database> d = db::Database::open(path, true);
-        if (demoData) {
-            db::Settings settings;
-            settings.minimumPasswordHashCost = true;
-            db::seedDemo(*d, settings);
-        }
+        db::Settings settings;
+        settings.minimumPasswordHashCost = true;
+        std::unique_ptr<db::Database> d = db::Database::create(path, [&](db::Database &made) {
+            if (demoData)
+                db::seedDemo(made, settings);
+        });
         d->execute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
     }
     return path;
@@ -31,9 +161,15 @@ QString templateDatabase(bool demoData)
 
 Fixture::Fixture(FixtureOptions options)
 {
-    const QString path = dir.filePath(QStringLiteral("corvane.db"));
-    QFile::copy(templateDatabase(options.demoData), path);
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    QString path;
+    if (!testServer().isEmpty()) {
+        path = newServerDatabase(options.demoData, &m_serverDatabase);
+    } else {
+        path = dir.filePath(QStringLiteral("corvane.db"));
+        QFile::copy(templateDatabase(options.demoData), path);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    }
+    m_location = path;
 
     db::Settings settings;
     settings.databasePath = path;
@@ -57,8 +193,18 @@ Fixture::Fixture(FixtureOptions options)
         app->LoadHospitalSettings();
 }
 
-Fixture::~Fixture() = default;
+Fixture::~Fixture()
+{
+    app.reset();
+    if (!m_serverDatabase.isEmpty()) {
+        try {
+            dropServerDatabase(m_serverDatabase);
+        } catch (const std::exception &) {
+            // Dropped with the test server's folder at the end of the run.
+        }
+    }
+}
 
-QString Fixture::dbPath() const { return dir.filePath(QStringLiteral("corvane.db")); }
+bool Fixture::onServer() const { return !m_serverDatabase.isEmpty(); }
 
 } // namespace testing_support

@@ -1,6 +1,10 @@
 #pragma once
 // A fresh test world: a temporary copy of the demo database, a scripted Ui, a fixed server
 // clock and the program-wide values signed in as the demo administrator.
+//
+// With CORVANE_TEST_SERVER set to a PostgreSQL server ("postgresql:///?host=/socket/dir&
+// port=N&user=name", as scripts/test.sh sets it) each fixture gets a fresh database on that
+// server, made from a template database; otherwise a copy of a database file.
 
 #include "db/Database.h"
 #include "shell/AppState.h"
@@ -33,10 +37,29 @@ public:
     std::unique_ptr<shell::AppState> app;
 
     db::Database &db() { return app->db(); }
-    QString dbPath() const;
+    // Where the fixture's database is: the file's path or the server database's URL; another
+    // connection to it opens with db::Database::open(dbPath(), false).
+    QString dbPath() const { return m_location; }
+    bool onServer() const;
+
+private:
+    QString m_location;
+    QString m_serverDatabase;
 };
+
+// The server the tests run on (CORVANE_TEST_SERVER), or empty for database files.
+QString testServer();
+// A new database on the test server (made from the template of the demo data or of the empty
+// schema) and its URL; dropped by dropServerDatabase.
+QString newServerDatabase(bool demoData, QString *name);
+void dropServerDatabase(const QString &name);
 
 // Path of a database file built once per test process from the demo data (or empty schema).
 QString templateDatabase(bool demoData);
+
+// Makes every `event` ("BEFORE INSERT", "BEFORE UPDATE") on `table` ("PATIENT_DATA..tbMaster2")
+// fail with `message`, as a full disk or a broken server would; removeWriteFailure ends it.
+void injectWriteFailure(db::Database &d, const QString &event, const QString &table, const QString &message);
+void removeWriteFailure(db::Database &d);
 
 } // namespace testing_support

@@ -14,7 +14,7 @@ clsCurrentuser::clsCurrentuser(components::ComponentEnv &env) : m_env(env) {}
 
 QString clsCurrentuser::Database() const
 {
-    return m_db ? QFileInfo(m_db->path()).fileName() : QString();
+    return m_db ? m_db->displayName() : QString();
 }
 
 db::Database &clsCurrentuser::sqlconnection()
@@ -31,7 +31,7 @@ void clsCurrentuser::ShowMain()
     m_connected = false;
     m_lastError.clear();
     if (!m_db) {
-        QString path = m_env.settings.databasePath;
+        QString path = m_env.settings.location();
         if (path.isEmpty())
             path = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("corvane-demo.db"));
         try {

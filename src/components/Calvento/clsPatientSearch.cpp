@@ -1,5 +1,6 @@
 #include "components/Calvento/clsPatientSearch.h"
 
+#include "db/Dialect.h"
 #include "ui/Formats.h"
 
 #include <algorithm>
@@ -333,8 +334,11 @@ bool clsPatientSearch::DischargePatient(const QString &idNum, const QString &dis
     const QString stamp = when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     // The table name is one of the two above, never input.
     d.execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET DcrDate = ? WHERE IDNum = ?"), {stamp, id});
-    d.execute(QStringLiteral("INSERT OR REPLACE INTO PATIENT_DATA..tbPatientDischarge (IDNum, DcrDate, ResultID, "
-                             "DispositionID, UserID, RoomID, DoctorID) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+    static const QString upsert = db::dialect::upsert(
+        QStringLiteral("PATIENT_DATA..tbPatientDischarge"),
+        QStringLiteral("IDNum DcrDate ResultID DispositionID UserID RoomID DoctorID").split(QLatin1Char(' ')),
+        {QStringLiteral("IDNum")});
+    d.execute(upsert,
               {id, stamp, resultCode, dispositionCode, userCode, room.trimmed(), doctorCode});
     tx.commit();
     if (id == m_admissionId)

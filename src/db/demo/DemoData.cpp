@@ -202,10 +202,10 @@ void seedDemo(Database &d, const Settings &settings)
 
 void createDemoDatabaseIfAbsent(const QString &path, const Settings &settings)
 {
-    if (QFileInfo::exists(path))
+    // An empty file counts as absent; several starting at once fill it once.
+    if (QFileInfo(path).size() > 0)
         return;
-    std::unique_ptr<Database> d = Database::open(path, true);
-    seedDemo(*d, settings);
+    Database::create(path, [&settings](Database &d) { seedDemo(d, settings); });
 }
 
 } // namespace db

@@ -33,7 +33,7 @@ void seedDemoChartTabs(Database &d); // OR rooms and day, vital signs, allergies
 void seedDemoNotes(Database &d); // diet remarks, nurses' notes, a diet order (DemoNotes.cpp)
 void seedDemoAdmissionRequests(Database &d); // last numbers, admission requests (DemoAdmissionRequests.cpp)
 
-// Creates the demo database file at `path` when it does not exist yet.
+// Creates the demo database file at `path` when it does not exist yet or is empty.
 void createDemoDatabaseIfAbsent(const QString &path, const Settings &settings);
 
 } // namespace db

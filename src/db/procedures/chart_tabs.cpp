@@ -1,5 +1,6 @@
 // Procedures of the chart's operating-room schedule, vital signs and patient profile tabs.
 #include "db/Database.h"
+#include "db/Dialect.h"
 #include "db/procedures/Procedures.h"
 
 #include <QDateTime>
@@ -103,8 +104,11 @@ RowSet updateVitalSigns(Database &d, const Params &args)
 // The allergy record of a patient: hospital number, five codes, other allergies.
 RowSet saveAllergy(Database &d, const Params &args)
 {
-    d.execute(QStringLiteral("INSERT OR REPLACE INTO PATIENT_DATA..tbMasterAllergies (Hospnum, AllergyID1, AllergyID2, "
-                             "AllergyID3, AllergyID4, AllergyID5, Others) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+    static const QString sql = dialect::upsert(
+        QStringLiteral("PATIENT_DATA..tbMasterAllergies"),
+        QStringLiteral("Hospnum AllergyID1 AllergyID2 AllergyID3 AllergyID4 AllergyID5 Others").split(QLatin1Char(' ')),
+        {QStringLiteral("Hospnum")});
+    d.execute(sql,
               {arg(args, 0), arg(args, 1), arg(args, 2), arg(args, 3), arg(args, 4), arg(args, 5), arg(args, 6)});
     return {};
 }
@@ -116,12 +120,14 @@ RowSet saveProfile(Database &d, const Params &args)
     for (int i = 0; i < 27; ++i)
         v << arg(args, i);
     v[23] = isoDateTime(arg(args, 23));
-    d.execute(QStringLiteral(
-                  "INSERT OR REPLACE INTO STATION..tbNurseProfile (Hospnum, IDNum, BriefHistory, PEskin, PEheadneck, "
-                  "PEthorax, PEabdomen, PEextremeties, PElympnodes, PEgenitalia, PErectal, PEneurological, "
-                  "PH1, PH2, PH3, PH4, PSH1, PSH2, PSH3, FH1, FH2, FH3, FH4, TransDate, UserID, Others, PEOthers) "
-                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-              v);
+    static const QString sql = dialect::upsert(
+        QStringLiteral("STATION..tbNurseProfile"),
+        QStringLiteral("Hospnum IDNum BriefHistory PEskin PEheadneck PEthorax PEabdomen PEextremeties PElympnodes "
+                       "PEgenitalia PErectal PEneurological PH1 PH2 PH3 PH4 PSH1 PSH2 PSH3 FH1 FH2 FH3 FH4 TransDate "
+                       "UserID Others PEOthers")
+            .split(QLatin1Char(' ')),
+        {QStringLiteral("Hospnum"), QStringLiteral("IDNum")});
+    d.execute(sql, v);
     return {};
 }
 

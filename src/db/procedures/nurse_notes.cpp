@@ -101,7 +101,8 @@ RowSet updatePatientHistory(Database &d, const Params &args)
                                      {arg(args, 1).trimmed(), idNum});
     if (admissions == 0)
         throw DbError(QStringLiteral("The admission %1 does not exist.").arg(idNum));
-    d.execute(QStringLiteral("INSERT OR IGNORE INTO PATIENT_DATA..tbPatientHistory (IDNum) VALUES (?)"), {idNum});
+    d.execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbPatientHistory (IDNum) VALUES (?) ON CONFLICT DO NOTHING"),
+              {idNum});
     d.execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatientHistory SET AdmittingDiagnosis = ?, ChiefComplaints = ? "
                              "WHERE IDNum = ?"),
               {arg(args, 2), arg(args, 3), idNum});

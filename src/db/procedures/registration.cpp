@@ -145,9 +145,14 @@ RowSet validateLastName(Database &d, const Params &args)
 // One row with the patient's unpaid balance of earlier accounts, none when nothing is owed.
 RowSet computeOldAccounts(Database &d, const Params &args)
 {
-    return d.query(QStringLiteral("SELECT Amount FROM (SELECT printf('%.2f', SUM(Balance)) AS Amount, SUM(Balance) AS Total "
-                                  "FROM PATIENT_DATA..tbPatientOldAccount WHERE HospNum = ?) WHERE Total > 0"),
-                   {arg(args, 0)});
+    const double total = d.scalar(QStringLiteral("SELECT SUM(Balance) FROM PATIENT_DATA..tbPatientOldAccount "
+                                                 "WHERE HospNum = ?"),
+                                  {arg(args, 0)})
+                             .toDouble();
+    std::vector<QVariantList> rows;
+    if (total > 0)
+        rows.push_back({QString::number(total, 'f', 2)});
+    return RowSet::fromRows({QStringLiteral("Amount")}, std::move(rows));
 }
 
 // Patients of the master with the same last and first name and the same age (0: any age).

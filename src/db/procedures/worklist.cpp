@@ -16,7 +16,7 @@ QString arg(const Params &args, int i) { return args.value(i).toString(); }
 QString dateTimeSql(const QString &column)
 {
     QString sql = QStringLiteral("CASE WHEN IFNULL(@, '') = '' THEN '' ELSE strftime('%m/%d/%Y ', @) || "
-                                 "printf('%02d', (CAST(strftime('%H', @) AS INTEGER) + 11) % 12 + 1) || "
+                                 "lpad(CAST((CAST(strftime('%H', @) AS INTEGER) + 11) % 12 + 1 AS TEXT), 2, '0') || "
                                  "strftime(':%M:%S ', @) || "
                                  "CASE WHEN CAST(strftime('%H', @) AS INTEGER) < 12 THEN 'AM' ELSE 'PM' END END");
     return sql.replace(QLatin1Char('@'), column);

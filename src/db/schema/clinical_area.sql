@@ -7,9 +7,9 @@ CREATE TABLE IF NOT EXISTS CLINICAL_AREA..tbKVPatient (
     DateDischarged TEXT, DischargedBy TEXT, RevokedBy TEXT, DateRevoked TEXT,
     CashBasisNote TEXT
 );
-CREATE INDEX IF NOT EXISTS CLINICAL_AREA_tbKVPatient_HospNum ON CLINICAL_AREA_tbKVPatient (HospNum);
-CREATE INDEX IF NOT EXISTS CLINICAL_AREA_tbKVPatient_IDNum ON CLINICAL_AREA_tbKVPatient (IDNum, RecordStatus);
-CREATE INDEX IF NOT EXISTS CLINICAL_AREA_tbKVPatient_CorvaneNum ON CLINICAL_AREA_tbKVPatient (CorvaneNum);
+CREATE INDEX IF NOT EXISTS CLINICAL_AREA_tbKVPatient_HospNum ON CLINICAL_AREA..tbKVPatient (HospNum);
+CREATE INDEX IF NOT EXISTS CLINICAL_AREA_tbKVPatient_IDNum ON CLINICAL_AREA..tbKVPatient (IDNum, RecordStatus);
+CREATE INDEX IF NOT EXISTS CLINICAL_AREA_tbKVPatient_CorvaneNum ON CLINICAL_AREA..tbKVPatient (CorvaneNum);
 
 -- The department's charges, one row per charged item. RecordStatus 'X' active, 'R' revoked.
 CREATE TABLE IF NOT EXISTS CLINICAL_AREA..tbCorvaneLogbook (
@@ -17,7 +17,7 @@ CREATE TABLE IF NOT EXISTS CLINICAL_AREA..tbCorvaneLogbook (
     IDNum TEXT, HospNum TEXT, RefNum TEXT, RevenueID TEXT, ItemID TEXT, Description TEXT,
     Quantity REAL, Amount REAL, PackageID TEXT, RecordStatus TEXT, TransDate TEXT, UserID TEXT
 );
-CREATE INDEX IF NOT EXISTS CLINICAL_AREA_tbCorvaneLogbook_IDNum ON CLINICAL_AREA_tbCorvaneLogbook (IDNum, RecordStatus);
+CREATE INDEX IF NOT EXISTS CLINICAL_AREA_tbCorvaneLogbook_IDNum ON CLINICAL_AREA..tbCorvaneLogbook (IDNum, RecordStatus);
 
 -- The department's requests awaiting a result: RequestStatus 'X' no result, 'D' draft,
 -- 'W' verified, 'R' revoked.
@@ -25,7 +25,7 @@ CREATE TABLE IF NOT EXISTS CLINICAL_AREA..tbCorvaneMaster (
     RequestNum TEXT PRIMARY KEY, RefNum TEXT, IDNum TEXT, HospNum TEXT, ItemID TEXT,
     RequestStatus TEXT, RequestDate TEXT, ResultDate TEXT, DateVerified TEXT, VerifiedBy TEXT
 );
-CREATE INDEX IF NOT EXISTS CLINICAL_AREA_tbCorvaneMaster_RefNum ON CLINICAL_AREA_tbCorvaneMaster (RefNum);
+CREATE INDEX IF NOT EXISTS CLINICAL_AREA_tbCorvaneMaster_RefNum ON CLINICAL_AREA..tbCorvaneMaster (RefNum);
 -- Consigned packages: package code -> the department's nurse item that charges it ('A' active).
 CREATE TABLE IF NOT EXISTS CLINICAL_AREA..tbKVOtherPackageLink (
     PackageCode TEXT, NurseItemCode TEXT, Status TEXT
@@ -39,8 +39,8 @@ CREATE TABLE IF NOT EXISTS CLINICAL_AREA..tbKVEquipmentPackage (
 CREATE INDEX IF NOT EXISTS CLINICAL_AREA_tbKVEquipmentPackage_Package ON CLINICAL_AREA..tbKVEquipmentPackage (PackageCode);
 
 -- The worklist's default list: the active registrations.
-CREATE INDEX IF NOT EXISTS CLINICAL_AREA_tbKVPatient_Status ON CLINICAL_AREA_tbKVPatient (RecordStatus, HospNum);
+CREATE INDEX IF NOT EXISTS CLINICAL_AREA_tbKVPatient_Status ON CLINICAL_AREA..tbKVPatient (RecordStatus, HospNum);
 
 -- No two registrations share a department number.
 CREATE UNIQUE INDEX IF NOT EXISTS CLINICAL_AREA_tbKVPatient_CorvaneNum_Unique
-    ON CLINICAL_AREA_tbKVPatient (CorvaneNum) WHERE IFNULL(CorvaneNum, '') <> '';
+    ON CLINICAL_AREA..tbKVPatient (CorvaneNum) WHERE IFNULL(CorvaneNum, '') <> '';

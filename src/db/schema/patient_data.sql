@@ -22,7 +22,7 @@ CREATE TABLE IF NOT EXISTS PATIENT_DATA..tbMaster (
     Sex TEXT, Occupation TEXT, BloodType TEXT, CardNumber TEXT,
     SeniorCitizen INTEGER DEFAULT 0
 );
-CREATE INDEX IF NOT EXISTS PATIENT_DATA_tbMaster_Name ON PATIENT_DATA_tbMaster (LastName, FirstName);
+CREATE INDEX IF NOT EXISTS PATIENT_DATA_tbMaster_Name ON PATIENT_DATA..tbMaster (LastName, FirstName);
 
 CREATE TABLE IF NOT EXISTS PATIENT_DATA..tbMaster2 (
     HospNum TEXT PRIMARY KEY,
@@ -40,7 +40,7 @@ CREATE TABLE IF NOT EXISTS PATIENT_DATA..tbPatient (
     AttendingDr1 TEXT, AttendingDr2 TEXT, AdmittingDr TEXT,
     AdmissionType TEXT, Userid TEXT, isCorvane INTEGER DEFAULT 0
 );
-CREATE INDEX IF NOT EXISTS PATIENT_DATA_tbPatient_HospNum ON PATIENT_DATA_tbPatient (HospNum);
+CREATE INDEX IF NOT EXISTS PATIENT_DATA_tbPatient_HospNum ON PATIENT_DATA..tbPatient (HospNum);
 
 -- Department charge flags and other admission data.
 CREATE TABLE IF NOT EXISTS PATIENT_DATA..tbPatient2 (
@@ -62,7 +62,7 @@ CREATE TABLE IF NOT EXISTS PATIENT_DATA..tbOutPatient (
     AccountNum TEXT, Age TEXT, DoctorID1 TEXT, DoctorID2 TEXT, DoctorID3 TEXT, OPDClass TEXT DEFAULT 'A',
     PackageID TEXT, Userid TEXT, isCorvane INTEGER DEFAULT 0
 );
-CREATE INDEX IF NOT EXISTS PATIENT_DATA_tbOutPatient_HospNum ON PATIENT_DATA_tbOutPatient (HospNum);
+CREATE INDEX IF NOT EXISTS PATIENT_DATA_tbOutPatient_HospNum ON PATIENT_DATA..tbOutPatient (HospNum);
 
 -- Clinical history of admissions and of out-patient visits.
 CREATE TABLE IF NOT EXISTS PATIENT_DATA..tbPatientHistory (
@@ -84,14 +84,14 @@ CREATE TABLE IF NOT EXISTS PATIENT_DATA..tbPatientDischarge (
     IDNum TEXT PRIMARY KEY, DcrDate TEXT, ResultID TEXT, DispositionID TEXT, UserID TEXT, RoomID TEXT, DoctorID TEXT
 );
 -- The registration search's default lists: admissions and visits not yet discharged.
-CREATE INDEX IF NOT EXISTS PATIENT_DATA_tbPatient_Open ON PATIENT_DATA_tbPatient (HospNum) WHERE DcrDate IS NULL;
-CREATE INDEX IF NOT EXISTS PATIENT_DATA_tbOutPatient_Open ON PATIENT_DATA_tbOutPatient (HospNum) WHERE DcrDate IS NULL;
+CREATE INDEX IF NOT EXISTS PATIENT_DATA_tbPatient_Open ON PATIENT_DATA..tbPatient (HospNum) WHERE DcrDate IS NULL;
+CREATE INDEX IF NOT EXISTS PATIENT_DATA_tbOutPatient_Open ON PATIENT_DATA..tbOutPatient (HospNum) WHERE DcrDate IS NULL;
 
 -- Unpaid balances of a patient's earlier accounts, as the billing section leaves them.
 CREATE TABLE IF NOT EXISTS PATIENT_DATA..tbPatientOldAccount (
     HospNum TEXT, IDNum TEXT, Balance REAL
 );
-CREATE INDEX IF NOT EXISTS PATIENT_DATA_tbPatientOldAccount_HospNum ON PATIENT_DATA_tbPatientOldAccount (HospNum);
+CREATE INDEX IF NOT EXISTS PATIENT_DATA_tbPatientOldAccount_HospNum ON PATIENT_DATA..tbPatientOldAccount (HospNum);
 -- A patient's allergies: up to five allergy codes and free text of others.
 CREATE TABLE IF NOT EXISTS PATIENT_DATA..tbMasterAllergies (
     Hospnum TEXT PRIMARY KEY, AllergyID1 TEXT, AllergyID2 TEXT, AllergyID3 TEXT, AllergyID4 TEXT, AllergyID5 TEXT,
@@ -119,4 +119,4 @@ CREATE TABLE IF NOT EXISTS PATIENT_DATA..tbER_Admitting_Communication (
     HospNum TEXT, OPDIDNum TEXT, RequestDate TEXT, RequestedBy TEXT, RecordStatus TEXT, AdmIDNum TEXT
 );
 CREATE INDEX IF NOT EXISTS PATIENT_DATA_tbER_Admitting_Communication_OPDIDNum
-    ON PATIENT_DATA_tbER_Admitting_Communication (OPDIDNum);
+    ON PATIENT_DATA..tbER_Admitting_Communication (OPDIDNum);

@@ -35,9 +35,9 @@ CREATE TABLE IF NOT EXISTS STATION..tbNurseCommunicationFile (
     ProcessBy TEXT, ProcessDate TEXT, RevokeBy TEXT, RevokeDate TEXT,
     Stat TEXT, Remarks TEXT, KVForCharging TEXT, Printed TEXT, ReferenceNum TEXT
 );
-CREATE INDEX IF NOT EXISTS STATION_tbNurseCommunicationFile_Patient ON STATION_tbNurseCommunicationFile (IDNum, RevenueID, ItemID);
+CREATE INDEX IF NOT EXISTS STATION_tbNurseCommunicationFile_Patient ON STATION..tbNurseCommunicationFile (IDNum, RevenueID, ItemID);
 -- The pending requests (status blank or NULL), by department and patient.
-CREATE INDEX IF NOT EXISTS STATION_tbNurseCommunicationFile_Pending ON STATION_tbNurseCommunicationFile (RevenueID, IDNum, ItemID)
+CREATE INDEX IF NOT EXISTS STATION_tbNurseCommunicationFile_Pending ON STATION..tbNurseCommunicationFile (RevenueID, IDNum, ItemID)
     WHERE IFNULL(RecordStatus, '') = '';
 
 -- Discharge notices: RecordStatus 'P' preliminary, 'F' final.
@@ -50,7 +50,7 @@ CREATE TABLE IF NOT EXISTS STATION..tbNurseDischargeNotice (
     BillUpTo TEXT, OperationDate TEXT, Procedures TEXT, MedicalFees TEXT, FinalDiagnosis TEXT,
     PatientName TEXT, PatientType TEXT, UserID TEXT, RevokedBy TEXT, RevokeDate TEXT, RevokeRemarks TEXT
 );
-CREATE INDEX IF NOT EXISTS STATION_tbNurseDischargeNotice_IDNum ON STATION_tbNurseDischargeNotice (IDNum, RecordStatus);
+CREATE INDEX IF NOT EXISTS STATION_tbNurseDischargeNotice_IDNum ON STATION..tbNurseDischargeNotice (IDNum, RecordStatus);
 
 -- A department's clearance of a patient for discharge.
 CREATE TABLE IF NOT EXISTS STATION..tbNurseDischargeClearance (
@@ -64,7 +64,7 @@ CREATE TABLE IF NOT EXISTS STATION..tbNursePatientMedicines (
     ID INTEGER PRIMARY KEY AUTOINCREMENT,
     IDNum TEXT, ItemID TEXT, RequestNum TEXT, Quantity REAL, Administered REAL DEFAULT 0
 );
-CREATE INDEX IF NOT EXISTS STATION_tbNursePatientMedicines_IDNum ON STATION_tbNursePatientMedicines (IDNum, ItemID);
+CREATE INDEX IF NOT EXISTS STATION_tbNursePatientMedicines_IDNum ON STATION..tbNursePatientMedicines (IDNum, ItemID);
 
 -- Items whose charge opens a result form of the department.
 CREATE TABLE IF NOT EXISTS STATION..tbKVExamFormTypes (
@@ -96,7 +96,7 @@ CREATE TABLE IF NOT EXISTS STATION..tbCMRemarks (
 );
 
 -- The active (preliminary or final) discharge notices: what the notice poll counts.
-CREATE INDEX IF NOT EXISTS STATION_tbNurseDischargeNotice_Active ON STATION_tbNurseDischargeNotice (IDNum)
+CREATE INDEX IF NOT EXISTS STATION_tbNurseDischargeNotice_Active ON STATION..tbNurseDischargeNotice (IDNum)
     WHERE RecordStatus IN ('P', 'F');
 
 -- Confinement periods kept by the nursing activity from earlier admissions that are no longer
