@@ -31,7 +31,8 @@ if [ -n "$name" ]; then
   [ -n "$user" ] && conn+=(-U "$user")
   if ! psql "${conn[@]}" -d "$name" -X -q -c 'SELECT 1' >/dev/null 2>&1; then
     echo "Creating the database $name on the server"
-    createdb "${conn[@]}" -E UTF8 "$name"
+    # Sorted byte by byte, as in the database file.
+    createdb "${conn[@]}" -E UTF8 --locale=C -T template0 "$name"
   fi
 fi
 exec "$build/bin/corvane" --create-database "${args[@]}"

@@ -62,6 +62,69 @@ QString walk(const QString &sql, Word word, Other other)
     return out;
 }
 
+// The end of the parenthesised list opening at `open` and its top-level commas.
+qsizetype closingParen(const QString &sql, qsizetype open, QList<qsizetype> *commas)
+{
+    int depth = 0;
+    for (qsizetype i = open; i < sql.size(); ++i) {
+        const QChar c = sql[i];
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            const qsizetype end = sql.indexOf(c, i + 1);
+            if (end < 0)
+                return -1;
+            i = end;
+        } else if (c == QLatin1Char('(')) {
+            ++depth;
+        } else if (c == QLatin1Char(')')) {
+            if (--depth == 0)
+                return i;
+        } else if (c == QLatin1Char(',') && depth == 1) {
+            commas->append(i);
+        }
+    }
+    return -1;
+}
+
+bool isTextLiteral(QStringView s)
+{
+    s = s.trimmed();
+    return s.size() >= 2 && s.front() == QLatin1Char('\'') && s.back() == QLatin1Char('\'') &&
+           s.mid(1, s.size() - 2).count(QLatin1Char('\'')) % 2 == 0;
+}
+
+// IFNULL(a, b) as COALESCE(a, b). With a text for b the file gives that text where a is NULL
+// and a's value as it is elsewhere, whatever a's type: the server then reads a as text.
+QString rewriteIfnull(const QString &sql)
+{
+    static const QRegularExpression ifnull(QStringLiteral(R"(\bIFNULL\s*\()"), QRegularExpression::CaseInsensitiveOption);
+    QString out;
+    qsizetype last = 0;
+    qsizetype from = 0;
+    while (true) {
+        const auto m = ifnull.match(sql, from);
+        if (!m.hasMatch())
+            break;
+        // Skip a match inside quoted text.
+        const qsizetype quotes = QStringView(sql).left(m.capturedStart()).count(QLatin1Char('\''));
+        const qsizetype open = m.capturedEnd() - 1;
+        QList<qsizetype> commas;
+        const qsizetype close = quotes % 2 == 0 ? closingParen(sql, open, &commas) : -1;
+        if (close < 0 || commas.size() != 1) {
+            from = m.capturedEnd();
+            continue;
+        }
+        const QString first = rewriteIfnull(sql.mid(open + 1, commas[0] - open - 1));
+        const QString second = rewriteIfnull(sql.mid(commas[0] + 1, close - commas[0] - 1));
+        out += QStringView(sql).mid(last, m.capturedStart() - last);
+        out += QStringLiteral("COALESCE(") +
+               (isTextLiteral(second) ? QStringLiteral("CAST(%1 AS TEXT)").arg(first.trimmed()) : first) +
+               QLatin1Char(',') + second + QLatin1Char(')');
+        last = from = close + 1;
+    }
+    out += QStringView(sql).mid(last);
+    return out;
+}
+
 } // namespace
 
 QString mapNames(const QString &sql, Backend backend)
@@ -104,13 +167,15 @@ ServerStatement toServer(const QString &sql)
     ServerStatement out;
     int count = 0;
     const QString text = walk(
-        mapNames(sql, Backend::PostgreSQL),
+        rewriteIfnull(mapNames(sql, Backend::PostgreSQL)),
         [&out](QStringView w, QStringView rest) -> QString {
             if (w.compare(QLatin1String("IFNULL"), Qt::CaseInsensitive) == 0 &&
                 rest.trimmed().startsWith(QLatin1Char('(')))
                 return QStringLiteral("COALESCE");
             if (w.compare(QLatin1String("LIKE"), Qt::CaseInsensitive) == 0)
                 return QStringLiteral("ILIKE");
+            if (w.compare(QLatin1String("date"), Qt::CaseInsensitive) == 0 && rest.startsWith(QLatin1Char('(')))
+                return QStringLiteral("corvane_date");
             const QString word = w.toString();
             const QString lower = word.toLower();
             if (!out.spellings.contains(lower))

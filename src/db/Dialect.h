@@ -21,8 +21,9 @@ const QStringList &hospitalDatabases();
 // station.tbX (schema station) on the server.
 QString mapNames(const QString &sql, Backend backend);
 
-// A statement as PostgreSQL takes it: names mapped, `?` as $1, $2 ..., IFNULL as COALESCE,
-// LIKE as ILIKE (the file's LIKE ignores the case of letters).
+// A statement as PostgreSQL takes it: names mapped, `?` as $1, $2 ..., IFNULL as COALESCE
+// (IFNULL(a, 'text') reads a as text, as the file gives either), LIKE as ILIKE (the file's
+// LIKE ignores the case of letters), date(...) as corvane_date(...).
 struct ServerStatement {
     QByteArray text;
     int parameters = 0;

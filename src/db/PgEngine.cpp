@@ -30,7 +30,8 @@ constexpr long long kWriterLock = 0x436f7276616e65; // "Corvane"
 
 // The functions the program's SQL uses that PostgreSQL lacks, with the file's meaning: dates
 // are stored as texts "yyyy-MM-dd HH:mm:ss.zzz"; GETDATE() is the server clock, or the clock a
-// test fixed (corvane.now).
+// test fixed (corvane.now). date() is corvane_date() on the server, where date('...') would be
+// a conversion to its date type.
 const char *const kFunctions[] = {
     R"(CREATE OR REPLACE FUNCTION getdate() RETURNS text LANGUAGE sql STABLE AS $$
   SELECT COALESCE(NULLIF(current_setting('corvane.now', true), ''),
@@ -38,9 +39,9 @@ const char *const kFunctions[] = {
     R"(CREATE OR REPLACE FUNCTION corvane_time(x text) RETURNS timestamp LANGUAGE sql STABLE AS $$
   SELECT CASE WHEN x ~ '^\s*\d{4}-\d{2}-\d{2}([ T]\d{2}:\d{2}(:\d{2}(\.\d*)?)?)?\s*$' THEN x::timestamp
               WHEN lower(x) = 'now' THEN getdate()::timestamp END $$)",
-    R"(CREATE OR REPLACE FUNCTION date(x text) RETURNS text LANGUAGE sql STABLE AS $$
+    R"(CREATE OR REPLACE FUNCTION corvane_date(x text) RETURNS text LANGUAGE sql STABLE AS $$
   SELECT to_char(corvane_time(x), 'YYYY-MM-DD') $$)",
-    R"(CREATE OR REPLACE FUNCTION date(x text, modifier text) RETURNS text LANGUAGE sql STABLE AS $$
+    R"(CREATE OR REPLACE FUNCTION corvane_date(x text, modifier text) RETURNS text LANGUAGE sql STABLE AS $$
   SELECT to_char(corvane_time(x) + modifier::interval, 'YYYY-MM-DD') $$)",
     R"(CREATE OR REPLACE FUNCTION datetime(x text) RETURNS text LANGUAGE sql STABLE AS $$
   SELECT to_char(corvane_time(x), 'YYYY-MM-DD HH24:MI:SS') $$)",

@@ -339,7 +339,10 @@ public:
         execute(QStringLiteral("DROP TABLE temp.corvane_probe"), {});
         return out;
     }
-    QString schemaStatement(const QString &statement) const override { return statement; }
+    QString schemaStatement(const QString &statement) const override
+    {
+        return dialect::mapNames(statement, Backend::SQLite);
+    }
 
     void openingDone() override
     {

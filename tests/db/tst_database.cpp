@@ -99,10 +99,13 @@ private slots:
                                << "SELECT * FROM station.tbNurseSetup JOIN patient_data.tbMaster M ON 1";
         QTest::newRow("values") << "UPDATE t SET a = ? WHERE b = ? AND c IN (?, ?)"
                                 << "UPDATE t SET a = $1 WHERE b = $2 AND c IN ($3, $4)";
-        QTest::newRow("IFNULL") << "SELECT IFNULL(a, '') || ifnull (b, 0)" << "SELECT COALESCE(a, '') || COALESCE (b, 0)";
+        QTest::newRow("IFNULL") << "SELECT IFNULL(a, '') || ifnull (b, 0) || IFNULL(IFNULL(c, d), 'x, y')"
+                                << "SELECT COALESCE(CAST(a AS TEXT), '') || COALESCE(b, 0) || "
+                                   "COALESCE(CAST(COALESCE(c, d) AS TEXT), 'x, y')";
+        QTest::newRow("date") << "SELECT date(a), b AS date" << "SELECT corvane_date(a), b AS date";
         QTest::newRow("LIKE") << "WHERE a LIKE ? AND b NOT LIKE 'x%'" << "WHERE a ILIKE $1 AND b NOT ILIKE 'x%'";
-        QTest::newRow("quoted text untouched") << "SELECT 'a ? IFNULL LIKE STATION..x' AS \"Is it?\""
-                                               << "SELECT 'a ? IFNULL LIKE STATION..x' AS \"Is it?\"";
+        QTest::newRow("quoted text untouched") << "SELECT 'a ? IFNULL(b, '''') LIKE date(x)' AS \"Is it?\""
+                                               << "SELECT 'a ? IFNULL(b, '''') LIKE date(x)' AS \"Is it?\"";
     }
     void serverStatements()
     {
@@ -401,7 +404,8 @@ private slots:
                 db::Database::open(path, false);
                 QFAIL("expected an error");
             } catch (const db::DbError &e) {
-                QVERIFY2(e.text().startsWith(expected.arg(path, dir)), qPrintable(e.text()));
+                QVERIFY2(e.text().startsWith(QString(expected).replace("%1", path).replace("%2", dir)),
+                         qPrintable(e.text()));
             }
             ::chmod(QFile::encodeName(dir).constData(), 0755);
         });

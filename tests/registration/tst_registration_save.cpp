@@ -245,6 +245,29 @@ private slots:
         QCOMPARE(counts(f.db()).registrations, before.registrations + 1);
     }
 
+    // Another workstation saving for longer than the busy timeout: the user reads the failure
+    // text with a plain sentence, not the driver's, and nothing is written.
+    void busyDatabaseGivesThePlainSentence()
+    {
+        Fixture f;
+        const Counts before = counts(f.db());
+        auto other = db::Database::open(f.dbPath(), false);
+        db::Transaction holding(*other);
+        other->execute("INSERT INTO STATION..tbStationLogs (Remarks) VALUES ('other station')");
+        f.db().setBusyTimeout(200);
+        frmRegistration d(*f.app);
+        newPatient(d, "DELA PAZ", "MARIO");
+        d.cmdSave->click();
+        QCOMPARE(f.ui.texts().size(), 1);
+        const QString text = f.ui.last().text;
+        QVERIFY2(text.startsWith("Registration failed.\n\nAnother workstation is saving") &&
+                     text.contains("The action can be repeated"),
+                 qPrintable(text));
+        QVERIFY(!text.contains("locked"));
+        holding.commit();
+        QVERIFY(counts(f.db()) == before);
+    }
+
     // Client processes on one database, saving at the same moment, never share a number and
     // lose no save.
     void stationsSavingAtOnceDrawDifferentNumbers_data()

@@ -32,6 +32,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QUrl>
+#include <QUrlQuery>
 
 using namespace testing_support;
 
@@ -278,6 +280,47 @@ private slots:
         // Its shut-down has only the current user to release.
         s.window->close();
         QCOMPARE(s.log, (QStringList{"create Anvelo.clsCurrentuser", "release Anvelo.clsCurrentuser"}));
+    }
+
+    // A database server that cannot be used: its name and the cause, then "Connection failed!",
+    // and the program ends with only the current user created.
+    void unusableServerEndsStartUp_data()
+    {
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("unreachable") << "port" << "1" << "the server cannot be reached";
+        QTest::newRow("no such database") << "database" << "no_such_db" << "the server has no database named no_such_db";
+        QTest::newRow("login refused") << "user" << "nobody_here" << "the server refused the login of user nobody_here";
+    }
+    void unusableServerEndsStartUp()
+    {
+        QFETCH(QString, part);
+        QFETCH(QString, value);
+        QFETCH(QString, cause);
+        if (testServer().isEmpty())
+            QSKIP("runs on the test server (scripts/test.sh)");
+        Fixture f({.demoData = true, .signIn = false, .loadSettings = false});
+        const QUrl url(f.dbPath());
+        const QUrlQuery q(url);
+        db::Settings settings = f.app->settings();
+        settings.serverHost = q.queryItemValue("host", QUrl::FullyDecoded);
+        settings.serverPort = part == "port" ? value.toInt() : q.queryItemValue("port").toInt();
+        settings.serverDatabase = part == "database" ? value : url.path().mid(1);
+        settings.serverUser = part == "user" ? value : q.queryItemValue("user");
+        QStringList log;
+        const components::ComponentRegistry registry = loggingRegistry(log);
+        shell::AppState app(f.ui, settings);
+        shell::mdiCorvaneMenu window(app);
+        window.setLockFilePath(f.dir.filePath("corvane.lock"));
+        window.setProgramFolder(mediaFolder());
+        QVERIFY(!window.startUp(registry));
+        const QStringList texts = f.ui.texts();
+        QCOMPARE(texts.size(), 2);
+        QVERIFY2(texts[0].startsWith("The database server " + settings.serverHost) && texts[0].contains(cause),
+                 qPrintable(texts[0]));
+        QCOMPARE(texts[1], QString("Connection failed!"));
+        QCOMPARE(log, QStringList{"create Anvelo.clsCurrentuser"});
     }
 
     void errorDuringStartUpIsReportedAndEndsIt()

@@ -34,7 +34,7 @@ db::RowSet clsConfinement::GetConfinementPeriod(db::Database &connection, const 
                        "UNION ALL SELECT H.IDNum, H.AdmDate, H.DcrDate, IFNULL(H.RoomID, '') "
                        "FROM STATION..tbNurseConfinementHistory H WHERE H.HospNum = ? "
                        "AND NOT EXISTS (SELECT 1 FROM PATIENT_DATA..tbPatient P WHERE P.IDNum = H.IDNum) "
-                       "AND NOT EXISTS (SELECT 1 FROM PATIENT_DATA..tbOutPatient O WHERE O.IDNum = H.IDNum)) "
+                       "AND NOT EXISTS (SELECT 1 FROM PATIENT_DATA..tbOutPatient O WHERE O.IDNum = H.IDNum)) AS Stays "
                        "WHERE IFNULL(?, '') = '' OR substr(AdmDate, 1, 19) <= ? "
                        "ORDER BY AdmDate DESC, IDNum DESC"),
         {hospNum.trimmed(), hospNum.trimmed(), hospNum.trimmed(), until, until});

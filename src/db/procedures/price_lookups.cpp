@@ -46,7 +46,7 @@ RowSet checkExamPosted(Database &d, const Params &args)
                        "(SELECT LocationID FROM BUILD_FILE..tbCoRevenueCode WHERE RevenueID = ?) "
                        "UNION ALL SELECT ProcessDate FROM STATION..tbNurseCommunicationFile WHERE IDNum = ? "
                        "AND RevenueID = ? AND ItemID = ? AND RecordStatus = 'X' AND ProcessDate >= ? "
-                       "AND ProcessDate < ?)").arg(bill),
+                       "AND ProcessDate < ?) AS Dates").arg(bill),
         {idNum, item, revenue, from, to, idNum, item, from, to, revenue, idNum, revenue, item, from, to});
     const QStringList columns = {QStringLiteral("ProcessDate")};
     if (latest.isNull())
