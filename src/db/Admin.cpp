@@ -72,6 +72,18 @@ void copyRows(Database &from, Database &to)
     tx.commit();
 }
 
+bool setPassword(Database &d, const QString &employee, const QString &password, const Settings &settings)
+{
+    const QString hash = hashPassword(Scramble(settings.scrambleKey, password.trimmed(), settings.scrambleSeed),
+                                      settings.minimumPasswordHashCost);
+    Transaction tx(d);
+    if (d.execute(QStringLiteral("UPDATE PASSWORD..tbpasswordmain SET Password = ? WHERE UPPER(EmployeeID) = ?"),
+                  {hash, employee.trimmed().toUpper()}) != 1)
+        return false;
+    tx.commit();
+    return true;
+}
+
 int runAdminCommand(const QStringList &arguments)
 {
     if (!arguments.contains(QStringLiteral("--create-database")) && !arguments.contains(QStringLiteral("--set-password")))
@@ -84,7 +96,7 @@ int runAdminCommand(const QStringList &arguments)
                                                    "settings or the options below name it."));
     const QCommandLineOption demo(QStringLiteral("demo-data"), QStringLiteral("With --create-database: fill in the "
                                                                               "demo hospital."));
-    const QCommandLineOption setPassword(QStringLiteral("set-password"),
+    const QCommandLineOption passwordOption(QStringLiteral("set-password"),
                                          QStringLiteral("Set the sign-in password of <employee>; the password is read "
                                                         "from the terminal (or one line of standard input)."),
                                          QStringLiteral("employee"));
@@ -102,7 +114,7 @@ int runAdminCommand(const QStringList &arguments)
                                       QStringLiteral("With --create-database: copy the rows of this database file "
                                                      "(a station's data moving to the server)."),
                                       QStringLiteral("path"));
-    parser.addOptions({create, demo, setPassword, host, port, name, user, file, fromFile});
+    parser.addOptions({create, demo, passwordOption, host, port, name, user, file, fromFile});
     parser.process(arguments);
 
     QSettings qs;
@@ -147,23 +159,17 @@ int runAdminCommand(const QStringList &arguments)
                 << Qt::endl;
             return 0;
         }
-        const QString employee = parser.value(setPassword).trimmed().toUpper();
+        const QString employee = parser.value(passwordOption).trimmed().toUpper();
         const QString password = readPassword(QStringLiteral("New password of %1: ").arg(employee));
         if (password.trimmed().isEmpty()) {
             err << "No password was given; nothing was changed." << Qt::endl;
             return 2;
         }
         auto d = Database::open(location, false);
-        const QString hash = hashPassword(Scramble(settings.scrambleKey, password.trimmed(), settings.scrambleSeed));
-        Transaction tx(*d);
-        const int changed = d->execute(QStringLiteral("UPDATE PASSWORD..tbpasswordmain SET Password = ? "
-                                                      "WHERE UPPER(EmployeeID) = ?"),
-                                       {hash, employee});
-        if (changed != 1) {
+        if (!setPassword(*d, employee, password, settings)) {
             err << "There is no user " << employee << " in " << d->displayName() << "; nothing was changed." << Qt::endl;
             return 1;
         }
-        tx.commit();
         out << "The password of " << employee << " is set." << Qt::endl;
         return 0;
     } catch (const DbError &e) {

@@ -7,11 +7,16 @@
 
 namespace db {
 class Database;
+struct Settings;
 
 // Copies every row of the program's tables from one database into another that has the
 // schema and no rows yet (a file into a server database): in one transaction, in the order
 // the rows were entered; the server's row counters continue after the copied rows.
 void copyRows(Database &from, Database &to);
+
+// Stores the hash of a new sign-in password of `employee` (scrambled with the settings' key, as
+// the sign-in dialog sends it); false when there is no such user.
+bool setPassword(Database &d, const QString &employee, const QString &password, const Settings &settings);
 
 // Runs the command named in `arguments` (the program's arguments); returns the exit code,
 // or -1 when the arguments name no such command.

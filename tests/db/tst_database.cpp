@@ -1,5 +1,8 @@
+#include "db/Admin.h"
 #include "db/Database.h"
 #include "db/Dialect.h"
+#include "db/Passwords.h"
+#include "db/Settings.h"
 #include "support/Fixture.h"
 
 #include <QCryptographicHash>
@@ -225,6 +228,64 @@ private slots:
         QCOMPARE(other->scalar("SELECT count(*) FROM STATION..tbNurseErrLog").toInt(), 0);
         f.db().execute("INSERT INTO STATION..tbStationLogs (Remarks) VALUES ('again')");
         QCOMPARE(other->scalar("SELECT count(*) FROM STATION..tbStationLogs").toInt(), 1);
+    }
+
+    // The administrator's command makes the database (on the test server, or a file) with the
+    // demo data when asked, and a second run leaves it as it is.
+    void createCommandMakesTheDatabaseOnce()
+    {
+        QTemporaryDir dir;
+        QStringList where;
+        QString serverName;
+        if (testServer().isEmpty()) {
+            where = {"--database-file", dir.filePath("made.db")};
+        } else {
+            const QUrl url(testServer());
+            const QUrlQuery q(url);
+            Fixture f({.demoData = false, .signIn = false, .loadSettings = false});
+            // An empty database of the server, as createdb leaves it.
+            serverName = QUrl(f.dbPath()).path().mid(1) + "_made";
+            auto made = QSqlDatabase::database("corvane-test-maintenance");
+            QVERIFY(QSqlQuery(made).exec("CREATE DATABASE " + serverName));
+            where = {"--server-host", q.queryItemValue("host", QUrl::FullyDecoded), "--server-port",
+                     q.queryItemValue("port"), "--server-user", q.queryItemValue("user"), "--server-database",
+                     serverName};
+        }
+        QCOMPARE(db::runAdminCommand(QStringList{"corvane", "--create-database", "--demo-data"} + where), 0);
+        QCOMPARE(db::runAdminCommand(QStringList{"corvane", "--create-database", "--demo-data"} + where), 0);
+        const QString location = testServer().isEmpty() ? dir.filePath("made.db") : [&] {
+            QUrl url(testServer());
+            url.setPath("/" + serverName);
+            return url.toString();
+        }();
+        {
+            auto d = db::Database::open(location, false);
+            QCOMPARE(d->scalar("SELECT count(*) FROM PASSWORD..tbpasswordmain WHERE EmployeeID = 'ADMIN'").toInt(), 1);
+            QCOMPARE(d->schemaVersion(), db::Database::currentSchemaVersion());
+        }
+        if (!serverName.isEmpty())
+            dropServerDatabase(serverName);
+    }
+
+    // A user's new password: its hash is stored and the sign-in check takes the new one only.
+    void setPasswordStoresItsHash()
+    {
+        Fixture f({.demoData = true, .signIn = false, .loadSettings = false});
+        db::Settings settings;
+        settings.minimumPasswordHashCost = true;
+        QVERIFY(db::setPassword(f.db(), "nurse1", "  Night-Shift 7 ", settings));
+        QVERIFY(!db::setPassword(f.db(), "NOBODY", "x", settings));
+        auto signsIn = [&](const QString &password) {
+            return f.db()
+                .call("Station..sp_Check_User_Department_Access",
+                      {"NURSE1", db::Scramble(settings.scrambleKey, password, settings.scrambleSeed), "KV"})
+                .next();
+        };
+        QVERIFY(signsIn("Night-Shift 7"));
+        QVERIFY(!signsIn("nurse"));
+        QVERIFY(!f.db().scalar("SELECT Password FROM PASSWORD..tbpasswordmain WHERE EmployeeID = 'NURSE1'")
+                     .toString()
+                     .contains("Night"));
     }
 
     void valuesAreBoundNeverText_data()
