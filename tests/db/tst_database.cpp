@@ -106,6 +106,7 @@ private slots:
                                 << "SELECT COALESCE(CAST(a AS TEXT), '') || COALESCE(b, 0) || "
                                    "COALESCE(CAST(COALESCE(c, d) AS TEXT), 'x, y')";
         QTest::newRow("date") << "SELECT date(a), b AS date" << "SELECT corvane_date(a), b AS date";
+        QTest::newRow("bracketed name") << "SELECT a AS [Nurse Code]" << "SELECT a AS \"Nurse Code\"";
         QTest::newRow("LIKE") << "WHERE a LIKE ? AND b NOT LIKE 'x%'" << "WHERE a ILIKE $1 AND b NOT ILIKE 'x%'";
         QTest::newRow("quoted text untouched") << "SELECT 'a ? IFNULL(b, '''') LIKE date(x)' AS \"Is it?\""
                                                << "SELECT 'a ? IFNULL(b, '''') LIKE date(x)' AS \"Is it?\"";

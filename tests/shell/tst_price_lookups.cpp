@@ -213,8 +213,11 @@ private slots:
         row("package regular rate", {}, "GetKVRate", {"KV009"}, 185000.0);
         row("regular rate not set", {}, "GetKVRate", {"KV013"}, 0.0);
         row("regular rate of other section", {}, "GetKVRate", {"HS001"}, 0.0);
-        row("regular rate read by value", {item("KV", "KVTXT", "  1250.50 PHP")}, "GetKVRate", {"KVTXT"}, 1250.5);
-        row("regular rate not a number", {item("KV", "KVBAD", "N/A")}, "GetKVRate", {"KVBAD"}, 0.0);
+        // Text in a number column: only a database file can hold it.
+        if (testServer().isEmpty()) {
+            row("regular rate read by value", {item("KV", "KVTXT", "  1250.50 PHP")}, "GetKVRate", {"KVTXT"}, 1250.5);
+            row("regular rate not a number", {item("KV", "KVBAD", "N/A")}, "GetKVRate", {"KVBAD"}, 0.0);
+        }
         row("over-time rate", {}, "GetKVOverTimeRate", {"KV002"}, 36400.0);
         row("over-time rate not set", {}, "GetKVOverTimeRate", {"KV012"}, 0.0);
         row("on-call rate", {}, "GetKVOnCallRate", {"KV002"}, 42000.0);

@@ -65,7 +65,7 @@ bool clsPatientSearch::InitConnection(QString &mtsServerName, db::Database &conn
     Q_UNUSED(mtsServerName);
     m_db = &connection;
     try {
-        m_db->scalar(QStringLiteral("SELECT count(*) FROM PATIENT_DATA..tbMaster WHERE 0"));
+        m_db->scalar(QStringLiteral("SELECT count(*) FROM PATIENT_DATA..tbMaster WHERE 1 = 0"));
     } catch (const db::DbError &) {
         m_db = nullptr;
         return false;

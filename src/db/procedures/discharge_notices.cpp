@@ -64,7 +64,7 @@ RowSet clearPatientForDischarge(Database &d, const Params &args)
                              "UserID, ClearRemarks) VALUES (?, 'KV', GETDATE(), ?, ?) "
                              "ON CONFLICT (IDNum, DepartmentCode) DO UPDATE SET ClearDate = excluded.ClearDate, "
                              "UserID = excluded.UserID, ClearRemarks = excluded.ClearRemarks "
-                             "WHERE ClearDate IS NULL"),
+                             "WHERE STATION..tbNurseDischargeClearance.ClearDate IS NULL"),
               {idNum, args.value(1).toString(), args.value(2).toString()});
     tx.commit();
     return RowSet::fromRows({}, {});

@@ -35,10 +35,10 @@ RowSet getPatientType(Database &d, const Params &args)
 {
     const bool inPatient = arg(args, 1).trimmed() == QLatin1String("I");
     return d.query(inPatient
-                       ? QStringLiteral("SELECT IFNULL(S.isSpecial, 0) AS isSpecial FROM PATIENT_DATA..tbPatient P "
+                       ? QStringLiteral("SELECT IFNULL(S.isSpecial, '0') AS isSpecial FROM PATIENT_DATA..tbPatient P "
                                         "LEFT JOIN PATIENT_DATA..tbPatientSpecialRate S ON S.IDNum = P.IDNum "
                                         "WHERE P.IDNum = ?")
-                       : QStringLiteral("SELECT IFNULL(S.isSpecial, 0) AS isSpecial FROM PATIENT_DATA..tbOutPatient P "
+                       : QStringLiteral("SELECT IFNULL(S.isSpecial, '0') AS isSpecial FROM PATIENT_DATA..tbOutPatient P "
                                         "LEFT JOIN PATIENT_DATA..tbPatientSpecialRate S ON S.IDNum = P.IDNum "
                                         "WHERE P.IDNum = ?"),
                    {arg(args, 0)});

@@ -20,7 +20,7 @@ CREATE TABLE IF NOT EXISTS INVENTORY..tbInvLocation (
 
 -- Quantity on hand of each item in each store.
 CREATE TABLE IF NOT EXISTS INVENTORY..tbInvOnHand (
-    LocationID TEXT NOT NULL, ItemID TEXT NOT NULL, OnHand INTEGER,
+    LocationID TEXT NOT NULL, ItemID TEXT NOT NULL, OnHand REAL,
     PRIMARY KEY (LocationID, ItemID)
 );
 
