@@ -8,18 +8,14 @@ namespace db {
 
 QString Settings::serverUrl(const QString &host, int port, const QString &database, const QString &user)
 {
-    QUrl url;
-    url.setScheme(QStringLiteral("postgresql"));
-    url.setHost(QString());
-    url.setPath(QLatin1Char('/') + database);
     QUrlQuery q;
     if (!host.isEmpty())
         q.addQueryItem(QStringLiteral("host"), host);
     q.addQueryItem(QStringLiteral("port"), QString::number(port));
     if (!user.isEmpty())
         q.addQueryItem(QStringLiteral("user"), user);
-    url.setQuery(q);
-    return url.toString(QUrl::FullyEncoded);
+    return QStringLiteral("postgresql:///") + QString::fromLatin1(QUrl::toPercentEncoding(database)) +
+           QLatin1Char('?') + q.toString(QUrl::FullyEncoded);
 }
 
 QString Settings::location() const

@@ -361,7 +361,8 @@ private slots:
             QCOMPARE(answer, false);
         QCOMPARE(f.ui.messages.size(), 1);
         QVERIFY2(f.ui.last().text.endsWith("\n\n" + notice), qPrintable(f.ui.last().text));
-        QVERIFY(f.ui.last().text.contains("no such table"));
+        QVERIFY2(f.ui.last().text.contains("no such table") || f.ui.last().text.contains("does not exist"),
+                 qPrintable(f.ui.last().text)); // the file's and the server's words
         QCOMPARE(f.ui.last().title, title);
         QCOMPARE(int(f.ui.last().icon), icon);
         if (source.isEmpty())

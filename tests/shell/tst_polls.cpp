@@ -129,7 +129,14 @@ private slots:
         QFETCH(QString, table);
         QFETCH(QString, source);
         Main m;
-        m.f.db().execute("ALTER TABLE " + table + " RENAME TO tbGone");
+        // A table renamed within its hospital database ("STATION..tbGone").
+        const QString hospitalDb = table.section("..", 0, 0), name = table.section("..", 1);
+        const QString gone = hospitalDb + "..tbGone";
+        auto rename = [&](const QString &from, const QString &to) {
+            m.f.db().execute("ALTER TABLE " + from + " RENAME TO " +
+                             (m.f.onServer() ? to : db::Database::mapNames(hospitalDb + ".." + to)));
+        };
+        rename(table, "tbGone");
         const bool requests = source.startsWith("Request");
         auto poll = [&] { requests ? m.w.RequestPoll() : m.w.NoticePoll(); };
         QTimer *timer = requests ? m.w.tmrRequests : m.w.tmrNotice;
@@ -142,10 +149,10 @@ private slots:
         QVERIFY(requests ? m.w.requestPollFailing() : m.w.noticePollFailing());
 
         // Back to normal: the next failure is logged again.
-        m.f.db().execute("ALTER TABLE tbGone RENAME TO " + table);
+        rename(gone, name);
         poll();
         QVERIFY(!(requests ? m.w.requestPollFailing() : m.w.noticePollFailing()));
-        m.f.db().execute("ALTER TABLE " + table + " RENAME TO tbGone");
+        rename(table, "tbGone");
         poll();
         QCOMPARE(m.errorLogRows(source), 2);
     }

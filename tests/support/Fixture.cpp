@@ -50,6 +50,7 @@ QSqlDatabase maintenance()
     con.setDatabaseName(QStringLiteral("postgres"));
     if (!con.open())
         throw std::runtime_error("The test server cannot be reached: " + con.lastError().text().toStdString());
+    QSqlQuery(con).exec(QStringLiteral("SET client_min_messages = warning"));
     return con;
 }
 
