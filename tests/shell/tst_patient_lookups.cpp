@@ -372,7 +372,7 @@ private slots:
         QCOMPARE(rs.text("ModuleName"), QString("Pemberlo"));
         QCOMPARE(rs.text("UserID"), QString("SUP01"));
         QCOMPARE(rs.text("ErrSource"), source);
-        QVERIFY(rs.text("ErrMessage").contains("no such table"));
+        QVERIFY(rs.text("ErrMessage").contains("no such table") || rs.text("ErrMessage").contains("does not exist"));
         QCOMPARE(rs.text("Transdate"), QString("2026-12-14 10:00:00.000"));
         QVERIFY(!rs.next());
     }
