@@ -341,6 +341,33 @@ private slots:
         QVERIFY(counts(f.db()) == before);
     }
 
+    // A birth date that is no calendar date or lies after today refuses the save with its
+    // message; nothing is written and the dialog stays open.
+    void impossibleBirthDateIsRefused_data()
+    {
+        QTest::addColumn<QString>("birthDate");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("30 February") << "02/30/2026" << "Invalid date.";
+        QTest::newRow("month 13") << "13/45/1990" << "Invalid date.";
+        QTest::newRow("zeros") << "00/00/0000" << "Invalid date.";
+        QTest::newRow("after today") << "12/31/2999" << "Birthdate must not be greater than date today.";
+    }
+    void impossibleBirthDateIsRefused()
+    {
+        QFETCH(QString, birthDate);
+        QFETCH(QString, text);
+        Fixture f;
+        const Counts before = counts(f.db());
+        frmRegistration d(*f.app);
+        newPatient(d, "DELA PAZ", "MARIO");
+        d.txtBirthDate->setText(birthDate);
+        d.cmdSave->click();
+        QCOMPARE(f.ui.texts(), QStringList{text});
+        QCOMPARE(f.ui.last().title, QString("Notification"));
+        QVERIFY(counts(f.db()) == before);
+        QVERIFY(d.result() != int(QDialog::Accepted));
+    }
+
     // Declining the similar-records question draws no number and writes nothing.
     void decliningTheSimilarPatientQuestion()
     {
