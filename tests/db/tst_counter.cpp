@@ -1,13 +1,11 @@
 #include "db/Counter.h"
 #include "db/Database.h"
 #include "support/Fixture.h"
+#include "support/Together.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QProcess>
 #include <QSet>
 #include <QTest>
-#include <QThread>
 
 using namespace testing_support;
 
@@ -33,8 +31,7 @@ int runChild(const QStringList &args)
     // args: --draw-child <database> <count> <start file>
     const int count = args.value(3).toInt();
     std::unique_ptr<db::Database> d = db::Database::open(args.value(2), false);
-    while (!QFile::exists(args.value(4)))
-        QThread::msleep(2);
+    waitForStart(args.value(4));
     for (int i = 0; i < count; ++i) {
         // One draw of each kind and the writes that use them, in one transaction.
         db::Transaction tx(*d);
@@ -120,24 +117,8 @@ private slots:
         Fixture f({.demoData = false, .signIn = false, .loadSettings = false});
         makeCounters(f.db(), 1000);
         const int processes = 4, each = 30, total = processes * each;
-        const QString start = f.dir.filePath("go");
-        QList<QProcess *> children;
-        for (int i = 0; i < processes; ++i) {
-            auto *p = new QProcess(this);
-            p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            p->start(QCoreApplication::applicationFilePath(),
-                     {"--draw-child", f.dbPath(), QString::number(each), start});
-            QVERIFY(p->waitForStarted());
-            children << p;
-        }
-        QFile go(start);
-        QVERIFY(go.open(QIODevice::WriteOnly));
-        go.close();
-        for (QProcess *p : children) {
-            QVERIFY(p->waitForFinished(120000));
-            QCOMPARE(p->exitStatus(), QProcess::NormalExit);
-            QCOMPARE(p->exitCode(), 0);
-        }
+        QCOMPARE(runTogether({"--draw-child", f.dbPath(), QString::number(each)}, processes, f.dir.filePath("go")),
+                 QString());
         QSet<qint64> storedNumbers, caseNumbers;
         db::RowSet rs = f.db().query("SELECT num, pid FROM test_case");
         while (rs.next()) {

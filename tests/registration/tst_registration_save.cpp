@@ -3,21 +3,19 @@
 #include "db/demo/DemoData.h"
 #include "registration/frmRegistration.h"
 #include "support/Fixture.h"
+#include "support/Together.h"
 #include "ui/report/ReportDocument.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFile>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
 #include <QTest>
 #include <QTextDocument>
 #include <QTextEdit>
-#include <QThread>
 
 using namespace testing_support;
 using registration::frmRegistration;
@@ -118,8 +116,7 @@ int runChild(const QStringList &args)
     app.CurrentUser->PasswordDeptCode = QStringLiteral("KV");
     app.CurrentUser->UseConnection(db::Database::open(path, false));
     app.CurrentUser->SignInAs(QString::fromLatin1(db::kDemoAdmin.id));
-    while (!QFile::exists(startFile))
-        QThread::msleep(2);
+    waitForStart(startFile);
     for (int i = 0; i < count; ++i) {
         frmRegistration d(app);
         newPatient(d, QStringLiteral("CHILD%1").arg(QCoreApplication::applicationPid()), QStringLiteral("NO%1").arg(i));
@@ -250,24 +247,7 @@ private slots:
         Fixture f;
         const Counts before = counts(f.db());
         const int each = 12;
-        const QString start = f.dir.filePath("go");
-        QList<QProcess *> children;
-        for (int i = 0; i < 2; ++i) {
-            auto *p = new QProcess(this);
-            p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            p->start(QCoreApplication::applicationFilePath(),
-                     {"--save-child", f.dbPath(), QString::number(each), start});
-            QVERIFY(p->waitForStarted());
-            children << p;
-        }
-        QFile go(start);
-        QVERIFY(go.open(QIODevice::WriteOnly));
-        go.close();
-        for (QProcess *p : children) {
-            QVERIFY(p->waitForFinished(120000));
-            QCOMPARE(p->exitStatus(), QProcess::NormalExit);
-            QCOMPARE(p->exitCode(), 0);
-        }
+        QCOMPARE(runTogether({"--save-child", f.dbPath(), QString::number(each)}, 2, f.dir.filePath("go")), QString());
         db::Database &d = f.db();
         const Counts after = counts(d);
         QCOMPARE(after.registrations, before.registrations + 2 * each);
