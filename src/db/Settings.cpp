@@ -40,7 +40,6 @@ Settings Settings::load(QSettings &s)
     const int seed = s.value(QStringLiteral("signin/scrambleSeed"), out.scrambleSeed).toInt(&ok);
     if (ok && seed >= 0 && seed <= 255)
         out.scrambleSeed = seed;
-    out.rightsAccessCodeHash = s.value(QStringLiteral("rights/accessCodeHash"), out.rightsAccessCodeHash).toString();
     out.printToPdfFolder = s.value(QStringLiteral("printing/pdfFolder"), out.printToPdfFolder).toString();
     return out;
 }
@@ -54,7 +53,6 @@ void Settings::save(QSettings &s) const
     s.setValue(QStringLiteral("database/user"), serverUser);
     s.setValue(QStringLiteral("signin/scrambleKey"), scrambleKey);
     s.setValue(QStringLiteral("signin/scrambleSeed"), scrambleSeed);
-    s.setValue(QStringLiteral("rights/accessCodeHash"), rightsAccessCodeHash);
     s.setValue(QStringLiteral("printing/pdfFolder"), printToPdfFolder);
 }
 
