@@ -3,9 +3,9 @@
 #include "db/Database.h"
 #include "shell/AppState.h"
 #include "shell/frmTransaction_UserValidation.h"
+#include "ui/ActionGuard.h"
 #include "ui/FlexGrid.h"
 #include "ui/Twips.h"
-#include "ui/Ui.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -91,7 +91,7 @@ void frmListERAdmission::rowClicked()
 
 void frmListERAdmission::RevokeRequest()
 {
-    try {
+    ui::guardAction(m_app.ui(), [this] {
         const int row = mshflexList->Row();
         const QString visit = row >= 1 && row < mshflexList->Rows() ? mshflexList->TextMatrix(row, 3).trimmed() : QString();
         // The latest request of the visit decides.
@@ -129,9 +129,7 @@ void frmListERAdmission::RevokeRequest()
             m_app.ui().message(QStringLiteral("Admission request successfully revoked."), ui::Buttons::OK,
                                ui::Icon::Information, kNotification);
         LoadList();
-    } catch (const db::DbError &e) {
-        m_app.ui().message(ui::Ui::failureText(e.text()), ui::Buttons::OK, ui::Icon::Information, kNotification);
-    }
+    });
 }
 
 } // namespace registration

@@ -2,8 +2,8 @@
 
 #include "db/Database.h"
 #include "shell/AppState.h"
+#include "ui/ActionGuard.h"
 #include "ui/KeyRules.h"
-#include "ui/Ui.h"
 
 #include <QGroupBox>
 #include <QHeaderView>
@@ -68,7 +68,7 @@ void frmCMRemarks::loadList()
     g->setColumnCount(3);
     g->setRowCount(1);
     g->setHorizontalHeaderLabels({QString(), QString(), QString()});
-    try {
+    ui::guardAction(m_app.ui(), [&] {
         db::RowSet rs = m_app.db().call(QStringLiteral("STATION..sp_Nurse_Get_CMRemarks"), {1});
         const QStringList columns = rs.columns();
         const std::vector<QVariantList> rows = rs.readAll();
@@ -82,10 +82,7 @@ void frmCMRemarks::loadList()
                     g->setItem(r, c + 1, new QTableWidgetItem(rows[size_t(r)].at(c).toString()));
         }
         g->setEnabled(!rows.empty());
-    } catch (const db::DbError &e) {
-        g->setEnabled(false);
-        m_app.ui().critical(ui::Ui::failureText(e.text()), QStringLiteral("Notification"));
-    }
+    }, {.icon = ui::Icon::Critical, .cleanUp = [g] { g->setEnabled(false); }});
     g->setColumnWidth(0, 0);
     g->setColumnHidden(0, true);
     g->setColumnWidth(1, std::max(tw(800), g->horizontalHeader()->sectionSizeHint(1)));

@@ -2,8 +2,8 @@
 
 #include "db/Database.h"
 #include "shell/AppState.h"
+#include "ui/ActionGuard.h"
 #include "ui/Formats.h"
-#include "ui/Ui.h"
 
 #include <QGroupBox>
 #include <QHeaderView>
@@ -73,15 +73,13 @@ void frmDoctorsFee::loadList()
     g->setRowCount(1);
     g->setHorizontalHeaderLabels({QString(), QString(), QString()});
     std::vector<QVariantList> rows;
-    try {
+    ui::guardAction(m_app.ui(), [&] {
         db::RowSet rs = m_app.db().query(
             QStringLiteral("Select Description,Amount from BUILD_FILE..tbCoDoctorBill Where DoctorID = ? "
                            "and Status = 1 and Amount > 0 Order By Description"),
             {m_doctorCode.trimmed()});
         rows = rs.readAll();
-    } catch (const db::DbError &e) {
-        m_app.ui().critical(ui::Ui::failureText(e.text()), QStringLiteral("Notification"));
-    }
+    }, {.icon = ui::Icon::Critical});
     if (!rows.empty()) {
         g->setHorizontalHeaderLabels({QString(), QStringLiteral("Description"), QStringLiteral("Amount")});
         g->setRowCount(int(rows.size()));

@@ -3,10 +3,10 @@
 #include "db/Database.h"
 #include "shell/AppState.h"
 #include "shell/frmSearchCodes.h"
+#include "ui/ActionGuard.h"
 #include "ui/FlexGrid.h"
 #include "ui/KeyRules.h"
 #include "ui/Twips.h"
-#include "ui/Ui.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -132,16 +132,18 @@ void frmStaff::showEvent(QShowEvent *event)
 
 void frmStaff::Search()
 {
-    const QString typed = Text1->text();
-    db::RowSet rs = typed.isEmpty()
-        ? m_app.db().query(kStaffColumns + QStringLiteral("ORDER BY [OR STAFF]"))
-        : m_app.db().query(kStaffColumns + QStringLiteral("AND (LastName LIKE ? ESCAPE '\\' OR EmployeeID = ?) "
-                                                          "ORDER BY [OR STAFF]"),
-                           {PickerLikePrefix(typed.trimmed()), typed});
-    layoutList();
-    MSHFlexGrid1->bind(rs);
-    if (MSHFlexGrid1->Rows() < 2)
-        MSHFlexGrid1->setRows(2);
+    ui::guardAction(m_app.ui(), [this] {
+        const QString typed = Text1->text();
+        db::RowSet rs = typed.isEmpty()
+            ? m_app.db().query(kStaffColumns + QStringLiteral("ORDER BY [OR STAFF]"))
+            : m_app.db().query(kStaffColumns + QStringLiteral("AND (LastName LIKE ? ESCAPE '\\' OR EmployeeID = ?) "
+                                                              "ORDER BY [OR STAFF]"),
+                               {PickerLikePrefix(typed.trimmed()), typed});
+        layoutList();
+        MSHFlexGrid1->bind(rs);
+        if (MSHFlexGrid1->Rows() < 2)
+            MSHFlexGrid1->setRows(2);
+    });
 }
 
 void frmStaff::pick()

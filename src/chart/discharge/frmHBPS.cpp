@@ -7,10 +7,10 @@
 #include "db/Database.h"
 #include "shell/AppState.h"
 #include "shell/frmTransaction_UserValidation.h"
+#include "ui/ActionGuard.h"
 #include "ui/Formats.h"
 #include "ui/KeyRules.h"
 #include "ui/Twips.h"
-#include "ui/Ui.h"
 
 #include <QDateEdit>
 #include <QGroupBox>
@@ -309,7 +309,8 @@ void frmHBPS::optWithOperation_Click(int index)
 
 bool frmHBPS::sendNotice(const QString &status)
 {
-    try {
+    // A failure records nothing; the entries stay for another try.
+    return ui::guardAction(m_app.ui(), [&] {
         const QDateTime now = m_app.GetServerDate();
         db::Database &d = m_app.db();
         db::Transaction tx(d);
@@ -323,13 +324,7 @@ bool frmHBPS::sendNotice(const QString &status)
                 txtMedicalFees->toPlainText(), txtRemarks->toPlainText(), status, m_chart.txtPatient->text().trimmed(),
                 m_app.PatientType});
         tx.commit();
-    } catch (const db::DbError &e) {
-        // Nothing was recorded; the entries stay for another try.
-        m_app.ui().message(ui::Ui::failureText(e.text(), true), ui::Buttons::OK, ui::Icon::Information,
-                           QStringLiteral("Notification"));
-        return false;
-    }
-    return true;
+    }, {.yourDepartment = true});
 }
 
 void frmHBPS::cmdSendFinal_Click()
@@ -362,12 +357,7 @@ void frmHBPS::cmdSavePreliminary_Click()
     }
     if (!sendNotice(QStringLiteral("S")))
         return;
-    try {
-        Form_Load();
-    } catch (const db::DbError &e) {
-        m_app.ui().message(ui::Ui::failureText(e.text(), true), ui::Buttons::OK, ui::Icon::Information,
-                           QStringLiteral("Notification"));
-    }
+    ui::guardAction(m_app.ui(), [this] { Form_Load(); }, {.yourDepartment = true});
 }
 
 void frmHBPS::cmdRevoke_Click()
@@ -381,15 +371,12 @@ void frmHBPS::cmdRevoke_Click()
                                ui::Buttons::YesNo, ui::Icon::Information, kNotification) != ui::Answer::Yes)
             return;
     }
-    try {
-        m_app.db().call(QStringLiteral("Billing..sp_Billing_RevokeHBPS"),
-                        {m_chart.txtId->text().trimmed(), m_app.ValidatedUserID, m_app.ValidationRemarks});
-    } catch (const db::DbError &e) {
-        // The order stays on file; the dialog stays open.
-        m_app.ui().message(ui::Ui::failureText(e.text(), true), ui::Buttons::OK, ui::Icon::Information,
-                           QStringLiteral("Notification"));
+    // A failure leaves the order on file and the dialog open.
+    if (!ui::guardAction(m_app.ui(), [this] {
+            m_app.db().call(QStringLiteral("Billing..sp_Billing_RevokeHBPS"),
+                            {m_chart.txtId->text().trimmed(), m_app.ValidatedUserID, m_app.ValidationRemarks});
+        }, {.yourDepartment = true}))
         return;
-    }
     m_app.ui().message(QStringLiteral("Discharge Order Successfully Revoked!"), ui::Buttons::OK, ui::Icon::Exclamation);
     accept();
 }

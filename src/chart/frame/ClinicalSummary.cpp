@@ -8,10 +8,10 @@
 #include "shell/AppState.h"
 #include "shell/ReportRunner.h"
 #include "shell/modHelpers.h"
+#include "ui/ActionGuard.h"
 #include "ui/FlexGrid.h"
 #include "ui/Formats.h"
 #include "ui/Twips.h"
-#include "ui/Ui.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -129,7 +129,8 @@ ClinicalSummary::ClinicalSummary(shell::AppState &app, frmFinal &chart) : QObjec
 {
     setObjectName(QStringLiteral("ClinicalSummary"));
     buildControls();
-    chart.Get_ClinicalSummary = [this](frmFinal &) { guarded([this] { Get_ClinicalSummary(); }); };
+    chart.Get_ClinicalSummary = [this](frmFinal &) { ui::guardAction(m_app.ui(), [this] { Get_ClinicalSummary(); }, failure()); };
+    connect(&chart, &frmFinal::patientOpening, this, &ClinicalSummary::ClearPatient);
     connect(mshflexClin, &ui::FlexGrid::click, this, &ClinicalSummary::mshflexClin_Click);
     connect(mshflexClin, &ui::FlexGrid::dblClick, this, &ClinicalSummary::mshflexClin_DblClick);
     for (int i = 0; i < 2; ++i) {
@@ -222,15 +223,11 @@ void ClinicalSummary::buildControls()
     place(cmdViewSummary, 120, 1920, 2400, 375);
 }
 
-template <class F> void ClinicalSummary::guarded(F &&action)
+ui::FailureNotice ClinicalSummary::failure() const
 {
-    try {
-        action();
-    } catch (const db::DbError &e) {
-        m_chart.pctMeter->hide();
-        m_app.ui().message(ui::Ui::failureText(e.text()), ui::Buttons::OK, ui::Icon::Critical,
-                           QStringLiteral("Notification"));
-    }
+    ui::FailureNotice notice = chartFailure();
+    notice.cleanUp = [meter = m_chart.pctMeter] { meter->hide(); };
+    return notice;
 }
 
 int ClinicalSummary::CentringBlanks(const QString &trimmedText)
@@ -252,10 +249,21 @@ QString ClinicalSummary::SexText(const QString &code)
     return QString();
 }
 
-void ClinicalSummary::Get_ClinicalSummary()
+void ClinicalSummary::ClearPatient()
 {
+    ClinicalAdmissionNumber.clear();
+    m_chart.cmdClinicalOption[1]->setEnabled(false);
     m_chart.rtbClinical->clear();
     mshflexClin->Clear();
+    mshflexClin->setRows(2);
+    for (int i : {9, 12, 13, 14, 15, 16, 17, 18})
+        lblClinHEad[size_t(i)]->clear();
+}
+
+void ClinicalSummary::Get_ClinicalSummary()
+{
+    // Print waits for a click on a row of this load.
+    ClearPatient();
     mshflexClin->setCols(5);
     mshflexClin->setRows(2);
     const QString format = QStringLiteral(" |<Admision No. |<Admision Date/Time     |<Discharged Date/Time |<Room No.");
@@ -333,10 +341,10 @@ void ClinicalSummary::mshflexClin_DblClick() { cmdClinical_Click(0); }
 void ClinicalSummary::cmdClinicalOption_Click(int index)
 {
     if (index == 0) {
-        guarded([this] { Get_ClinicalSummary(); });
+        ui::guardAction(m_app.ui(), [this] { Get_ClinicalSummary(); }, failure());
         m_chart.cmdClinicalOption[1]->setEnabled(false);
     } else if (index == 1) {
-        guarded([this] { printReport(ClinicalAdmissionNumber.trimmed()); });
+        ui::guardAction(m_app.ui(), [this] { printReport(ClinicalAdmissionNumber.trimmed()); }, failure());
         m_chart.cmdClinicalOption[1]->setEnabled(false);
     }
 }
@@ -350,14 +358,14 @@ void ClinicalSummary::cmdClinical_Click(int index)
     const int row = mshflexClin->Row();
     if (row < 1 || row >= mshflexClin->Rows())
         return;
-    guarded([&] {
+    ui::guardAction(m_app.ui(), [&] {
         BuildDocument(mshflexClin->TextMatrix(row, 1), mshflexClin->TextMatrix(row, 2), mshflexClin->TextMatrix(row, 3));
-    });
+    }, failure());
 }
 
 void ClinicalSummary::cmdViewSummary_Click()
 {
-    guarded([this] { printReport(m_chart.txtId->text().trimmed()); });
+    ui::guardAction(m_app.ui(), [this] { printReport(m_chart.txtId->text().trimmed()); }, failure());
 }
 
 void ClinicalSummary::printReport(const QString &admissionNumber)

@@ -5,9 +5,9 @@
 #include "components/Dernival/clsCodeSearch.h"
 #include "db/Database.h"
 #include "shell/AppState.h"
+#include "ui/ActionGuard.h"
 #include "ui/KeyRules.h"
 #include "ui/Twips.h"
-#include "ui/Ui.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -77,16 +77,13 @@ frmCheckData::frmCheckData(shell::AppState &app, frmFinal &chart, QWidget *paren
 
 void frmCheckData::SearchDiet()
 {
-    try {
+    ui::guardAction(m_app.ui(), [this] {
         Dernival::clsCodeSearch &search = *m_app.CodeSearch;
         if (search.SearchListing(Dernival::clsCodeSearch::Diet, txtDiet[0]->text())) {
             txtDiet[0]->setText(search.DietRecord.Diet);
             txtDiet[1]->setText(search.DietRecord.ResultCode);
         }
-    } catch (const db::DbError &e) {
-        m_app.ui().message(ui::Ui::failureText(e.text()), ui::Buttons::OK, ui::Icon::Critical,
-                           QStringLiteral("Notification"));
-    }
+    }, chartFailure());
 }
 
 bool frmCheckData::eventFilter(QObject *watched, QEvent *event)
@@ -123,17 +120,14 @@ void frmCheckData::save()
         return;
     }
     db::Database &d = m_app.db();
-    try {
-        db::Transaction tx(d);
-        d.call(QStringLiteral("STATION..Nurse_UpdatePatientHistory"),
-               {m_chart.txtId->text(), txtDiet[1]->text(), txtEntry[0]->toPlainText(), txtEntry[1]->toPlainText()});
-        tx.commit();
-    } catch (const db::DbError &e) {
-        // Nothing is stored; what was typed stays for another try.
-        m_app.ui().message(ui::Ui::failureText(e.text()), ui::Buttons::OK, ui::Icon::Critical,
-                           QStringLiteral("Notification"));
+    // A failure stores nothing; what was typed stays for another try.
+    if (!ui::guardAction(m_app.ui(), [&] {
+            db::Transaction tx(d);
+            d.call(QStringLiteral("STATION..Nurse_UpdatePatientHistory"),
+                   {m_chart.txtId->text(), txtDiet[1]->text(), txtEntry[0]->toPlainText(), txtEntry[1]->toPlainText()});
+            tx.commit();
+        }, chartFailure()))
         return;
-    }
     m_chart.txtADMDiagnosis->setText(txtEntry[0]->toPlainText());
     m_chart.txtDiagnosis->setText(txtEntry[0]->toPlainText());
     m_chart.txtChiefComplaints->setText(txtEntry[1]->toPlainText());

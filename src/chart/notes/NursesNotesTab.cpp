@@ -4,10 +4,10 @@
 #include "db/Database.h"
 #include "shell/AppState.h"
 #include "shell/frmTransaction_UserValidation.h"
+#include "ui/ActionGuard.h"
 #include "ui/FlexGrid.h"
 #include "ui/Formats.h"
 #include "ui/Twips.h"
-#include "ui/Ui.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -34,6 +34,9 @@ QString noteDateTime(const QDateTimeEdit *date, const QDateTimeEdit *time)
 {
     return date->date().toString(QStringLiteral("MM/dd/yyyy")) + QLatin1Char(' ') + time->time().toString(kTimeFormat);
 }
+
+// How a failure of the tab is told: critical, "Message".
+ui::FailureNotice notesFailure() { return {.icon = ui::Icon::Critical, .title = QStringLiteral("Message")}; }
 
 // Free text as stored: the apostrophe becomes a grave accent.
 QString storedText(const QString &text) { return QString(text).replace(QLatin1Char('\''), QLatin1Char('`')); }
@@ -155,14 +158,10 @@ NursesNotesTab::NursesNotesTab(frmFinal &chart, shell::AppState &app) : QObject(
         if (!isVisit())
             cmdSaveNotes[0]->setEnabled(true);
     });
-    connect(mshflexPrevNotes, &ui::FlexGrid::click, this, &NursesNotesTab::mshflexPrevNotes_Click);
-    chart.LoadNurseNotes = [this](frmFinal &) {
-        try {
-            LoadNursesNotes();
-        } catch (const db::DbError &e) {
-            reportFailure(e.text());
-        }
-    };
+    connect(mshflexPrevNotes, &ui::FlexGrid::click, this,
+            [this] { ui::guardAction(m_app.ui(), [this] { mshflexPrevNotes_Click(); }, notesFailure()); });
+    connect(&chart, &frmFinal::patientOpening, this, &NursesNotesTab::ClearPatient);
+    chart.LoadNurseNotes = [this](frmFinal &) { ui::guardAction(m_app.ui(), [this] { LoadNursesNotes(); }, notesFailure()); };
 }
 
 QString NursesNotesTab::ProposedShift(const QTime &time)
@@ -177,9 +176,20 @@ QString NursesNotesTab::ProposedShift(const QTime &time)
 
 bool NursesNotesTab::isVisit() const { return m_chart.txtId->text().endsWith(QLatin1Char('B')); }
 
-void NursesNotesTab::reportFailure(const QString &text)
+void NursesNotesTab::ClearPatient()
 {
-    m_app.ui().message(ui::Ui::failureText(text), ui::Buttons::OK, ui::Icon::Critical, QStringLiteral("Message"));
+    // Any edit in progress ends: Update waits for an Edit approved on the new patient's note.
+    m_editUser.clear();
+    m_editNote = {};
+    cmdSaveNotes[1]->setEnabled(false);
+    cmdSaveNotes[2]->setEnabled(false);
+    setPastNoteEditable(false);
+    txtPrevNotes->clear();
+    lblInfo13->clear();
+    mshflexPrevNotes->Clear();
+    mshflexPrevNotes->setRows(2);
+    mshflexPrevNotes->setEnabled(false);
+    txtNotesEntry->clear();
 }
 
 void NursesNotesTab::LoadNursesNotes()
@@ -216,7 +226,7 @@ void NursesNotesTab::LoadNursesNotes()
 
 void NursesNotesTab::cmdSaveNotes_Click(int index)
 {
-    try {
+    ui::guardAction(m_app.ui(), [this, index] {
         switch (index) {
         case 0:
             save();
@@ -230,9 +240,7 @@ void NursesNotesTab::cmdSaveNotes_Click(int index)
         default:
             break;
         }
-    } catch (const db::DbError &e) {
-        reportFailure(e.text());
-    }
+    }, notesFailure());
 }
 
 bool NursesNotesTab::approve(const QString &question)
@@ -247,7 +255,8 @@ bool NursesNotesTab::approve(const QString &question)
 
 void NursesNotesTab::save()
 {
-    if (txtNotesEntry->toPlainText().isEmpty()) {
+    // A note of blanks only is no note.
+    if (txtNotesEntry->toPlainText().trimmed().isEmpty()) {
         m_app.ui().message(QStringLiteral("No Data to Save?"));
         cmdSaveNotes[0]->setEnabled(false);
         return;
@@ -256,19 +265,19 @@ void NursesNotesTab::save()
         return;
     const QDateTime now = m_app.GetServerDate();
     db::Database &d = m_app.db();
-    try {
-        db::Transaction tx(d);
-        cmdSaveNotes[0]->setEnabled(false);
-        d.call(QStringLiteral("STATION..Nurse_SaveNursingNotes"),
-               {m_chart.txtId->text(), noteDateTime(dtpNotes[0], dtpNotes[1]), storedText(txtNotesEntry->toPlainText()),
-                cboShift[0]->currentText(), m_app.ValidatedUserID, m_app.DepartmentCode});
-        tx.commit();
-    } catch (const db::DbError &e) {
-        // Nothing is stored; the note stays typed for another try.
-        cmdSaveNotes[0]->setEnabled(!isVisit());
-        reportFailure(e.text());
+    ui::FailureNotice notice = notesFailure();
+    // Nothing is stored; the note stays typed for another try.
+    notice.cleanUp = [this] { cmdSaveNotes[0]->setEnabled(!isVisit()); };
+    if (!ui::guardAction(m_app.ui(), [&] {
+            db::Transaction tx(d);
+            cmdSaveNotes[0]->setEnabled(false);
+            d.call(QStringLiteral("STATION..Nurse_SaveNursingNotes"),
+                   {m_chart.txtId->text(), noteDateTime(dtpNotes[0], dtpNotes[1]),
+                    storedText(txtNotesEntry->toPlainText()), cboShift[0]->currentText(), m_app.ValidatedUserID,
+                    m_app.DepartmentCode});
+            tx.commit();
+        }, notice))
         return;
-    }
     dtpNotes[0]->setDate(now.date());
     txtNotesEntry->clear();
     LoadNursesNotes();
@@ -282,21 +291,16 @@ void NursesNotesTab::mshflexPrevNotes_Click()
         return;
     const int row = g.Row();
     lblInfo13->setText(g.TextMatrix(row, 3).trimmed() + QLatin1Char(' '));
-    try {
-        db::RowSet note = m_app.db().query(QStringLiteral("SELECT Transdate, Dayshift, Notes FROM station..tbNurseNotes "
-                                                          "WHERE TransNum = ?"),
-                                           {g.TextMatrix(row, 5).trimmed()});
-        if (!note.next())
-            return;
-        const QDateTime when = ui::fmt::parseDateTime(note.text(QStringLiteral("Transdate")));
-        dtpNotes[2]->setDate(when.date());
-        dtpNotes[3]->setTime(when.time());
-        cboShift[1]->setCurrentText(note.text(QStringLiteral("Dayshift")));
-        txtPrevNotes->setPlainText(note.text(QStringLiteral("Notes")));
-    } catch (const db::DbError &e) {
-        reportFailure(e.text());
+    db::RowSet note = m_app.db().query(QStringLiteral("SELECT Transdate, Dayshift, Notes FROM station..tbNurseNotes "
+                                                      "WHERE TransNum = ?"),
+                                       {g.TextMatrix(row, 5).trimmed()});
+    if (!note.next())
         return;
-    }
+    const QDateTime when = ui::fmt::parseDateTime(note.text(QStringLiteral("Transdate")));
+    dtpNotes[2]->setDate(when.date());
+    dtpNotes[3]->setTime(when.time());
+    cboShift[1]->setCurrentText(note.text(QStringLiteral("Dayshift")));
+    txtPrevNotes->setPlainText(note.text(QStringLiteral("Notes")));
     // A shown note may be edited by the user who entered it.
     cmdSaveNotes[1]->setEnabled(true);
 }
@@ -339,7 +343,9 @@ void NursesNotesTab::edit()
 void NursesNotesTab::update()
 {
     // The note and the user are those the Edit approved, whatever row the list moved to and
-    // whatever another window approved since.
+    // whatever another window approved since; without an Edit on this chart there is nothing.
+    if (m_editNote.number.isEmpty())
+        return;
     if (!ownsNote(m_editNote, m_editUser))
         return;
     db::Database &d = m_app.db();
