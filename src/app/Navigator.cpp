@@ -196,28 +196,22 @@ void Navigator::wireDischargeNotices()
     // poll runs again once the list has closed.
     m_main.OpenDischargeNoticeList = [this](shell::mdiCorvaneMenu &main, QString &idNum) {
         bool valid = false;
-        const bool ran = ui::guardAction(
-            m_app.ui(),
-            [&] {
-                chart::frmDischargeNotice list(m_app, &main);
-                list.Unloaded = [&main] { main.tmrNotice->start(); };
-                m_app.ui().exec(list);
-                idNum = list.IDNum();
-                valid = list.Valid();
-            },
-            {.icon = ui::Icon::Critical, .yourDepartment = true});
+        const bool ran = ui::guardAction(m_app.ui(), {.icon = ui::Icon::Critical, .yourDepartment = true}, [&] {
+            chart::frmDischargeNotice list(m_app, &main);
+            list.Unloaded = [&main] { main.tmrNotice->start(); };
+            m_app.ui().exec(list);
+            idNum = list.IDNum();
+            valid = list.Valid();
+        });
         if (!ran)
             main.tmrNotice->start();
         return valid;
     };
     m_main.OpenDischargeClearance = [this](shell::mdiCorvaneMenu &main, const QString &idNum) {
-        ui::guardAction(
-            m_app.ui(),
-            [&] {
-                chart::frmClearPatient clearance(m_app, idNum, &main);
-                m_app.ui().exec(clearance);
-            },
-            {.icon = ui::Icon::Critical, .yourDepartment = true});
+        ui::guardAction(m_app.ui(), {.icon = ui::Icon::Critical, .yourDepartment = true}, [&] {
+            chart::frmClearPatient clearance(m_app, idNum, &main);
+            m_app.ui().exec(clearance);
+        });
     };
 }
 

@@ -64,7 +64,8 @@ frmCorvanePatients::frmCorvanePatients(shell::AppState &app, QWidget *parent)
     connect(lblAdmit, &QPushButton::clicked, this, &frmCorvanePatients::TagForAdmission);
     connect(lblDischarge, &QPushButton::clicked, this, &frmCorvanePatients::DischargeFromCorvane);
 
-    connect(mshflexList, &ui::FlexGrid::click, this, [this] { ui::guardAction(m_app.ui(), [this] { SelectPatient(); }); });
+    connect(mshflexList, &ui::FlexGrid::click, this,
+            [this] { ui::guardAction(m_app.ui(), [this] { SelectPatient(); }); });
     connect(mshflexList, &ui::FlexGrid::dblClick, this,
             [this] { ui::guardAction(m_app.ui(), [this] { OpenSelectedChart(); }); });
     connect(mshflexList, &ui::FlexGrid::keyDown, this, [this](QKeyEvent *e) {

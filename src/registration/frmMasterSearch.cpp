@@ -82,7 +82,8 @@ frmMasterSearch::frmMasterSearch(shell::AppState &app, QWidget *parent) : QDialo
         Option1[i] = new QRadioButton(sexes[i], gender);
         Option1[i]->setObjectName(QStringLiteral("Option1_%1").arg(i));
         gl->addWidget(Option1[i]);
-        connect(Option1[i], &QRadioButton::clicked, this, [this, i] { ui::guardAction(m_app.ui(), [this, i] { genderClicked(i); }); });
+        connect(Option1[i], &QRadioButton::clicked, this,
+                [this, i] { ui::guardAction(m_app.ui(), [this, i] { genderClicked(i); }); });
     }
 
     auto *birth = new QGroupBox(QStringLiteral("DATE OF BIRTH:"), this);
@@ -121,7 +122,8 @@ frmMasterSearch::frmMasterSearch(shell::AppState &app, QWidget *parent) : QDialo
     cl->addWidget(txtHospNum);
     connect(txtHospNum, &QLineEdit::textChanged, this, [this] { vkCommand1[0]->setEnabled(true); });
     // A card number is looked up once entered: Enter, or the scanner's end of line.
-    connect(txtHospNum, &QLineEdit::returnPressed, this, [this] { ui::guardAction(m_app.ui(), [this] { loadPatientInfo(); }); });
+    connect(txtHospNum, &QLineEdit::returnPressed, this,
+            [this] { ui::guardAction(m_app.ui(), [this] { loadPatientInfo(); }); });
 
     vkCommand1[1] = vkCommand1[2] = nullptr;
     vkCommand1[0] = new QPushButton(QStringLiteral("Search"), this);
@@ -133,7 +135,8 @@ frmMasterSearch::frmMasterSearch(shell::AppState &app, QWidget *parent) : QDialo
     for (QPushButton *b : {vkCommand1[0], vkCommand1[3], cmdClose})
         b->setAutoDefault(false);
     connect(vkCommand1[0], &QPushButton::clicked, this, [this] { ui::guardAction(m_app.ui(), [this] { Search(); }); });
-    connect(vkCommand1[3], &QPushButton::clicked, this, [this] { ui::guardAction(m_app.ui(), [this] { NewPatient(); }); });
+    connect(vkCommand1[3], &QPushButton::clicked, this,
+            [this] { ui::guardAction(m_app.ui(), [this] { NewPatient(); }); });
     connect(cmdClose, &QPushButton::clicked, this, [this] {
         m_app.FromMasterSearch = false;
         reject();

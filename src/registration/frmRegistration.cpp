@@ -90,7 +90,8 @@ frmRegistration::frmRegistration(shell::AppState &app, QWidget *parent) : QDialo
     for (QRadioButton *option : optHospPlan)
         connect(option, &QRadioButton::clicked, this, [this] { applyHospitalPlan(); });
     const auto lookUp = [this](QPushButton *button, bool (frmRegistration::*lookup)()) {
-        connect(button, &QPushButton::clicked, this, [this, lookup] { ui::guardAction(m_app.ui(), [&] { (this->*lookup)(); }); });
+        connect(button, &QPushButton::clicked, this,
+                [this, lookup] { ui::guardAction(m_app.ui(), [&] { (this->*lookup)(); }); });
     };
     lookUp(cmdSearchZip, &frmRegistration::LookupZip);
     lookUp(cmdSearchNationality, &frmRegistration::LookupNationality);
@@ -919,7 +920,7 @@ bool frmRegistration::printForm()
 void frmRegistration::saveClicked()
 {
     bool valid = false;
-    ui::guardAction(m_app.ui(), [&] { valid = ValidateRegistration(); }, {.icon = ui::Icon::Critical});
+    ui::guardAction(m_app.ui(), {.icon = ui::Icon::Critical}, [&] { valid = ValidateRegistration(); });
     if (!valid)
         return;
     if (!SaveRegistration()) {

@@ -98,7 +98,8 @@ void pctMultiPackage::Select()
     const int row = mshMultiPackage->Row();
     if (row < 1 || row >= mshMultiPackage->Rows())
         return;
-    ui::guardAction(m_app.ui(), [&] { PrintNHICensusCharging(m_app, m_idNum, m_hospNum, mshMultiPackage->TextMatrix(row, 2)); });
+    ui::guardAction(m_app.ui(),
+                    [&] { PrintNHICensusCharging(m_app, m_idNum, m_hospNum, mshMultiPackage->TextMatrix(row, 2)); });
 }
 
 } // namespace registration

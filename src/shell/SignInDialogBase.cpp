@@ -114,9 +114,9 @@ bool SignInDialogBase::checkSignIn(QString &signedInId)
         signedInId.clear();
     };
     // A failing check refuses the sign-in, after telling why.
-    if (!ui::guardAction(
-            m_app.ui(), [&] { accepted = CheckUserDepartmentAccess(m_app, txtUserID->text(), txtAccessCode->text()); },
-            {.icon = ui::Icon::Critical, .cleanUp = refuse})) {
+    if (!ui::guardAction(m_app.ui(), {.icon = ui::Icon::Critical, .cleanUp = refuse}, [&] {
+            accepted = CheckUserDepartmentAccess(m_app, txtUserID->text(), txtAccessCode->text());
+        })) {
         done(Rejected);
         return false;
     }

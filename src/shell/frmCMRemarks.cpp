@@ -68,7 +68,7 @@ void frmCMRemarks::loadList()
     g->setColumnCount(3);
     g->setRowCount(1);
     g->setHorizontalHeaderLabels({QString(), QString(), QString()});
-    ui::guardAction(m_app.ui(), [&] {
+    ui::guardAction(m_app.ui(), {.icon = ui::Icon::Critical, .cleanUp = [g] { g->setEnabled(false); }}, [&] {
         db::RowSet rs = m_app.db().call(QStringLiteral("STATION..sp_Nurse_Get_CMRemarks"), {1});
         const QStringList columns = rs.columns();
         const std::vector<QVariantList> rows = rs.readAll();
@@ -82,7 +82,7 @@ void frmCMRemarks::loadList()
                     g->setItem(r, c + 1, new QTableWidgetItem(rows[size_t(r)].at(c).toString()));
         }
         g->setEnabled(!rows.empty());
-    }, {.icon = ui::Icon::Critical, .cleanUp = [g] { g->setEnabled(false); }});
+    });
     g->setColumnWidth(0, 0);
     g->setColumnHidden(0, true);
     g->setColumnWidth(1, std::max(tw(800), g->horizontalHeader()->sectionSizeHint(1)));

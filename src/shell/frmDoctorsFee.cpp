@@ -73,13 +73,13 @@ void frmDoctorsFee::loadList()
     g->setRowCount(1);
     g->setHorizontalHeaderLabels({QString(), QString(), QString()});
     std::vector<QVariantList> rows;
-    ui::guardAction(m_app.ui(), [&] {
+    ui::guardAction(m_app.ui(), {.icon = ui::Icon::Critical}, [&] {
         db::RowSet rs = m_app.db().query(
             QStringLiteral("Select Description,Amount from BUILD_FILE..tbCoDoctorBill Where DoctorID = ? "
                            "and Status = 1 and Amount > 0 Order By Description"),
             {m_doctorCode.trimmed()});
         rows = rs.readAll();
-    }, {.icon = ui::Icon::Critical});
+    });
     if (!rows.empty()) {
         g->setHorizontalHeaderLabels({QString(), QStringLiteral("Description"), QStringLiteral("Amount")});
         g->setRowCount(int(rows.size()));

@@ -104,11 +104,11 @@ void frmRequestingDoctor::showEvent(QShowEvent *event)
 bool frmRequestingDoctor::searchDoctor(const QString &code)
 {
     bool found = false;
-    if (!ui::guardAction(m_app.ui(), [&] {
+    if (!ui::guardAction(m_app.ui(), {.icon = ui::Icon::Critical}, [&] {
             if (!m_app.CodeSearch)
                 throw db::DbError(QStringLiteral("The code search component is not available."));
             found = m_app.CodeSearch->SearchListing(Dernival::clsCodeSearch::Doctor, code);
-        }, {.icon = ui::Icon::Critical}))
+        }))
         return false;
     if (!found) {
         m_app.ui().message(QStringLiteral("Doctor Code Not Exist!!"), ui::Buttons::OK, ui::Icon::None);

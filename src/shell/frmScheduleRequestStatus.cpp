@@ -65,7 +65,8 @@ frmScheduleRequestStatus::frmScheduleRequestStatus(AppState &app, QWidget *paren
         cmdPending[i]->setAutoDefault(false);
 
     connect(cmdPending[1], &QPushButton::clicked, this, [this] {
-        ui::guardAction(m_app.ui(), [this] { revoke(); }, {.icon = ui::Icon::Critical, .title = QStringLiteral("Message")});
+        ui::guardAction(m_app.ui(), {.icon = ui::Icon::Critical, .title = QStringLiteral("Message")},
+                        [this] { revoke(); });
     });
     connect(cmdPending[2], &QPushButton::clicked, this, &QDialog::close);
     connect(mshflexPending, &ui::FlexGrid::enterCell, this, &frmScheduleRequestStatus::showCounter);

@@ -123,7 +123,7 @@ void frmUserRights::showEvent(QShowEvent *event)
 void frmUserRights::fillRightsList()
 {
     lstRights->clear();
-    ui::guardAction(m_app.ui(), [&] {
+    ui::guardAction(m_app.ui(), {.icon = ui::Icon::Critical}, [&] {
         db::RowSet rs = m_app.db().query(
             QStringLiteral("Select Description,ItemID From  STATION..tbNurseUserSettings Where Status = 'A'"));
         while (rs.next()) {
@@ -134,7 +134,7 @@ void frmUserRights::fillRightsList()
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
             item->setCheckState(Qt::Unchecked);
         }
-    }, {.icon = ui::Icon::Critical});
+    });
 }
 
 void frmUserRights::search()
@@ -151,13 +151,13 @@ void frmUserRights::search()
         grdUsers->setColumnWidth(c, std::max(tw(kUserColumnTwips[c]),
                                              c == 0 ? 0 : grdUsers->horizontalHeader()->sectionSizeHint(c)));
     std::vector<QVariantList> rows;
-    ui::guardAction(m_app.ui(), [&] {
+    ui::guardAction(m_app.ui(), {.icon = ui::Icon::Critical}, [&] {
         db::RowSet rs = m_app.db().call(QStringLiteral("STATION..spNurse_SearchNurseUsers"),
                                         {m_app.DepartmentCode.trimmed(), txtEmployeeID->text()});
         rows = rs.readAll();
         if (!rows.empty() && rows.front().size() + 1 > grdUsers->columnCount())
             grdUsers->setColumnCount(int(rows.front().size()) + 1);
-    }, {.icon = ui::Icon::Critical});
+    });
     grdUsers->setRowCount(int(rows.size()));
     for (int r = 0; r < int(rows.size()); ++r)
         for (int c = 0; c < rows[size_t(r)].size(); ++c)
@@ -181,17 +181,17 @@ void frmUserRights::pickUser()
     txtEmployee->setText(grdUsers->item(row, 2) ? grdUsers->item(row, 2)->text() : QString());
     for (int i = 0; i < lstRights->count(); ++i)
         lstRights->item(i)->setCheckState(Qt::Unchecked);
-    if (!ui::guardAction(m_app.ui(), [&] {
-        const QStringList parts = StoredUserRights(m_app, code.trimmed()).split(QLatin1Char('|'));
-        for (qsizetype p = 1; p < parts.size(); ++p) {
-            for (int i = 0; i < lstRights->count(); ++i) {
-                if (EntryCode(lstRights->item(i)->text()) == parts.at(p)) {
-                    lstRights->item(i)->setCheckState(Qt::Checked);
-                    break;
+    if (!ui::guardAction(m_app.ui(), {.icon = ui::Icon::Critical}, [&] {
+            const QStringList parts = StoredUserRights(m_app, code.trimmed()).split(QLatin1Char('|'));
+            for (qsizetype p = 1; p < parts.size(); ++p) {
+                for (int i = 0; i < lstRights->count(); ++i) {
+                    if (EntryCode(lstRights->item(i)->text()) == parts.at(p)) {
+                        lstRights->item(i)->setCheckState(Qt::Checked);
+                        break;
+                    }
                 }
             }
-        }
-    }, {.icon = ui::Icon::Critical}))
+        }))
         return;
     m_picked = code;
     fmeUsers->hide();
@@ -230,9 +230,9 @@ void frmUserRights::save()
         if (lstRights->item(i)->checkState() == Qt::Checked)
             rights += QLatin1Char('|') + EntryCode(lstRights->item(i)->text());
     const QString by = m_app.CurrentUser ? m_app.CurrentUser->EmployeeCode() : QString();
-    if (!ui::guardAction(m_app.ui(), [&] {
-        m_app.db().call(QStringLiteral("STATION..spNurse_SaveUserRights"), {m_picked.trimmed(), rights, by});
-    }, {.icon = ui::Icon::Critical}))
+    if (!ui::guardAction(m_app.ui(), {.icon = ui::Icon::Critical}, [&] {
+            m_app.db().call(QStringLiteral("STATION..spNurse_SaveUserRights"), {m_picked.trimmed(), rights, by});
+        }))
         return;
     m_app.ui().info(QStringLiteral("User Rights Updated"), QStringLiteral("Message"));
     done(Accepted);

@@ -126,7 +126,8 @@ void mdiCorvaneMenu::buildMenus()
         });
     };
     auto on = [this](QAction *a, void (mdiCorvaneMenu::*handler)()) {
-        connect(a, &QAction::triggered, this, [this, handler] { ui::guardAction(m_app.ui(), [this, handler] { (this->*handler)(); }); });
+        connect(a, &QAction::triggered, this,
+                [this, handler] { ui::guardAction(m_app.ui(), [this, handler] { (this->*handler)(); }); });
     };
     connect(mnuOpen, &QAction::triggered, this, [this] { Toolbar1_ButtonClick(QStringLiteral("Open")); });
     on(mnuChargeSlip, &mdiCorvaneMenu::mnuChargeSlip_Click);

@@ -6,7 +6,7 @@
 
 namespace ui {
 
-bool guardAction(Ui &ui, const std::function<void()> &action, const FailureNotice &notice)
+bool guardAction(Ui &ui, const FailureNotice &notice, const std::function<void()> &action)
 {
     QString description;
     try {

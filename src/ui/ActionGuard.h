@@ -23,6 +23,8 @@ struct FailureNotice {
 // time the message shows (they end as the action unwinds), then the error's description, two
 // line breaks and the IT notice are shown through the Ui service. Returns true when the action
 // ran to its end.
-bool guardAction(Ui &ui, const std::function<void()> &action, const FailureNotice &notice = {});
+bool guardAction(Ui &ui, const FailureNotice &notice, const std::function<void()> &action);
+// The same with the default notice: information icon, "Notification", "the IT department".
+inline bool guardAction(Ui &ui, const std::function<void()> &action) { return guardAction(ui, {}, action); }
 
 } // namespace ui

@@ -50,7 +50,8 @@ struct Switch {
     }
     QString noteA() const
     {
-        return f.db().scalar("SELECT Notes FROM STATION..tbNurseNotes WHERE IDNum = ? AND UserID = 'ADMIN'", {kIdA})
+        return f.db()
+            .scalar("SELECT Notes FROM STATION..tbNurseNotes WHERE IDNum = ? AND UserID = 'ADMIN'", {kIdA})
             .toString();
     }
 };

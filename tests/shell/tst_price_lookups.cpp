@@ -376,12 +376,14 @@ private slots:
         QTest::addColumn<QString>("returned");
         QTest::addColumn<QString>("text");
         const QString item = QStringLiteral("This Item has been POSTED TODAY AT %1! Do you wish to REPEAT it ?");
-        const QString request = QStringLiteral("This Request has been PROCCESSED TODAY AT %1! Do you wish to REPEAT it ?");
+        const QString request =
+            QStringLiteral("This Request has been PROCCESSED TODAY AT %1! Do you wish to REPEAT it ?");
         for (const auto &[name, text] : {std::pair{"item", item}, std::pair{"request", request}}) {
             const QString shown = text.arg("12/14/2026 09:30:00 AM");
             QTest::addRow("%s, stored date-time", name) << name << "2026-12-14 09:30:00" << shown;
             QTest::addRow("%s, with fractions", name) << name << "2026-12-14 09:30:00.000" << shown;
-            QTest::addRow("%s, afternoon", name) << name << " 2026-12-14 15:05:09 " << text.arg("12/14/2026 03:05:09 PM");
+            QTest::addRow("%s, afternoon", name)
+                << name << " 2026-12-14 15:05:09 " << text.arg("12/14/2026 03:05:09 PM");
             QTest::addRow("%s, already shown", name) << name << "12/14/2026 09:30:00 AM" << shown;
         }
     }
@@ -395,8 +397,9 @@ private slots:
             return db::RowSet::fromRows({"ProcessDate"}, {{returned}});
         });
         f.ui.answer(ui::Answer::No);
-        const bool dropped = question == "item" ? shell::CheckItemPostedToday(*f.app, "2026-001201", "KV002", "KV")
-                                                : shell::CheckRequestProcessedToday(*f.app, "2026-001201", "L010", "LB");
+        const bool dropped = question == "item"
+                                 ? shell::CheckItemPostedToday(*f.app, "2026-001201", "KV002", "KV")
+                                 : shell::CheckRequestProcessedToday(*f.app, "2026-001201", "L010", "LB");
         QVERIFY(dropped);
         QCOMPARE(f.ui.texts(), QStringList{text});
         QCOMPARE(f.ui.last().title, QString("Message "));

@@ -49,22 +49,20 @@ private slots:
         if (!title.isEmpty())
             notice.title = title;
         bool after = false;
-        const bool done = ui::guardAction(
-            ui,
-            [&] {
-                if (kind == "db")
-                    throw db::DbError(description);
-                if (kind == "std")
-                    throw std::runtime_error(description.toStdString());
-                throw Odd{};
-                after = true;
-            },
-            notice);
+        const bool done = ui::guardAction(ui, notice, [&] {
+            if (kind == "db")
+                throw db::DbError(description);
+            if (kind == "std")
+                throw std::runtime_error(description.toStdString());
+            throw Odd{};
+            after = true;
+        });
         QVERIFY(!done);
         QVERIFY(!after);
         QCOMPARE(ui.messages.size(), 1);
-        QCOMPARE(ui.last().text, description + "\n\n" +
-                                     (yourDepartment ? "Please notify your IT department." : "Please notify the IT department."));
+        QCOMPARE(ui.last().text,
+                 description + "\n\n" +
+                     (yourDepartment ? "Please notify your IT department." : "Please notify the IT department."));
         QCOMPARE(ui.last().title, title.isEmpty() ? QString("Notification") : title);
         QCOMPARE(ui.last().icon, icon);
         QCOMPARE(ui.last().buttons, ui::Buttons::OK);
@@ -75,7 +73,7 @@ private slots:
         ScriptedUi ui;
         int runs = 0;
         bool cleaned = false;
-        QVERIFY(ui::guardAction(ui, [&] { ++runs; }, {.cleanUp = [&] { cleaned = true; }}));
+        QVERIFY(ui::guardAction(ui, {.cleanUp = [&] { cleaned = true; }}, [&] { ++runs; }));
         QCOMPARE(runs, 1);
         QVERIFY(!cleaned);
         QVERIFY(ui.messages.isEmpty());
@@ -93,12 +91,12 @@ private slots:
         QFETCH(bool, cleanUpFails);
         ScriptedUi ui;
         qsizetype messagesAtCleanUp = -1;
-        ui::guardAction(ui, [] { throw db::DbError("database is locked"); },
-                        {.cleanUp = [&] {
-                             messagesAtCleanUp = ui.messages.size();
-                             if (cleanUpFails)
-                                 throw db::DbError("again");
-                         }});
+        const auto cleanUp = [&] {
+            messagesAtCleanUp = ui.messages.size();
+            if (cleanUpFails)
+                throw db::DbError("again");
+        };
+        ui::guardAction(ui, {.cleanUp = cleanUp}, [] { throw db::DbError("database is locked"); });
         QCOMPARE(messagesAtCleanUp, 0);
         QCOMPARE(ui.texts(), QStringList{ui::Ui::failureText("database is locked")});
     }

@@ -19,10 +19,10 @@ namespace {
 template <class Dialog>
 void showOver(frmFinal &chart, shell::AppState &app)
 {
-    ui::guardAction(app.ui(), [&] {
+    ui::guardAction(app.ui(), chartFailure(), [&] {
         Dialog dialog(app, chart, &chart);
         app.ui().exec(dialog);
-    }, chartFailure());
+    });
 }
 
 } // namespace

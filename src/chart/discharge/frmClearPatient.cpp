@@ -172,13 +172,13 @@ void frmClearPatient::cmdSave_Click()
         return;
     const QString employee = m_app.CurrentUser ? m_app.CurrentUser->EmployeeCode() : QString();
     // A failure records nothing; the dialog stays open.
-    if (!ui::guardAction(m_app.ui(), [&] {
+    if (!ui::guardAction(m_app.ui(), {.icon = ui::Icon::Critical, .yourDepartment = true}, [&] {
             WaitCursor wait;
             QString remarks = txtClearRemarks->toPlainText();
             remarks.replace(QLatin1Char('\''), QLatin1Char('`'));
             m_app.db().call(QStringLiteral("STATION..spKV_ClearPatientForDischarge"),
                             {txtAdmNo->text(), employee, remarks});
-        }, {.icon = ui::Icon::Critical, .yourDepartment = true}))
+        }))
         return;
     m_app.ui().message(QStringLiteral("Patient has been cleared for discharge."), ui::Buttons::OK,
                        ui::Icon::Information);

@@ -202,7 +202,7 @@ bool frmDischargeMenu::ValidateNewRoom()
 {
     Calvento::clsPatientSearch &search = *m_app.PatientSearch;
     bool accepted = false;
-    ui::guardAction(m_app.ui(), [&] { accepted = search.ValidateRoom(txtNewRoom->text()); }, chartFailure());
+    ui::guardAction(m_app.ui(), chartFailure(), [&] { accepted = search.ValidateRoom(txtNewRoom->text()); });
     if (!accepted) {
         m_acceptedRoom.clear();
         txtNewRoom->setFocus();
@@ -323,13 +323,13 @@ void frmDischargeMenu::cmdSaveNewRoom_Click()
             return;
     }
     // A failure moves nothing: the chart keeps its room and the dialog stays open.
-    if (!ui::guardAction(m_app.ui(), [&] {
+    if (!ui::guardAction(m_app.ui(), chartFailure(), [&] {
             const QDateTime now = m_app.GetServerDate();
             m_app.db().call(QStringLiteral("PATIENT_DATA..sp_Adm_RoomTransfer"),
                             {m_chart.txtId->text(), room,
                              ui::fmt::dateTime(QDateTime(now.date(), dtpTimeTransfer->time())), m_app.ValidatedUserID,
                              m_newRoomRate, QStringLiteral("0")});
-        }, chartFailure()))
+        }))
         return;
     m_app.ui().info(QStringLiteral("Patient Successfully Transfered to ") + room + QStringLiteral("."), kNotification);
     m_chart.txtRoom->setText(room);

@@ -310,7 +310,7 @@ void frmHBPS::optWithOperation_Click(int index)
 bool frmHBPS::sendNotice(const QString &status)
 {
     // A failure records nothing; the entries stay for another try.
-    return ui::guardAction(m_app.ui(), [&] {
+    return ui::guardAction(m_app.ui(), {.yourDepartment = true}, [&] {
         const QDateTime now = m_app.GetServerDate();
         db::Database &d = m_app.db();
         db::Transaction tx(d);
@@ -324,7 +324,7 @@ bool frmHBPS::sendNotice(const QString &status)
                 txtMedicalFees->toPlainText(), txtRemarks->toPlainText(), status, m_chart.txtPatient->text().trimmed(),
                 m_app.PatientType});
         tx.commit();
-    }, {.yourDepartment = true});
+    });
 }
 
 void frmHBPS::cmdSendFinal_Click()
@@ -357,7 +357,7 @@ void frmHBPS::cmdSavePreliminary_Click()
     }
     if (!sendNotice(QStringLiteral("S")))
         return;
-    ui::guardAction(m_app.ui(), [this] { Form_Load(); }, {.yourDepartment = true});
+    ui::guardAction(m_app.ui(), {.yourDepartment = true}, [this] { Form_Load(); });
 }
 
 void frmHBPS::cmdRevoke_Click()
@@ -372,10 +372,10 @@ void frmHBPS::cmdRevoke_Click()
             return;
     }
     // A failure leaves the order on file and the dialog open.
-    if (!ui::guardAction(m_app.ui(), [this] {
+    if (!ui::guardAction(m_app.ui(), {.yourDepartment = true}, [this] {
             m_app.db().call(QStringLiteral("Billing..sp_Billing_RevokeHBPS"),
                             {m_chart.txtId->text().trimmed(), m_app.ValidatedUserID, m_app.ValidationRemarks});
-        }, {.yourDepartment = true}))
+        }))
         return;
     m_app.ui().message(QStringLiteral("Discharge Order Successfully Revoked!"), ui::Buttons::OK, ui::Icon::Exclamation);
     accept();

@@ -129,7 +129,9 @@ ClinicalSummary::ClinicalSummary(shell::AppState &app, frmFinal &chart) : QObjec
 {
     setObjectName(QStringLiteral("ClinicalSummary"));
     buildControls();
-    chart.Get_ClinicalSummary = [this](frmFinal &) { ui::guardAction(m_app.ui(), [this] { Get_ClinicalSummary(); }, failure()); };
+    chart.Get_ClinicalSummary = [this](frmFinal &) {
+        ui::guardAction(m_app.ui(), failure(), [this] { Get_ClinicalSummary(); });
+    };
     connect(&chart, &frmFinal::patientOpening, this, &ClinicalSummary::ClearPatient);
     connect(mshflexClin, &ui::FlexGrid::click, this, &ClinicalSummary::mshflexClin_Click);
     connect(mshflexClin, &ui::FlexGrid::dblClick, this, &ClinicalSummary::mshflexClin_DblClick);
@@ -341,10 +343,10 @@ void ClinicalSummary::mshflexClin_DblClick() { cmdClinical_Click(0); }
 void ClinicalSummary::cmdClinicalOption_Click(int index)
 {
     if (index == 0) {
-        ui::guardAction(m_app.ui(), [this] { Get_ClinicalSummary(); }, failure());
+        ui::guardAction(m_app.ui(), failure(), [this] { Get_ClinicalSummary(); });
         m_chart.cmdClinicalOption[1]->setEnabled(false);
     } else if (index == 1) {
-        ui::guardAction(m_app.ui(), [this] { printReport(ClinicalAdmissionNumber.trimmed()); }, failure());
+        ui::guardAction(m_app.ui(), failure(), [this] { printReport(ClinicalAdmissionNumber.trimmed()); });
         m_chart.cmdClinicalOption[1]->setEnabled(false);
     }
 }
@@ -358,14 +360,14 @@ void ClinicalSummary::cmdClinical_Click(int index)
     const int row = mshflexClin->Row();
     if (row < 1 || row >= mshflexClin->Rows())
         return;
-    ui::guardAction(m_app.ui(), [&] {
+    ui::guardAction(m_app.ui(), failure(), [&] {
         BuildDocument(mshflexClin->TextMatrix(row, 1), mshflexClin->TextMatrix(row, 2), mshflexClin->TextMatrix(row, 3));
-    }, failure());
+    });
 }
 
 void ClinicalSummary::cmdViewSummary_Click()
 {
-    ui::guardAction(m_app.ui(), [this] { printReport(m_chart.txtId->text().trimmed()); }, failure());
+    ui::guardAction(m_app.ui(), failure(), [this] { printReport(m_chart.txtId->text().trimmed()); });
 }
 
 void ClinicalSummary::printReport(const QString &admissionNumber)

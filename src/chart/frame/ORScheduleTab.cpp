@@ -185,7 +185,7 @@ ORScheduleTab::ORScheduleTab(frmFinal &chart, shell::AppState &app) : QObject(&c
 
     // Every click runs through the action guard: a failing database is told, never fatal.
     const auto guarded = [this](const std::function<void()> &action) {
-        ui::guardAction(m_app.ui(), action, chartFailure());
+        ui::guardAction(m_app.ui(), chartFailure(), action);
     };
     for (int i = 0; i < 3; ++i)
         connect(cmdSaveSchedule[size_t(i)], &QPushButton::clicked, this,
@@ -319,7 +319,7 @@ bool ORScheduleTab::eventFilter(QObject *watched, QEvent *event)
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     if (watched == txtOperation[1]) {
         if (enter)
-            ui::guardAction(m_app.ui(), [this] { cmdProcedure_Click(); }, chartFailure());
+            ui::guardAction(m_app.ui(), chartFailure(), [this] { cmdProcedure_Click(); });
         return false;
     }
     std::array<QLineEdit *, 2> *boxes = watched == txtSurgeon[1] ? &txtSurgeon
@@ -329,7 +329,7 @@ bool ORScheduleTab::eventFilter(QObject *watched, QEvent *event)
         return QObject::eventFilter(watched, event);
     if (enter) {
         bool found = false;
-        ui::guardAction(m_app.ui(), [&] { found = searchDoctor(*boxes); }, chartFailure());
+        ui::guardAction(m_app.ui(), chartFailure(), [&] { found = searchDoctor(*boxes); });
         if (found) {
             focusNext((*boxes)[1]);
             return true;

@@ -213,10 +213,10 @@ PatientProfileTab::PatientProfileTab(frmFinal &chart, shell::AppState &app) : QO
     // The summary is its own tab's business; the button moves there.
     connect(cmdViewSummary, &QPushButton::clicked, this, [this] { m_chart.tabSSTab1->setCurrentIndex(6); });
     connect(cmdProfileRefresh, &QPushButton::clicked, this,
-            [this] { ui::guardAction(m_app.ui(), [this] { LoadPatientProfile(); }, chartFailure()); });
+            [this] { ui::guardAction(m_app.ui(), chartFailure(), [this] { LoadPatientProfile(); }); });
     connect(cmdUpdate, &QPushButton::clicked, this, &PatientProfileTab::cmdUpdate_Click);
     connect(cmdSaveprofile, &QPushButton::clicked, this,
-            [this] { ui::guardAction(m_app.ui(), [this] { cmdSaveprofile_Click(); }, chartFailure()); });
+            [this] { ui::guardAction(m_app.ui(), chartFailure(), [this] { cmdSaveprofile_Click(); }); });
     connect(cmdEXitProfile, &QPushButton::clicked, this, &PatientProfileTab::cmdEXitProfile_Click);
     connect(&chart, &frmFinal::patientOpening, this, &PatientProfileTab::ClearPatient);
 
@@ -400,7 +400,7 @@ void PatientProfileTab::cmdSaveprofile_Click()
     m_chart.txtADMDiagnosis->setReadOnly(true);
     m_chart.txtChiefComplaints->setReadOnly(true);
     // The profile is saved; a failure here only leaves the header unread.
-    ui::guardAction(m_app.ui(), [this] { m_chart.ReloadPatientInfo(); }, chartFailure());
+    ui::guardAction(m_app.ui(), chartFailure(), [this] { m_chart.ReloadPatientInfo(); });
 }
 
 void PatientProfileTab::cmdEXitProfile_Click()

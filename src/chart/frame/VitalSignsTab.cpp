@@ -116,12 +116,12 @@ VitalSignsTab::VitalSignsTab(frmFinal &chart, shell::AppState &app) : QObject(&c
         b->setFont(arial(9.75));
 
     connect(cmdSaveVitalSign, &QPushButton::clicked, this,
-            [this] { ui::guardAction(m_app.ui(), [this] { cmdSaveVitalSign_Click(); }, vitalSignsFailure()); });
+            [this] { ui::guardAction(m_app.ui(), vitalSignsFailure(), [this] { cmdSaveVitalSign_Click(); }); });
     connect(cmdPrintVitalSigns, &QPushButton::clicked, this,
-            [this] { ui::guardAction(m_app.ui(), [this] { cmdPrintVitalSigns_Click(); }, vitalSignsFailure()); });
+            [this] { ui::guardAction(m_app.ui(), vitalSignsFailure(), [this] { cmdPrintVitalSigns_Click(); }); });
     for (int i = 0; i < 2; ++i)
         connect(cmdVitalExit[size_t(i)], &QPushButton::clicked, this,
-                [this, i] { ui::guardAction(m_app.ui(), [this, i] { cmdVitalExit_Click(i); }, vitalSignsFailure()); });
+                [this, i] { ui::guardAction(m_app.ui(), vitalSignsFailure(), [this, i] { cmdVitalExit_Click(i); }); });
     connect(&chart, &frmFinal::patientOpening, this, &VitalSignsTab::ClearPatient);
     chart.VitalSignsLoader = [this](frmFinal &) { Get_VitalSigns(); };
 }

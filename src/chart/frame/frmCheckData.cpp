@@ -77,13 +77,13 @@ frmCheckData::frmCheckData(shell::AppState &app, frmFinal &chart, QWidget *paren
 
 void frmCheckData::SearchDiet()
 {
-    ui::guardAction(m_app.ui(), [this] {
+    ui::guardAction(m_app.ui(), chartFailure(), [this] {
         Dernival::clsCodeSearch &search = *m_app.CodeSearch;
         if (search.SearchListing(Dernival::clsCodeSearch::Diet, txtDiet[0]->text())) {
             txtDiet[0]->setText(search.DietRecord.Diet);
             txtDiet[1]->setText(search.DietRecord.ResultCode);
         }
-    }, chartFailure());
+    });
 }
 
 bool frmCheckData::eventFilter(QObject *watched, QEvent *event)
@@ -121,12 +121,12 @@ void frmCheckData::save()
     }
     db::Database &d = m_app.db();
     // A failure stores nothing; what was typed stays for another try.
-    if (!ui::guardAction(m_app.ui(), [&] {
+    if (!ui::guardAction(m_app.ui(), chartFailure(), [&] {
             db::Transaction tx(d);
             d.call(QStringLiteral("STATION..Nurse_UpdatePatientHistory"),
                    {m_chart.txtId->text(), txtDiet[1]->text(), txtEntry[0]->toPlainText(), txtEntry[1]->toPlainText()});
             tx.commit();
-        }, chartFailure()))
+        }))
         return;
     m_chart.txtADMDiagnosis->setText(txtEntry[0]->toPlainText());
     m_chart.txtDiagnosis->setText(txtEntry[0]->toPlainText());

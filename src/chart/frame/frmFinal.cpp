@@ -137,8 +137,9 @@ frmFinal::frmFinal(shell::AppState &app, QWidget *parent) : QWidget(parent), m_a
     Timer1->setSingleShot(false);
     connect(Timer1, &QTimer::timeout, this, &frmFinal::Timer1_Timer);
 
-    connect(tabSSTab1, &QTabWidget::currentChanged, this,
-            [this](int index) { ui::guardAction(m_app.ui(), [this, index] { tabSSTab1_Click(index); }, chartFailure()); });
+    connect(tabSSTab1, &QTabWidget::currentChanged, this, [this](int index) {
+        ui::guardAction(m_app.ui(), chartFailure(), [this, index] { tabSSTab1_Click(index); });
+    });
     connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
     // The clinical summary tab fills Get_ClinicalSummary and handles its own buttons.
     new ClinicalSummary(m_app, *this);
@@ -467,10 +468,10 @@ void frmFinal::Timer1_Timer()
     Timer1->stop();
     ui::FailureNotice notice = chartFailure();
     notice.cleanUp = [this] { pctMeter->hide(); };
-    if (!ui::guardAction(m_app.ui(), [this] { LoadPatientInfo(); }, notice))
+    if (!ui::guardAction(m_app.ui(), notice, [this] { LoadPatientInfo(); }))
         return;
     if (m_app.ShowPrecautions && StartPrecautionsReminder)
-        ui::guardAction(m_app.ui(), [this] { StartPrecautionsReminder(*this); }, chartFailure());
+        ui::guardAction(m_app.ui(), chartFailure(), [this] { StartPrecautionsReminder(*this); });
     emit patientLoaded();
 }
 
@@ -791,7 +792,7 @@ bool frmFinal::eventFilter(QObject *watched, QEvent *event)
 bool frmFinal::Form_KeyDown(int key)
 {
     bool handled = true;
-    ui::guardAction(m_app.ui(), [&] { handled = functionKey(key); }, chartFailure());
+    ui::guardAction(m_app.ui(), chartFailure(), [&] { handled = functionKey(key); });
     return handled;
 }
 
@@ -879,7 +880,7 @@ bool frmFinal::cmdExit_Click()
                         (mshflexOrders->Rows() == 2 && !mshflexOrders->TextMatrix(1, 1).isEmpty());
     if (unsent) {
         // A basket that cannot be sent keeps the chart open.
-        if (!ui::guardAction(m_app.ui(), [this] {
+        if (!ui::guardAction(m_app.ui(), chartFailure(), [this] {
                 shell::frmMessage prompt(m_app, this);
                 m_app.ui().exec(prompt);
                 if (m_app.SendRequestAnswer) {
@@ -887,7 +888,7 @@ bool frmFinal::cmdExit_Click()
                     if (cmdSave_Click)
                         cmdSave_Click(*this);
                 }
-            }, chartFailure()))
+            }))
             return false;
     }
     if (!m_app.ui().askYesNo(QStringLiteral("Do you want to exit?"), QStringLiteral("Message")))

@@ -61,7 +61,7 @@ void frmFinal::cmdNextPatient_Click(int index)
                            QStringLiteral("Message"));
         return false;
     };
-    ui::guardAction(m_app.ui(), [&] {
+    ui::guardAction(m_app.ui(), chartFailure(), [&] {
         switch (index) {
         case 0:
             if (ShowReprintLabForm)
@@ -144,7 +144,7 @@ void frmFinal::cmdNextPatient_Click(int index)
         default:
             break;
         }
-    }, chartFailure());
+    });
 }
 
 bool frmFinal::refuseIfCleared(const QString &department, const QString &head, const QString &line, bool longTail)
@@ -193,7 +193,7 @@ void frmFinal::refuseCashBasis(const QString &departmentPart)
 
 void frmFinal::PharmacyChargeRoad()
 {
-    ui::guardAction(m_app.ui(), [this] {
+    ui::guardAction(m_app.ui(), chartFailure(), [this] {
         if (refuseIfCleared(kPharmacy.code, kPharmacy.clearedHead, kRequestsLine, false) || refuseIfClosed(false))
             return;
         bool open;
@@ -209,12 +209,12 @@ void frmFinal::PharmacyChargeRoad()
         if (ShowPHEntry)
             ShowPHEntry(*this, ChartPatient{txtId->text(), txtPno->text(), txtPatient->text()});
         Get_RequestStatus();
-    }, chartFailure());
+    });
 }
 
 void frmFinal::CentralSupplyRoad()
 {
-    ui::guardAction(m_app.ui(), [this] {
+    ui::guardAction(m_app.ui(), chartFailure(), [this] {
         if (refuseIfCleared(kCentralSupply.code, kCentralSupply.clearedHead, kRequestsLine, false) ||
             refuseIfClosed(false))
             return;
@@ -231,7 +231,7 @@ void frmFinal::CentralSupplyRoad()
         if (ShowCSREntry)
             ShowCSREntry(*this, ChartPatient{txtId->text(), txtPno->text(), txtPatient->text()});
         Get_RequestStatus();
-    }, chartFailure());
+    });
 }
 
 EntryWindowFill frmFinal::fillFrom(const QString &procedure, const QVariantList &args, const QString &caption)
@@ -248,7 +248,7 @@ EntryWindowFill frmFinal::fillFrom(const QString &procedure, const QVariantList 
 
 void frmFinal::OpenChargingEntry()
 {
-    ui::guardAction(m_app.ui(), [this] {
+    ui::guardAction(m_app.ui(), chartFailure(), [this] {
         if (refuseIfCleared(QStringLiteral("KV"), kOwnClearedHead, kChargesLine, false) || refuseIfClosed(false))
             return;
         if (shell::IsNotOkeyKV(m_app, txtId->text())) {
@@ -266,12 +266,12 @@ void frmFinal::OpenChargingEntry()
             fillFrom(QStringLiteral("STATION..sp_KV_ChargingCodes"), {QString()}, QStringLiteral("CHARGING ENTRY"));
         if (ShowChargingEntry)
             ShowChargingEntry(*this, fill);
-    }, chartFailure());
+    });
 }
 
 void frmFinal::OpenCashAssessment()
 {
-    ui::guardAction(m_app.ui(), [this] {
+    ui::guardAction(m_app.ui(), chartFailure(), [this] {
         const QString idNum = txtId->text();
         if (!isVisit(idNum) && !shell::IsNotOkeyKV(m_app, idNum)) {
             m_app.ui().message(QStringLiteral("The patient's account has not been placed under cash basis \r\n"
@@ -289,18 +289,18 @@ void frmFinal::OpenCashAssessment()
                                               QStringLiteral("Cash Assessment Entry"));
         if (ShowCashAssessment)
             ShowCashAssessment(*this, fill);
-    }, chartFailure());
+    });
 }
 
 void frmFinal::OpenClinicalAssessment()
 {
-    ui::guardAction(m_app.ui(), [this] {
+    ui::guardAction(m_app.ui(), chartFailure(), [this] {
         const EntryWindowFill fill =
             fillFrom(QStringLiteral("STATION..sp_Nurse_Get_Assess_ClinicalDeparment"),
                      {txtId->text().trimmed(), m_app.IsAllowClinicalAssessmentWithoutValidation ? 1 : 0}, QString());
         if (ShowClinicalAssessment)
             ShowClinicalAssessment(*this, fill);
-    }, chartFailure());
+    });
 }
 
 } // namespace chart

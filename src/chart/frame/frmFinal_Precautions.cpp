@@ -32,10 +32,10 @@ void frmFinal::buildPrecautions()
     tmrBlinkPrecautions->setObjectName(QStringLiteral("tmrBlinkPrecautions"));
     tmrBlinkPrecautions->setInterval(50);
     connect(tmrPrecautions, &QTimer::timeout, this,
-            [this] { ui::guardAction(m_app.ui(), [this] { tmrPrecautions_Timer(); }, chartFailure()); });
+            [this] { ui::guardAction(m_app.ui(), chartFailure(), [this] { tmrPrecautions_Timer(); }); });
     connect(tmrBlinkPrecautions, &QTimer::timeout, this, &frmFinal::tmrBlinkPrecautions_Timer);
     connect(cmdPrecautions, &QPushButton::clicked, this,
-            [this] { ui::guardAction(m_app.ui(), [this] { cmdPrecautions_Click(); }, chartFailure()); });
+            [this] { ui::guardAction(m_app.ui(), chartFailure(), [this] { cmdPrecautions_Click(); }); });
 }
 
 void frmFinal::StartPrecautions()

@@ -95,7 +95,7 @@ void frmPostDiet::SearchDiet(const QString &text)
     if (m_searching)
         return;
     m_searching = true;
-    ui::guardAction(m_app.ui(), [&] {
+    ui::guardAction(m_app.ui(), chartFailure(), [&] {
         Dernival::clsCodeSearch &search = *m_app.CodeSearch;
         if (search.SearchListing(Dernival::clsCodeSearch::Diet, text)) {
             txtNewDiet->setText(search.DietRecord.Diet);
@@ -103,7 +103,7 @@ void frmPostDiet::SearchDiet(const QString &text)
             txtRemarks->setPlainText(search.DietRecord.Remarks);
             m_pickedName = search.DietRecord.Diet;
         }
-    }, chartFailure());
+    });
     m_searching = false;
 }
 

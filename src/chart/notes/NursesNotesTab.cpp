@@ -159,9 +159,11 @@ NursesNotesTab::NursesNotesTab(frmFinal &chart, shell::AppState &app) : QObject(
             cmdSaveNotes[0]->setEnabled(true);
     });
     connect(mshflexPrevNotes, &ui::FlexGrid::click, this,
-            [this] { ui::guardAction(m_app.ui(), [this] { mshflexPrevNotes_Click(); }, notesFailure()); });
+            [this] { ui::guardAction(m_app.ui(), notesFailure(), [this] { mshflexPrevNotes_Click(); }); });
     connect(&chart, &frmFinal::patientOpening, this, &NursesNotesTab::ClearPatient);
-    chart.LoadNurseNotes = [this](frmFinal &) { ui::guardAction(m_app.ui(), [this] { LoadNursesNotes(); }, notesFailure()); };
+    chart.LoadNurseNotes = [this](frmFinal &) {
+        ui::guardAction(m_app.ui(), notesFailure(), [this] { LoadNursesNotes(); });
+    };
 }
 
 QString NursesNotesTab::ProposedShift(const QTime &time)
@@ -226,7 +228,7 @@ void NursesNotesTab::LoadNursesNotes()
 
 void NursesNotesTab::cmdSaveNotes_Click(int index)
 {
-    ui::guardAction(m_app.ui(), [this, index] {
+    ui::guardAction(m_app.ui(), notesFailure(), [this, index] {
         switch (index) {
         case 0:
             save();
@@ -240,7 +242,7 @@ void NursesNotesTab::cmdSaveNotes_Click(int index)
         default:
             break;
         }
-    }, notesFailure());
+    });
 }
 
 bool NursesNotesTab::approve(const QString &question)
@@ -268,7 +270,7 @@ void NursesNotesTab::save()
     ui::FailureNotice notice = notesFailure();
     // Nothing is stored; the note stays typed for another try.
     notice.cleanUp = [this] { cmdSaveNotes[0]->setEnabled(!isVisit()); };
-    if (!ui::guardAction(m_app.ui(), [&] {
+    if (!ui::guardAction(m_app.ui(), notice, [&] {
             db::Transaction tx(d);
             cmdSaveNotes[0]->setEnabled(false);
             d.call(QStringLiteral("STATION..Nurse_SaveNursingNotes"),
@@ -276,7 +278,7 @@ void NursesNotesTab::save()
                     storedText(txtNotesEntry->toPlainText()), cboShift[0]->currentText(), m_app.ValidatedUserID,
                     m_app.DepartmentCode});
             tx.commit();
-        }, notice))
+        }))
         return;
     dtpNotes[0]->setDate(now.date());
     txtNotesEntry->clear();

@@ -86,7 +86,7 @@ void frmPrecautions::cmdBtn_Click(int index)
 
 void frmPrecautions::save()
 {
-    ui::guardAction(m_app.ui(), [this] {
+    ui::guardAction(m_app.ui(), {.yourDepartment = true}, [this] {
         if (m_app.ui().message(QStringLiteral("You are about to save the changes made. Do you want to continue?"),
                                ui::Buttons::YesNo, ui::Icon::Information,
                                QStringLiteral("Confirmation")) != ui::Answer::Yes)
@@ -111,7 +111,7 @@ void frmPrecautions::save()
         m_app.ui().message(QStringLiteral("Successfully updated precautions for the patient."), ui::Buttons::OK,
                            ui::Icon::Information, QStringLiteral("Notification"));
         accept();
-    }, {.yourDepartment = true});
+    });
 }
 
 } // namespace chart

@@ -55,12 +55,12 @@ bool clsCurrentuser::CheckLogin(const QString &employeeId, const QString &passwo
         return false;
     const QString scrambled = db::Scramble(m_env.settings.scrambleKey, password.trimmed(), m_env.settings.scrambleSeed);
     bool signedIn = false;
-    ui::guardAction(m_env.ui, [&] {
+    ui::guardAction(m_env.ui, {.icon = ui::Icon::Critical, .title = QStringLiteral("Corvane")}, [&] {
         const bool known = m_db->call(QStringLiteral("Station..sp_Check_User_Department_Access"),
                                       {employeeId, scrambled, PasswordDeptCode.trimmed()})
                                .next();
         signedIn = known && loadEmployee(employeeId);
-    }, {.icon = ui::Icon::Critical, .title = QStringLiteral("Corvane")});
+    });
     return signedIn;
 }
 
