@@ -1,9 +1,10 @@
 #include "shell/frmAccessCode.h"
 
-#include "db/Passwords.h"
+#include "db/Database.h"
 #include "shell/AppState.h"
+#include "shell/UserRights.h"
 #include "shell/frmUserRights.h"
-#include "ui/Ui.h"
+#include "ui/ActionGuard.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -38,8 +39,19 @@ void frmAccessCode::showEvent(QShowEvent *event)
 
 void frmAccessCode::submit()
 {
-    // Compared through the stored hash only; a wrong code gives no message.
-    if (!db::verifyRightsAccessCode(m_app.settings().rightsAccessCodeHash, txtAccessCode->text()))
+    bool allowed = false;
+    ui::guardAction(m_app.ui(), {.icon = ui::Icon::Critical}, [this, &allowed] {
+        // Compared through the stored hash only; a wrong code gives no message.
+        if (!IsRightsAccessCode(m_app.db(), txtAccessCode->text()))
+            return;
+        if (!HasUserRight(m_app, settingsRight())) {
+            m_app.ui().info(userSettingsRefusal(), QStringLiteral("Message"));
+            reject();
+            return;
+        }
+        allowed = true;
+    });
+    if (!allowed)
         return;
     frmUserRights editor(m_app, this);
     m_app.ui().exec(editor);

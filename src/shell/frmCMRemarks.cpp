@@ -2,6 +2,7 @@
 
 #include "db/Database.h"
 #include "shell/AppState.h"
+#include "shell/PickerLookups.h"
 #include "ui/ActionGuard.h"
 #include "ui/KeyRules.h"
 
@@ -69,7 +70,7 @@ void frmCMRemarks::loadList()
     g->setRowCount(1);
     g->setHorizontalHeaderLabels({QString(), QString(), QString()});
     ui::guardAction(m_app.ui(), {.icon = ui::Icon::Critical, .cleanUp = [g] { g->setEnabled(false); }}, [&] {
-        db::RowSet rs = m_app.db().call(QStringLiteral("STATION..sp_Nurse_Get_CMRemarks"), {1});
+        db::RowSet rs = shell::CMRemarks(m_app.db());
         const QStringList columns = rs.columns();
         const std::vector<QVariantList> rows = rs.readAll();
         if (!rows.empty()) {

@@ -2,6 +2,7 @@
 
 #include "db/Database.h"
 #include "shell/AppState.h"
+#include "shell/PickerLookups.h"
 #include "ui/ActionGuard.h"
 #include "ui/Formats.h"
 
@@ -51,11 +52,7 @@ frmDoctorsFee::frmDoctorsFee(AppState &app, QWidget *parent)
 
 bool frmDoctorsFee::SearchRecord()
 {
-    return m_app.db()
-        .scalar(QStringLiteral("Select 1 from BUILD_FILE..tbCoDoctorBill Where DoctorID = ? and Status = 1 "
-                               "and Amount > 0 LIMIT 1"),
-                {m_doctorCode.trimmed()})
-        .isValid();
+    return HasDoctorFees(m_app.db(), m_doctorCode);
 }
 
 void frmDoctorsFee::showEvent(QShowEvent *event)
@@ -73,13 +70,7 @@ void frmDoctorsFee::loadList()
     g->setRowCount(1);
     g->setHorizontalHeaderLabels({QString(), QString(), QString()});
     std::vector<QVariantList> rows;
-    ui::guardAction(m_app.ui(), {.icon = ui::Icon::Critical}, [&] {
-        db::RowSet rs = m_app.db().query(
-            QStringLiteral("Select Description,Amount from BUILD_FILE..tbCoDoctorBill Where DoctorID = ? "
-                           "and Status = 1 and Amount > 0 Order By Description"),
-            {m_doctorCode.trimmed()});
-        rows = rs.readAll();
-    });
+    ui::guardAction(m_app.ui(), {.icon = ui::Icon::Critical}, [&] { rows = DoctorFees(m_app.db(), m_doctorCode); });
     if (!rows.empty()) {
         g->setHorizontalHeaderLabels({QString(), QStringLiteral("Description"), QStringLiteral("Amount")});
         g->setRowCount(int(rows.size()));

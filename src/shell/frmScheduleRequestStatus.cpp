@@ -3,6 +3,7 @@
 #include "components/Anvelo/clsCurrentuser.h"
 #include "db/Database.h"
 #include "shell/AppState.h"
+#include "shell/PickerLookups.h"
 #include "ui/ActionGuard.h"
 #include "ui/FlexGrid.h"
 #include "ui/Twips.h"
@@ -88,7 +89,7 @@ void frmScheduleRequestStatus::LoadList()
     fraPendingRequest->setVisible(false);
     lblRecNum->clear();
 
-    db::RowSet rs = m_app.db().call(QStringLiteral("SCHEDULE..sp_List_ConfirmedORSchedule"));
+    db::RowSet rs = ConfirmedORSchedules(m_app.db());
     const QStringList heads = rs.columns();
     std::vector<QVariantList> rows = rs.readAll();
     if (!rows.empty()) {
@@ -131,8 +132,7 @@ void frmScheduleRequestStatus::revoke()
                              QStringLiteral("Message")))
         return;
     const QString user = m_app.CurrentUser ? m_app.CurrentUser->EmployeeCode() : QString();
-    m_app.db().call(QStringLiteral("SCHEDULE..sp_Revoke_Confirmed_ORSchedule"),
-                    {mshflexPending->TextMatrix(row, 6), mshflexPending->TextMatrix(row, 7), user});
+    RevokeConfirmedORSchedule(m_app.db(), mshflexPending->TextMatrix(row, 6), mshflexPending->TextMatrix(row, 7), user);
     m_app.ui().warning(QStringLiteral("Data Successfully Revoked!"), QStringLiteral("Message"));
     LoadList();
 }

@@ -4,6 +4,7 @@
 
 #include "db/Database.h"
 #include "shell/AppState.h"
+#include "shell/PatientLookups.h"
 #include "shell/ReportRunner.h"
 #include "shell/UserRights.h"
 #include "shell/frmAccessCode.h"
@@ -267,8 +268,14 @@ void mdiCorvaneMenu::mnuChargeSlip_Click()
 
 void mdiCorvaneMenu::mnuUser_Click()
 {
-    frmAccessCode dialog(m_app, this);
-    m_app.ui().exec(dialog);
+    ui::guardAction(m_app.ui(), [this] {
+        if (!HasUserRight(m_app, settingsRight())) {
+            m_app.ui().message(userSettingsRefusal(), ui::Buttons::OK, ui::Icon::Information, kMessage);
+            return;
+        }
+        frmAccessCode dialog(m_app, this);
+        m_app.ui().exec(dialog);
+    });
 }
 
 void mdiCorvaneMenu::mnuRecvbles_Click()
@@ -378,14 +385,7 @@ void mdiCorvaneMenu::mnuLedger_Click()
 
 int mdiCorvaneMenu::CountPatientPackages()
 {
-    db::RowSet rs = m_app.db().query(QStringLiteral("SELECT DISTINCT PackageID FROM Clinical_Area..tbCorvaneLogbook "
-                                                    "WHERE IDNum = ? AND RecordStatus = 'X' "
-                                                    "AND IFNULL(PackageID, '') <> ''"),
-                                     {m_app.SelectedIDNum.trimmed()});
-    int n = 0;
-    while (rs.next())
-        ++n;
-    return n;
+    return shell::CountPatientPackages(m_app, m_app.SelectedIDNum);
 }
 
 void mdiCorvaneMenu::mnuNHI_Click()

@@ -1,5 +1,6 @@
 #include "chart/frame/frmCheckData.h"
 
+#include "chart/frame/PatientRecord.h"
 #include "chart/frame/frmFinal.h"
 #include "components/Calvento/clsPatientSearch.h"
 #include "components/Dernival/clsCodeSearch.h"
@@ -119,13 +120,10 @@ void frmCheckData::save()
         SearchDiet();
         return;
     }
-    db::Database &d = m_app.db();
     // A failure stores nothing; what was typed stays for another try.
     if (!ui::guardAction(m_app.ui(), chartFailure(), [&] {
-            db::Transaction tx(d);
-            d.call(QStringLiteral("STATION..Nurse_UpdatePatientHistory"),
-                   {m_chart.txtId->text(), txtDiet[1]->text(), txtEntry[0]->toPlainText(), txtEntry[1]->toPlainText()});
-            tx.commit();
+            UpdatePatientHistory(m_app.db(), m_chart.txtId->text(), txtDiet[1]->text(), txtEntry[0]->toPlainText(),
+                                 txtEntry[1]->toPlainText());
         }))
         return;
     m_chart.txtADMDiagnosis->setText(txtEntry[0]->toPlainText());

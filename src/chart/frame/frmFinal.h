@@ -204,7 +204,7 @@ private:
     bool refuseIfClosed(bool chartPatientOwnRecord);
     bool chartPatientBilled(bool asVisit);
     void refuseCashBasis(const QString &departmentPart);
-    EntryWindowFill fillFrom(const QString &procedure, const QVariantList &args, const QString &caption);
+    EntryWindowFill fillFrom(const QList<DepartmentRow> &departments, const QString &caption);
 
     shell::AppState &m_app;
     QString m_chartAccountNumber;
