@@ -94,8 +94,9 @@ frmCorvanePatients::~frmCorvanePatients() = default;
 
 db::RowSet frmCorvanePatients::openList()
 {
-    return m_app.db().call(QStringLiteral("CLINICAL_AREA..KV_LoadPatientList"),
-                           {txtSearch[0]->text(), txtSearch[1]->text(), txtSearch[2]->text()});
+    return m_app.db().call(
+        QStringLiteral("CLINICAL_AREA..KV_LoadPatientList"),
+        {txtSearch[LastNameBox]->text(), txtSearch[HospitalNumberBox]->text(), txtSearch[AdmissionNumberBox]->text()});
 }
 
 void frmCorvanePatients::beforeSearch()

@@ -72,12 +72,13 @@ void frmCorvanePatients::RevokeRegistration()
                                  QLatin1Char('?'),
                              kConfirmation))
             return;
-        if (!shell::frmTransaction_UserValidation::Validate(a, 0, this))
+        const auto approval = shell::frmTransaction_UserValidation::Validate(a, 0, this);
+        if (!approval)
             return;
         const int changed = a.db().execute(
             QStringLiteral("UPDATE Clinical_Area..tbKVPatient SET DateDischarged = NULL, RecordStatus = 'R', "
                            "RevokedBy = ?, DateRevoked = GETDATE() WHERE IDNum = ? AND IFNULL(RecordStatus, '') <> 'R'"),
-            {a.ValidatedUserID, a.SelectedIDNum.trimmed()});
+            {approval->userId, a.SelectedIDNum.trimmed()});
         if (changed > 0)
             a.ui().message(QStringLiteral("Patient registration was successfully revoked."), ui::Buttons::OK,
                            ui::Icon::None, QStringLiteral("Information"));
@@ -101,14 +102,15 @@ void frmCorvanePatients::TagForAdmission()
         }
         if (shell::IsPatientConfined(a, a.SelectedHospNum))
             return;
-        if (!shell::frmTransaction_UserValidation::Validate(a, 0, this))
+        const auto approval = shell::frmTransaction_UserValidation::Validate(a, 0, this);
+        if (!approval)
             return;
         if (!a.ui().askYesNo(QStringLiteral("Are you sure you want to tag ") + rowName() +
                                  QStringLiteral(" as for admission?"),
                              kConfirmation))
             return;
         a.db().call(QStringLiteral("PATIENT_DATA..sp_ER_Save_Admitting_Communication"),
-                    {cell(1).trimmed(), cell(2).trimmed(), a.ValidatedUserID});
+                    {cell(1).trimmed(), cell(2).trimmed(), approval->userId});
         a.ui().message(QStringLiteral("Patient successfully tagged for admission."), ui::Buttons::OK,
                        ui::Icon::Information, kNotification);
     });
@@ -127,7 +129,8 @@ void frmCorvanePatients::DischargeFromCorvane()
                                  QStringLiteral(" from Corvane?"),
                              kConfirmation))
             return;
-        if (!shell::frmTransaction_UserValidation::Validate(a, 0, this))
+        const auto approval = shell::frmTransaction_UserValidation::Validate(a, 0, this);
+        if (!approval)
             return;
         const QString idNum = cell(2).trimmed();
         const QString caseNumber = shell::GetKVCaseNumber(a, idNum).trimmed();
@@ -138,7 +141,7 @@ void frmCorvanePatients::DischargeFromCorvane()
         const int changed = a.db().execute(
             QStringLiteral("UPDATE CLINICAL_AREA..TBKVPATIENT SET RecordStatus = 'D', DateDischarged = GETDATE(), "
                            "DischargedBy = ? WHERE CorvaneNum = ? AND IDNum = ? AND RecordStatus = 'X'"),
-            {a.ValidatedUserID, caseNumber, idNum});
+            {approval->userId, caseNumber, idNum});
         if (changed == 0)
             return;
         a.ui().message(QStringLiteral("Patient successfully discharged from Corvane."), ui::Buttons::OK,

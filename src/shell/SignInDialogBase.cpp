@@ -4,7 +4,9 @@
 #include "shell/AppState.h"
 #include "shell/modEncryption.h"
 #include "ui/KeyRules.h"
+#include "ui/Twips.h"
 #include "ui/Ui.h"
+#include "ui/Widgets.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -36,7 +38,7 @@ QString UnauthorizedUserMessage(const AppState &app)
 
 SignInDialogBase::SignInDialogBase(AppState &app, const QString &name, const QString &heading, int widthTwips,
                                    QWidget *parent, const QString &extraStyle)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_app(app), m_width(tw(widthTwips))
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_app(app), m_width(ui::twips(widthTwips))
 {
     setObjectName(name);
     setModal(true);
@@ -51,10 +53,7 @@ SignInDialogBase::SignInDialogBase(AppState &app, const QString &name, const QSt
     band->setObjectName(QStringLiteral("lblHeading"));
     band->setGeometry(2, 2, m_width - 4, 34);
     band->setIndent(12);
-    QFont bandFont(QStringLiteral("Arial"));
-    bandFont.setPointSize(14);
-    bandFont.setBold(true);
-    band->setFont(bandFont);
+    band->setFont(ui::arial(14, true));
     band->setStyleSheet(QStringLiteral("background: #0000A0; color: white;"));
 }
 
@@ -62,9 +61,7 @@ QLineEdit *SignInDialogBase::addBox(const QString &objectName)
 {
     auto *box = new QLineEdit(this);
     box->setObjectName(objectName);
-    QFont boxFont(QStringLiteral("Arial"));
-    boxFont.setPointSizeF(14.25);
-    box->setFont(boxFont);
+    box->setFont(ui::arial(14.25));
     box->setStyleSheet(QStringLiteral("QLineEdit { color: #0000FF; background: white; }"));
     return box;
 }

@@ -3,6 +3,7 @@
 #include "db/Passwords.h"
 #include "shell/AppState.h"
 #include "shell/frmUserRights.h"
+#include "ui/Twips.h"
 #include "ui/Ui.h"
 
 #include <QLabel>
@@ -27,7 +28,7 @@ frmAccessCode::frmAccessCode(AppState &app, QWidget *parent)
     txtAccessCode->setEchoMode(QLineEdit::Password);
     txtAccessCode->setAlignment(Qt::AlignCenter);
     txtAccessCode->setGeometry((m_width - 200) / 2, 76, 200, 34);
-    finish(tw(kHeightTwips));
+    finish(ui::twips(kHeightTwips));
 }
 
 void frmAccessCode::showEvent(QShowEvent *event)

@@ -315,7 +315,8 @@ bool frmControlPanel::SaveStationSettings()
 {
     db::Database &d = m_app.db();
     try {
-        if (!frmTransaction_UserValidation::Validate(m_app, 0, this))
+        const auto approval = frmTransaction_UserValidation::Validate(m_app, 0, this);
+        if (!approval)
             return true;
         db::Transaction tx(d);
         // The revenue codes the user changed, each under its setup key.
@@ -344,7 +345,7 @@ bool frmControlPanel::SaveStationSettings()
         }
         d.execute(QStringLiteral("INSERT INTO STATION..tbStationLogs (Idnum, TransDate, Remarks, UserID, HostName, "
                                  "StationID) VALUES ('System', GETDATE(), 'Update Station Settings', ?, ?, ?)"),
-                  {m_app.ValidatedUserID, QSysInfo::machineHostName(), m_app.DepartmentCode});
+                  {approval->userId, QSysInfo::machineHostName(), m_app.DepartmentCode});
         tx.commit();
     } catch (const db::DbError &e) {
         m_app.ui().critical(e.text() + QStringLiteral("\n\nPlease notify your IT Department."),

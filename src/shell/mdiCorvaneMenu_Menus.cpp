@@ -4,6 +4,7 @@
 
 #include "db/Database.h"
 #include "shell/AppState.h"
+#include "shell/MainWindowHooks.h"
 #include "shell/ReportRunner.h"
 #include "shell/UserRights.h"
 #include "shell/frmAccessCode.h"
@@ -116,24 +117,20 @@ void mdiCorvaneMenu::buildMenus()
     mnuConsignedItems = item(m_mnuMinorPackage, "mnuConsignedItems", QStringLiteral("Package Items"));
     mnuEquipment = item(m_mnuMinorPackage, "mnuEquipment", QStringLiteral("Package Items"));
 
-    auto open = [this](QAction *a, Opener mdiCorvaneMenu::*hook) {
-        connect(a, &QAction::triggered, this, [this, hook] {
-            if (this->*hook)
-                (this->*hook)(*this);
-        });
+    auto open = [this](QAction *a, hooks::MainWindowOpener hook) {
+        connect(a, &QAction::triggered, this, [this, hook] { m_app.hooks().call(hook, *this); });
     };
     auto on = [this](QAction *a, void (mdiCorvaneMenu::*handler)()) {
         connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
     };
     connect(mnuOpen, &QAction::triggered, this, [this] { Toolbar1_ButtonClick(QStringLiteral("Open")); });
     on(mnuChargeSlip, &mdiCorvaneMenu::mnuChargeSlip_Click);
-    open(mnuRegister, &mdiCorvaneMenu::OpenRegistration);
-    open(mnuAdmission, &mdiCorvaneMenu::OpenAdmissionRequests);
-    open(mnuReprintNHI, &mdiCorvaneMenu::OpenCensusReprintList);
-    open(mnuRequestForm, &mdiCorvaneMenu::OpenRequestFormReprintList);
+    open(mnuRegister, hooks::OpenRegistration);
+    open(mnuAdmission, hooks::OpenAdmissionRequests);
+    open(mnuReprintNHI, hooks::OpenCensusReprintList);
+    open(mnuRequestForm, hooks::OpenRequestFormReprintList);
     connect(mnuResultEntry, &QAction::triggered, this, [this] {
-        if (OpenResultEntry)
-            OpenResultEntry(*this, QStringLiteral("X"), QStringLiteral("RESULT"));
+        m_app.hooks().call(hooks::OpenResultEntry, *this, QStringLiteral("X"), QStringLiteral("RESULT"));
     });
     on(mnuUser, &mdiCorvaneMenu::mnuUser_Click);
     on(mnuAudit, &mdiCorvaneMenu::mnuAudit_Click);
@@ -144,15 +141,15 @@ void mdiCorvaneMenu::buildMenus()
     on(mnuLedger, &mdiCorvaneMenu::mnuLedger_Click);
     on(mnuNHI, &mdiCorvaneMenu::mnuNHI_Click);
     on(mnuDischargeNoticeStatus, &mdiCorvaneMenu::mnuDischargeNoticeStatus_Click);
-    open(mnuInfo, &mdiCorvaneMenu::OpenPersonalInfo);
+    open(mnuInfo, hooks::OpenPersonalInfo);
     on(mnuPrintRegistration, &mdiCorvaneMenu::mnuPrintRegistration_Click);
     on(mnuRS, &mdiCorvaneMenu::mnuRS_Click);
-    open(mnuInterpretation, &mdiCorvaneMenu::OpenInterpretationBuilder);
+    open(mnuInterpretation, hooks::OpenInterpretationBuilder);
     on(mnuRecvbles, &mdiCorvaneMenu::mnuRecvbles_Click);
     on(mnuExitApps, &mdiCorvaneMenu::mnuExitApps_Click);
     on(mnuListDischargeNotice, &mdiCorvaneMenu::mnuListDischargeNotice_Click);
-    open(mnuConsignedItems, &mdiCorvaneMenu::LoadConsignedItems);
-    open(mnuEquipment, &mdiCorvaneMenu::LoadEquipmentItems);
+    open(mnuConsignedItems, hooks::LoadConsignedItems);
+    open(mnuEquipment, hooks::LoadEquipmentItems);
 }
 
 void mdiCorvaneMenu::buildToolbar()
@@ -221,12 +218,10 @@ QAction *mdiCorvaneMenu::Toolbar1ButtonMenu(const QString &key) const
 
 void mdiCorvaneMenu::Toolbar1_ButtonClick(const QString &key)
 {
-    if (key == QLatin1String("Open")) {
-        if (OpenWorklist)
-            OpenWorklist(*this);
-    } else if (key == QLatin1String("Exit")) {
+    if (key == QLatin1String("Open"))
+        m_app.hooks().call(hooks::OpenWorklist, *this);
+    else if (key == QLatin1String("Exit"))
         mnuExitApps_Click();
-    }
 }
 
 void mdiCorvaneMenu::Toolbar1_ButtonMenuClick(const QString &key)
@@ -245,11 +240,10 @@ void mdiCorvaneMenu::mnuExitApps_Click()
 void mdiCorvaneMenu::mnuChargeSlip_Click()
 {
     try {
-        frmTransaction_UserValidation validation(m_app, this);
-        m_app.ui().exec(validation);
-        if (HasUserRight(m_app, QStringLiteral("20"), m_app.ValidatedUserID)) {
-            if (OpenChargeSlipSetting)
-                OpenChargeSlipSetting(*this);
+        // A refused sign-in leaves no approving user: the logged-in user's right decides.
+        const auto approval = frmTransaction_UserValidation::Validate(m_app, 0, this);
+        if (HasUserRight(m_app, QStringLiteral("20"), approval ? approval->userId : QString())) {
+            m_app.hooks().call(hooks::OpenChargeSlipSetting, *this);
         } else {
             m_app.ui().message(QStringLiteral("Sorry, you don't have access right for Charge Slip Setting!"),
                                ui::Buttons::OK, ui::Icon::Information, kMessage);
@@ -272,8 +266,7 @@ void mdiCorvaneMenu::mnuRecvbles_Click()
             mnuInfo->setEnabled(false);
             mnuLedger->setEnabled(false);
             mnuRS->setEnabled(false);
-            if (OpenReceivableUpdate)
-                OpenReceivableUpdate(*this);
+            m_app.hooks().call(hooks::OpenReceivableUpdate, *this);
         } else {
             m_app.ui().message(QStringLiteral("Sorry, you don't have access right for Receivable Entry!"),
                                ui::Buttons::OK, ui::Icon::Information, kMessage);
@@ -297,22 +290,23 @@ void mdiCorvaneMenu::runReport(const std::function<void()> &body)
     }
 }
 
-bool mdiCorvaneMenu::AskReportDates(const QString &caption, bool latestIsServerDate)
+std::optional<ReportDates> mdiCorvaneMenu::AskReportDates(const QString &caption, bool latestIsServerDate)
 {
     frmReport prompt(m_app, this);
     prompt.setWindowTitle(caption);
     if (latestIsServerDate)
         prompt.setMaxDate(m_app.ServerDate.date());
     m_app.ui().exec(prompt);
-    return !(m_app.ReportDateFrom.isEmpty() && m_app.ReportDateTo.isEmpty());
+    return prompt.dates();
 }
 
 void mdiCorvaneMenu::mnuKVCensus_Click()
 {
     runReport([this] {
-        if (!AskReportDates(QStringLiteral("Enter Report Date for Corvane Census Report"), false))
+        const auto dates = AskReportDates(QStringLiteral("Enter Report Date for Corvane Census Report"), false);
+        if (!dates)
             return;
-        OpenReport(m_app, ReportPath(QStringLiteral("KVCensus.RPT")), {m_app.ReportDateFrom, m_app.ReportDateTo});
+        OpenReport(m_app, ReportPath(QStringLiteral("KVCensus.RPT")), {dates->from, dates->to});
         ShowReport(m_app, false, QStringLiteral("Corvane Census Report"), false, false);
     });
 }
@@ -325,10 +319,11 @@ void mdiCorvaneMenu::mnuDetailed_Click()
                                ui::Buttons::OK, ui::Icon::Information, kMessage);
             return;
         }
-        if (!AskReportDates(QStringLiteral("Enter Report Date for Income Report"), false))
+        const auto dates = AskReportDates(QStringLiteral("Enter Report Date for Income Report"), false);
+        if (!dates)
             return;
         OpenReport(m_app, ReportPath(QStringLiteral("Nurse_Station_Income_Detailed.RPT")),
-                   {m_app.ReportDateFrom, m_app.ReportDateTo, m_app.DepartmentCode, m_app.IsShowAmount});
+                   {dates->from, dates->to, m_app.DepartmentCode, m_app.IsShowAmount});
         ShowReport(m_app, false, QStringLiteral("Income Report (Detailed)"), false, false);
     });
 }
@@ -341,10 +336,11 @@ void mdiCorvaneMenu::mnuSummary_Click()
                                ui::Buttons::OK, ui::Icon::Information, kNotification);
             return;
         }
-        if (!AskReportDates(QStringLiteral("Enter Report Date for Income Report"), false))
+        const auto dates = AskReportDates(QStringLiteral("Enter Report Date for Income Report"), false);
+        if (!dates)
             return;
         OpenReport(m_app, ReportPath(QStringLiteral("Nurse_Station_Income_Summary.RPT")),
-                   {m_app.ReportDateFrom, m_app.ReportDateTo, m_app.DepartmentCode, m_app.IsShowAmount});
+                   {dates->from, dates->to, m_app.DepartmentCode, m_app.IsShowAmount});
         ShowReport(m_app, false, QStringLiteral("Income Report (Summary)"), false, false);
     });
 }
@@ -352,9 +348,10 @@ void mdiCorvaneMenu::mnuSummary_Click()
 void mdiCorvaneMenu::mnuMonthly_Click()
 {
     runReport([this] {
-        if (!AskReportDates(QStringLiteral("Enter Report Date for Monthly Report"), true))
+        const auto dates = AskReportDates(QStringLiteral("Enter Report Date for Monthly Report"), true);
+        if (!dates)
             return;
-        OpenReport(m_app, ReportPath(QStringLiteral("MonthlyReport.RPT")), {m_app.ReportDateFrom, m_app.ReportDateTo});
+        OpenReport(m_app, ReportPath(QStringLiteral("MonthlyReport.RPT")), {dates->from, dates->to});
         ShowReport(m_app, false, QStringLiteral("Monthly Report"), false, false);
     });
 }
@@ -362,10 +359,11 @@ void mdiCorvaneMenu::mnuMonthly_Click()
 void mdiCorvaneMenu::mnuAudit_Click()
 {
     runReport([this] {
-        if (!AskReportDates(QStringLiteral("Enter Report Date for Audit Report"), true))
+        const auto dates = AskReportDates(QStringLiteral("Enter Report Date for Audit Report"), true);
+        if (!dates)
             return;
         OpenReport(m_app, ReportPath(QStringLiteral("Audit_report.RPT")),
-                   {m_app.ReportDateFrom, m_app.ReportDateTo, m_app.HospitalName, m_app.HospitalAddress,
+                   {dates->from, dates->to, m_app.HospitalName, m_app.HospitalAddress,
                     QStringLiteral("CORVANE AUDIT REPORT")});
         ShowReport(m_app, false, QStringLiteral("Audit Report"), false, false);
     });
@@ -411,8 +409,7 @@ void mdiCorvaneMenu::mnuNHI_Click()
             return;
         }
         if (cases >= 2) {
-            if (ShowMultiPackageSelection)
-                ShowMultiPackageSelection(*this);
+            m_app.hooks().call(hooks::ShowMultiPackageSelection, *this);
             return;
         }
         const QVariantList values{m_app.SelectedIDNum, m_app.SelectedHospNum, QString()};

@@ -91,7 +91,8 @@ void frmPrecautions::save()
                                ui::Buttons::YesNo, ui::Icon::Information,
                                QStringLiteral("Confirmation")) != ui::Answer::Yes)
             return;
-        if (!shell::frmTransaction_UserValidation::Validate(m_app, 0, this))
+        const auto approval = shell::frmTransaction_UserValidation::Validate(m_app, 0, this);
+        if (!approval)
             return;
         const QString text = txtPrecautions->toPlainText();
         const QString idNum = m_idNum;
@@ -106,7 +107,7 @@ void frmPrecautions::save()
                                ui::Buttons::OK, ui::Icon::Information, QStringLiteral("Notification"));
             return;
         }
-        shell::WriteStationLog(m_app, idNum, QStringLiteral("UPDATE PRECAUTIONS: ") + text, m_app.ValidatedUserID,
+        shell::WriteStationLog(m_app, idNum, QStringLiteral("UPDATE PRECAUTIONS: ") + text, approval->userId,
                                QStringLiteral("KV"));
         m_app.ui().message(QStringLiteral("Successfully updated precautions for the patient."), ui::Buttons::OK,
                            ui::Icon::Information, QStringLiteral("Notification"));
