@@ -1,6 +1,7 @@
 #include "registration/frmCorvanePatients.h"
 
 #include "components/Calvento/clsPatientSearch.h"
+#include "registration/RegistrationLookups.h"
 #include "registration/pctMultiPackage.h"
 #include "shell/AppState.h"
 #include "ui/FlexGrid.h"
@@ -94,9 +95,8 @@ frmCorvanePatients::~frmCorvanePatients() = default;
 
 db::RowSet frmCorvanePatients::openList()
 {
-    return m_app.db().call(
-        QStringLiteral("CLINICAL_AREA..KV_LoadPatientList"),
-        {txtSearch[LastNameBox]->text(), txtSearch[HospitalNumberBox]->text(), txtSearch[AdmissionNumberBox]->text()});
+    return WorklistRows(m_app.db(), txtSearch[LastNameBox]->text(), txtSearch[HospitalNumberBox]->text(),
+                        txtSearch[AdmissionNumberBox]->text());
 }
 
 void frmCorvanePatients::beforeSearch()

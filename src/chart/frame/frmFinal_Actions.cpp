@@ -3,6 +3,7 @@
 #include "chart/frame/frmFinal.h"
 
 #include "chart/frame/ChartHooks.h"
+#include "chart/frame/ChartLoad.h"
 #include "components/Calvento/clsPatientSearch.h"
 #include "db/Database.h"
 #include "shell/AppState.h"
@@ -103,14 +104,7 @@ void frmFinal::cmdNextPatient_Click(int index)
             if (!hasRight("6", "Sorry you don't have access right to Post New Diet!"))
                 return;
             m_app.hooks().call(hooks::ShowPostDiet, *this);
-            {
-                db::RowSet diet = m_app.db().query(
-                    QStringLiteral("SELECT tbCoDiet.Diet, tbpatient2.DietID FROM PATIENT_DATA..tbpatient2 AS tbpatient2 "
-                                   "LEFT OUTER JOIN BUILD_FILE..tbCoDiet AS tbCoDiet ON tbpatient2.DietID = "
-                                   "tbCoDiet.DietID WHERE tbpatient2.Idnum = ?"),
-                    {txtId->text()});
-                txtAdiet->setText(diet.next() ? diet.text(QStringLiteral("Diet")) : QString());
-            }
+            txtAdiet->setText(PatientDiet(m_app.db(), txtId->text()));
             break;
         case DischargeOrTransfer:
             if (!shell::HasUserRight(m_app, QStringLiteral("5")) &&
@@ -238,12 +232,10 @@ void frmFinal::CentralSupplyRoad()
     });
 }
 
-EntryWindowFill frmFinal::fillFrom(const QString &procedure, const QVariantList &args, const QString &caption)
+EntryWindowFill frmFinal::fillFrom(const QList<DepartmentRow> &departments, const QString &caption)
 {
     EntryWindowFill fill;
-    db::RowSet rs = m_app.db().call(procedure, args);
-    while (rs.next())
-        fill.departments.append({rs.text(QStringLiteral("RevenueID")), rs.text(QStringLiteral("ItemName"))});
+    fill.departments = departments;
     fill.lblDeptCode = m_app.DepartmentCode;
     fill.caption = caption;
     fill.header = patientHeader();
@@ -266,8 +258,7 @@ void frmFinal::OpenChargingEntry()
                                ui::Buttons::OK, ui::Icon::Exclamation, QStringLiteral("Message"));
             return;
         }
-        const EntryWindowFill fill =
-            fillFrom(QStringLiteral("STATION..sp_KV_ChargingCodes"), {QString()}, QStringLiteral("CHARGING ENTRY"));
+        const EntryWindowFill fill = fillFrom(ChargingDepartments(m_app.db()), QStringLiteral("CHARGING ENTRY"));
         m_app.hooks().call(hooks::ShowChargingEntry, *this, fill);
     });
 }
@@ -288,8 +279,7 @@ void frmFinal::OpenCashAssessment()
                                ui::Buttons::OK, ui::Icon::Exclamation, QStringLiteral("Message"));
             return;
         }
-        const EntryWindowFill fill = fillFrom(QStringLiteral("STATION..sp_KV_ChargingCodes"), {QString()},
-                                              QStringLiteral("Cash Assessment Entry"));
+        const EntryWindowFill fill = fillFrom(ChargingDepartments(m_app.db()), QStringLiteral("Cash Assessment Entry"));
         m_app.hooks().call(hooks::ShowCashAssessment, *this, fill);
     });
 }
@@ -297,9 +287,9 @@ void frmFinal::OpenCashAssessment()
 void frmFinal::OpenClinicalAssessment()
 {
     runAction([this] {
-        const EntryWindowFill fill =
-            fillFrom(QStringLiteral("STATION..sp_Nurse_Get_Assess_ClinicalDeparment"),
-                     {txtId->text().trimmed(), m_app.IsAllowClinicalAssessmentWithoutValidation ? 1 : 0}, QString());
+        const EntryWindowFill fill = fillFrom(
+            ClinicalAssessmentDepartments(m_app.db(), txtId->text(), m_app.IsAllowClinicalAssessmentWithoutValidation),
+            QString());
         m_app.hooks().call(hooks::ShowClinicalAssessment, *this, fill);
     });
 }
