@@ -3,11 +3,10 @@
 #include "chart/discharge/frmClearPatient.h"
 #include "chart/discharge/frmDischargeNotice.h"
 #include "chart/frame/frmFinal.h"
-#include "db/Database.h"
 #include "shell/AppState.h"
 #include "shell/MainWindowHooks.h"
 #include "shell/mdiCorvaneMenu.h"
-#include "ui/Ui.h"
+#include "ui/ActionGuard.h"
 
 #include <QTimer>
 
@@ -38,27 +37,23 @@ ChartWindows &installChartWindows(shell::AppState &app, shell::mdiCorvaneMenu &m
     // The notice list: its picked admission number goes to the clearance dialog. The notice
     // poll runs again once the list has closed.
     hooks.set(shell::hooks::OpenDischargeNoticeList, [&app](shell::mdiCorvaneMenu &main, QString &idNum) {
-        try {
+        bool valid = false;
+        const bool ran = ui::guardAction(app.ui(), {.icon = ui::Icon::Critical, .yourDepartment = true}, [&] {
             frmDischargeNotice list(app, &main);
             list.Unloaded = [&main] { main.tmrNotice->start(); };
             app.ui().exec(list);
             idNum = list.IDNum();
-            return list.Valid();
-        } catch (const db::DbError &e) {
-            app.ui().message(ui::Ui::failureText(e.text(), true), ui::Buttons::OK, ui::Icon::Critical,
-                             QStringLiteral("Notification"));
+            valid = list.Valid();
+        });
+        if (!ran)
             main.tmrNotice->start();
-            return false;
-        }
+        return valid;
     });
     hooks.set(shell::hooks::OpenDischargeClearance, [&app](shell::mdiCorvaneMenu &main, const QString &idNum) {
-        try {
+        ui::guardAction(app.ui(), {.icon = ui::Icon::Critical, .yourDepartment = true}, [&] {
             frmClearPatient clearance(app, idNum, &main);
             app.ui().exec(clearance);
-        } catch (const db::DbError &e) {
-            app.ui().message(ui::Ui::failureText(e.text(), true), ui::Buttons::OK, ui::Icon::Critical,
-                             QStringLiteral("Notification"));
-        }
+        });
     });
     return *windows;
 }

@@ -1,6 +1,5 @@
 #include "registration/RegistrationWindows.h"
 
-#include "db/Database.h"
 #include "registration/frmCorvanePatients.h"
 #include "registration/frmInfo.h"
 #include "registration/frmListERAdmission.h"
@@ -12,8 +11,8 @@
 #include "shell/frmControlPanel.h"
 #include "shell/mdiCorvaneMenu.h"
 #include "shell/modHelpers.h"
+#include "ui/ActionGuard.h"
 #include "ui/FlexGrid.h"
-#include "ui/Ui.h"
 
 #include <QAction>
 #include <QMenu>
@@ -87,8 +86,10 @@ void RegistrationWindows::wireWorklist(frmCorvanePatients &w)
             menu->popup(pos);
     };
     w.OpenControlPanel = [this] {
-        shell::frmControlPanel panel(m_app, &m_main);
-        m_app.ui().exec(panel);
+        ui::guardAction(m_app.ui(), [this] {
+            shell::frmControlPanel panel(m_app, &m_main);
+            m_app.ui().exec(panel);
+        });
     };
     w.OpenPatientList = [this] { shell::showChildWindow(m_app, &patientList()); };
     w.ClosePatientList = [this] { closePatientList(); };
@@ -151,13 +152,10 @@ RegistrationWindows &installRegistrationWindows(shell::AppState &app, shell::mdi
             shell::showChildWindow(app, &keeper->patientList());
     });
     hooks.set(shell::hooks::OpenAdmissionRequests, [&app](shell::mdiCorvaneMenu &main) {
-        try {
+        ui::guardAction(app.ui(), [&] {
             frmListERAdmission list(app, &main);
             app.ui().exec(list);
-        } catch (const db::DbError &e) {
-            app.ui().message(ui::Ui::failureText(e.text()), ui::Buttons::OK, ui::Icon::Information,
-                             QStringLiteral("Notification"));
-        }
+        });
     });
     // The patient of the worklist's selected row.
     hooks.set(shell::hooks::OpenPersonalInfo, [keeper, &app](shell::mdiCorvaneMenu &main) {

@@ -3,9 +3,9 @@
 #include "db/Database.h"
 #include "shell/AppState.h"
 #include "shell/PickerLookups.h"
+#include "ui/ActionGuard.h"
 #include "ui/KeyRules.h"
 #include "ui/Twips.h"
-#include "ui/Ui.h"
 #include "ui/Widgets.h"
 
 #include <QGroupBox>
@@ -72,7 +72,7 @@ void frmCMRemarks::loadList()
     g->setColumnCount(3);
     g->setRowCount(1);
     g->setHorizontalHeaderLabels({QString(), QString(), QString()});
-    try {
+    ui::guardAction(m_app.ui(), {.icon = ui::Icon::Critical, .cleanUp = [g] { g->setEnabled(false); }}, [&] {
         db::RowSet rs = shell::CMRemarks(m_app.db());
         const QStringList columns = rs.columns();
         const std::vector<QVariantList> rows = rs.readAll();
@@ -86,10 +86,7 @@ void frmCMRemarks::loadList()
                     g->setItem(r, c + 1, new QTableWidgetItem(rows[size_t(r)].at(c).toString()));
         }
         g->setEnabled(!rows.empty());
-    } catch (const db::DbError &e) {
-        g->setEnabled(false);
-        m_app.ui().critical(ui::Ui::failureText(e.text()), QStringLiteral("Notification"));
-    }
+    });
     g->setColumnWidth(0, 0);
     g->setColumnHidden(0, true);
     g->setColumnWidth(1, std::max(ui::twips(800), g->horizontalHeader()->sectionSizeHint(1)));

@@ -23,8 +23,8 @@
 #include "shell/frmSplash.h"
 #include "shell/modHelpers.h"
 #include "shell/modLogs.h"
+#include "ui/ActionGuard.h"
 #include "ui/Formats.h"
-#include "ui/Ui.h"
 #include "ui/agent/Agent.h"
 
 #include <QApplication>
@@ -528,7 +528,7 @@ void mdiCorvaneMenu::RequestPoll()
 
 void mdiCorvaneMenu::cmdRequests_Click()
 {
-    try {
+    ui::guardAction(m_app.ui(), [this] {
         if (HasPendingRequests(m_app)) {
             m_app.hooks().call(hooks::OpenCommunicationFile, *this);
         } else {
@@ -536,10 +536,7 @@ void mdiCorvaneMenu::cmdRequests_Click()
                                QStringLiteral("Notification"));
             cmdRequests->hide();
         }
-    } catch (const db::DbError &e) {
-        m_app.ui().message(ui::Ui::failureText(e.text()), ui::Buttons::OK, ui::Icon::Information,
-                           QStringLiteral("Notification"));
-    }
+    });
     RequestPoll();
 }
 
@@ -589,9 +586,11 @@ void mdiCorvaneMenu::mnuListDischargeNotice_Click()
 {
     Agent1->Stop();
     Agent1->Hide();
-    QString idNum;
-    if (m_app.hooks().call(hooks::OpenDischargeNoticeList, *this, idNum))
-        m_app.hooks().call(hooks::OpenDischargeClearance, *this, idNum);
+    ui::guardAction(m_app.ui(), [this] {
+        QString idNum;
+        if (m_app.hooks().call(hooks::OpenDischargeNoticeList, *this, idNum))
+            m_app.hooks().call(hooks::OpenDischargeClearance, *this, idNum);
+    });
     NoticePoll();
 }
 

@@ -11,7 +11,7 @@
 #include "shell/frmAccessCode.h"
 #include "shell/frmReport.h"
 #include "shell/frmTransaction_UserValidation.h"
-#include "ui/Ui.h"
+#include "ui/ActionGuard.h"
 
 #include <QAction>
 #include <QApplication>
@@ -118,11 +118,14 @@ void mdiCorvaneMenu::buildMenus()
     mnuConsignedItems = item(m_mnuMinorPackage, "mnuConsignedItems", QStringLiteral("Package Items"));
     mnuEquipment = item(m_mnuMinorPackage, "mnuEquipment", QStringLiteral("Package Items"));
 
+    // Every item runs through the action guard: the windows it opens load from the database.
     auto open = [this](QAction *a, hooks::MainWindowOpener hook) {
-        connect(a, &QAction::triggered, this, [this, hook] { m_app.hooks().call(hook, *this); });
+        connect(a, &QAction::triggered, this,
+                [this, hook] { ui::guardAction(m_app.ui(), [this, hook] { m_app.hooks().call(hook, *this); }); });
     };
     auto on = [this](QAction *a, void (mdiCorvaneMenu::*handler)()) {
-        connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+        connect(a, &QAction::triggered, this,
+                [this, handler] { ui::guardAction(m_app.ui(), [this, handler] { (this->*handler)(); }); });
     };
     connect(mnuOpen, &QAction::triggered, this, [this] { Toolbar1_ButtonClick(QStringLiteral("Open")); });
     on(mnuChargeSlip, &mdiCorvaneMenu::mnuChargeSlip_Click);
@@ -131,7 +134,9 @@ void mdiCorvaneMenu::buildMenus()
     open(mnuReprintNHI, hooks::OpenCensusReprintList);
     open(mnuRequestForm, hooks::OpenRequestFormReprintList);
     connect(mnuResultEntry, &QAction::triggered, this, [this] {
-        m_app.hooks().call(hooks::OpenResultEntry, *this, QStringLiteral("X"), QStringLiteral("RESULT"));
+        ui::guardAction(m_app.ui(), [this] {
+            m_app.hooks().call(hooks::OpenResultEntry, *this, QStringLiteral("X"), QStringLiteral("RESULT"));
+        });
     });
     on(mnuUser, &mdiCorvaneMenu::mnuUser_Click);
     on(mnuAudit, &mdiCorvaneMenu::mnuAudit_Click);
@@ -219,16 +224,18 @@ QAction *mdiCorvaneMenu::Toolbar1ButtonMenu(const QString &key) const
 
 void mdiCorvaneMenu::Toolbar1_ButtonClick(const QString &key)
 {
-    if (key == QLatin1String("Open"))
-        m_app.hooks().call(hooks::OpenWorklist, *this);
-    else if (key == QLatin1String("Exit"))
-        mnuExitApps_Click();
+    ui::guardAction(m_app.ui(), [this, &key] {
+        if (key == QLatin1String("Open"))
+            m_app.hooks().call(hooks::OpenWorklist, *this);
+        else if (key == QLatin1String("Exit"))
+            mnuExitApps_Click();
+    });
 }
 
 void mdiCorvaneMenu::Toolbar1_ButtonMenuClick(const QString &key)
 {
     if (key == QLatin1String("Month"))
-        mnuMonthly_Click();
+        ui::guardAction(m_app.ui(), [this] { mnuMonthly_Click(); });
 }
 
 void mdiCorvaneMenu::mnuExitApps_Click()
@@ -240,7 +247,7 @@ void mdiCorvaneMenu::mnuExitApps_Click()
 
 void mdiCorvaneMenu::mnuChargeSlip_Click()
 {
-    try {
+    ui::guardAction(m_app.ui(), [this] {
         // A refused sign-in leaves no approving user: the logged-in user's right decides.
         const auto approval = frmTransaction_UserValidation::Validate(m_app, 0, this);
         if (HasUserRight(m_app, QStringLiteral("20"), approval ? approval->userId : QString())) {
@@ -249,29 +256,24 @@ void mdiCorvaneMenu::mnuChargeSlip_Click()
             m_app.ui().message(QStringLiteral("Sorry, you don't have access right for Charge Slip Setting!"),
                                ui::Buttons::OK, ui::Icon::Information, kMessage);
         }
-    } catch (const db::DbError &e) {
-        m_app.ui().message(ui::Ui::failureText(e.text()), ui::Buttons::OK, ui::Icon::Information, kNotification);
-    }
+    });
 }
 
 void mdiCorvaneMenu::mnuUser_Click()
 {
-    try {
+    ui::guardAction(m_app.ui(), [this] {
         if (!HasUserRight(m_app, settingsRight())) {
             m_app.ui().message(userSettingsRefusal(), ui::Buttons::OK, ui::Icon::Information, kMessage);
             return;
         }
-    } catch (const db::DbError &e) {
-        m_app.ui().message(ui::Ui::failureText(e.text()), ui::Buttons::OK, ui::Icon::Information, kNotification);
-        return;
-    }
-    frmAccessCode dialog(m_app, this);
-    m_app.ui().exec(dialog);
+        frmAccessCode dialog(m_app, this);
+        m_app.ui().exec(dialog);
+    });
 }
 
 void mdiCorvaneMenu::mnuRecvbles_Click()
 {
-    try {
+    ui::guardAction(m_app.ui(), [this] {
         if (HasUserRight(m_app, QStringLiteral("13"))) {
             mnuInfo->setEnabled(false);
             mnuLedger->setEnabled(false);
@@ -281,24 +283,10 @@ void mdiCorvaneMenu::mnuRecvbles_Click()
             m_app.ui().message(QStringLiteral("Sorry, you don't have access right for Receivable Entry!"),
                                ui::Buttons::OK, ui::Icon::Information, kMessage);
         }
-    } catch (const db::DbError &e) {
-        m_app.ui().message(ui::Ui::failureText(e.text()), ui::Buttons::OK, ui::Icon::Information, kNotification);
-    }
+    });
 }
 
 // ---- reports
-
-void mdiCorvaneMenu::runReport(const std::function<void()> &body)
-{
-    try {
-        body();
-    } catch (const db::DbError &e) { // report and database errors alike
-        m_app.ui().message(ui::Ui::failureText(e.text()), ui::Buttons::OK, ui::Icon::Information, kNotification);
-    } catch (const std::exception &e) {
-        m_app.ui().message(ui::Ui::failureText(QString::fromLocal8Bit(e.what())), ui::Buttons::OK,
-                           ui::Icon::Information, kNotification);
-    }
-}
 
 std::optional<ReportDates> mdiCorvaneMenu::AskReportDates(const QString &caption, bool latestIsServerDate)
 {
@@ -312,7 +300,7 @@ std::optional<ReportDates> mdiCorvaneMenu::AskReportDates(const QString &caption
 
 void mdiCorvaneMenu::mnuKVCensus_Click()
 {
-    runReport([this] {
+    ui::guardAction(m_app.ui(), [this] {
         const auto dates = AskReportDates(QStringLiteral("Enter Report Date for Corvane Census Report"), false);
         if (!dates)
             return;
@@ -323,7 +311,7 @@ void mdiCorvaneMenu::mnuKVCensus_Click()
 
 void mdiCorvaneMenu::mnuDetailed_Click()
 {
-    runReport([this] {
+    ui::guardAction(m_app.ui(), [this] {
         if (!HasUserRight(m_app, QStringLiteral("18"))) {
             m_app.ui().message(QStringLiteral("Sorry, you don't have access right to view Detailed Income Report!"),
                                ui::Buttons::OK, ui::Icon::Information, kMessage);
@@ -340,7 +328,7 @@ void mdiCorvaneMenu::mnuDetailed_Click()
 
 void mdiCorvaneMenu::mnuSummary_Click()
 {
-    runReport([this] {
+    ui::guardAction(m_app.ui(), [this] {
         if (!HasUserRight(m_app, QStringLiteral("21"))) {
             m_app.ui().message(QStringLiteral("Sorry, you don't have access right to view Summary Income Report!"),
                                ui::Buttons::OK, ui::Icon::Information, kNotification);
@@ -357,7 +345,7 @@ void mdiCorvaneMenu::mnuSummary_Click()
 
 void mdiCorvaneMenu::mnuMonthly_Click()
 {
-    runReport([this] {
+    ui::guardAction(m_app.ui(), [this] {
         const auto dates = AskReportDates(QStringLiteral("Enter Report Date for Monthly Report"), true);
         if (!dates)
             return;
@@ -368,7 +356,7 @@ void mdiCorvaneMenu::mnuMonthly_Click()
 
 void mdiCorvaneMenu::mnuAudit_Click()
 {
-    runReport([this] {
+    ui::guardAction(m_app.ui(), [this] {
         const auto dates = AskReportDates(QStringLiteral("Enter Report Date for Audit Report"), true);
         if (!dates)
             return;
@@ -381,7 +369,7 @@ void mdiCorvaneMenu::mnuAudit_Click()
 
 void mdiCorvaneMenu::mnuLedger_Click()
 {
-    runReport([this] {
+    ui::guardAction(m_app.ui(), [this] {
         const AppState &a = m_app;
         OpenReport(m_app, ReportPath(QStringLiteral("Patient_Ledger.RPT")),
                    {a.HospitalName, a.HospitalAddress, QString(), QStringLiteral("PATIENT'S CORVANE LEDGER"),
@@ -399,7 +387,7 @@ int mdiCorvaneMenu::CountPatientPackages()
 
 void mdiCorvaneMenu::mnuNHI_Click()
 {
-    runReport([this] {
+    ui::guardAction(m_app.ui(), [this] {
         if (m_app.SelectedIDNum.trimmed().isEmpty()) {
             m_app.ui().message(QStringLiteral("Please select patient."), ui::Buttons::OK, ui::Icon::Information,
                                kNotification);
@@ -427,7 +415,7 @@ void mdiCorvaneMenu::mnuNHI_Click()
 
 void mdiCorvaneMenu::mnuPrintRegistration_Click()
 {
-    runReport([this] {
+    ui::guardAction(m_app.ui(), [this] {
         if (m_app.SelectedIDNum.trimmed().isEmpty()) {
             m_app.ui().message(QStringLiteral("Please select patient."), ui::Buttons::OK, ui::Icon::Information,
                                kNotification);
@@ -440,7 +428,7 @@ void mdiCorvaneMenu::mnuPrintRegistration_Click()
 
 void mdiCorvaneMenu::mnuRS_Click()
 {
-    runReport([this] {
+    ui::guardAction(m_app.ui(), [this] {
         OpenReport(m_app, ReportPath(QStringLiteral("List_of_RequestOrders.Rpt")), {m_app.SelectedIDNum.trimmed()});
         ShowReport(m_app, true, QString(), false, false);
     });
@@ -448,7 +436,7 @@ void mdiCorvaneMenu::mnuRS_Click()
 
 void mdiCorvaneMenu::mnuDischargeNoticeStatus_Click()
 {
-    runReport([this] {
+    ui::guardAction(m_app.ui(), [this] {
         OpenReport(m_app, ReportPath(QStringLiteral("PatientDischargeNoticeStatus.RPT")), {QString()});
         ShowReport(m_app, false, QStringLiteral("Patient Discharge Notice Status"), false, false);
     });

@@ -8,10 +8,10 @@
 #include "db/Database.h"
 #include "shell/AppState.h"
 #include "shell/frmTransaction_UserValidation.h"
+#include "ui/ActionGuard.h"
 #include "ui/Formats.h"
 #include "ui/KeyRules.h"
 #include "ui/Twips.h"
-#include "ui/Ui.h"
 #include "ui/Widgets.h"
 
 #include <QDateEdit>
@@ -304,7 +304,8 @@ void frmHBPS::optWithOperation_Click(int index)
 
 bool frmHBPS::sendNotice(const QString &status, const QString &approvedBy)
 {
-    try {
+    // A failure records nothing; the entries stay for another try.
+    return ui::guardAction(m_app.ui(), {.yourDepartment = true}, [&] {
         const QDateTime now = m_app.GetServerDate();
         SendDischargeOrder(m_app.db(),
                            {m_chart.txtId->text(), approvedBy, ui::fmt::dateTime(now),
@@ -315,13 +316,7 @@ bool frmHBPS::sendNotice(const QString &status, const QString &approvedBy)
                             optWithOperation[0]->isChecked() ? txtOperation->toPlainText() : QString(),
                             txtMedicalFees->toPlainText(), txtRemarks->toPlainText(), status,
                             m_chart.txtPatient->text().trimmed(), m_app.PatientType});
-    } catch (const db::DbError &e) {
-        // Nothing was recorded; the entries stay for another try.
-        m_app.ui().message(ui::Ui::failureText(e.text(), true), ui::Buttons::OK, ui::Icon::Information,
-                           QStringLiteral("Notification"));
-        return false;
-    }
-    return true;
+    });
 }
 
 void frmHBPS::cmdSendFinal_Click()
@@ -356,12 +351,7 @@ void frmHBPS::cmdSavePreliminary_Click()
     }
     if (!sendNotice(QStringLiteral("S"), approval->userId))
         return;
-    try {
-        Form_Load();
-    } catch (const db::DbError &e) {
-        m_app.ui().message(ui::Ui::failureText(e.text(), true), ui::Buttons::OK, ui::Icon::Information,
-                           QStringLiteral("Notification"));
-    }
+    ui::guardAction(m_app.ui(), {.yourDepartment = true}, [this] { Form_Load(); });
 }
 
 void frmHBPS::cmdRevoke_Click()
@@ -376,14 +366,11 @@ void frmHBPS::cmdRevoke_Click()
                                ui::Buttons::YesNo, ui::Icon::Information, kNotification) != ui::Answer::Yes)
             return;
     }
-    try {
-        RevokeDischargeOrder(m_app.db(), m_chart.txtId->text(), approval->userId, approval->remarks);
-    } catch (const db::DbError &e) {
-        // The order stays on file; the dialog stays open.
-        m_app.ui().message(ui::Ui::failureText(e.text(), true), ui::Buttons::OK, ui::Icon::Information,
-                           QStringLiteral("Notification"));
+    // A failure leaves the order on file and the dialog open.
+    if (!ui::guardAction(m_app.ui(), {.yourDepartment = true}, [&] {
+            RevokeDischargeOrder(m_app.db(), m_chart.txtId->text(), approval->userId, approval->remarks);
+        }))
         return;
-    }
     m_app.ui().message(QStringLiteral("Discharge Order Successfully Revoked!"), ui::Buttons::OK, ui::Icon::Exclamation);
     accept();
 }

@@ -6,9 +6,9 @@
 #include "components/Dernival/clsCodeSearch.h"
 #include "db/Database.h"
 #include "shell/AppState.h"
+#include "ui/ActionGuard.h"
 #include "ui/KeyRules.h"
 #include "ui/Twips.h"
-#include "ui/Ui.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -78,16 +78,13 @@ frmCheckData::frmCheckData(shell::AppState &app, frmFinal &chart, QWidget *paren
 
 void frmCheckData::SearchDiet()
 {
-    try {
+    ui::guardAction(m_app.ui(), chartFailure(), [this] {
         Dernival::clsCodeSearch &search = *m_app.CodeSearch;
         if (search.SearchListing(Dernival::clsCodeSearch::Diet, txtDiet[DietName]->text())) {
             txtDiet[DietName]->setText(search.DietRecord.Diet);
             txtDiet[DietCode]->setText(search.DietRecord.ResultCode);
         }
-    } catch (const db::DbError &e) {
-        m_app.ui().message(ui::Ui::failureText(e.text()), ui::Buttons::OK, ui::Icon::Critical,
-                           QStringLiteral("Notification"));
-    }
+    });
 }
 
 bool frmCheckData::eventFilter(QObject *watched, QEvent *event)
@@ -123,15 +120,12 @@ void frmCheckData::save()
         SearchDiet();
         return;
     }
-    try {
-        UpdatePatientHistory(m_app.db(), m_chart.txtId->text(), txtDiet[DietCode]->text(), txtEntry[AdmittingDiagnosis]->toPlainText(),
-                             txtEntry[ChiefComplaints]->toPlainText());
-    } catch (const db::DbError &e) {
-        // Nothing is stored; what was typed stays for another try.
-        m_app.ui().message(ui::Ui::failureText(e.text()), ui::Buttons::OK, ui::Icon::Critical,
-                           QStringLiteral("Notification"));
+    // A failure stores nothing; what was typed stays for another try.
+    if (!ui::guardAction(m_app.ui(), chartFailure(), [&] {
+            UpdatePatientHistory(m_app.db(), m_chart.txtId->text(), txtDiet[DietCode]->text(),
+                                 txtEntry[AdmittingDiagnosis]->toPlainText(), txtEntry[ChiefComplaints]->toPlainText());
+        }))
         return;
-    }
     m_chart.txtADMDiagnosis->setText(txtEntry[AdmittingDiagnosis]->toPlainText());
     m_chart.txtDiagnosis->setText(txtEntry[AdmittingDiagnosis]->toPlainText());
     m_chart.txtChiefComplaints->setText(txtEntry[ChiefComplaints]->toPlainText());

@@ -42,6 +42,10 @@ public:
     void cmdSaveNotes_Click(int index);
     // Shows the note of the list's current row.
     void mshflexPrevNotes_Click();
+    // Drops the previous patient at every opening of the chart: the edit in progress (Edit and
+    // Update disabled, the approved user and note forgotten), the shown note, the list and the
+    // typed entry.
+    void ClearPatient();
 
     QTabWidget *SSNotebookNotes;
     // The pickers of dtpNotes: the new note's date and time, the past note's date and time.
@@ -70,7 +74,6 @@ private:
     void save();
     void edit();
     void update();
-    void reportFailure(const QString &text);
 
     frmFinal &m_chart;
     shell::AppState &m_app;
