@@ -286,8 +286,12 @@ void applyMigrationList(Database &d, const std::vector<Migration> &list, int fro
 const std::vector<Migration> &Database::migrations()
 {
     // Forward migrations of existing files, oldest first. Version 1 is the first schema;
-    // new tables come from the schema files themselves (CREATE TABLE IF NOT EXISTS).
-    static const std::vector<Migration> list = {};
+    // new tables and indexes come from the schema files themselves (IF NOT EXISTS), applied
+    // before these.
+    static const std::vector<Migration> list = {
+        {2, QStringLiteral("the patient name index gives way to the lists' wider one"),
+         [](Database &d) { d.execute(QStringLiteral("DROP INDEX IF EXISTS PATIENT_DATA_tbMaster_Name")); }},
+    };
     return list;
 }
 

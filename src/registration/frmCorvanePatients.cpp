@@ -1,6 +1,7 @@
 #include "registration/frmCorvanePatients.h"
 
 #include "components/Calvento/clsPatientSearch.h"
+#include "db/PatientLists.h"
 #include "registration/pctMultiPackage.h"
 #include "shell/AppState.h"
 #include "ui/FlexGrid.h"
@@ -92,10 +93,9 @@ frmCorvanePatients::frmCorvanePatients(shell::AppState &app, QWidget *parent)
 
 frmCorvanePatients::~frmCorvanePatients() = default;
 
-db::RowSet frmCorvanePatients::openList()
+std::unique_ptr<db::PagedQuery> frmCorvanePatients::openList()
 {
-    return m_app.db().call(QStringLiteral("CLINICAL_AREA..KV_LoadPatientList"),
-                           {txtSearch[0]->text(), txtSearch[1]->text(), txtSearch[2]->text()});
+    return db::worklistPages(m_app.db(), txtSearch[0]->text(), txtSearch[1]->text(), txtSearch[2]->text());
 }
 
 void frmCorvanePatients::beforeSearch()

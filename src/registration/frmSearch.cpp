@@ -1,5 +1,6 @@
 #include "registration/frmSearch.h"
 
+#include "db/PatientLists.h"
 #include "registration/pctMultiPackage.h"
 #include "shell/AppState.h"
 #include "shell/PatientLookups.h"
@@ -58,13 +59,12 @@ void frmSearch::FormLoad()
     Command2->setText(QStringLiteral("New Registration"));
 }
 
-db::RowSet frmSearch::openList()
+std::unique_ptr<db::PagedQuery> frmSearch::openList()
 {
     const bool inPatients = optPatientType0->isChecked();
     m_app.PatientType = inPatients ? QStringLiteral("I") : QStringLiteral("O");
-    return m_app.db().call(QStringLiteral("STATION..sp_Get_KV_PatientList"),
-                           {inPatients ? QStringLiteral("A") : QStringLiteral("O"), txtSearch[0]->text(),
-                            txtSearch[1]->text(), txtSearch[2]->text()});
+    return db::hospitalListPages(m_app.db(), !inPatients, txtSearch[0]->text(), txtSearch[1]->text(),
+                                 txtSearch[2]->text());
 }
 
 void frmSearch::patientTypeClicked()
