@@ -558,6 +558,8 @@ void bindValue(sqlite3_stmt *st, int index, const QVariant &v)
 
 std::shared_ptr<Statement> Database::prepare(const QString &sql, const Params &params)
 {
+    if (m_observer)
+        m_observer(sql, params);
     auto mapped = m_mappedSql.constFind(sql);
     if (mapped == m_mappedSql.constEnd())
         mapped = m_mappedSql.insert(sql, mapNames(sql));

@@ -134,7 +134,14 @@ bool frmCorvanePatients::SelectPatient()
     if (currentRowBlank() || !a.PatientSearch)
         return notFound();
     Calvento::clsPatientSearch &search = *a.PatientSearch;
-    if (!search.ValidatePatient(a.SelectedHospNum.trimmed()))
+    // An admission is validated with its patient in one read; a visit after its patient.
+    const bool admission = !a.SelectedIDNum.trimmed().endsWith(QLatin1Char('B'));
+    Calvento::clsPatientSearch::Validated found;
+    if (admission)
+        found = search.ValidatePatientAndAdmission(a.SelectedHospNum.trimmed(), a.SelectedIDNum);
+    else
+        found.patient = search.ValidatePatient(a.SelectedHospNum.trimmed());
+    if (!found.patient)
         return notFound();
     const Calvento::PatientMasterInfo &p = search.PatientMaster();
     a.SelectedPatientName = p.LastName.trimmed() + QStringLiteral(" ,") + p.FirstName.trimmed() + QLatin1Char(' ') +
@@ -142,8 +149,8 @@ bool frmCorvanePatients::SelectPatient()
     a.PatientCompleteAddress = p.Address.CompleteAddress;
 
     const Calvento::AccountInfo *account = nullptr;
-    if (!a.SelectedIDNum.trimmed().endsWith(QLatin1Char('B'))) {
-        if (!search.ValidateAdmission(a.SelectedIDNum))
+    if (admission) {
+        if (!found.admission)
             return notFound();
         const Calvento::Visit &v = search.Admission();
         a.PatientType = QStringLiteral("I");

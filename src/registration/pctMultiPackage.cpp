@@ -2,7 +2,6 @@
 
 #include "db/Database.h"
 #include "shell/AppState.h"
-#include "shell/PriceLookups.h"
 #include "shell/ReportRunner.h"
 #include "ui/FlexGrid.h"
 #include "ui/Ui.h"
@@ -75,15 +74,17 @@ void pctMultiPackage::ShowMultiPackageSelection()
     mshMultiPackage->setColAlignment(1, Qt::AlignLeft | Qt::AlignVCenter);
     mshMultiPackage->setVisible(true);
 
+    // The cases with their package names (as GetOtherRevenueName names them), in one read.
     db::RowSet rs = m_app.db().query(
-        QStringLiteral("SELECT DISTINCT PackageID, RefNum FROM CLINICAL_AREA..tbCorvaneLogbook "
-                       "WHERE IDNum = ? AND RecordStatus = 'X' AND IFNULL(PackageID, '') <> ''"),
-        {m_idNum.trimmed()});
+        QStringLiteral("SELECT (SELECT O.OTHERREVENUE FROM BUILD_FILE..TBCOOTHERREVENUE O WHERE O.OTHERSECTIONID = ? "
+                       "AND O.OTHERREVENUEID = L.PackageID LIMIT 1) AS Package, L.RefNum FROM "
+                       "(SELECT DISTINCT PackageID, RefNum FROM CLINICAL_AREA..tbCorvaneLogbook "
+                       "WHERE IDNum = ? AND RecordStatus = 'X' AND COALESCE(PackageID, '') <> '') L"),
+        {m_app.Parameters.MainRevenueID(), m_idNum.trimmed()});
     std::vector<QStringList> rows;
     while (rs.next())
-        rows.push_back({shell::GetOtherRevenueName(m_app, rs.text(QStringLiteral("PackageID")),
-                                                   m_app.Parameters.MainRevenueID()),
-                        rs.text(QStringLiteral("RefNum"))});
+        rows.push_back({rs.text(QStringLiteral("Package")), rs.text(QStringLiteral("RefNum"))});
+    rs = db::RowSet();
     if (rows.empty()) {
         // No case: the header row alone.
         mshMultiPackage->setRows(1);

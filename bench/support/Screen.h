@@ -1,0 +1,38 @@
+#pragma once
+// What the window benchmarks measure with: the first paint of a widget, the longest turn of the
+// event loop while something loads, and the statements a piece of work runs, replayed raw.
+
+#include "db/Database.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace bench_support {
+
+// Runs the event loop until `widget` has been painted (the paint done).
+void waitForPaint(QWidget *widget);
+
+// Runs the event loop until `done` answers true; returns the longest time, in milliseconds, the
+// loop went without coming back (one turn: a batch of rows, a paint).
+double longestTurnUntil(const std::function<bool()> &done);
+
+// The statements run on a connection while a recorder lives.
+class StatementRecorder {
+public:
+    explicit StatementRecorder(db::Database &d);
+    ~StatementRecorder();
+    std::vector<std::pair<QString, db::Params>> statements() const { return m_statements; }
+
+private:
+    db::Database &m_db;
+    std::vector<std::pair<QString, db::Params>> m_statements;
+};
+
+// Runs the reading statements again straight on the connection, reading every row: the
+// database's own share of the work.
+void replay(db::Database &d, const std::vector<std::pair<QString, db::Params>> &statements);
+
+} // namespace bench_support
