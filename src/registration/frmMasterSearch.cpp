@@ -154,7 +154,9 @@ frmMasterSearch::frmMasterSearch(shell::AppState &app, QWidget *parent) : QDialo
         return col == 4 ? born.toString(QStringLiteral("MM/dd/yyyy"))
                         : QString::number(shell::CompletedYears(born, m_today));
     });
+    // Many matches come as the user scrolls to them, never all at once.
     m_loader = new ui::GridLoader(grdPatient, this);
+    m_loader->setOnDemand(true);
     connect(m_loader, &ui::GridLoader::failed, this, [this](const QString &text) {
         m_app.ui().message(ui::Ui::failureText(text), ui::Buttons::OK, ui::Icon::Information,
                            QStringLiteral("Notification"));
@@ -317,7 +319,7 @@ void frmMasterSearch::Search()
     const QString birth =
         shell::FormatDottedDate(txtBirthYear->text(), cboBirthMonth->currentText(), cboBirthDay->currentText());
     // The matches come in pages (as Patient_Data..sp_Adm_MasterPatientSearch lists them): the
-    // first screen now, the rest appended while the user reads.
+    // first screen now, more as the user scrolls down.
     m_matches = false;
     m_today = m_app.db().serverNow().date();
     m_loader->start(db::masterSearchPages(m_app.db(), txtName[0]->text(), txtName[1]->text(), txtName[2]->text(),

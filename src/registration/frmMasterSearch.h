@@ -56,7 +56,7 @@ public:
     // The birth year check; false keeps the focus in the box.
     bool ValidateBirthYear();
     bool matches() const { return m_matches; }
-    // True while found patients are still being added to the grid; finishLoading adds the rest.
+    // True while more found patients are to come as the user scrolls; finishLoading adds them all.
     bool loading() const;
     void finishLoading();
     QString genderValue() const { return m_gender; }

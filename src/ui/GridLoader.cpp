@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <algorithm>
@@ -18,11 +19,17 @@ constexpr int kMinBatchRows = 50;
 constexpr int kMaxBatchRows = 20000;
 // How long the first batch waits for the first screen's paint before it goes on anyway.
 constexpr int kPaintWaitMillis = 100;
+// On demand: the rows of one batch, and how near the last row shown the user comes to ask for it.
+constexpr int kDemandRows = 200;
+constexpr int kDemandMargin = 40;
 } // namespace
 
 GridLoader::GridLoader(FlexGrid *grid, QObject *parent) : QObject(parent), m_grid(grid)
 {
     grid->viewport()->installEventFilter(this);
+    connect(grid->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { demandIfNearTheEnd(); });
+    connect(grid->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { demandIfNearTheEnd(); });
+    connect(grid, &FlexGrid::enterCell, this, [this] { demandIfNearTheEnd(); });
 }
 
 GridLoader::~GridLoader() = default;
@@ -35,6 +42,10 @@ void GridLoader::start(std::unique_ptr<db::PagedQuery> query, int firstCol)
     if (query->atEnd())
         return;
     m_query = std::move(query);
+    if (m_onDemand) {
+        m_batchRows = kDemandRows;
+        return;
+    }
     m_batchRows = kFirstBatchRows;
     m_waitForPaint = true;
     schedule();
@@ -81,7 +92,20 @@ void GridLoader::appendBatch()
         return;
     }
     m_waitForPaint = false;
-    if (readBatch())
+    if (readBatch() && !m_onDemand)
+        schedule();
+}
+
+void GridLoader::demandIfNearTheEnd()
+{
+    if (!m_onDemand || !m_query)
+        return;
+    // Scrolled to the last screen of rows (a grid not shown is not scrolled), or the current row
+    // moved near the last row.
+    const QScrollBar *bar = m_grid->verticalScrollBar();
+    const bool scrolledDown = m_grid->isVisible() && bar->value() >= bar->maximum() - bar->pageStep();
+    const bool currentNearEnd = m_grid->Row() >= m_grid->Rows() - kDemandMargin;
+    if (scrolledDown || currentNearEnd)
         schedule();
 }
 
@@ -102,7 +126,7 @@ bool GridLoader::readBatch()
     const bool more = !m_query->atEnd();
     if (!more)
         m_query.reset();
-    if (!rows.empty()) {
+    if (!rows.empty() && !m_onDemand) {
         const double perRow = std::max<double>(double(clock.nsecsElapsed()) / 1e6, 0.05) / double(rows.size());
         m_batchRows = std::clamp(int(kBatchMillis / perRow), kMinBatchRows, kMaxBatchRows);
     }

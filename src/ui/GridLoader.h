@@ -1,9 +1,12 @@
 #pragma once
-// Loads a long list into a grid: the first screen of rows at once, the rest in batches from the
-// event loop, appended after the rows already shown. Every batch is one page of the query read
-// to its end, so no read is left open while the user works (a save on the same station is never
-// blocked by a list), and each batch is sized from the time the last one took, so no turn of the
-// event loop is held long. The first batch waits for the first screen to be painted.
+// Loads a long list into a grid: the first screen of rows at once, the rest in batches appended
+// after the rows already shown. Every batch is one page of the query read to its end, so no read
+// is left open while the user works (a save on the same station is never blocked by a list).
+//
+// By default the batches follow by themselves from the event loop, each sized from the time the
+// last one took so that no turn of the event loop is held long; the first waits for the first
+// screen to be painted. On demand, a batch is read only when the user comes near the last row
+// shown, so a search with many matches never holds more of them than the user has looked at.
 
 #include <QObject>
 #include <QString>
@@ -39,6 +42,9 @@ public:
     bool loading() const { return m_query != nullptr; }
     // Appends the rest at once.
     void finish();
+    // On demand (true) or by themselves (false, the default): how the batches after the first
+    // screen come. Set before start.
+    void setOnDemand(bool onDemand) { m_onDemand = onDemand; }
 
 signals:
     // After each batch appended.
@@ -53,6 +59,7 @@ private:
     void schedule();
     void appendBatch();
     bool readBatch();
+    void demandIfNearTheEnd();
 
     FlexGrid *m_grid;
     std::unique_ptr<db::PagedQuery> m_query;
@@ -60,6 +67,7 @@ private:
     int m_tick = 0; // only the batch scheduled last runs
     int m_batchRows = 500;
     bool m_waitForPaint = false;
+    bool m_onDemand = false;
 };
 
 } // namespace ui
