@@ -1,7 +1,7 @@
-// Opening the chart on a large hospital: from the worklist's opening (a new chart window, the
-// two numbers written) to the first paint of the filled header with the tabs enabled, for a
-// patient with 200 requests and 500 charges (target: under 15 ms at 1,000,000 patients); beside
-// it the raw time of the statements the opening runs.
+// Opening the chart on a large hospital, for a patient with 200 requests and 500 charges: a
+// patient opened from the worklist into the chart window, to the first paint of the filled
+// header with the tabs enabled (target: under 15 ms at 1,000,000 patients); the first opening of
+// a session, which creates the window; and the raw time of the statements an opening runs.
 
 #include "support/BigDatabase.h"
 #include "support/Screen.h"
@@ -15,6 +15,7 @@
 #include "ui/Ui.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -88,36 +89,45 @@ struct World {
     }
 };
 
-World &world()
+// Closed before the application ends.
+std::unique_ptr<World> &theWorld()
 {
-    static World w;
+    static std::unique_ptr<World> w;
     return w;
 }
 
-// Opens the chart for the busy admission and waits until its filled header has been painted.
-void openChart(chart::frmFinal *chart, const World &w)
+World &world()
+{
+    if (!theWorld())
+        theWorld() = std::make_unique<World>();
+    return *theWorld();
+}
+
+// Opens the chart for the busy admission and waits until its filled header has been painted;
+// the seconds from `clock` to the end of that paint.
+double openChart(chart::frmFinal *chart, const World &w, const QElapsedTimer &clock)
 {
     QEventLoop loop;
     QObject::connect(chart, &chart::frmFinal::patientLoaded, &loop, &QEventLoop::quit);
     chart->OpenPatient(w.hospNum, w.idNum);
     loop.exec();
-    bench_support::waitForPaint(chart);
+    return bench_support::secondsToPaint(clock, chart);
 }
 
-void BM_OpenChartToFirstPaint(benchmark::State &state)
+void BM_OpenChartWindowToFirstPaint(benchmark::State &state)
 {
     World &w = world();
     for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
         auto *chart = new chart::frmFinal(*w.app);
-        openChart(chart, w);
+        state.SetIterationTime(openChart(chart, w, clock));
         if (chart->txtPatient->text().trimmed().isEmpty())
             state.SkipWithError("the header was not filled");
-        state.PauseTiming();
         delete chart;
-        state.ResumeTiming();
     }
 }
-BENCHMARK(BM_OpenChartToFirstPaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenChartWindowToFirstPaint)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // The statements of one opening, run raw.
 void BM_OpenChartRaw(benchmark::State &state)
@@ -127,7 +137,9 @@ void BM_OpenChartRaw(benchmark::State &state)
     {
         auto *chart = new chart::frmFinal(*w.app);
         bench_support::StatementRecorder recorder(w.app->db());
-        openChart(chart, w);
+        QElapsedTimer clock;
+        clock.start();
+        openChart(chart, w, clock);
         statements = recorder.statements();
         delete chart;
     }
@@ -137,23 +149,32 @@ void BM_OpenChartRaw(benchmark::State &state)
 }
 BENCHMARK(BM_OpenChartRaw)->Unit(benchmark::kMillisecond);
 
-// F5 on an open chart: the patient loaded again.
-void BM_ReloadOpenChart(benchmark::State &state)
+// The worklist's road after the first opening: the chart window is there (created once per
+// session) and another patient is opened into it, to the first paint of the filled header.
+void BM_OpenPatientInChart(benchmark::State &state)
 {
     World &w = world();
     auto *chart = new chart::frmFinal(*w.app);
     QEventLoop loop;
     QObject::connect(chart, &chart::frmFinal::patientLoaded, &loop, &QEventLoop::quit);
-    chart->OpenPatient(w.hospNum, w.idNum);
-    loop.exec();
+    const QString otherId = bench_support::admissionNum(12345);
+    const QString otherHosp = w.app->db()
+                                  .scalar(QStringLiteral("SELECT HospNum FROM PATIENT_DATA..tbPatient WHERE IDNum = ?"),
+                                          {otherId})
+                                  .toString();
+    int i = 0;
     for (auto _ : state) {
-        chart->OpenPatient(w.hospNum, w.idNum);
+        // The busy admission and another patient's in turn.
+        const bool busy = i++ % 2 == 0;
+        QElapsedTimer clock;
+        clock.start();
+        chart->OpenPatient(busy ? w.hospNum : otherHosp, busy ? w.idNum : otherId);
         loop.exec();
-        bench_support::waitForPaint(chart);
+        state.SetIterationTime(bench_support::secondsToPaint(clock, chart));
     }
     delete chart;
 }
-BENCHMARK(BM_ReloadOpenChart)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenPatientInChart)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 } // namespace
 
@@ -164,5 +185,6 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    theWorld().reset();
     return 0;
 }

@@ -64,10 +64,18 @@ struct World {
     }
 };
 
+// Closed before the application ends.
+std::unique_ptr<World> &theWorld()
+{
+    static std::unique_ptr<World> w;
+    return w;
+}
+
 World &world()
 {
-    static World w;
-    return w;
+    if (!theWorld())
+        theWorld() = std::make_unique<World>();
+    return *theWorld();
 }
 
 bool validate(shell::AppState &app, int i)
@@ -110,5 +118,6 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    theWorld().reset();
     return 0;
 }

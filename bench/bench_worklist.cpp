@@ -19,6 +19,7 @@
 #include "ui/Ui.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 
 #include "support/SilentUi.h"
@@ -51,11 +52,17 @@ struct World {
     }
 };
 
+// The generated hospitals, closed before the application ends.
+std::map<bool, std::unique_ptr<World>> &worlds()
+{
+    static std::map<bool, std::unique_ptr<World>> all;
+    return all;
+}
+
 // The generated hospital (few = true: with only a hundred active registrations).
 World &world(bool few)
 {
-    static std::map<bool, std::unique_ptr<World>> worlds;
-    auto &w = worlds[few];
+    auto &w = worlds()[few];
     if (!w) {
         const bench_support::Hospital h = bench_support::hospital();
         w = std::make_unique<World>(few ? bench_support::withActive(h, kFewActive) : h);
@@ -63,20 +70,23 @@ World &world(bool few)
     return *w;
 }
 
-// Opening the window to the first paint of its first screen of rows.
+// Opening the window to the end of the first paint of its first screen of rows (the batches that
+// follow it are not counted).
 template <class Window>
 void firstPaint(benchmark::State &state, bool few)
 {
     World &w = world(few);
     int rows = 0;
     for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
         auto window = std::make_unique<Window>(*w.app);
-        window->show();
-        bench_support::waitForPaint(window->mshflexList->viewport());
+        Window *shown = window.get();
+        const double seconds = bench_support::secondsToPaint(clock, window->mshflexList->viewport(),
+                                                             [shown] { shown->show(); });
+        state.SetIterationTime(seconds);
         rows = window->mshflexList->Rows() - 1;
-        state.PauseTiming();
         window.reset();
-        state.ResumeTiming();
     }
     state.counters["rows shown"] = rows;
 }
@@ -122,11 +132,11 @@ using registration::frmCorvanePatients;
 using registration::frmSearch;
 
 void BM_WorklistFirstPaint(benchmark::State &state) { firstPaint<frmCorvanePatients>(state, false); }
-BENCHMARK(BM_WorklistFirstPaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorklistFirstPaint)->Unit(benchmark::kMillisecond)->UseManualTime();
 void BM_WorklistFirstScreenRaw(benchmark::State &state) { firstScreenRaw<frmCorvanePatients>(state, false); }
 BENCHMARK(BM_WorklistFirstScreenRaw)->Unit(benchmark::kMillisecond);
 void BM_WorklistFewActiveFirstPaint(benchmark::State &state) { firstPaint<frmCorvanePatients>(state, true); }
-BENCHMARK(BM_WorklistFewActiveFirstPaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorklistFewActiveFirstPaint)->Unit(benchmark::kMillisecond)->UseManualTime();
 void BM_WorklistFewActiveFirstScreenRaw(benchmark::State &state) { firstScreenRaw<frmCorvanePatients>(state, true); }
 BENCHMARK(BM_WorklistFewActiveFirstScreenRaw)->Unit(benchmark::kMillisecond);
 void BM_WorklistWholeList(benchmark::State &state) { wholeList<frmCorvanePatients>(state, false); }
@@ -146,7 +156,7 @@ void BM_WorklistSearchByLastName(benchmark::State &state)
 BENCHMARK(BM_WorklistSearchByLastName)->Unit(benchmark::kMillisecond);
 
 void BM_PatientListFirstPaint(benchmark::State &state) { firstPaint<frmSearch>(state, false); }
-BENCHMARK(BM_PatientListFirstPaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PatientListFirstPaint)->Unit(benchmark::kMillisecond)->UseManualTime();
 void BM_PatientListFirstScreenRaw(benchmark::State &state) { firstScreenRaw<frmSearch>(state, false); }
 BENCHMARK(BM_PatientListFirstScreenRaw)->Unit(benchmark::kMillisecond);
 void BM_PatientListWholeList(benchmark::State &state) { wholeList<frmSearch>(state, false); }
@@ -174,5 +184,6 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    worlds().clear();
     return 0;
 }

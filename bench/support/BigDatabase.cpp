@@ -16,7 +16,7 @@ namespace bench_support {
 
 namespace {
 // Bump when the generated content changes, so an old file is rebuilt.
-constexpr int kGeneratorVersion = 2;
+constexpr int kGeneratorVersion = 3;
 
 // One admission or visit in `step` is actively registered.
 int activeStep(const Hospital &h)
@@ -140,6 +140,10 @@ QString bigDatabase(const Hospital &h)
                   {QStringLiteral("I"), QStringLiteral("I"), step, step, step});
         d.execute(QString(registrations).replace(QStringLiteral("@TABLE"), QStringLiteral("PATIENT_DATA..tbOutPatient")),
                   {QStringLiteral("O"), QStringLiteral("O"), step, step, step});
+        // The demo hospital's own worklist is discharged: the active registrations are the
+        // generated ones, as many as the share says.
+        d.execute(QStringLiteral("UPDATE CLINICAL_AREA..tbKVPatient SET RecordStatus = 'D' WHERE RecordStatus = 'X' "
+                                 "AND IDNum NOT LIKE 'G%'"));
         tx.commit();
     });
     return path;

@@ -3,7 +3,8 @@
 // (100,000 unless $CORVANE_BENCH_PATIENTS says otherwise), each with one in-patient admission and
 // two out-patient visits, one admission in ten not yet discharged; every admission and visit is
 // registered in the department, a share of them active (one in thirty unless
-// $CORVANE_BENCH_ACTIVE_SHARE says otherwise), the rest discharged from the department.
+// $CORVANE_BENCH_ACTIVE_SHARE says otherwise), the rest (and the demo hospital's own worklist)
+// discharged from the department.
 // Built once per size and share and kept in the temporary folder (or in $CORVANE_BENCH_DIR);
 // later runs reuse it.
 

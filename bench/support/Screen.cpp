@@ -11,33 +11,53 @@ namespace bench_support {
 
 namespace {
 
-// Quits a loop once the watched widget's paint is over.
+// At the first paint of the watched widget, reads the clock as soon as the paint is over and
+// quits the loop.
 class PaintWatch : public QObject {
 public:
-    explicit PaintWatch(QEventLoop &loop) : m_loop(loop) {}
+    PaintWatch(const QElapsedTimer &clock, QEventLoop &loop) : m_clock(clock), m_loop(loop) {}
+    qint64 doneAt = -1;
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint)
-            QTimer::singleShot(0, &m_loop, &QEventLoop::quit);
+        if (event->type() == QEvent::Paint && !m_seen) {
+            m_seen = true;
+            QTimer::singleShot(0, &m_loop, [this] {
+                doneAt = m_clock.nsecsElapsed();
+                m_loop.quit();
+            });
+        }
         return false;
     }
 
 private:
+    const QElapsedTimer &m_clock;
     QEventLoop &m_loop;
+    bool m_seen = false;
 };
 
 } // namespace
 
-void waitForPaint(QWidget *widget)
+double secondsToPaint(const QElapsedTimer &clock, QWidget *widget, const std::function<void()> &show)
 {
     QEventLoop loop;
-    PaintWatch watch(loop);
+    PaintWatch watch(clock, loop);
     widget->installEventFilter(&watch);
-    widget->update();
+    if (show)
+        show();
+    else
+        widget->update();
     loop.exec();
     widget->removeEventFilter(&watch);
+    return double(watch.doneAt) / 1e9;
+}
+
+void waitForPaint(QWidget *widget, const std::function<void()> &show)
+{
+    QElapsedTimer clock;
+    clock.start();
+    secondsToPaint(clock, widget, show);
 }
 
 double longestTurnUntil(const std::function<bool()> &done)

@@ -4,6 +4,7 @@
 
 #include "db/Database.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include <functional>
@@ -12,8 +13,12 @@
 
 namespace bench_support {
 
-// Runs the event loop until `widget` has been painted (the paint done).
-void waitForPaint(QWidget *widget);
+// Runs `show` (a repaint when empty), then the event loop until `widget` has been painted;
+// returns the seconds `clock` shows once that paint is done (before any later work the loop
+// would go on to).
+double secondsToPaint(const QElapsedTimer &clock, QWidget *widget, const std::function<void()> &show = {});
+// The same, the time left out.
+void waitForPaint(QWidget *widget, const std::function<void()> &show = {});
 
 // Runs the event loop until `done` answers true; returns the longest time, in milliseconds, the
 // loop went without coming back (one turn: a batch of rows, a paint).
