@@ -76,7 +76,6 @@ template <class Window>
 void firstPaint(benchmark::State &state, bool few)
 {
     World &w = world(few);
-    int rows = 0;
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
@@ -85,10 +84,8 @@ void firstPaint(benchmark::State &state, bool few)
         const double seconds = bench_support::secondsToPaint(clock, window->mshflexList->viewport(),
                                                              [shown] { shown->show(); });
         state.SetIterationTime(seconds);
-        rows = window->mshflexList->Rows() - 1;
         window.reset();
     }
-    state.counters["rows shown"] = rows;
 }
 
 // The statements of the first screen, run raw.
@@ -107,25 +104,30 @@ void firstScreenRaw(benchmark::State &state, bool few)
     state.counters["statements"] = double(statements.size());
 }
 
-// The whole list, shown, loading from the event loop: the time and the longest turn.
+// The whole list, shown, loading from the event loop: the time and the longest turn. Three runs.
 template <class Window>
 void wholeList(benchmark::State &state, bool few)
 {
     World &w = world(few);
-    double longest = 0;
+    bench_support::Turns longest;
     int rows = 0;
     for (auto _ : state) {
         auto window = std::make_unique<Window>(*w.app);
         window->show();
         Window *shown = window.get();
-        longest = std::max(longest, bench_support::longestTurnUntil([shown] { return !shown->loading(); }));
+        const bench_support::Turns turns = bench_support::longestTurnUntil([shown] { return !shown->loading(); });
+        longest.longest = std::max(longest.longest, turns.longest);
+        longest.longestCpu = std::max(longest.longestCpu, turns.longestCpu);
+        longest.p99 = std::max(longest.p99, turns.p99);
         rows = window->mshflexList->Rows() - 1;
         state.PauseTiming();
         window.reset();
         state.ResumeTiming();
     }
     state.counters["rows"] = rows;
-    state.counters["longest turn ms"] = longest;
+    state.counters["longest turn ms"] = longest.longest;
+    state.counters["longest turn cpu ms"] = longest.longestCpu;
+    state.counters["p99 turn ms"] = longest.p99;
 }
 
 using registration::frmCorvanePatients;

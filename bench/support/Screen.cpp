@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+#include <time.h>
+
 namespace bench_support {
 
 namespace {
@@ -60,24 +62,41 @@ void waitForPaint(QWidget *widget, const std::function<void()> &show)
     secondsToPaint(clock, widget, show);
 }
 
-double longestTurnUntil(const std::function<bool()> &done)
+namespace {
+qint64 threadCpuNanoseconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+} // namespace
+
+Turns longestTurnUntil(const std::function<bool()> &done)
 {
     QEventLoop loop;
     QElapsedTimer clock;
     qint64 last = 0, longest = 0;
+    qint64 lastCpu = threadCpuNanoseconds(), longestCpu = 0;
+    std::vector<qint64> turns;
     QTimer beat; // fires on every turn of the loop
     beat.setInterval(0);
     QObject::connect(&beat, &QTimer::timeout, &loop, [&] {
         const qint64 now = clock.nsecsElapsed();
+        const qint64 cpu = threadCpuNanoseconds();
         longest = std::max(longest, now - last);
+        turns.push_back(now - last);
+        longestCpu = std::max(longestCpu, cpu - lastCpu);
         last = now;
+        lastCpu = cpu;
         if (done())
             loop.quit();
     });
     clock.start();
     beat.start();
     loop.exec();
-    return double(longest) / 1e6;
+    std::sort(turns.begin(), turns.end());
+    const double p99 = turns.empty() ? 0 : double(turns[turns.size() * 99 / 100]) / 1e6;
+    return {double(longest) / 1e6, double(longestCpu) / 1e6, p99};
 }
 
 StatementRecorder::StatementRecorder(db::Database &d) : m_db(d)

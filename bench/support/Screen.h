@@ -20,9 +20,15 @@ double secondsToPaint(const QElapsedTimer &clock, QWidget *widget, const std::fu
 // The same, the time left out.
 void waitForPaint(QWidget *widget, const std::function<void()> &show = {});
 
-// Runs the event loop until `done` answers true; returns the longest time, in milliseconds, the
-// loop went without coming back (one turn: a batch of rows, a paint).
-double longestTurnUntil(const std::function<bool()> &done);
+// Runs the event loop until `done` answers true; the longest time, in milliseconds, the loop went
+// without coming back (one turn: a batch of rows, a paint), on the clock and in the processor
+// time of this thread (what the turn itself cost, whatever else the machine ran meanwhile).
+struct Turns {
+    double longest = 0;
+    double longestCpu = 0;
+    double p99 = 0; // 99 turns in 100 took no longer than this
+};
+Turns longestTurnUntil(const std::function<bool()> &done);
 
 // The statements run on a connection while a recorder lives.
 class StatementRecorder {

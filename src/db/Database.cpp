@@ -341,6 +341,10 @@ std::unique_ptr<Database> Database::open(const QString &path, bool create,
         if (!hasMeta && tables > 0)
             throw DbError(QStringLiteral("not a Corvane database"));
         d->execute(QStringLiteral("PRAGMA synchronous=NORMAL"));
+        // 16 MB of pages (the default is 2 MB): the inner pages of the big tables and their
+        // indexes stay in memory, so a look-up in a hospital of a million patients reads one or
+        // two pages from the file instead of five.
+        d->execute(QStringLiteral("PRAGMA cache_size=-16384"));
         d->initialise(!hasMeta, migrationList);
     } catch (const DbError &e) {
         throw DbError(QStringLiteral("The file %1 is not a usable Corvane database: %2").arg(d->m_path, e.text()));

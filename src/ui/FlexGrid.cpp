@@ -310,9 +310,8 @@ public:
             return;
         const int first = int(rows.size());
         beginInsertRows({}, first, first + int(more.size()) - 1);
-        rows.reserve(rows.size() + more.size());
-        for (Row &r : more)
-            rows.push_back(std::move(r));
+        // The vector grows by its own steps: the rows already there move only now and then.
+        rows.insert(rows.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
         endInsertRows();
     }
     void allChanged()

@@ -14,7 +14,7 @@ namespace ui {
 
 namespace {
 // The first batch after the first screen, before any batch has been timed.
-constexpr int kFirstBatchRows = 500;
+constexpr int kFirstBatchRows = 200;
 constexpr int kMinBatchRows = 50;
 constexpr int kMaxBatchRows = 20000;
 // How long the first batch waits for the first screen's paint before it goes on anyway.
@@ -42,6 +42,7 @@ void GridLoader::start(std::unique_ptr<db::PagedQuery> query, int firstCol)
     if (query->atEnd())
         return;
     m_query = std::move(query);
+    m_msPerRow = 0;
     if (m_onDemand) {
         m_batchRows = kDemandRows;
         return;
@@ -127,8 +128,11 @@ bool GridLoader::readBatch()
     if (!more)
         m_query.reset();
     if (!rows.empty() && !m_onDemand) {
+        // The time a row takes, smoothed over the batches (pages from the file's cache and pages
+        // from the disk take unequal times); a batch at most doubles the last one.
         const double perRow = std::max<double>(double(clock.nsecsElapsed()) / 1e6, 0.05) / double(rows.size());
-        m_batchRows = std::clamp(int(kBatchMillis / perRow), kMinBatchRows, kMaxBatchRows);
+        m_msPerRow = m_msPerRow > 0 ? (m_msPerRow + perRow) / 2 : perRow;
+        m_batchRows = std::clamp(int(kBatchMillis / m_msPerRow), kMinBatchRows, std::min(kMaxBatchRows, 2 * m_batchRows));
     }
     emit rowsAdded();
     return more;

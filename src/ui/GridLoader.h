@@ -65,7 +65,8 @@ private:
     std::unique_ptr<db::PagedQuery> m_query;
     int m_firstCol = -1;
     int m_tick = 0; // only the batch scheduled last runs
-    int m_batchRows = 500;
+    int m_batchRows = 0;
+    double m_msPerRow = 0; // the time a row took in the batches so far
     bool m_waitForPaint = false;
     bool m_onDemand = false;
 };
