@@ -1,7 +1,7 @@
 #include "registration/frmCorvanePatients.h"
 
 #include "components/Calvento/clsPatientSearch.h"
-#include "db/PatientLists.h"
+#include "registration/RegistrationLookups.h"
 #include "registration/pctMultiPackage.h"
 #include "shell/AppState.h"
 #include "ui/FlexGrid.h"
@@ -95,7 +95,7 @@ frmCorvanePatients::~frmCorvanePatients() = default;
 
 std::unique_ptr<db::PagedQuery> frmCorvanePatients::openList()
 {
-    return db::worklistPages(m_app.db(), txtSearch[0]->text(), txtSearch[1]->text(), txtSearch[2]->text());
+    return WorklistPages(m_app.db(), txtSearch[0]->text(), txtSearch[1]->text(), txtSearch[2]->text());
 }
 
 void frmCorvanePatients::beforeSearch()

@@ -1,6 +1,6 @@
 #include "registration/frmSearch.h"
 
-#include "db/PatientLists.h"
+#include "registration/RegistrationLookups.h"
 #include "registration/pctMultiPackage.h"
 #include "shell/AppState.h"
 #include "shell/PatientLookups.h"
@@ -63,8 +63,8 @@ std::unique_ptr<db::PagedQuery> frmSearch::openList()
 {
     const bool inPatients = optPatientType0->isChecked();
     m_app.PatientType = inPatients ? QStringLiteral("I") : QStringLiteral("O");
-    return db::hospitalListPages(m_app.db(), !inPatients, txtSearch[0]->text(), txtSearch[1]->text(),
-                                 txtSearch[2]->text());
+    return HospitalPatientPages(m_app.db(), inPatients, txtSearch[0]->text(), txtSearch[1]->text(),
+                                txtSearch[2]->text());
 }
 
 void frmSearch::patientTypeClicked()

@@ -1,6 +1,7 @@
 #include "registration/pctMultiPackage.h"
 
 #include "db/Database.h"
+#include "registration/RegistrationLookups.h"
 #include "shell/AppState.h"
 #include "shell/ReportRunner.h"
 #include "ui/FlexGrid.h"
@@ -74,17 +75,10 @@ void pctMultiPackage::ShowMultiPackageSelection()
     mshMultiPackage->setColAlignment(1, Qt::AlignLeft | Qt::AlignVCenter);
     mshMultiPackage->setVisible(true);
 
-    // The cases with their package names (as GetOtherRevenueName names them), in one read.
-    db::RowSet rs = m_app.db().query(
-        QStringLiteral("SELECT (SELECT O.OTHERREVENUE FROM BUILD_FILE..TBCOOTHERREVENUE O WHERE O.OTHERSECTIONID = ? "
-                       "AND O.OTHERREVENUEID = L.PackageID LIMIT 1) AS Package, L.RefNum FROM "
-                       "(SELECT DISTINCT PackageID, RefNum FROM CLINICAL_AREA..tbCorvaneLogbook "
-                       "WHERE IDNum = ? AND RecordStatus = 'X' AND COALESCE(PackageID, '') <> '') L"),
-        {m_app.Parameters.MainRevenueID(), m_idNum.trimmed()});
+    // The cases with their package names, in one read.
     std::vector<QStringList> rows;
-    while (rs.next())
-        rows.push_back({rs.text(QStringLiteral("Package")), rs.text(QStringLiteral("RefNum"))});
-    rs = db::RowSet();
+    for (const auto &[package, refNum] : PatientCases(m_app.db(), m_app.Parameters.MainRevenueID(), m_idNum))
+        rows.push_back({package, refNum});
     if (rows.empty()) {
         // No case: the header row alone.
         mshMultiPackage->setRows(1);
