@@ -1,6 +1,7 @@
 #include "registration/PatientListWindow.h"
 
 #include "shell/AppState.h"
+#include "ui/ActionGuard.h"
 #include "ui/FlexGrid.h"
 #include "ui/Formats.h"
 #include "ui/GridLoader.h"
@@ -197,11 +198,13 @@ void PatientListWindow::LayoutGrid()
 
 void PatientListWindow::Search()
 {
-    beforeSearch();
-    m_app.SelectedHospNum.clear();
-    m_app.SelectedIDNum.clear();
-    LoadList();
-    m_app.SelectedListRow = 1;
+    ui::guardAction(m_app.ui(), [this] {
+        beforeSearch();
+        m_app.SelectedHospNum.clear();
+        m_app.SelectedIDNum.clear();
+        LoadList();
+        m_app.SelectedListRow = 1;
+    });
 }
 
 // What the rows show, made when they are painted or read: the three dates in the client's

@@ -10,7 +10,7 @@
 #include "shell/ExamLookups.h"
 #include "shell/PatientLookups.h"
 #include "shell/frmTransaction_UserValidation.h"
-#include "ui/Ui.h"
+#include "ui/ActionGuard.h"
 
 namespace registration {
 
@@ -19,18 +19,9 @@ const QString kNotification = QStringLiteral("Notification");
 const QString kConfirmation = QStringLiteral("Confirmation");
 } // namespace
 
-void frmCorvanePatients::runAction(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const db::DbError &e) {
-        m_app.ui().message(ui::Ui::failureText(e.text()), ui::Buttons::OK, ui::Icon::Information, kNotification);
-    }
-}
-
 void frmCorvanePatients::EditRegistration()
 {
-    runAction([this] {
+    ui::guardAction(m_app.ui(), [this] {
         if (currentRowBlank()) {
             m_app.ui().message(QStringLiteral("Please select patient to edit."), ui::Buttons::OK, ui::Icon::Information,
                                QStringLiteral("Message"));
@@ -51,7 +42,7 @@ void frmCorvanePatients::EditRegistration()
 
 void frmCorvanePatients::RevokeRegistration()
 {
-    runAction([this] {
+    ui::guardAction(m_app.ui(), [this] {
         shell::AppState &a = m_app;
         if (currentRowBlank()) {
             a.ui().message(QStringLiteral("Please select patient to revoke."), ui::Buttons::OK, ui::Icon::Information,
@@ -84,7 +75,7 @@ void frmCorvanePatients::RevokeRegistration()
 
 void frmCorvanePatients::TagForAdmission()
 {
-    runAction([this] {
+    ui::guardAction(m_app.ui(), [this] {
         shell::AppState &a = m_app;
         if (currentRowBlank()) {
             a.ui().message(QStringLiteral("Please select patient to tag for admission."), ui::Buttons::OK,
@@ -112,7 +103,7 @@ void frmCorvanePatients::TagForAdmission()
 
 void frmCorvanePatients::DischargeFromCorvane()
 {
-    runAction([this] {
+    ui::guardAction(m_app.ui(), [this] {
         shell::AppState &a = m_app;
         if (currentRowBlank()) {
             a.ui().message(QStringLiteral("Please select patient to discharge from Corvane."), ui::Buttons::OK,

@@ -22,8 +22,8 @@
 #include "shell/PatientLookups.h"
 #include "shell/modHelpers.h"
 #include "shell/modLogs.h"
+#include "ui/ActionGuard.h"
 #include "ui/Formats.h"
-#include "ui/Ui.h"
 #include "ui/agent/Agent.h"
 
 #include <QApplication>
@@ -528,7 +528,7 @@ void mdiCorvaneMenu::RequestPoll()
 
 void mdiCorvaneMenu::cmdRequests_Click()
 {
-    try {
+    ui::guardAction(m_app.ui(), [this] {
         if (HasPendingRequests(m_app)) {
             if (OpenCommunicationFile)
                 OpenCommunicationFile(*this);
@@ -537,10 +537,7 @@ void mdiCorvaneMenu::cmdRequests_Click()
                                QStringLiteral("Notification"));
             cmdRequests->hide();
         }
-    } catch (const db::DbError &e) {
-        m_app.ui().message(ui::Ui::failureText(e.text()), ui::Buttons::OK, ui::Icon::Information,
-                           QStringLiteral("Notification"));
-    }
+    });
     RequestPoll();
 }
 
@@ -590,9 +587,11 @@ void mdiCorvaneMenu::mnuListDischargeNotice_Click()
 {
     Agent1->Stop();
     Agent1->Hide();
-    QString idNum;
-    if (OpenDischargeNoticeList && OpenDischargeNoticeList(*this, idNum) && OpenDischargeClearance)
-        OpenDischargeClearance(*this, idNum);
+    ui::guardAction(m_app.ui(), [this] {
+        QString idNum;
+        if (OpenDischargeNoticeList && OpenDischargeNoticeList(*this, idNum) && OpenDischargeClearance)
+            OpenDischargeClearance(*this, idNum);
+    });
     NoticePoll();
 }
 
