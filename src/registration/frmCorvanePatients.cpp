@@ -99,7 +99,8 @@ frmCorvanePatients::~frmCorvanePatients() = default;
 
 std::unique_ptr<db::PagedQuery> frmCorvanePatients::openList()
 {
-    return WorklistPages(m_app.db(), txtSearch[0]->text(), txtSearch[1]->text(), txtSearch[2]->text());
+    return WorklistPages(m_app.db(), txtSearch[LastNameBox]->text(), txtSearch[HospitalNumberBox]->text(),
+                         txtSearch[AdmissionNumberBox]->text());
 }
 
 void frmCorvanePatients::beforeSearch()

@@ -6,6 +6,7 @@
 #include "shell/ReportRunner.h"
 #include "ui/ActionGuard.h"
 #include "ui/FlexGrid.h"
+#include "ui/Widgets.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,9 +34,7 @@ pctMultiPackage::pctMultiPackage(shell::AppState &app, QWidget *parent) : QFrame
     setAutoFillBackground(true);
     auto *layout = new QVBoxLayout(this);
     auto *heading = new QLabel(QStringLiteral("Please select case from the list below:"), this);
-    QFont f = heading->font();
-    f.setBold(true);
-    heading->setFont(f);
+    ui::setBold(heading);
     layout->addWidget(heading);
     mshMultiPackage = new ui::FlexGrid(this);
     mshMultiPackage->setObjectName(QStringLiteral("mshMultiPackage"));

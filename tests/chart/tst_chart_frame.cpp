@@ -3,6 +3,7 @@
 
 #include "chart/ChartTestSupport.h"
 #include "components/Calvento/clsPatientSearch.h"
+#include "shell/MainWindowHooks.h"
 #include "ui/report/ReportDocument.h"
 
 #include <QApplication>
@@ -300,7 +301,7 @@ private slots:
             ++sent;
             QCOMPARE(c.tabSSTab1->currentIndex(), 0);
         };
-        chart->BackToPatientList = [&](chart::frmFinal &) { ++back; };
+        f.app->hooks().set(shell::hooks::BackToPatientList, [&] { ++back; });
         chart->UnloadCheckLists = [&](chart::frmFinal &) { ++checkLists; };
         f.ui.onDialog("frmMessage", [sendAnswer](QDialog &d) {
             d.findChild<QPushButton *>(sendAnswer ? "cmdOption(0)" : "cmdOption(1)")->click();

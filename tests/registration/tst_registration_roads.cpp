@@ -1,7 +1,7 @@
 // The registration windows as the main window and the worklist reach them.
 
-#include "app/Navigator.h"
 #include "db/Database.h"
+#include "registration/RegistrationWindows.h"
 #include "registration/frmCorvanePatients.h"
 #include "registration/frmMasterSearch.h"
 #include "registration/frmRegistration.h"
@@ -50,10 +50,9 @@ void settle()
 struct Main {
     Fixture f;
     shell::mdiCorvaneMenu main{*f.app};
-    app::Navigator nav{*f.app, main};
+    registration::RegistrationWindows &windows = registration::installRegistrationWindows(*f.app, main);
     Main()
     {
-        nav.wire();
         f.ui.onDialog("frmReportMedicationsheet", [](QDialog &v) { v.close(); });
         f.ui.onDialog("frmRegistration", [](QDialog &d) { completeAndSave(static_cast<frmRegistration &>(d)); });
     }
@@ -68,7 +67,7 @@ private slots:
     void patientListRegistrationClosesTheList()
     {
         Main m;
-        QPointer<registration::frmSearch> list = &m.nav.patientList();
+        QPointer<registration::frmSearch> list = &m.windows.patientList();
         list->finishLoading();
         const ui::FlexGrid &g = *list->mshflexList;
         int row = -1;
@@ -93,7 +92,7 @@ private slots:
     void masterSearchNewPatientClosesTheList()
     {
         Main m;
-        QPointer<registration::frmSearch> list = &m.nav.patientList();
+        QPointer<registration::frmSearch> list = &m.windows.patientList();
         m.f.ui.onDialog("frmMasterSearch", [](QDialog &d) {
             auto &s = static_cast<registration::frmMasterSearch &>(d);
             s.txtName[0]->setText("NEWCOMB");
@@ -117,8 +116,8 @@ private slots:
     void worklistEditClosesThePatientList()
     {
         Main m;
-        QPointer<registration::frmSearch> list = &m.nav.patientList();
-        registration::frmCorvanePatients &w = m.nav.worklist();
+        QPointer<registration::frmSearch> list = &m.windows.patientList();
+        registration::frmCorvanePatients &w = m.windows.worklist();
         QFocusEvent focus(QEvent::FocusIn, Qt::OtherFocusReason);
         QApplication::sendEvent(w.txtSearch[2], &focus);
         w.txtSearch[2]->setText("2026-001203");
@@ -137,14 +136,15 @@ private slots:
         m.main.mnuAdmission->trigger();
         QCOMPARE(m.f.ui.dialogsShown, QStringList{"frmListERAdmission"});
 
-        registration::frmCorvanePatients &w = m.nav.worklist();
+        registration::frmCorvanePatients &w = m.windows.worklist();
         w.finishLoading();
         w.lblRegister->click();
-        QVERIFY(m.nav.patientList().isVisible());
+        QVERIFY(m.windows.patientList().isVisible());
 
         m.f.ui.onDialog("frmInfo", [](QDialog &d) { d.accept(); });
         m.f.app->SelectedListRow = 1;
-        m.main.OpenPersonalInfo(m.main);
+        m.main.mnuInfo->setEnabled(true);
+        m.main.mnuInfo->trigger();
         QCOMPARE(m.f.ui.dialogsShown.last(), QString("frmInfo"));
     }
 };

@@ -520,6 +520,11 @@ private slots:
         shell::frmReport prompt(*f.app);
         prompt.setWindowTitle("Enter Report Date for Corvane Census Report");
         QCOMPARE(f.app->ui().exec(prompt), result);
+        QCOMPARE(prompt.dates().has_value(), !dateFrom.isEmpty());
+        if (prompt.dates()) {
+            QCOMPARE(prompt.dates()->from, dateFrom);
+            QCOMPARE(prompt.dates()->to, dateTo);
+        }
         QCOMPARE(f.app->ReportDateFrom, dateFrom);
         QCOMPARE(f.app->ReportDateTo, dateTo);
         QCOMPARE(f.ui.texts(), messages);
@@ -537,6 +542,7 @@ private slots:
         });
         shell::frmReport prompt(*f.app);
         QCOMPARE(f.app->ui().exec(prompt), int(QDialog::Rejected));
+        QVERIFY(!prompt.dates());
         QVERIFY(f.app->ReportDateFrom.isEmpty());
         QVERIFY(f.app->ReportDateTo.isEmpty());
         QVERIFY(f.ui.messages.isEmpty());
