@@ -36,6 +36,10 @@ public:
 
     const Definition &definition() const { return m_def; }
     QString path() const { return m_path; }
+    // The printed title, its placeholders filled by the last rendering (before it: the title
+    // as written, or the file's name when the title has placeholders or is empty). PDF files
+    // and print jobs carry it as their title.
+    QString title() const;
 
     // The two heading texts printed at the top of the first page.
     QString HospitalName;
@@ -75,6 +79,7 @@ private:
     QString m_html;
     QDateTime m_printedAt;
     QList<GroupMark> m_marks;
+    QString m_title;
 };
 
 } // namespace ui::report
