@@ -4,6 +4,7 @@
 #include "shell/AppState.h"
 #include "shell/PriceLookups.h"
 #include "shell/ReportRunner.h"
+#include "ui/Fit.h"
 #include "ui/FlexGrid.h"
 #include "ui/Ui.h"
 
@@ -90,6 +91,7 @@ void pctMultiPackage::ShowMultiPackageSelection()
     } else {
         mshMultiPackage->fill(rows, 1);
         mshMultiPackage->setRowCol(1, 1);
+        ui::widenColumnsToValues(mshMultiPackage); // a case reference is never cut
     }
 }
 
