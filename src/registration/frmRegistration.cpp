@@ -786,6 +786,18 @@ void frmRegistration::writeMaster2(bool insert)
           QVariantList{m_hospNum} + values);
 }
 
+void frmRegistration::writeDiagnosis(bool inPatient)
+{
+    // The admitting diagnosis box is the visit's chief complaints, on every road: the history
+    // record of an existing admission or visit is updated, a new visit's is created.
+    const QString table = inPatient ? QStringLiteral("Patient_data..tbPatientHistory")
+                                    : QStringLiteral("Patient_data..tbOutpatientHistory");
+    const QString text = txtChiefComplain->toPlainText();
+    if (m_app.db().execute(QStringLiteral("UPDATE %1 SET ChiefComplaints = ? WHERE IDNum = ?").arg(table),
+                           {text, m_idNum}) == 0)
+        write(QStringLiteral("INSERT INTO %1 (IDNum, ChiefComplaints) VALUES (?, ?)").arg(table), {m_idNum, text});
+}
+
 bool frmRegistration::SaveRegistration()
 {
     m_failure.clear();
@@ -871,15 +883,11 @@ bool frmRegistration::SaveRegistration()
                     }
                     writeMaster(newPatient);
                     writeMaster2(newPatient);
-                    if (newPatient) {
-                        if (accountBox == Marker())
-                            write(QStringLiteral("UPDATE Patient_data..tbOutPatient SET AccountNum = ? WHERE IDNum = ?"),
-                                  {m_hospNum, m_idNum});
-                        write(QStringLiteral("INSERT INTO Patient_data..tbOutpatientHistory (IDNum, ChiefComplaints) "
-                                             "VALUES (?, ?)"),
-                              {m_idNum, txtChiefComplain->toPlainText()});
-                    }
+                    if (newPatient && accountBox == Marker())
+                        write(QStringLiteral("UPDATE Patient_data..tbOutPatient SET AccountNum = ? WHERE IDNum = ?"),
+                              {m_hospNum, m_idNum});
                 }
+                writeDiagnosis(inPatient);
                 d.call(QStringLiteral("CLINICAL_AREA..KVSavetbKVPatient"),
                        {m_hospNum, m_idNum, m_kvNum, QStringLiteral("X"),
                         accountBox == Marker() ? m_hospNum : accountBox, doctor, m_app.PatientType, QString(), user});

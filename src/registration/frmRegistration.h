@@ -138,6 +138,7 @@ private:
     void write(const QString &sql, const QVariantList &params);
     void writeMaster(bool insert);
     void writeMaster2(bool insert);
+    void writeDiagnosis(bool inPatient);
     bool printForm();
 
     bool m_loaded = false;
