@@ -21,9 +21,16 @@ public:
     QDateEdit *dtpTo() const { return m_to; }
     // The latest date both pickers allow.
     void setMaxDate(const QDate &date);
+    // The width a window needs to show this caption whole in its title bar.
+    static int captionWidth(const QString &caption);
+
+protected:
+    void changeEvent(QEvent *event) override;
 
 private:
     void cmdOption_Click(int index);
+    // Wide enough for the caption, centred on the screen.
+    void fitCaption();
 
     AppState &m_app;
     QDateEdit *m_from;
