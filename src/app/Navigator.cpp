@@ -11,14 +11,13 @@
 #include "registration/frmRegistration.h"
 #include "registration/frmSearch.h"
 #include "shell/AppState.h"
+#include "shell/ChildWindows.h"
 #include "shell/frmControlPanel.h"
 #include "shell/mdiCorvaneMenu.h"
 #include "ui/FlexGrid.h"
 #include "ui/Ui.h"
 
 #include <QAction>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QTimer>
 
@@ -26,26 +25,7 @@ namespace app {
 
 Navigator::Navigator(shell::AppState &app, shell::mdiCorvaneMenu &mainWindow) : m_app(app), m_main(mainWindow) {}
 
-void Navigator::showChild(QWidget *window)
-{
-    QMdiArea *area = m_app.MdiArea;
-    if (!area) {
-        window->show();
-        window->raise();
-        return;
-    }
-    QMdiSubWindow *sub = nullptr;
-    const auto children = area->subWindowList();
-    for (QMdiSubWindow *s : children)
-        if (s->widget() == window)
-            sub = s;
-    if (!sub) {
-        sub = area->addSubWindow(window);
-        sub->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    area->setActiveSubWindow(sub);
-    sub->showMaximized();
-}
+void Navigator::showChild(QWidget *window) { shell::ShowChild(m_app, window); }
 
 registration::frmCorvanePatients &Navigator::worklist()
 {
@@ -73,8 +53,7 @@ chart::frmFinal &Navigator::chart()
         m_chart = new chart::frmFinal(m_app);
         m_chart->setAttribute(Qt::WA_DeleteOnClose);
         m_chart->BackToPatientList = [this](chart::frmFinal &) {
-            if (m_patientList)
-                m_patientList->close();
+            closePatientList();
             if (m_worklist) {
                 showChild(m_worklist);
                 m_worklist->mshflexList->setFocus();
@@ -117,9 +96,18 @@ void Navigator::wireWorklist(registration::frmCorvanePatients &w)
 
 void Navigator::closePatientList()
 {
-    // The list is deleted once control is back in the event loop, after the dialogs above it.
-    if (m_patientList)
-        m_patientList->close();
+    // The list and its frame are deleted once control is back in the event loop, after the
+    // dialogs above it.
+    shell::CloseChild(m_patientList);
+}
+
+void Navigator::showSavedRegistration(const QString &idNum)
+{
+    // The worklist, read again, with the saved registration as its current row.
+    registration::frmCorvanePatients &w = worklist();
+    showChild(&w);
+    w.Search();
+    w.selectAdmission(idNum);
 }
 
 void Navigator::wirePatientList(registration::frmSearch &w)
@@ -134,23 +122,31 @@ void Navigator::wirePatientList(registration::frmSearch &w)
         dialog.Pno = hospNum;
         dialog.IDNo = idNum;
         dialog.Load();
-        // A saved registration closes the patient list too.
-        if (m_app.ui().exec(dialog) == QDialog::Accepted)
+        // A saved registration closes the patient list too and shows on the worklist.
+        if (m_app.ui().exec(dialog) == QDialog::Accepted) {
             closePatientList();
+            showSavedRegistration(dialog.SavedIDNum());
+        }
     };
     // "New Registration": the master search, modal; a registration saved from it closes the
     // patient list once the search has closed.
     w.OpenMasterSearch = [this, &w] {
         bool saved = false;
+        QString savedIdNum;
         registration::frmMasterSearch search(m_app, &w);
-        search.CreateRegistration = [this, &w, &saved] {
+        search.CreateRegistration = [this, &w, &saved, &savedIdNum] {
             auto dialog = std::make_unique<registration::frmRegistration>(m_app, &w);
-            dialog->Saved = [&saved] { saved = true; };
+            dialog->Saved = [&saved, &savedIdNum, d = dialog.get()] {
+                saved = true;
+                savedIdNum = d->SavedIDNum();
+            };
             return dialog;
         };
         m_app.ui().exec(search);
-        if (saved)
+        if (saved) {
             closePatientList();
+            showSavedRegistration(savedIdNum);
+        }
     };
     wirePatientMenus(w);
 }

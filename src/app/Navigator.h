@@ -41,6 +41,8 @@ private:
     void wirePatientList(registration::frmSearch &w);
     void wireDischargeNotices();
     void closePatientList();
+    // After a registration is saved: the worklist in front, refreshed, on that registration.
+    void showSavedRegistration(const QString &idNum);
 
     shell::AppState &m_app;
     shell::mdiCorvaneMenu &m_main;

@@ -29,6 +29,7 @@ void frmCorvanePatients::runAction(const std::function<void()> &action)
 
 void frmCorvanePatients::EditRegistration()
 {
+    const QString edited = m_app.SelectedIDNum;
     runAction([this] {
         if (currentRowBlank()) {
             m_app.ui().message(QStringLiteral("Please select patient to edit."), ui::Buttons::OK, ui::Icon::Information,
@@ -46,6 +47,7 @@ void frmCorvanePatients::EditRegistration()
         }
     });
     Search();
+    selectAdmission(edited); // the list stays on the patient just edited
 }
 
 void frmCorvanePatients::RevokeRegistration()
