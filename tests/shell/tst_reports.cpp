@@ -246,6 +246,7 @@ private slots:
                                                                   << false;
         QTest::newRow("texts give back the room") << "c = Code | 2 | text\nd = Done | 5 | datetime\nt = Text | 93\n"
                                                   << false;
+        QTest::newRow("a date-time in a narrow text column") << "c = Code | 60 | text\nd = Done | 5 | text\n" << false;
         QTest::newRow("more than a page of dates") << QString("d = D | 10 | datetime\n").repeated(12) << true;
     }
     void columnsWidenToTheirWidestValue()
@@ -256,7 +257,7 @@ private slots:
         QFile out(dir.filePath("Narrow.rpt"));
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write("[report]\ntitle = NARROW\n[query]\nsql = SELECT 'KV-0000201-ADMINISTRATOR' AS c, "
-                  "'2026-12-14 10:00:00' AS d, 'a text that may wrap at its blanks' AS t\n[columns]\n");
+                  "'12/14/2026 10:00:00 AM' AS d, 'a text that may wrap at its blanks' AS t\n[columns]\n");
         out.write(columns.toUtf8());
         out.close();
         Fixture f;

@@ -267,7 +267,8 @@ private:
 // inch), and a point to spare.
 constexpr double kCellRoom = 2 * 3 * 72.0 / 96 + 1;
 
-// Texts that are never broken across lines: dates, times and numbers.
+// Columns whose texts are never broken across lines: dates, times and numbers. (A text column's
+// value that is a date, a time or a number is kept whole too: isWholeValue.)
 bool keptWhole(FieldFormat f) { return f != FieldFormat::Text; }
 
 // The columns' widths in per cent of the page width: as the file gives them (columns without a
@@ -290,7 +291,7 @@ std::vector<double> fitWidths(const Definition &def, const std::vector<std::vect
         const Column &c = def.columns[i];
         double w = m.widestWord(c.heading, true);
         for (const std::vector<QString> &row : cells)
-            w = std::max(w, keptWhole(c.format) ? m.width(row[i]) : m.widestWord(row[i]));
+            w = std::max(w, keptWhole(c.format) || isWholeValue(row[i]) ? m.width(row[i]) : m.widestWord(row[i]));
         w = std::max(w, m.width(totals[i], true));
         need[i] = (w + kCellRoom) * 100 / pageWidth;
         width[i] = std::max(c.width > 0 ? double(c.width) : share, need[i]);
@@ -327,10 +328,11 @@ QString headingBlock(const Definition &def, const FillFn &fill, double pageWidth
         if (i % cols == 0)
             h += QStringLiteral("<tr>");
         const double labelWidth = (label[i % cols] + kCellRoom) * 100 / pageWidth;
+        const QString value = fill(def.heading[i].value);
         h += QStringLiteral("<td width=\"%1\" style=\"font-weight:bold; white-space:nowrap;\">%2:</td>"
-                            "<td width=\"%3\">%4</td>")
+                            "<td width=\"%3\"%4>%5</td>")
                  .arg(percent(labelWidth), esc(def.heading[i].label), percent(100.0 / cols - labelWidth),
-                      esc(fill(def.heading[i].value)));
+                      isWholeValue(value) ? QStringLiteral(" style=\"white-space:nowrap;\"") : QString(), esc(value));
         if (i % cols == cols - 1 || i == def.heading.size() - 1)
             h += QStringLiteral("</tr>");
     }
@@ -350,6 +352,13 @@ QString cellAlign(const Column &c)
 }
 
 } // namespace
+
+bool isWholeValue(const QString &text)
+{
+    static const QRegularExpression whole(QStringLiteral(
+        "^(\\d{1,2}/\\d{1,2}/\\d{4}([ \\x{00A0}]\\d{1,2}:\\d{2}(:\\d{2})?([ \\x{00A0}]?[AP]M)?)?|-?[\\d,]+(\\.\\d+)?)$"));
+    return whole.match(text.trimmed()).hasMatch();
+}
 
 ReportDocument::~ReportDocument() = default;
 
@@ -598,7 +607,9 @@ QString ReportDocument::renderBody(db::Database &db, bool withHeading, int &anch
         for (int i = 0; i < n; ++i) {
             const Column &c = def.columns[i];
             h += QStringLiteral("<td%1%2>%3</td>")
-                     .arg(cellAlign(c), keptWhole(c.format) ? QStringLiteral(" style=\"white-space:nowrap;\"") : QString(),
+                     .arg(cellAlign(c),
+                          keptWhole(c.format) || isWholeValue(cells[r][i]) ? QStringLiteral(" style=\"white-space:nowrap;\"")
+                                                                           : QString(),
                           esc(cells[r][i]));
         }
         h += QStringLiteral("</tr>");

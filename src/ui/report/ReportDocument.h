@@ -26,6 +26,10 @@ struct GroupMark {
     QString anchor;     // anchor name at the heading in the rendered document
 };
 
+// Whether a printed text is a date, a time or a number ("12/14/2026 07:30:00 AM", "1,250.00"):
+// such texts are never set on two lines.
+bool isWholeValue(const QString &text);
+
 class ReportDocument {
 public:
     // Opens a definition file and the definitions of its sub-reports, found in the same folder.

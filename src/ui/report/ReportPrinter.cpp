@@ -82,6 +82,11 @@ QStringList cutCells(const ReportDocument &report)
         }
         const QTextLayout *lines = b.layout();
         const QString text = b.text();
+        // A date, a time or a number is never set on two lines, whatever its column says.
+        if (lines->lineCount() > 1 && isWholeValue(text)) {
+            cut << QStringLiteral("%1 (on %2 lines)").arg(text).arg(lines->lineCount());
+            continue;
+        }
         for (int i = 0; i + 1 < lines->lineCount(); ++i) {
             const QTextLine line = lines->lineAt(i);
             const int next = line.textStart() + line.textLength();

@@ -27,9 +27,9 @@ void preparePrinter(const ReportDocument &report, QPrinter &printer);
 // receives the height of a page less its footer. The report must have been rendered.
 std::unique_ptr<QTextDocument> pagedDocument(const ReportDocument &report, QPrinter &printer, QSizeF &body);
 
-// The printed table cells that do not fit their column, as "text (line n)": a date, time or
-// number set on more than one line, a word broken inside, or a table wider than the page.
-// Empty when every value fits.
+// The printed table cells that do not fit their column: a date, time or number set on more than
+// one line (known by its text, whatever its column's format), a word broken inside, or a table
+// wider than the page. Empty when every value fits.
 QStringList cutCells(const ReportDocument &report);
 
 // Paints every page of the rendered report: the body, then the page footer with the time the
