@@ -14,8 +14,8 @@
 #include "shell/ChildWindows.h"
 #include "shell/frmControlPanel.h"
 #include "shell/mdiCorvaneMenu.h"
+#include "ui/ActionGuard.h"
 #include "ui/FlexGrid.h"
-#include "ui/Ui.h"
 
 #include <QAction>
 #include <QMenu>
@@ -86,8 +86,10 @@ void Navigator::wireWorklist(registration::frmCorvanePatients &w)
             menu->popup(pos);
     };
     w.OpenControlPanel = [this] {
-        shell::frmControlPanel panel(m_app, &m_main);
-        m_app.ui().exec(panel);
+        ui::guardAction(m_app.ui(), [this] {
+            shell::frmControlPanel panel(m_app, &m_main);
+            m_app.ui().exec(panel);
+        });
     };
     w.OpenPatientList = [this] { showChild(&patientList()); };
     w.ClosePatientList = [this] { closePatientList(); };
@@ -164,13 +166,10 @@ void Navigator::wire()
     // "Registration" opens the hospital patient list, the registration search.
     m_main.OpenRegistration = [this](shell::mdiCorvaneMenu &) { showChild(&patientList()); };
     m_main.OpenAdmissionRequests = [this](shell::mdiCorvaneMenu &main) {
-        try {
+        ui::guardAction(m_app.ui(), [&] {
             registration::frmListERAdmission list(m_app, &main);
             m_app.ui().exec(list);
-        } catch (const db::DbError &e) {
-            m_app.ui().message(ui::Ui::failureText(e.text()), ui::Buttons::OK, ui::Icon::Information,
-                               QStringLiteral("Notification"));
-        }
+        });
     };
     // The patient of the worklist's selected row.
     m_main.OpenPersonalInfo = [this](shell::mdiCorvaneMenu &main) {
@@ -192,27 +191,23 @@ void Navigator::wireDischargeNotices()
     // The notice list: its picked admission number goes to the clearance dialog. The notice
     // poll runs again once the list has closed.
     m_main.OpenDischargeNoticeList = [this](shell::mdiCorvaneMenu &main, QString &idNum) {
-        try {
+        bool valid = false;
+        const bool ran = ui::guardAction(m_app.ui(), {.icon = ui::Icon::Critical, .yourDepartment = true}, [&] {
             chart::frmDischargeNotice list(m_app, &main);
             list.Unloaded = [&main] { main.tmrNotice->start(); };
             m_app.ui().exec(list);
             idNum = list.IDNum();
-            return list.Valid();
-        } catch (const db::DbError &e) {
-            m_app.ui().message(ui::Ui::failureText(e.text(), true), ui::Buttons::OK, ui::Icon::Critical,
-                               QStringLiteral("Notification"));
+            valid = list.Valid();
+        });
+        if (!ran)
             main.tmrNotice->start();
-            return false;
-        }
+        return valid;
     };
     m_main.OpenDischargeClearance = [this](shell::mdiCorvaneMenu &main, const QString &idNum) {
-        try {
+        ui::guardAction(m_app.ui(), {.icon = ui::Icon::Critical, .yourDepartment = true}, [&] {
             chart::frmClearPatient clearance(m_app, idNum, &main);
             m_app.ui().exec(clearance);
-        } catch (const db::DbError &e) {
-            m_app.ui().message(ui::Ui::failureText(e.text(), true), ui::Buttons::OK, ui::Icon::Critical,
-                               QStringLiteral("Notification"));
-        }
+        });
     };
 }
 

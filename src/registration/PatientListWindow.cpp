@@ -1,6 +1,7 @@
 #include "registration/PatientListWindow.h"
 
 #include "shell/AppState.h"
+#include "ui/ActionGuard.h"
 #include "ui/FlexGrid.h"
 #include "ui/KeyRules.h"
 #include "ui/Twips.h"
@@ -185,11 +186,13 @@ void PatientListWindow::LayoutGrid()
 
 void PatientListWindow::Search()
 {
-    beforeSearch();
-    m_app.SelectedHospNum.clear();
-    m_app.SelectedIDNum.clear();
-    LoadList();
-    m_app.SelectedListRow = 1;
+    ui::guardAction(m_app.ui(), [this] {
+        beforeSearch();
+        m_app.SelectedHospNum.clear();
+        m_app.SelectedIDNum.clear();
+        LoadList();
+        m_app.SelectedListRow = 1;
+    });
 }
 
 QStringList PatientListWindow::readRow(db::RowSet &rs) const

@@ -10,7 +10,7 @@
 #include "shell/ExamLookups.h"
 #include "shell/PatientLookups.h"
 #include "shell/frmTransaction_UserValidation.h"
-#include "ui/Ui.h"
+#include "ui/ActionGuard.h"
 
 namespace registration {
 
@@ -19,19 +19,10 @@ const QString kNotification = QStringLiteral("Notification");
 const QString kConfirmation = QStringLiteral("Confirmation");
 } // namespace
 
-void frmCorvanePatients::runAction(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const db::DbError &e) {
-        m_app.ui().message(ui::Ui::failureText(e.text()), ui::Buttons::OK, ui::Icon::Information, kNotification);
-    }
-}
-
 void frmCorvanePatients::EditRegistration()
 {
     const QString edited = m_app.SelectedIDNum;
-    runAction([this] {
+    ui::guardAction(m_app.ui(), [this] {
         if (currentRowBlank()) {
             m_app.ui().message(QStringLiteral("Please select patient to edit."), ui::Buttons::OK, ui::Icon::Information,
                                QStringLiteral("Message"));
@@ -53,7 +44,7 @@ void frmCorvanePatients::EditRegistration()
 
 void frmCorvanePatients::RevokeRegistration()
 {
-    runAction([this] {
+    ui::guardAction(m_app.ui(), [this] {
         shell::AppState &a = m_app;
         if (currentRowBlank()) {
             a.ui().message(QStringLiteral("Please select patient to revoke."), ui::Buttons::OK, ui::Icon::Information,
@@ -86,7 +77,7 @@ void frmCorvanePatients::RevokeRegistration()
 
 void frmCorvanePatients::TagForAdmission()
 {
-    runAction([this] {
+    ui::guardAction(m_app.ui(), [this] {
         shell::AppState &a = m_app;
         if (currentRowBlank()) {
             a.ui().message(QStringLiteral("Please select patient to tag for admission."), ui::Buttons::OK,
@@ -114,7 +105,7 @@ void frmCorvanePatients::TagForAdmission()
 
 void frmCorvanePatients::DischargeFromCorvane()
 {
-    runAction([this] {
+    ui::guardAction(m_app.ui(), [this] {
         shell::AppState &a = m_app;
         if (currentRowBlank()) {
             a.ui().message(QStringLiteral("Please select patient to discharge from Corvane."), ui::Buttons::OK,

@@ -5,10 +5,10 @@
 #include "registration/frmRegistration.h"
 #include "shell/AppState.h"
 #include "shell/modHelpers.h"
+#include "ui/ActionGuard.h"
 #include "ui/FlexGrid.h"
 #include "ui/KeyRules.h"
 #include "ui/Twips.h"
-#include "ui/Ui.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -82,7 +82,8 @@ frmMasterSearch::frmMasterSearch(shell::AppState &app, QWidget *parent) : QDialo
         Option1[i] = new QRadioButton(sexes[i], gender);
         Option1[i]->setObjectName(QStringLiteral("Option1_%1").arg(i));
         gl->addWidget(Option1[i]);
-        connect(Option1[i], &QRadioButton::clicked, this, [this, i] { genderClicked(i); });
+        connect(Option1[i], &QRadioButton::clicked, this,
+                [this, i] { ui::guardAction(m_app.ui(), [this, i] { genderClicked(i); }); });
     }
 
     auto *birth = new QGroupBox(QStringLiteral("DATE OF BIRTH:"), this);
@@ -121,7 +122,8 @@ frmMasterSearch::frmMasterSearch(shell::AppState &app, QWidget *parent) : QDialo
     cl->addWidget(txtHospNum);
     connect(txtHospNum, &QLineEdit::textChanged, this, [this] { vkCommand1[0]->setEnabled(true); });
     // A card number is looked up once entered: Enter, or the scanner's end of line.
-    connect(txtHospNum, &QLineEdit::returnPressed, this, &frmMasterSearch::loadPatientInfo);
+    connect(txtHospNum, &QLineEdit::returnPressed, this,
+            [this] { ui::guardAction(m_app.ui(), [this] { loadPatientInfo(); }); });
 
     vkCommand1[1] = vkCommand1[2] = nullptr;
     vkCommand1[0] = new QPushButton(QStringLiteral("Search"), this);
@@ -132,8 +134,9 @@ frmMasterSearch::frmMasterSearch(shell::AppState &app, QWidget *parent) : QDialo
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     for (QPushButton *b : {vkCommand1[0], vkCommand1[3], cmdClose})
         b->setAutoDefault(false);
-    connect(vkCommand1[0], &QPushButton::clicked, this, &frmMasterSearch::Search);
-    connect(vkCommand1[3], &QPushButton::clicked, this, &frmMasterSearch::NewPatient);
+    connect(vkCommand1[0], &QPushButton::clicked, this, [this] { ui::guardAction(m_app.ui(), [this] { Search(); }); });
+    connect(vkCommand1[3], &QPushButton::clicked, this,
+            [this] { ui::guardAction(m_app.ui(), [this] { NewPatient(); }); });
     connect(cmdClose, &QPushButton::clicked, this, [this] {
         m_app.FromMasterSearch = false;
         reject();
@@ -141,11 +144,11 @@ frmMasterSearch::frmMasterSearch(shell::AppState &app, QWidget *parent) : QDialo
 
     grdPatient = new ui::FlexGrid(this);
     grdPatient->setObjectName(QStringLiteral("grdPatient"));
-    connect(grdPatient, &ui::FlexGrid::dblClick, this, &frmMasterSearch::RowPick);
+    connect(grdPatient, &ui::FlexGrid::dblClick, this, [this] { ui::guardAction(m_app.ui(), [this] { RowPick(); }); });
     connect(grdPatient, &ui::FlexGrid::keyDown, this, [this](QKeyEvent *e) {
         if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
             e->accept();
-            RowPick();
+            ui::guardAction(m_app.ui(), [this] { RowPick(); });
         }
     });
 
@@ -441,7 +444,7 @@ void frmMasterSearch::NewPatient()
             QStringLiteral("There is at least one record that matches your search criteria.\r\n"
                            "You can choose to use that registration by double-click on the person's name on the list.\r\n"
                            "Are you sure you want to create a new hospital no. instead?"),
-            ui::Buttons::YesNoCancel, ui::Icon::Exclamation, QStringLiteral("Verification"));
+            ui::Buttons::YesNoCancel, ui::Icon::Exclamation, QStringLiteral("Verification"), ui::DefaultButton::Third);
         if (a != ui::Answer::Yes)
             return;
     }
@@ -562,7 +565,7 @@ bool frmMasterSearch::eventFilter(QObject *watched, QEvent *event)
         for (int i = 0; i < 3; ++i)
             if (watched == txtName[i]) {
                 box = txtName[i];
-                ok = ValidateName(i);
+                ui::guardAction(m_app.ui(), [&] { ok = ValidateName(i); });
             }
         if (watched == txtBirthYear) {
             box = txtBirthYear;

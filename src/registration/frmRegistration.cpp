@@ -9,9 +9,9 @@
 #include "shell/PatientLookups.h"
 #include "shell/ReportRunner.h"
 #include "shell/modHelpers.h"
+#include "ui/ActionGuard.h"
 #include "ui/KeyRules.h"
 #include "ui/Twips.h"
-#include "ui/Ui.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -90,11 +90,15 @@ frmRegistration::frmRegistration(shell::AppState &app, QWidget *parent) : QDialo
 
     for (QRadioButton *option : optHospPlan)
         connect(option, &QRadioButton::clicked, this, [this] { applyHospitalPlan(); });
-    connect(cmdSearchZip, &QPushButton::clicked, this, [this] { LookupZip(); });
-    connect(cmdSearchNationality, &QPushButton::clicked, this, [this] { LookupNationality(); });
-    connect(cmdSearchReligion, &QPushButton::clicked, this, [this] { LookupReligion(); });
-    connect(cmdSearchAccount, &QPushButton::clicked, this, [this] { LookupAccount(); });
-    connect(cmdDoctor, &QPushButton::clicked, this, [this] { LookupDoctor(); });
+    const auto lookUp = [this](QPushButton *button, bool (frmRegistration::*lookup)()) {
+        connect(button, &QPushButton::clicked, this,
+                [this, lookup] { ui::guardAction(m_app.ui(), [&] { (this->*lookup)(); }); });
+    };
+    lookUp(cmdSearchZip, &frmRegistration::LookupZip);
+    lookUp(cmdSearchNationality, &frmRegistration::LookupNationality);
+    lookUp(cmdSearchReligion, &frmRegistration::LookupReligion);
+    lookUp(cmdSearchAccount, &frmRegistration::LookupAccount);
+    lookUp(cmdDoctor, &frmRegistration::LookupDoctor);
     // A code typed anew is looked up again when the box is left.
     connect(txtZipCode, &QLineEdit::textEdited, txtZipCodeName, &QLineEdit::clear);
     connect(txtNationalityID, &QLineEdit::textEdited, txtNationality, &QLineEdit::clear);
@@ -798,28 +802,18 @@ bool frmRegistration::SaveRegistration()
 
 bool frmRegistration::printForm()
 {
-    try {
+    return ui::guardAction(m_app.ui(), [this] {
         shell::OpenReport(m_app, shell::ReportPath(QStringLiteral("KVRegistrationForm.RPT")), {m_idNum});
         shell::ShowReport(m_app, false, QStringLiteral("Print Registration Form"), false, true);
-        return true;
-    } catch (const std::exception &e) {
-        const auto *dbError = dynamic_cast<const db::DbError *>(&e);
-        m_app.ui().message(ui::Ui::failureText(dbError ? dbError->text() : QString::fromLocal8Bit(e.what())),
-                           ui::Buttons::OK, ui::Icon::Information, QStringLiteral("Notification"));
-        return false;
-    }
+    });
 }
 
 void frmRegistration::saveClicked()
 {
-    try {
-        if (!ValidateRegistration())
-            return;
-    } catch (const db::DbError &e) {
-        m_app.ui().message(ui::Ui::failureText(e.text()), ui::Buttons::OK, ui::Icon::Critical,
-                           QStringLiteral("Notification"));
+    bool valid = false;
+    ui::guardAction(m_app.ui(), {.icon = ui::Icon::Critical}, [&] { valid = ValidateRegistration(); });
+    if (!valid)
         return;
-    }
     if (!SaveRegistration()) {
         QString text = QStringLiteral("Registration failed.");
         if (!m_failure.isEmpty())
@@ -922,8 +916,11 @@ bool frmRegistration::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && watched != txtChiefComplain)
-            return enterPressed(watched);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && watched != txtChiefComplain) {
+            bool handled = true;
+            ui::guardAction(m_app.ui(), [&] { handled = enterPressed(watched); });
+            return handled;
+        }
         if ((watched == optMale || watched == optFemale) && !key->text().isEmpty() && key->key() != Qt::Key_Tab) {
             (watched == optMale ? optFemale : optMale)->setChecked(true);
             (watched == optMale ? optFemale : optMale)->setFocus();
@@ -954,17 +951,21 @@ bool frmRegistration::eventFilter(QObject *watched, QEvent *event)
             QApplication::focusWidget() == cmdClose)
             return QDialog::eventFilter(watched, event);
         m_checking = true;
-        if (watched == txtBirthDate)
-            CheckBirthDate();
-        else if (watched == txtMobile)
-            CheckMobile();
-        else if (watched == txtZipCode && !txtZipCode->text().trimmed().isEmpty() && txtZipCodeName->text().isEmpty())
-            LookupZip();
-        else if (watched == txtNationalityID && !txtNationalityID->text().trimmed().isEmpty() &&
-                 txtNationality->text().isEmpty())
-            LookupNationality();
-        else if (watched == txtReligionID && !txtReligionID->text().trimmed().isEmpty() && txtReligion->text().isEmpty())
-            LookupReligion();
+        ui::guardAction(m_app.ui(), [&] {
+            if (watched == txtBirthDate)
+                CheckBirthDate();
+            else if (watched == txtMobile)
+                CheckMobile();
+            else if (watched == txtZipCode && !txtZipCode->text().trimmed().isEmpty() &&
+                     txtZipCodeName->text().isEmpty())
+                LookupZip();
+            else if (watched == txtNationalityID && !txtNationalityID->text().trimmed().isEmpty() &&
+                     txtNationality->text().isEmpty())
+                LookupNationality();
+            else if (watched == txtReligionID && !txtReligionID->text().trimmed().isEmpty() &&
+                     txtReligion->text().isEmpty())
+                LookupReligion();
+        });
         m_checking = false;
     }
     return QDialog::eventFilter(watched, event);

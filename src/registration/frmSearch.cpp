@@ -4,8 +4,8 @@
 #include "registration/pctMultiPackage.h"
 #include "shell/AppState.h"
 #include "shell/PatientLookups.h"
+#include "ui/ActionGuard.h"
 #include "ui/FlexGrid.h"
-#include "ui/Ui.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -81,13 +81,15 @@ void frmSearch::RegisterSelected()
     // A blank row (nothing found) has nothing to register.
     if (currentRowBlank())
         return;
-    if (shell::IsKVPatientActive(m_app, m_app.SelectedHospNum)) {
-        m_app.ui().message(QStringLiteral("This patient is already registered as Corvane patient."), ui::Buttons::OK,
-                           ui::Icon::Information, QStringLiteral("Message"));
-        return;
-    }
-    if (OpenRegistration)
-        OpenRegistration(cell(1), cell(2));
+    ui::guardAction(m_app.ui(), [this] {
+        if (shell::IsKVPatientActive(m_app, m_app.SelectedHospNum)) {
+            m_app.ui().message(QStringLiteral("This patient is already registered as Corvane patient."),
+                               ui::Buttons::OK, ui::Icon::Information, QStringLiteral("Message"));
+            return;
+        }
+        if (OpenRegistration)
+            OpenRegistration(cell(1), cell(2));
+    });
 }
 
 void frmSearch::ShowMultiPackageSelection()

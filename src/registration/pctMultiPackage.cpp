@@ -5,9 +5,9 @@
 #include "shell/AppState.h"
 #include "shell/PriceLookups.h"
 #include "shell/ReportRunner.h"
+#include "ui/ActionGuard.h"
 #include "ui/Fit.h"
 #include "ui/FlexGrid.h"
-#include "ui/Ui.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -92,20 +92,11 @@ void pctMultiPackage::ShowMultiPackageSelection()
 
 void pctMultiPackage::Select()
 {
-    const auto failed = [this](const QString &description) {
-        m_app.ui().message(description + QStringLiteral("\n\nPlease notify the IT department."), ui::Buttons::OK,
-                           ui::Icon::Information, QStringLiteral("Notification"));
-    };
     const int row = mshMultiPackage->Row();
     if (row < 1 || row >= mshMultiPackage->Rows())
         return;
-    try {
-        PrintNHICensusCharging(m_app, m_idNum, m_hospNum, mshMultiPackage->TextMatrix(row, 2));
-    } catch (const db::DbError &e) {
-        failed(e.text());
-    } catch (const std::exception &e) {
-        failed(QString::fromUtf8(e.what()));
-    }
+    ui::guardAction(m_app.ui(),
+                    [&] { PrintNHICensusCharging(m_app, m_idNum, m_hospNum, mshMultiPackage->TextMatrix(row, 2)); });
 }
 
 } // namespace registration

@@ -2,8 +2,8 @@
 
 #include "db/Database.h"
 #include "shell/AppState.h"
+#include "ui/ActionGuard.h"
 #include "ui/KeyRules.h"
-#include "ui/Ui.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -94,13 +94,14 @@ void SignInDialogBase::setHeight(int heightPx)
 bool SignInDialogBase::checkSignIn(QString &signedInId)
 {
     bool accepted = false;
-    try {
-        accepted = CheckUserDepartmentAccess(m_app, txtUserID->text(), txtAccessCode->text());
-    } catch (const db::DbError &e) {
-        // A failing check refuses the sign-in, after telling why.
+    const auto refuse = [&] {
         m_app.ValidatedUserName.clear();
         signedInId.clear();
-        m_app.ui().critical(ui::Ui::failureText(e.text()), QStringLiteral("Notification"));
+    };
+    // A failing check refuses the sign-in, after telling why.
+    if (!ui::guardAction(m_app.ui(), {.icon = ui::Icon::Critical, .cleanUp = refuse}, [&] {
+            accepted = CheckUserDepartmentAccess(m_app, txtUserID->text(), txtAccessCode->text());
+        })) {
         done(Rejected);
         return false;
     }

@@ -3,8 +3,8 @@
 #include "db/Database.h"
 #include "shell/AppState.h"
 #include "shell/PickerLookups.h"
+#include "ui/ActionGuard.h"
 #include "ui/KeyRules.h"
-#include "ui/Ui.h"
 
 #include <QGroupBox>
 #include <QHeaderView>
@@ -69,7 +69,7 @@ void frmCMRemarks::loadList()
     g->setColumnCount(3);
     g->setRowCount(1);
     g->setHorizontalHeaderLabels({QString(), QString(), QString()});
-    try {
+    ui::guardAction(m_app.ui(), {.icon = ui::Icon::Critical, .cleanUp = [g] { g->setEnabled(false); }}, [&] {
         db::RowSet rs = shell::CMRemarks(m_app.db());
         const QStringList columns = rs.columns();
         const std::vector<QVariantList> rows = rs.readAll();
@@ -83,10 +83,7 @@ void frmCMRemarks::loadList()
                     g->setItem(r, c + 1, new QTableWidgetItem(rows[size_t(r)].at(c).toString()));
         }
         g->setEnabled(!rows.empty());
-    } catch (const db::DbError &e) {
-        g->setEnabled(false);
-        m_app.ui().critical(ui::Ui::failureText(e.text()), QStringLiteral("Notification"));
-    }
+    });
     g->setColumnWidth(0, 0);
     g->setColumnHidden(0, true);
     g->setColumnWidth(1, std::max(tw(800), g->horizontalHeader()->sectionSizeHint(1)));

@@ -6,9 +6,9 @@
 #include "shell/UserRights.h"
 #include "shell/frmSearchCodes.h"
 #include "shell/frmTransaction_UserValidation.h"
+#include "ui/ActionGuard.h"
 #include "ui/FlexGrid.h"
 #include "ui/Twips.h"
-#include "ui/Ui.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -315,15 +315,16 @@ bool frmControlPanel::eventFilter(QObject *watched, QEvent *event)
 void frmControlPanel::saveClicked()
 {
     if (!m_editing) {
-        try {
-            if (!HasUserRight(m_app, settingsRight())) {
+        const ui::FailureNotice warning{
+            .icon = ui::Icon::Critical, .title = QStringLiteral("Warning"), .yourDepartment = true};
+        bool allowed = false;
+        ui::guardAction(m_app.ui(), warning, [this, &allowed] {
+            allowed = HasUserRight(m_app, settingsRight());
+            if (!allowed)
                 m_app.ui().info(controlPanelRefusal(), QStringLiteral("Message"));
-                return;
-            }
-        } catch (const db::DbError &e) {
-            m_app.ui().critical(ui::Ui::failureText(e.text(), true), QStringLiteral("Warning"));
+        });
+        if (!allowed)
             return;
-        }
         cmdSave->setText(QStringLiteral("Save"));
         cmdExit->setText(QStringLiteral("Cancel"));
         EnableEditing(true);

@@ -3,8 +3,8 @@
 #include "db/Database.h"
 #include "shell/AppState.h"
 #include "shell/PickerLookups.h"
+#include "ui/ActionGuard.h"
 #include "ui/Formats.h"
-#include "ui/Ui.h"
 
 #include <QGroupBox>
 #include <QHeaderView>
@@ -70,11 +70,7 @@ void frmDoctorsFee::loadList()
     g->setRowCount(1);
     g->setHorizontalHeaderLabels({QString(), QString(), QString()});
     std::vector<QVariantList> rows;
-    try {
-        rows = DoctorFees(m_app.db(), m_doctorCode);
-    } catch (const db::DbError &e) {
-        m_app.ui().critical(ui::Ui::failureText(e.text()), QStringLiteral("Notification"));
-    }
+    ui::guardAction(m_app.ui(), {.icon = ui::Icon::Critical}, [&] { rows = DoctorFees(m_app.db(), m_doctorCode); });
     if (!rows.empty()) {
         g->setHorizontalHeaderLabels({QString(), QStringLiteral("Description"), QStringLiteral("Amount")});
         g->setRowCount(int(rows.size()));

@@ -3,8 +3,8 @@
 #include "db/Database.h"
 #include "shell/AppState.h"
 #include "shell/UserRights.h"
+#include "ui/ActionGuard.h"
 #include "ui/KeyRules.h"
-#include "ui/Ui.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -59,12 +59,9 @@ void frmNewAccessCode::submit()
         txtAccessCode->setFocus();
         return;
     }
-    try {
-        ChangeRightsAccessCode(m_app, txtNewCode->text());
-    } catch (const db::DbError &e) {
-        m_app.ui().critical(ui::Ui::failureText(e.text()), QStringLiteral("Notification"));
+    if (!ui::guardAction(m_app.ui(), {.icon = ui::Icon::Critical},
+                         [this] { ChangeRightsAccessCode(m_app, txtNewCode->text()); }))
         return;
-    }
     m_app.ui().info(QStringLiteral("Access code changed."), QStringLiteral("Message"));
     accept();
 }

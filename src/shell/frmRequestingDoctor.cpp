@@ -3,8 +3,8 @@
 #include "components/Dernival/clsCodeSearch.h"
 #include "db/Database.h"
 #include "shell/AppState.h"
+#include "ui/ActionGuard.h"
 #include "ui/KeyRules.h"
-#include "ui/Ui.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -103,15 +103,15 @@ void frmRequestingDoctor::showEvent(QShowEvent *event)
 
 bool frmRequestingDoctor::searchDoctor(const QString &code)
 {
-    try {
-        if (!m_app.CodeSearch)
-            throw db::DbError(QStringLiteral("The code search component is not available."));
-        if (!m_app.CodeSearch->SearchListing(Dernival::clsCodeSearch::Doctor, code)) {
-            m_app.ui().message(QStringLiteral("Doctor Code Not Exist!!"), ui::Buttons::OK, ui::Icon::None);
-            return false;
-        }
-    } catch (const db::DbError &e) {
-        m_app.ui().critical(ui::Ui::failureText(e.text()), QStringLiteral("Notification"));
+    bool found = false;
+    if (!ui::guardAction(m_app.ui(), {.icon = ui::Icon::Critical}, [&] {
+            if (!m_app.CodeSearch)
+                throw db::DbError(QStringLiteral("The code search component is not available."));
+            found = m_app.CodeSearch->SearchListing(Dernival::clsCodeSearch::Doctor, code);
+        }))
+        return false;
+    if (!found) {
+        m_app.ui().message(QStringLiteral("Doctor Code Not Exist!!"), ui::Buttons::OK, ui::Icon::None);
         return false;
     }
     const Dernival::CodeRecord &r = m_app.CodeSearch->DoctorRecord;

@@ -4,9 +4,9 @@
 #include "db/Database.h"
 #include "shell/AppState.h"
 #include "shell/PickerLookups.h"
+#include "ui/ActionGuard.h"
 #include "ui/FlexGrid.h"
 #include "ui/Twips.h"
-#include "ui/Ui.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -65,7 +65,10 @@ frmScheduleRequestStatus::frmScheduleRequestStatus(AppState &app, QWidget *paren
     for (int i : {1, 2})
         cmdPending[i]->setAutoDefault(false);
 
-    connect(cmdPending[1], &QPushButton::clicked, this, &frmScheduleRequestStatus::revoke);
+    connect(cmdPending[1], &QPushButton::clicked, this, [this] {
+        ui::guardAction(m_app.ui(), {.icon = ui::Icon::Critical, .title = QStringLiteral("Message")},
+                        [this] { revoke(); });
+    });
     connect(cmdPending[2], &QPushButton::clicked, this, &QDialog::close);
     connect(mshflexPending, &ui::FlexGrid::enterCell, this, &frmScheduleRequestStatus::showCounter);
     connect(mshflexPending, &ui::FlexGrid::click, this, [this] { cmdPending[1]->setEnabled(true); });
@@ -129,13 +132,7 @@ void frmScheduleRequestStatus::revoke()
                              QStringLiteral("Message")))
         return;
     const QString user = m_app.CurrentUser ? m_app.CurrentUser->EmployeeCode() : QString();
-    try {
-        RevokeConfirmedORSchedule(m_app.db(), mshflexPending->TextMatrix(row, 6), mshflexPending->TextMatrix(row, 7),
-                                  user);
-    } catch (const db::DbError &e) {
-        m_app.ui().critical(ui::Ui::failureText(e.text()), QStringLiteral("Message"));
-        return;
-    }
+    RevokeConfirmedORSchedule(m_app.db(), mshflexPending->TextMatrix(row, 6), mshflexPending->TextMatrix(row, 7), user);
     m_app.ui().warning(QStringLiteral("Data Successfully Revoked!"), QStringLiteral("Message"));
     LoadList();
 }

@@ -2,10 +2,10 @@
 
 #include "db/Database.h"
 #include "shell/AppState.h"
+#include "ui/ActionGuard.h"
 #include "ui/FlexGrid.h"
 #include "ui/KeyRules.h"
 #include "ui/Twips.h"
-#include "ui/Ui.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -138,7 +138,7 @@ void frmSearchCodes::showEvent(QShowEvent *event)
     lblTitle->setText(SearchCaption);
     txtSearchStr->setEnabled(!DisableSearch);
     if (!DisableSearch)
-        RunCodeQuery();
+        ui::guardAction(m_app.ui(), [this] { RunCodeQuery(); });
     else
         cmdSelect->setEnabled(hasRows());
     QFont bold = grdDispWindow->font();
@@ -161,7 +161,7 @@ void frmSearchCodes::searchChanged(const QString &text)
         return;
     m_typed = false;
     Criteria = text;
-    RunCodeQuery();
+    ui::guardAction(m_app.ui(), [this] { RunCodeQuery(); });
 }
 
 void frmSearchCodes::pick()

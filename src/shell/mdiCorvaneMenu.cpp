@@ -22,8 +22,8 @@
 #include "shell/PatientLookups.h"
 #include "shell/modHelpers.h"
 #include "shell/modLogs.h"
+#include "ui/ActionGuard.h"
 #include "ui/Formats.h"
-#include "ui/Ui.h"
 #include "ui/agent/Agent.h"
 
 #include <QApplication>
@@ -531,7 +531,7 @@ void mdiCorvaneMenu::RequestPoll()
 
 void mdiCorvaneMenu::cmdRequests_Click()
 {
-    try {
+    ui::guardAction(m_app.ui(), [this] {
         if (HasPendingRequests(m_app)) {
             if (OpenCommunicationFile)
                 OpenCommunicationFile(*this);
@@ -540,10 +540,7 @@ void mdiCorvaneMenu::cmdRequests_Click()
                                QStringLiteral("Notification"));
             cmdRequests->hide();
         }
-    } catch (const db::DbError &e) {
-        m_app.ui().message(ui::Ui::failureText(e.text()), ui::Buttons::OK, ui::Icon::Information,
-                           QStringLiteral("Notification"));
-    }
+    });
     RequestPoll();
 }
 
@@ -593,9 +590,11 @@ void mdiCorvaneMenu::mnuListDischargeNotice_Click()
 {
     Agent1->Stop();
     Agent1->Hide();
-    QString idNum;
-    if (OpenDischargeNoticeList && OpenDischargeNoticeList(*this, idNum) && OpenDischargeClearance)
-        OpenDischargeClearance(*this, idNum);
+    ui::guardAction(m_app.ui(), [this] {
+        QString idNum;
+        if (OpenDischargeNoticeList && OpenDischargeNoticeList(*this, idNum) && OpenDischargeClearance)
+            OpenDischargeClearance(*this, idNum);
+    });
     NoticePoll();
 }
 

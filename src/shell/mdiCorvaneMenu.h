@@ -175,8 +175,6 @@ private:
     void buildStatusBar();
     void buildMenus();
     void buildToolbar();
-    // Runs a report item: any error is shown with the IT department notice and ends it.
-    void runReport(const std::function<void()> &body);
     // The date prompt under the caption; false when it was closed without a range.
     bool AskReportDates(const QString &caption, bool latestIsServerDate);
     void setRequestButtonColour(qint32 bgr);

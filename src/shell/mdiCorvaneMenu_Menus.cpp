@@ -10,7 +10,7 @@
 #include "shell/frmAccessCode.h"
 #include "shell/frmReport.h"
 #include "shell/frmTransaction_UserValidation.h"
-#include "ui/Ui.h"
+#include "ui/ActionGuard.h"
 
 #include <QAction>
 #include <QApplication>
@@ -117,14 +117,18 @@ void mdiCorvaneMenu::buildMenus()
     mnuConsignedItems = item(m_mnuMinorPackage, "mnuConsignedItems", QStringLiteral("Package Items"));
     mnuEquipment = item(m_mnuMinorPackage, "mnuEquipment", QStringLiteral("Package Items"));
 
+    // Every item runs through the action guard: the windows it opens load from the database.
     auto open = [this](QAction *a, Opener mdiCorvaneMenu::*hook) {
         connect(a, &QAction::triggered, this, [this, hook] {
-            if (this->*hook)
-                (this->*hook)(*this);
+            ui::guardAction(m_app.ui(), [this, hook] {
+                if (this->*hook)
+                    (this->*hook)(*this);
+            });
         });
     };
     auto on = [this](QAction *a, void (mdiCorvaneMenu::*handler)()) {
-        connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+        connect(a, &QAction::triggered, this,
+                [this, handler] { ui::guardAction(m_app.ui(), [this, handler] { (this->*handler)(); }); });
     };
     connect(mnuOpen, &QAction::triggered, this, [this] { Toolbar1_ButtonClick(QStringLiteral("Open")); });
     on(mnuChargeSlip, &mdiCorvaneMenu::mnuChargeSlip_Click);
@@ -133,8 +137,10 @@ void mdiCorvaneMenu::buildMenus()
     open(mnuReprintNHI, &mdiCorvaneMenu::OpenCensusReprintList);
     open(mnuRequestForm, &mdiCorvaneMenu::OpenRequestFormReprintList);
     connect(mnuResultEntry, &QAction::triggered, this, [this] {
-        if (OpenResultEntry)
-            OpenResultEntry(*this, QStringLiteral("X"), QStringLiteral("RESULT"));
+        ui::guardAction(m_app.ui(), [this] {
+            if (OpenResultEntry)
+                OpenResultEntry(*this, QStringLiteral("X"), QStringLiteral("RESULT"));
+        });
     });
     on(mnuUser, &mdiCorvaneMenu::mnuUser_Click);
     on(mnuAudit, &mdiCorvaneMenu::mnuAudit_Click);
@@ -222,18 +228,20 @@ QAction *mdiCorvaneMenu::Toolbar1ButtonMenu(const QString &key) const
 
 void mdiCorvaneMenu::Toolbar1_ButtonClick(const QString &key)
 {
-    if (key == QLatin1String("Open")) {
-        if (OpenWorklist)
-            OpenWorklist(*this);
-    } else if (key == QLatin1String("Exit")) {
-        mnuExitApps_Click();
-    }
+    ui::guardAction(m_app.ui(), [this, &key] {
+        if (key == QLatin1String("Open")) {
+            if (OpenWorklist)
+                OpenWorklist(*this);
+        } else if (key == QLatin1String("Exit")) {
+            mnuExitApps_Click();
+        }
+    });
 }
 
 void mdiCorvaneMenu::Toolbar1_ButtonMenuClick(const QString &key)
 {
     if (key == QLatin1String("Month"))
-        mnuMonthly_Click();
+        ui::guardAction(m_app.ui(), [this] { mnuMonthly_Click(); });
 }
 
 void mdiCorvaneMenu::mnuExitApps_Click()
@@ -245,7 +253,7 @@ void mdiCorvaneMenu::mnuExitApps_Click()
 
 void mdiCorvaneMenu::mnuChargeSlip_Click()
 {
-    try {
+    ui::guardAction(m_app.ui(), [this] {
         frmTransaction_UserValidation validation(m_app, this);
         m_app.ui().exec(validation);
         if (HasUserRight(m_app, QStringLiteral("20"), m_app.ValidatedUserID)) {
@@ -255,29 +263,24 @@ void mdiCorvaneMenu::mnuChargeSlip_Click()
             m_app.ui().message(QStringLiteral("Sorry, you don't have access right for Charge Slip Setting!"),
                                ui::Buttons::OK, ui::Icon::Information, kMessage);
         }
-    } catch (const db::DbError &e) {
-        m_app.ui().message(ui::Ui::failureText(e.text()), ui::Buttons::OK, ui::Icon::Information, kNotification);
-    }
+    });
 }
 
 void mdiCorvaneMenu::mnuUser_Click()
 {
-    try {
+    ui::guardAction(m_app.ui(), [this] {
         if (!HasUserRight(m_app, settingsRight())) {
             m_app.ui().message(userSettingsRefusal(), ui::Buttons::OK, ui::Icon::Information, kMessage);
             return;
         }
-    } catch (const db::DbError &e) {
-        m_app.ui().message(ui::Ui::failureText(e.text()), ui::Buttons::OK, ui::Icon::Information, kNotification);
-        return;
-    }
-    frmAccessCode dialog(m_app, this);
-    m_app.ui().exec(dialog);
+        frmAccessCode dialog(m_app, this);
+        m_app.ui().exec(dialog);
+    });
 }
 
 void mdiCorvaneMenu::mnuRecvbles_Click()
 {
-    try {
+    ui::guardAction(m_app.ui(), [this] {
         if (HasUserRight(m_app, QStringLiteral("13"))) {
             mnuInfo->setEnabled(false);
             mnuLedger->setEnabled(false);
@@ -288,24 +291,10 @@ void mdiCorvaneMenu::mnuRecvbles_Click()
             m_app.ui().message(QStringLiteral("Sorry, you don't have access right for Receivable Entry!"),
                                ui::Buttons::OK, ui::Icon::Information, kMessage);
         }
-    } catch (const db::DbError &e) {
-        m_app.ui().message(ui::Ui::failureText(e.text()), ui::Buttons::OK, ui::Icon::Information, kNotification);
-    }
+    });
 }
 
 // ---- reports
-
-void mdiCorvaneMenu::runReport(const std::function<void()> &body)
-{
-    try {
-        body();
-    } catch (const db::DbError &e) { // report and database errors alike
-        m_app.ui().message(ui::Ui::failureText(e.text()), ui::Buttons::OK, ui::Icon::Information, kNotification);
-    } catch (const std::exception &e) {
-        m_app.ui().message(ui::Ui::failureText(QString::fromLocal8Bit(e.what())), ui::Buttons::OK,
-                           ui::Icon::Information, kNotification);
-    }
-}
 
 bool mdiCorvaneMenu::AskReportDates(const QString &caption, bool latestIsServerDate)
 {
@@ -319,7 +308,7 @@ bool mdiCorvaneMenu::AskReportDates(const QString &caption, bool latestIsServerD
 
 void mdiCorvaneMenu::mnuKVCensus_Click()
 {
-    runReport([this] {
+    ui::guardAction(m_app.ui(), [this] {
         if (!AskReportDates(QStringLiteral("Enter Report Date for Corvane Census Report"), false))
             return;
         OpenReport(m_app, ReportPath(QStringLiteral("KVCensus.RPT")), {m_app.ReportDateFrom, m_app.ReportDateTo});
@@ -329,7 +318,7 @@ void mdiCorvaneMenu::mnuKVCensus_Click()
 
 void mdiCorvaneMenu::mnuDetailed_Click()
 {
-    runReport([this] {
+    ui::guardAction(m_app.ui(), [this] {
         if (!HasUserRight(m_app, QStringLiteral("18"))) {
             m_app.ui().message(QStringLiteral("Sorry, you don't have access right to view Detailed Income Report!"),
                                ui::Buttons::OK, ui::Icon::Information, kMessage);
@@ -345,7 +334,7 @@ void mdiCorvaneMenu::mnuDetailed_Click()
 
 void mdiCorvaneMenu::mnuSummary_Click()
 {
-    runReport([this] {
+    ui::guardAction(m_app.ui(), [this] {
         if (!HasUserRight(m_app, QStringLiteral("21"))) {
             m_app.ui().message(QStringLiteral("Sorry, you don't have access right to view Summary Income Report!"),
                                ui::Buttons::OK, ui::Icon::Information, kNotification);
@@ -361,7 +350,7 @@ void mdiCorvaneMenu::mnuSummary_Click()
 
 void mdiCorvaneMenu::mnuMonthly_Click()
 {
-    runReport([this] {
+    ui::guardAction(m_app.ui(), [this] {
         if (!AskReportDates(QStringLiteral("Enter Report Date for Monthly Report"), true))
             return;
         OpenReport(m_app, ReportPath(QStringLiteral("MonthlyReport.RPT")), {m_app.ReportDateFrom, m_app.ReportDateTo});
@@ -371,7 +360,7 @@ void mdiCorvaneMenu::mnuMonthly_Click()
 
 void mdiCorvaneMenu::mnuAudit_Click()
 {
-    runReport([this] {
+    ui::guardAction(m_app.ui(), [this] {
         if (!AskReportDates(QStringLiteral("Enter Report Date for Audit Report"), true))
             return;
         OpenReport(m_app, ReportPath(QStringLiteral("Audit_report.RPT")),
@@ -383,7 +372,7 @@ void mdiCorvaneMenu::mnuAudit_Click()
 
 void mdiCorvaneMenu::mnuLedger_Click()
 {
-    runReport([this] {
+    ui::guardAction(m_app.ui(), [this] {
         const AppState &a = m_app;
         OpenReport(m_app, ReportPath(QStringLiteral("Patient_Ledger.RPT")),
                    {a.HospitalName, a.HospitalAddress, QString(), QStringLiteral("PATIENT'S CORVANE LEDGER"),
@@ -401,7 +390,7 @@ int mdiCorvaneMenu::CountPatientPackages()
 
 void mdiCorvaneMenu::mnuNHI_Click()
 {
-    runReport([this] {
+    ui::guardAction(m_app.ui(), [this] {
         if (m_app.SelectedIDNum.trimmed().isEmpty()) {
             m_app.ui().message(QStringLiteral("Please select patient."), ui::Buttons::OK, ui::Icon::Information,
                                kNotification);
@@ -430,7 +419,7 @@ void mdiCorvaneMenu::mnuNHI_Click()
 
 void mdiCorvaneMenu::mnuPrintRegistration_Click()
 {
-    runReport([this] {
+    ui::guardAction(m_app.ui(), [this] {
         if (m_app.SelectedIDNum.trimmed().isEmpty()) {
             m_app.ui().message(QStringLiteral("Please select patient."), ui::Buttons::OK, ui::Icon::Information,
                                kNotification);
@@ -443,7 +432,7 @@ void mdiCorvaneMenu::mnuPrintRegistration_Click()
 
 void mdiCorvaneMenu::mnuRS_Click()
 {
-    runReport([this] {
+    ui::guardAction(m_app.ui(), [this] {
         OpenReport(m_app, ReportPath(QStringLiteral("List_of_RequestOrders.Rpt")), {m_app.SelectedIDNum.trimmed()});
         ShowReport(m_app, true, QString(), false, false);
     });
@@ -451,7 +440,7 @@ void mdiCorvaneMenu::mnuRS_Click()
 
 void mdiCorvaneMenu::mnuDischargeNoticeStatus_Click()
 {
-    runReport([this] {
+    ui::guardAction(m_app.ui(), [this] {
         OpenReport(m_app, ReportPath(QStringLiteral("PatientDischargeNoticeStatus.RPT")), {QString()});
         ShowReport(m_app, false, QStringLiteral("Patient Discharge Notice Status"), false, false);
     });

@@ -35,7 +35,7 @@ struct VitalChart {
         chart->tabSSTab1->setTabVisible(3, true);
         chart->tabSSTab1->setCurrentIndex(3);
         chart->activateWindow();
-        QTest::qWaitForWindowActive(chart);
+        (void)QTest::qWaitForWindowActive(chart);
     }
     ~VitalChart()
     {

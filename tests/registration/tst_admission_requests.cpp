@@ -101,7 +101,7 @@ private slots:
         w.cmdOption[0]->click();
         QCOMPARE(f.ui.texts(), texts);
         for (const auto &m : f.ui.messages)
-            QCOMPARE(m.title, m.text == texts.value(0) && texts.size() == 2 || m.text.startsWith("Are")
+            QCOMPARE(m.title, (m.text == texts.value(0) && texts.size() == 2) || m.text.startsWith("Are")
                                   ? QString("Confirmation")
                                   : QString("Notification"));
         QCOMPARE(status(f, visit), after);

@@ -347,6 +347,9 @@ private slots:
                              "you want to create a new hospital no. instead?"));
             QCOMPARE(f.ui.last().title, QString("Verification"));
             QCOMPARE(f.ui.last().buttons, ui::Buttons::YesNoCancel);
+            QCOMPARE(f.ui.last().icon, ui::Icon::Exclamation);
+            // Enter alone never draws a new hospital number over the patients found.
+            QCOMPARE(f.ui.last().defaultButton, ui::DefaultButton::Third);
         } else {
             QVERIFY(f.ui.messages.isEmpty());
         }

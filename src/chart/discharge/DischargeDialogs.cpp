@@ -6,7 +6,7 @@
 #include "components/Jorvessa/KeyPress.h"
 #include "db/Database.h"
 #include "shell/AppState.h"
-#include "ui/Ui.h"
+#include "ui/ActionGuard.h"
 
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -19,13 +19,10 @@ namespace {
 template <class Dialog>
 void showOver(frmFinal &chart, shell::AppState &app)
 {
-    try {
+    ui::guardAction(app.ui(), chartFailure(), [&] {
         Dialog dialog(app, chart, &chart);
         app.ui().exec(dialog);
-    } catch (const db::DbError &e) {
-        app.ui().message(ui::Ui::failureText(e.text()), ui::Buttons::OK, ui::Icon::Critical,
-                         QStringLiteral("Notification"));
-    }
+    });
 }
 
 } // namespace

@@ -4,10 +4,10 @@
 #include "components/Anvelo/clsCurrentuser.h"
 #include "db/Database.h"
 #include "shell/AppState.h"
+#include "ui/ActionGuard.h"
 #include "ui/Fit.h"
 #include "ui/Formats.h"
 #include "ui/Twips.h"
-#include "ui/Ui.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -177,17 +177,14 @@ void frmClearPatient::cmdSave_Click()
     if (!m_loaded)
         return;
     const QString employee = m_app.CurrentUser ? m_app.CurrentUser->EmployeeCode() : QString();
-    try {
-        WaitCursor wait;
-        QString remarks = txtClearRemarks->toPlainText();
-        remarks.replace(QLatin1Char('\''), QLatin1Char('`'));
-        ClearPatientForDischarge(m_app.db(), txtAdmNo->text(), employee, remarks);
-    } catch (const db::DbError &e) {
-        // Nothing was recorded; the dialog stays open.
-        m_app.ui().message(ui::Ui::failureText(e.text(), true), ui::Buttons::OK, ui::Icon::Critical,
-                           QStringLiteral("Notification"));
+    // A failure records nothing; the dialog stays open.
+    if (!ui::guardAction(m_app.ui(), {.icon = ui::Icon::Critical, .yourDepartment = true}, [&] {
+            WaitCursor wait;
+            QString remarks = txtClearRemarks->toPlainText();
+            remarks.replace(QLatin1Char('\''), QLatin1Char('`'));
+            ClearPatientForDischarge(m_app.db(), txtAdmNo->text(), employee, remarks);
+        }))
         return;
-    }
     m_app.ui().message(QStringLiteral("Patient has been cleared for discharge."), ui::Buttons::OK,
                        ui::Icon::Information);
     accept();

@@ -8,10 +8,10 @@
 #include "db/Database.h"
 #include "shell/AppState.h"
 #include "shell/frmTransaction_UserValidation.h"
+#include "ui/ActionGuard.h"
 #include "ui/Formats.h"
 #include "ui/KeyRules.h"
 #include "ui/Twips.h"
-#include "ui/Ui.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -203,11 +203,7 @@ bool frmDischargeMenu::ValidateNewRoom()
 {
     Calvento::clsPatientSearch &search = *m_app.PatientSearch;
     bool accepted = false;
-    try {
-        accepted = search.ValidateRoom(txtNewRoom->text());
-    } catch (const db::DbError &e) {
-        m_app.ui().message(ui::Ui::failureText(e.text()), ui::Buttons::OK, ui::Icon::Critical, kNotification);
-    }
+    ui::guardAction(m_app.ui(), chartFailure(), [&] { accepted = search.ValidateRoom(txtNewRoom->text()); });
     if (!accepted) {
         m_acceptedRoom.clear();
         txtNewRoom->setFocus();
@@ -327,16 +323,14 @@ void frmDischargeMenu::cmdSaveNewRoom_Click()
                                QStringLiteral("Notification!")) != ui::Answer::Yes)
             return;
     }
-    try {
-        const QDateTime now = m_app.GetServerDate();
-        TransferRoom(m_app.db(), m_chart.txtId->text(), room,
-                     ui::fmt::dateTime(QDateTime(now.date(), dtpTimeTransfer->time())), m_app.ValidatedUserID,
-                     m_newRoomRate);
-    } catch (const db::DbError &e) {
-        // Nothing moved: the chart keeps its room and the dialog stays open.
-        m_app.ui().message(ui::Ui::failureText(e.text()), ui::Buttons::OK, ui::Icon::Critical, kNotification);
+    // A failure moves nothing: the chart keeps its room and the dialog stays open.
+    if (!ui::guardAction(m_app.ui(), chartFailure(), [&] {
+            const QDateTime now = m_app.GetServerDate();
+            TransferRoom(m_app.db(), m_chart.txtId->text(), room,
+                         ui::fmt::dateTime(QDateTime(now.date(), dtpTimeTransfer->time())), m_app.ValidatedUserID,
+                         m_newRoomRate);
+        }))
         return;
-    }
     m_app.ui().info(QStringLiteral("Patient Successfully Transfered to ") + room + QStringLiteral("."), kNotification);
     m_chart.txtRoom->setText(room);
     accept();

@@ -8,10 +8,10 @@
 #include "db/Database.h"
 #include "shell/AppState.h"
 #include "shell/frmTransaction_UserValidation.h"
+#include "ui/ActionGuard.h"
 #include "ui/Formats.h"
 #include "ui/KeyRules.h"
 #include "ui/Twips.h"
-#include "ui/Ui.h"
 
 #include <QDateEdit>
 #include <QGroupBox>
@@ -310,7 +310,8 @@ void frmHBPS::optWithOperation_Click(int index)
 
 bool frmHBPS::sendNotice(const QString &status)
 {
-    try {
+    // A failure records nothing; the entries stay for another try.
+    return ui::guardAction(m_app.ui(), {.yourDepartment = true}, [&] {
         const QDateTime now = m_app.GetServerDate();
         SendDischargeOrder(m_app.db(),
                            {m_chart.txtId->text(), m_app.ValidatedUserID, ui::fmt::dateTime(now),
@@ -321,13 +322,7 @@ bool frmHBPS::sendNotice(const QString &status)
                             optWithOperation[0]->isChecked() ? txtOperation->toPlainText() : QString(),
                             txtMedicalFees->toPlainText(), txtRemarks->toPlainText(), status,
                             m_chart.txtPatient->text().trimmed(), m_app.PatientType});
-    } catch (const db::DbError &e) {
-        // Nothing was recorded; the entries stay for another try.
-        m_app.ui().message(ui::Ui::failureText(e.text(), true), ui::Buttons::OK, ui::Icon::Information,
-                           QStringLiteral("Notification"));
-        return false;
-    }
-    return true;
+    });
 }
 
 void frmHBPS::cmdSendFinal_Click()
@@ -360,12 +355,7 @@ void frmHBPS::cmdSavePreliminary_Click()
     }
     if (!sendNotice(QStringLiteral("S")))
         return;
-    try {
-        Form_Load();
-    } catch (const db::DbError &e) {
-        m_app.ui().message(ui::Ui::failureText(e.text(), true), ui::Buttons::OK, ui::Icon::Information,
-                           QStringLiteral("Notification"));
-    }
+    ui::guardAction(m_app.ui(), {.yourDepartment = true}, [this] { Form_Load(); });
 }
 
 void frmHBPS::cmdRevoke_Click()
@@ -379,14 +369,11 @@ void frmHBPS::cmdRevoke_Click()
                                ui::Buttons::YesNo, ui::Icon::Information, kNotification) != ui::Answer::Yes)
             return;
     }
-    try {
-        RevokeDischargeOrder(m_app.db(), m_chart.txtId->text(), m_app.ValidatedUserID, m_app.ValidationRemarks);
-    } catch (const db::DbError &e) {
-        // The order stays on file; the dialog stays open.
-        m_app.ui().message(ui::Ui::failureText(e.text(), true), ui::Buttons::OK, ui::Icon::Information,
-                           QStringLiteral("Notification"));
+    // A failure leaves the order on file and the dialog open.
+    if (!ui::guardAction(m_app.ui(), {.yourDepartment = true}, [this] {
+            RevokeDischargeOrder(m_app.db(), m_chart.txtId->text(), m_app.ValidatedUserID, m_app.ValidationRemarks);
+        }))
         return;
-    }
     m_app.ui().message(QStringLiteral("Discharge Order Successfully Revoked!"), ui::Buttons::OK, ui::Icon::Exclamation);
     accept();
 }

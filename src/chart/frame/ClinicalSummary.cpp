@@ -9,11 +9,11 @@
 #include "shell/AppState.h"
 #include "shell/ReportRunner.h"
 #include "shell/modHelpers.h"
+#include "ui/ActionGuard.h"
 #include "ui/Fit.h"
 #include "ui/FlexGrid.h"
 #include "ui/Formats.h"
 #include "ui/Twips.h"
-#include "ui/Ui.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -131,7 +131,10 @@ ClinicalSummary::ClinicalSummary(shell::AppState &app, frmFinal &chart) : QObjec
 {
     setObjectName(QStringLiteral("ClinicalSummary"));
     buildControls();
-    chart.Get_ClinicalSummary = [this](frmFinal &) { guarded([this] { Get_ClinicalSummary(); }); };
+    chart.Get_ClinicalSummary = [this](frmFinal &) {
+        ui::guardAction(m_app.ui(), failure(), [this] { Get_ClinicalSummary(); });
+    };
+    connect(&chart, &frmFinal::patientOpening, this, &ClinicalSummary::ClearPatient);
     connect(mshflexClin, &ui::FlexGrid::click, this, &ClinicalSummary::mshflexClin_Click);
     connect(mshflexClin, &ui::FlexGrid::dblClick, this, &ClinicalSummary::mshflexClin_DblClick);
     for (int i = 0; i < 2; ++i) {
@@ -225,15 +228,11 @@ void ClinicalSummary::buildControls()
     place(cmdViewSummary, 120, 1920, 2400, 375);
 }
 
-template <class F> void ClinicalSummary::guarded(F &&action)
+ui::FailureNotice ClinicalSummary::failure() const
 {
-    try {
-        action();
-    } catch (const db::DbError &e) {
-        m_chart.pctMeter->hide();
-        m_app.ui().message(ui::Ui::failureText(e.text()), ui::Buttons::OK, ui::Icon::Critical,
-                           QStringLiteral("Notification"));
-    }
+    ui::FailureNotice notice = chartFailure();
+    notice.cleanUp = [meter = m_chart.pctMeter] { meter->hide(); };
+    return notice;
 }
 
 int ClinicalSummary::CentringBlanks(const QString &trimmedText)
@@ -255,10 +254,21 @@ QString ClinicalSummary::SexText(const QString &code)
     return QString();
 }
 
-void ClinicalSummary::Get_ClinicalSummary()
+void ClinicalSummary::ClearPatient()
 {
+    ClinicalAdmissionNumber.clear();
+    m_chart.cmdClinicalOption[1]->setEnabled(false);
     m_chart.rtbClinical->clear();
     mshflexClin->Clear();
+    mshflexClin->setRows(2);
+    for (int i : {9, 12, 13, 14, 15, 16, 17, 18})
+        lblClinHEad[size_t(i)]->clear();
+}
+
+void ClinicalSummary::Get_ClinicalSummary()
+{
+    // Print waits for a click on a row of this load.
+    ClearPatient();
     mshflexClin->setCols(5);
     mshflexClin->setRows(2);
     const QString format = QStringLiteral(" |<Admision No. |<Admision Date/Time     |<Discharged Date/Time |<Room No.");
@@ -336,10 +346,10 @@ void ClinicalSummary::mshflexClin_DblClick() { cmdClinical_Click(0); }
 void ClinicalSummary::cmdClinicalOption_Click(int index)
 {
     if (index == 0) {
-        guarded([this] { Get_ClinicalSummary(); });
+        ui::guardAction(m_app.ui(), failure(), [this] { Get_ClinicalSummary(); });
         m_chart.cmdClinicalOption[1]->setEnabled(false);
     } else if (index == 1) {
-        guarded([this] { printReport(ClinicalAdmissionNumber.trimmed()); });
+        ui::guardAction(m_app.ui(), failure(), [this] { printReport(ClinicalAdmissionNumber.trimmed()); });
         m_chart.cmdClinicalOption[1]->setEnabled(false);
     }
 }
@@ -353,14 +363,14 @@ void ClinicalSummary::cmdClinical_Click(int index)
     const int row = mshflexClin->Row();
     if (row < 1 || row >= mshflexClin->Rows())
         return;
-    guarded([&] {
+    ui::guardAction(m_app.ui(), failure(), [&] {
         BuildDocument(mshflexClin->TextMatrix(row, 1), mshflexClin->TextMatrix(row, 2), mshflexClin->TextMatrix(row, 3));
     });
 }
 
 void ClinicalSummary::cmdViewSummary_Click()
 {
-    guarded([this] { printReport(m_chart.txtId->text().trimmed()); });
+    ui::guardAction(m_app.ui(), failure(), [this] { printReport(m_chart.txtId->text().trimmed()); });
 }
 
 void ClinicalSummary::printReport(const QString &admissionNumber)

@@ -8,10 +8,10 @@
 #include "db/Database.h"
 #include "shell/AppState.h"
 #include "shell/modLogs.h"
+#include "ui/ActionGuard.h"
 #include "ui/Formats.h"
 #include "ui/Schedule.h"
 #include "ui/Twips.h"
-#include "ui/Ui.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -171,12 +171,19 @@ ORScheduleTab::ORScheduleTab(frmFinal &chart, shell::AppState &app) : QObject(&c
         place(cmdSaveSchedule[size_t(i)], 1440 + i * 1380, top + 600, 1260, 375);
     }
 
+    // Every click runs through the action guard: a failing database is told, never fatal.
+    const auto guarded = [this](const std::function<void()> &action) {
+        ui::guardAction(m_app.ui(), chartFailure(), action);
+    };
     for (int i = 0; i < 3; ++i)
-        connect(cmdSaveSchedule[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdSaveSchedule_Click(i); });
-    connect(cmdProcedure, &QPushButton::clicked, this, &ORScheduleTab::cmdProcedure_Click);
-    connect(Command1, &QPushButton::clicked, this, [this] { searchDoctor(txtSurgeon); });
-    connect(Command2, &QPushButton::clicked, this, [this] { searchDoctor(txtAnesthesiologist); });
-    connect(calendar, &QCalendarWidget::clicked, this, &ORScheduleTab::MonthView1_DateClick);
+        connect(cmdSaveSchedule[size_t(i)], &QPushButton::clicked, this,
+                [this, i, guarded] { guarded([this, i] { cmdSaveSchedule_Click(i); }); });
+    connect(cmdProcedure, &QPushButton::clicked, this, [this, guarded] { guarded([this] { cmdProcedure_Click(); }); });
+    connect(Command1, &QPushButton::clicked, this, [this, guarded] { guarded([this] { searchDoctor(txtSurgeon); }); });
+    connect(Command2, &QPushButton::clicked, this,
+            [this, guarded] { guarded([this] { searchDoctor(txtAnesthesiologist); }); });
+    connect(calendar, &QCalendarWidget::clicked, this,
+            [this, guarded](const QDate &date) { guarded([this, &date] { MonthView1_DateClick(date); }); });
 
     // At every patient load: the rooms, then the request entry with the day's appointments. A
     // failing read is logged and the patient load goes on.
@@ -295,7 +302,7 @@ bool ORScheduleTab::eventFilter(QObject *watched, QEvent *event)
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     if (watched == txtOperation[1]) {
         if (enter)
-            cmdProcedure_Click();
+            ui::guardAction(m_app.ui(), chartFailure(), [this] { cmdProcedure_Click(); });
         return false;
     }
     std::array<QLineEdit *, 2> *boxes = watched == txtSurgeon[1] ? &txtSurgeon
@@ -304,7 +311,9 @@ bool ORScheduleTab::eventFilter(QObject *watched, QEvent *event)
     if (!boxes)
         return QObject::eventFilter(watched, event);
     if (enter) {
-        if (searchDoctor(*boxes)) {
+        bool found = false;
+        ui::guardAction(m_app.ui(), chartFailure(), [&] { found = searchDoctor(*boxes); });
+        if (found) {
             focusNext((*boxes)[1]);
             return true;
         }

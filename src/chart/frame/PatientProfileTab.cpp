@@ -6,8 +6,8 @@
 #include "db/Database.h"
 #include "shell/AppState.h"
 #include "shell/frmTransaction_UserValidation.h"
+#include "ui/ActionGuard.h"
 #include "ui/Twips.h"
-#include "ui/Ui.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -213,10 +213,13 @@ PatientProfileTab::PatientProfileTab(frmFinal &chart, shell::AppState &app) : QO
     cmdSaveprofile->setEnabled(false);
     // The summary is its own tab's business; the button moves there.
     connect(cmdViewSummary, &QPushButton::clicked, this, [this] { m_chart.tabSSTab1->setCurrentIndex(6); });
-    connect(cmdProfileRefresh, &QPushButton::clicked, this, &PatientProfileTab::LoadPatientProfile);
+    connect(cmdProfileRefresh, &QPushButton::clicked, this,
+            [this] { ui::guardAction(m_app.ui(), chartFailure(), [this] { LoadPatientProfile(); }); });
     connect(cmdUpdate, &QPushButton::clicked, this, &PatientProfileTab::cmdUpdate_Click);
-    connect(cmdSaveprofile, &QPushButton::clicked, this, &PatientProfileTab::cmdSaveprofile_Click);
+    connect(cmdSaveprofile, &QPushButton::clicked, this,
+            [this] { ui::guardAction(m_app.ui(), chartFailure(), [this] { cmdSaveprofile_Click(); }); });
     connect(cmdEXitProfile, &QPushButton::clicked, this, &PatientProfileTab::cmdEXitProfile_Click);
+    connect(&chart, &frmFinal::patientOpening, this, &PatientProfileTab::ClearPatient);
 
     for (int i = 0; i < 12; ++i)
         connect(chkAllergy[size_t(i)], &QCheckBox::toggled, this,
@@ -251,7 +254,7 @@ std::vector<QPlainTextEdit *> PatientProfileTab::editableBoxes() const
             txtGenitalia,    txtRectal,     txtNeurological,  txtAllergyOthers, txtOtherPE, txtFMOthers};
 }
 
-void PatientProfileTab::LoadPatientProfile()
+void PatientProfileTab::clearProfile()
 {
     tabPatientProfile->setCurrentIndex(0);
     auto untick = [](auto &group) {
@@ -268,6 +271,22 @@ void PatientProfileTab::LoadPatientProfile()
     pshSlots = {};
     for (QPlainTextEdit *b : editableBoxes())
         b->clear();
+}
+
+void PatientProfileTab::ClearPatient()
+{
+    clearProfile();
+    // An update in progress ends with the patient it was begun on: Save waits for Update.
+    cmdSaveprofile->setEnabled(false);
+}
+
+void PatientProfileTab::LoadPatientProfile()
+{
+    clearProfile();
+    auto untick = [](auto &group) {
+        for (QCheckBox *b : group)
+            b->setChecked(false);
+    };
 
     const PatientProfile p = chart::LoadPatientProfile(m_app.db(), m_chart.txtPno->text(), m_chart.txtId->text(), !isVisit());
     if (p.hasAllergies) {
@@ -369,13 +388,8 @@ void PatientProfileTab::cmdSaveprofile_Click()
         b->setReadOnly(true);
     m_chart.txtADMDiagnosis->setReadOnly(true);
     m_chart.txtChiefComplaints->setReadOnly(true);
-    try {
-        m_chart.ReloadPatientInfo();
-    } catch (const db::DbError &e) {
-        // The profile is saved; only the header could not be read again.
-        m_app.ui().message(ui::Ui::failureText(e.text()), ui::Buttons::OK, ui::Icon::Critical,
-                           QStringLiteral("Notification"));
-    }
+    // The profile is saved; a failure here only leaves the header unread.
+    ui::guardAction(m_app.ui(), chartFailure(), [this] { m_chart.ReloadPatientInfo(); });
 }
 
 void PatientProfileTab::cmdEXitProfile_Click()

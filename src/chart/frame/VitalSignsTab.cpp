@@ -7,10 +7,10 @@
 #include "db/Database.h"
 #include "shell/AppState.h"
 #include "shell/ReportRunner.h"
+#include "ui/ActionGuard.h"
 #include "ui/FlexGrid.h"
 #include "ui/Formats.h"
 #include "ui/Twips.h"
-#include "ui/Ui.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -47,6 +47,9 @@ QFont arial(double points, bool bold = false)
 }
 
 const QString kQuestion = QStringLiteral("Is this Entry Correct ?");
+
+// How a failure of the tab is told: critical, "Message".
+ui::FailureNotice vitalSignsFailure() { return {.icon = ui::Icon::Critical, .title = QStringLiteral("Message")}; }
 
 } // namespace
 
@@ -113,11 +116,24 @@ VitalSignsTab::VitalSignsTab(frmFinal &chart, shell::AppState &app) : QObject(&c
     for (QPushButton *b : {cmdPrintVitalSigns, cmdVitalExit[0], cmdVitalExit[1], cmdSaveVitalSign})
         b->setFont(arial(9.75));
 
-    connect(cmdSaveVitalSign, &QPushButton::clicked, this, &VitalSignsTab::cmdSaveVitalSign_Click);
-    connect(cmdPrintVitalSigns, &QPushButton::clicked, this, &VitalSignsTab::cmdPrintVitalSigns_Click);
+    connect(cmdSaveVitalSign, &QPushButton::clicked, this,
+            [this] { ui::guardAction(m_app.ui(), vitalSignsFailure(), [this] { cmdSaveVitalSign_Click(); }); });
+    connect(cmdPrintVitalSigns, &QPushButton::clicked, this,
+            [this] { ui::guardAction(m_app.ui(), vitalSignsFailure(), [this] { cmdPrintVitalSigns_Click(); }); });
     for (int i = 0; i < 2; ++i)
-        connect(cmdVitalExit[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdVitalExit_Click(i); });
+        connect(cmdVitalExit[size_t(i)], &QPushButton::clicked, this,
+                [this, i] { ui::guardAction(m_app.ui(), vitalSignsFailure(), [this, i] { cmdVitalExit_Click(i); }); });
+    connect(&chart, &frmFinal::patientOpening, this, &VitalSignsTab::ClearPatient);
     chart.VitalSignsLoader = [this](frmFinal &) { Get_VitalSigns(); };
+}
+
+void VitalSignsTab::ClearPatient()
+{
+    cmdPrintVitalSigns->setEnabled(false);
+    for (QLineEdit *b : {txtBloodPressure[0], txtBloodPressure[1], txtTemperature, txtRespiratoryrate, txtPulserate})
+        b->clear();
+    mshflexProcessed3->Clear();
+    mshflexProcessed3->setRows(2);
 }
 
 void VitalSignsTab::Get_VitalSigns()
@@ -220,30 +236,14 @@ void VitalSignsTab::cmdSaveVitalSign_Click()
     }
     const QDateTime now = m_app.GetServerDate();
     const QString pressure = txtBloodPressure[0]->text().trimmed() + QLatin1Char('/') + txtBloodPressure[1]->text().trimmed();
-    try {
-        SaveVitalSigns(m_app.db(), m_chart.txtId->text(), now.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss AP")), pressure,
-                       txtTemperature->text(), txtPulserate->text(), txtRespiratoryrate->text(),
-                       m_app.CurrentUser->EmployeeCode());
-    } catch (const db::DbError &e) {
-        // Nothing is stored; the entry stays for another try.
-        m_app.ui().message(ui::Ui::failureText(e.text()), ui::Buttons::OK, ui::Icon::Critical,
-                           QStringLiteral("Message"));
-        return;
-    }
+    // A failure stores nothing; the entry stays for another try.
+    SaveVitalSigns(m_app.db(), m_chart.txtId->text(), now.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss AP")), pressure,
+                   txtTemperature->text(), txtPulserate->text(), txtRespiratoryrate->text(),
+                   m_app.CurrentUser->EmployeeCode());
     Get_VitalSigns();
 }
 
 void VitalSignsTab::cmdPrintVitalSigns_Click()
-{
-    try {
-        printReport();
-    } catch (const std::exception &e) {
-        m_app.ui().message(ui::Ui::failureText(QString::fromUtf8(e.what())), ui::Buttons::OK, ui::Icon::Critical,
-                           QStringLiteral("Message"));
-    }
-}
-
-void VitalSignsTab::printReport()
 {
     shell::OpenReport(m_app, shell::ReportPath(QStringLiteral("Vital Signs.rpt")),
                       {m_chart.txtId->text(), m_chart.txtPatient->text(), m_chart.txtDateAdmitted->text(),

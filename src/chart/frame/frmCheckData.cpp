@@ -6,9 +6,9 @@
 #include "components/Dernival/clsCodeSearch.h"
 #include "db/Database.h"
 #include "shell/AppState.h"
+#include "ui/ActionGuard.h"
 #include "ui/KeyRules.h"
 #include "ui/Twips.h"
-#include "ui/Ui.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -78,16 +78,13 @@ frmCheckData::frmCheckData(shell::AppState &app, frmFinal &chart, QWidget *paren
 
 void frmCheckData::SearchDiet()
 {
-    try {
+    ui::guardAction(m_app.ui(), chartFailure(), [this] {
         Dernival::clsCodeSearch &search = *m_app.CodeSearch;
         if (search.SearchListing(Dernival::clsCodeSearch::Diet, txtDiet[0]->text())) {
             txtDiet[0]->setText(search.DietRecord.Diet);
             txtDiet[1]->setText(search.DietRecord.ResultCode);
         }
-    } catch (const db::DbError &e) {
-        m_app.ui().message(ui::Ui::failureText(e.text()), ui::Buttons::OK, ui::Icon::Critical,
-                           QStringLiteral("Notification"));
-    }
+    });
 }
 
 bool frmCheckData::eventFilter(QObject *watched, QEvent *event)
@@ -123,15 +120,12 @@ void frmCheckData::save()
         SearchDiet();
         return;
     }
-    try {
-        UpdatePatientHistory(m_app.db(), m_chart.txtId->text(), txtDiet[1]->text(), txtEntry[0]->toPlainText(),
-                             txtEntry[1]->toPlainText());
-    } catch (const db::DbError &e) {
-        // Nothing is stored; what was typed stays for another try.
-        m_app.ui().message(ui::Ui::failureText(e.text()), ui::Buttons::OK, ui::Icon::Critical,
-                           QStringLiteral("Notification"));
+    // A failure stores nothing; what was typed stays for another try.
+    if (!ui::guardAction(m_app.ui(), chartFailure(), [&] {
+            UpdatePatientHistory(m_app.db(), m_chart.txtId->text(), txtDiet[1]->text(), txtEntry[0]->toPlainText(),
+                                 txtEntry[1]->toPlainText());
+        }))
         return;
-    }
     m_chart.txtADMDiagnosis->setText(txtEntry[0]->toPlainText());
     m_chart.txtDiagnosis->setText(txtEntry[0]->toPlainText());
     m_chart.txtChiefComplaints->setText(txtEntry[1]->toPlainText());

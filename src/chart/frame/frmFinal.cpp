@@ -14,11 +14,11 @@
 #include "shell/ReportRunner.h"
 #include "shell/UserRights.h"
 #include "shell/frmMessage.h"
+#include "ui/ActionGuard.h"
 #include "ui/Fit.h"
 #include "ui/FlexGrid.h"
 #include "ui/Formats.h"
 #include "ui/Twips.h"
-#include "ui/Ui.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -55,6 +55,8 @@ QFont arial(double points, bool bold = false)
 
 bool isVisitNumber(const QString &idNum) { return idNum.trimmed().endsWith(QLatin1Char('B')); }
 
+const QString kOrdersFormat = QStringLiteral("<Code|<Examination|<Dept.");
+
 // Last name, " ,", first name, a blank and middle name, each right-trimmed.
 QString chartName(const Calvento::PatientMasterInfo &p)
 {
@@ -82,6 +84,8 @@ QString timePart(const QString &text)
 }
 
 } // namespace
+
+ui::FailureNotice chartFailure() { return {.icon = ui::Icon::Critical}; }
 
 frmFinal::frmFinal(shell::AppState &app, QWidget *parent) : QWidget(parent), m_app(app)
 {
@@ -135,7 +139,9 @@ frmFinal::frmFinal(shell::AppState &app, QWidget *parent) : QWidget(parent), m_a
     Timer1->setSingleShot(false);
     connect(Timer1, &QTimer::timeout, this, &frmFinal::Timer1_Timer);
 
-    connect(tabSSTab1, &QTabWidget::currentChanged, this, &frmFinal::tabSSTab1_Click);
+    connect(tabSSTab1, &QTabWidget::currentChanged, this, [this](int index) {
+        ui::guardAction(m_app.ui(), chartFailure(), [this, index] { tabSSTab1_Click(index); });
+    });
     connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
     // The clinical summary tab fills Get_ClinicalSummary and handles its own buttons.
     new ClinicalSummary(m_app, *this);
@@ -273,7 +279,7 @@ void frmFinal::buildTabs()
     mshflexOrders->setObjectName(QStringLiteral("mshflexOrders"));
     mshflexOrders->setCols(3);
     mshflexOrders->setRows(2);
-    mshflexOrders->setFormatString(QStringLiteral("<Code|<Examination|<Dept."));
+    mshflexOrders->setFormatString(kOrdersFormat);
     place(mshflexOrders, 8580, 2780, 2880, 2000);
     cmdSave = new QPushButton(QStringLiteral("&Save"), frame2);
     cmdSave->setObjectName(QStringLiteral("cmdSave"));
@@ -437,6 +443,7 @@ void frmFinal::OpenPatient(const QString &hospNum, const QString &idNum)
             m_app.ReloadNeuroResults = m_app.ReloadClinicalSummary = true;
     txtPno->setText(hospNum);
     txtId->setText(idNum);
+    ClearChartContext();
     // Notes and vital signs are written for admissions only.
     cmdSaveNotes0->setEnabled(!idNum.endsWith(QLatin1Char('B')));
     cmdSaveVitalSign->setEnabled(!idNum.endsWith(QLatin1Char('B')));
@@ -452,20 +459,30 @@ void frmFinal::OpenPatient(const QString &hospNum, const QString &idNum)
 void frmFinal::Timer1_Timer()
 {
     Timer1->stop();
-    try {
-        LoadPatientInfo();
-    } catch (const db::DbError &e) {
-        pctMeter->hide();
-        m_app.ui().message(ui::Ui::failureText(e.text()), ui::Buttons::OK, ui::Icon::Critical,
-                           QStringLiteral("Notification"));
+    ui::FailureNotice notice = chartFailure();
+    notice.cleanUp = [this] { pctMeter->hide(); };
+    if (!ui::guardAction(m_app.ui(), notice, [this] { LoadPatientInfo(); }))
         return;
-    }
     if (m_app.ShowPrecautions && StartPrecautionsReminder)
-        StartPrecautionsReminder(*this);
+        ui::guardAction(m_app.ui(), chartFailure(), [this] { StartPrecautionsReminder(*this); });
     emit patientLoaded();
 }
 
 void frmFinal::ClearChartContext()
+{
+    ClearPatientHeader();
+    // The caption's notes (VIP, senior citizen, packages) are the previous patient's until the load.
+    m_captionBase = QStringLiteral("Clinical Procedure");
+    setCaption(m_captionBase);
+    // The order basket holds the previous patient's unsent requests.
+    mshflexOrders->Clear();
+    mshflexOrders->setRows(2);
+    mshflexOrders->setFormatString(kOrdersFormat);
+    // Each tab and dialog drops what it holds of the previous patient.
+    emit patientOpening();
+}
+
+void frmFinal::ClearPatientHeader()
 {
     for (QLineEdit *box : {txtPatient, txtDoctor1, txtDoctor2, txtDoctor3, txtDateAdmitted, txtRoom, txtStatus,
                            txtDiagnosis, txtDateDischarged})
@@ -482,8 +499,17 @@ void frmFinal::ClearChartContext()
     m_app.AttendingDoctor.clear();
     m_app.Membership.clear();
     m_app.AdmissionType.clear();
+    // The admission's transplant and dialysis flags: an out-patient has no row to read them from.
+    m_app.TransplantID.clear();
+    m_app.DialysisID.clear();
+    m_app.TransplantText.clear();
+    m_app.DialysisText.clear();
     m_phic.clear();
     lblPhilhealth[1]->setText(QStringLiteral(" "));
+}
+
+void frmFinal::SetBaseCaption()
+{
     const QString idNum = txtId->text().trimmed();
     const QString package =
         shell::GetAdmissionPackage(m_app, idNum, isVisitNumber(idNum) ? QStringLiteral("O") : QStringLiteral("I"))
@@ -500,7 +526,8 @@ void frmFinal::LoadPatientInfo()
     const QString hospNum = txtPno->text();
     const bool visit = isVisitNumber(idNum);
 
-    ClearChartContext();
+    ClearPatientHeader();
+    SetBaseCaption();
 
     if (!visit) {
         if (search.ValidateAdmission(idNum)) {
@@ -748,55 +775,53 @@ bool frmFinal::eventFilter(QObject *watched, QEvent *event)
 
 bool frmFinal::Form_KeyDown(int key)
 {
+    bool handled = true;
+    ui::guardAction(m_app.ui(), chartFailure(), [&] { handled = functionKey(key); });
+    return handled;
+}
+
+bool frmFinal::functionKey(int key)
+{
     auto refuse = [this](const QString &text, const QString &title) {
         m_app.ui().message(text, ui::Buttons::OK, ui::Icon::Information, title);
     };
-    try {
-        switch (key) {
-        case Qt::Key_F5:
-            Timer1->start();
-            return true;
-        case Qt::Key_F6:
-            if (!shell::HasUserRight(m_app, QStringLiteral("1"))) {
-                refuse(QStringLiteral("Sorry, you don't have access right to Request Medicines!"),
-                       QStringLiteral("Notification"));
-                return false;
-            }
-            if (RequestPharmacyCharges)
-                RequestPharmacyCharges(*this);
-            return true;
-        case Qt::Key_F7:
-            if (!shell::HasUserRight(m_app, QStringLiteral("1"))) {
-                refuse(QStringLiteral("Sorry, you don't have access right to request from Central Supplies!"),
-                       QStringLiteral("Notification"));
-                return false;
-            }
-            if (RequestCentralSupply)
-                RequestCentralSupply(*this);
-            return true;
-        case Qt::Key_F10:
-            if (ValidateICDCode)
-                ValidateICDCode(*this);
-            return true;
-        case Qt::Key_F11:
-            if (!shell::HasUserRight(m_app, QStringLiteral("19"))) {
-                refuse(QStringLiteral("Sorry you don't have access right to View Statement Of Account!"),
-                       QStringLiteral("Message"));
-                return true;
-            }
-            StatementOfAccount();
-            return true;
-        default:
+    switch (key) {
+    case Qt::Key_F5:
+        Timer1->start();
+        return true;
+    case Qt::Key_F6:
+        if (!shell::HasUserRight(m_app, QStringLiteral("1"))) {
+            refuse(QStringLiteral("Sorry, you don't have access right to Request Medicines!"),
+                   QStringLiteral("Notification"));
             return false;
         }
-    } catch (const db::DbError &e) {
-        m_app.ui().message(ui::Ui::failureText(e.text()), ui::Buttons::OK, ui::Icon::Critical,
-                           QStringLiteral("Notification"));
-    } catch (const std::exception &e) {
-        m_app.ui().message(ui::Ui::failureText(QString::fromLocal8Bit(e.what())), ui::Buttons::OK, ui::Icon::Critical,
-                           QStringLiteral("Notification"));
+        if (RequestPharmacyCharges)
+            RequestPharmacyCharges(*this);
+        return true;
+    case Qt::Key_F7:
+        if (!shell::HasUserRight(m_app, QStringLiteral("1"))) {
+            refuse(QStringLiteral("Sorry, you don't have access right to request from Central Supplies!"),
+                   QStringLiteral("Notification"));
+            return false;
+        }
+        if (RequestCentralSupply)
+            RequestCentralSupply(*this);
+        return true;
+    case Qt::Key_F10:
+        if (ValidateICDCode)
+            ValidateICDCode(*this);
+        return true;
+    case Qt::Key_F11:
+        if (!shell::HasUserRight(m_app, QStringLiteral("19"))) {
+            refuse(QStringLiteral("Sorry you don't have access right to View Statement Of Account!"),
+                   QStringLiteral("Message"));
+            return true;
+        }
+        StatementOfAccount();
+        return true;
+    default:
+        return false;
     }
-    return true;
 }
 
 void frmFinal::StatementOfAccount()
@@ -838,13 +863,17 @@ bool frmFinal::cmdExit_Click()
     const bool unsent = mshflexOrders->Rows() > 2 ||
                         (mshflexOrders->Rows() == 2 && !mshflexOrders->TextMatrix(1, 1).isEmpty());
     if (unsent) {
-        shell::frmMessage prompt(m_app, this);
-        m_app.ui().exec(prompt);
-        if (m_app.SendRequestAnswer) {
-            tabSSTab1->setCurrentIndex(0);
-            if (cmdSave_Click)
-                cmdSave_Click(*this);
-        }
+        // A basket that cannot be sent keeps the chart open.
+        if (!ui::guardAction(m_app.ui(), chartFailure(), [this] {
+                shell::frmMessage prompt(m_app, this);
+                m_app.ui().exec(prompt);
+                if (m_app.SendRequestAnswer) {
+                    tabSSTab1->setCurrentIndex(0);
+                    if (cmdSave_Click)
+                        cmdSave_Click(*this);
+                }
+            }))
+            return false;
     }
     if (!m_app.ui().askYesNo(QStringLiteral("Do you want to exit?"), QStringLiteral("Message")))
         return false;

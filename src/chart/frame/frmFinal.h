@@ -27,9 +27,12 @@ class QTextEdit;
 class QTimer;
 
 namespace shell { class AppState; }
-namespace ui { class FlexGrid; }
+namespace ui { class FlexGrid; struct FailureNotice; }
 
 namespace chart {
+
+// How a failed action of the chart, its tabs and its dialogs is told: critical, "Notification".
+ui::FailureNotice chartFailure();
 
 class frmFinal : public QWidget {
     Q_OBJECT
@@ -40,8 +43,9 @@ public:
     ~frmFinal() override;
 
     // Opens a patient into the chart: sets the load-once tab flags, writes the two numbers,
-    // selects tab 0 and shows the window; the patient loads when the one-shot timer fires. A
-    // chart that is already open is reloaded the same way.
+    // clears the chart context (ClearChartContext), selects tab 0 and shows the window; the
+    // patient loads when the one-shot timer fires. A chart that is already open is reloaded the
+    // same way.
     void OpenPatient(const QString &hospNum, const QString &idNum);
 
     // The account number the last load wrote ("ER/OPD" for an out-patient visit); read by the
@@ -161,6 +165,9 @@ public:
 signals:
     // The one-shot load has finished (header filled, tabs enabled).
     void patientLoaded();
+    // A patient is being opened into the chart: every tab and dialog built into it drops what it
+    // holds of the previous one (values shown, buttons enabled, edits in progress, typed entries).
+    void patientOpening();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -176,8 +183,16 @@ private:
     void Timer1_Timer();
     void tabSSTab1_Click(int index);
     bool Form_KeyDown(int key);
+    // F5, F6, F7, F10 and F11; true when the key is consumed.
+    bool functionKey(int key);
     void LoadPatientInfo();
+    // The first step of every opening: the header, the program-wide chart values, the order
+    // basket, then patientOpening for the tabs and dialogs.
     void ClearChartContext();
+    // The header boxes and program-wide chart values, emptied before each load fills them.
+    void ClearPatientHeader();
+    // "Clinical Procedure" or "Package Type : " and the admission package, as the caption.
+    void SetBaseCaption();
     void SetCashBasisButtons();
     void StatementOfAccount();
     void Form_Resize();
@@ -190,7 +205,6 @@ private:
     bool chartPatientBilled(bool asVisit);
     void refuseCashBasis(const QString &departmentPart);
     EntryWindowFill fillFrom(const QList<DepartmentRow> &departments, const QString &caption);
-    void runAction(const std::function<void()> &body);
 
     shell::AppState &m_app;
     QString m_chartAccountNumber;

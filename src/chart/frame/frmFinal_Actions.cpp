@@ -8,8 +8,8 @@
 #include "shell/AppState.h"
 #include "shell/PatientLookups.h"
 #include "shell/UserRights.h"
+#include "ui/ActionGuard.h"
 #include "ui/FlexGrid.h"
-#include "ui/Ui.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -53,16 +53,6 @@ PatientHeader frmFinal::patientHeader() const
                          txtDiagnosis->text()};
 }
 
-void frmFinal::runAction(const std::function<void()> &body)
-{
-    try {
-        body();
-    } catch (const db::DbError &e) {
-        m_app.ui().message(ui::Ui::failureText(e.text()), ui::Buttons::OK, ui::Icon::Critical,
-                           QStringLiteral("Notification"));
-    }
-}
-
 void frmFinal::cmdNextPatient_Click(int index)
 {
     auto hasRight = [this](const char *code, const char *refusal) {
@@ -72,7 +62,7 @@ void frmFinal::cmdNextPatient_Click(int index)
                            QStringLiteral("Message"));
         return false;
     };
-    runAction([&] {
+    ui::guardAction(m_app.ui(), chartFailure(), [&] {
         switch (index) {
         case 0:
             if (ShowReprintLabForm)
@@ -197,7 +187,7 @@ void frmFinal::refuseCashBasis(const QString &departmentPart)
 
 void frmFinal::PharmacyChargeRoad()
 {
-    runAction([this] {
+    ui::guardAction(m_app.ui(), chartFailure(), [this] {
         if (refuseIfCleared(kPharmacy.code, kPharmacy.clearedHead, kRequestsLine, false) || refuseIfClosed(false))
             return;
         bool open;
@@ -218,7 +208,7 @@ void frmFinal::PharmacyChargeRoad()
 
 void frmFinal::CentralSupplyRoad()
 {
-    runAction([this] {
+    ui::guardAction(m_app.ui(), chartFailure(), [this] {
         if (refuseIfCleared(kCentralSupply.code, kCentralSupply.clearedHead, kRequestsLine, false) ||
             refuseIfClosed(false))
             return;
@@ -250,7 +240,7 @@ EntryWindowFill frmFinal::fillFrom(const QList<DepartmentRow> &departments, cons
 
 void frmFinal::OpenChargingEntry()
 {
-    runAction([this] {
+    ui::guardAction(m_app.ui(), chartFailure(), [this] {
         if (refuseIfCleared(QStringLiteral("KV"), kOwnClearedHead, kChargesLine, false) || refuseIfClosed(false))
             return;
         if (shell::IsNotOkeyKV(m_app, txtId->text())) {
@@ -272,7 +262,7 @@ void frmFinal::OpenChargingEntry()
 
 void frmFinal::OpenCashAssessment()
 {
-    runAction([this] {
+    ui::guardAction(m_app.ui(), chartFailure(), [this] {
         const QString idNum = txtId->text();
         if (!isVisit(idNum) && !shell::IsNotOkeyKV(m_app, idNum)) {
             m_app.ui().message(QStringLiteral("The patient's account has not been placed under cash basis \r\n"
@@ -294,7 +284,7 @@ void frmFinal::OpenCashAssessment()
 
 void frmFinal::OpenClinicalAssessment()
 {
-    runAction([this] {
+    ui::guardAction(m_app.ui(), chartFailure(), [this] {
         const EntryWindowFill fill = fillFrom(
             ClinicalAssessmentDepartments(m_app.db(), txtId->text(), m_app.IsAllowClinicalAssessmentWithoutValidation),
             QString());

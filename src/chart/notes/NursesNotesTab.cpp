@@ -5,10 +5,10 @@
 #include "db/Database.h"
 #include "shell/AppState.h"
 #include "shell/frmTransaction_UserValidation.h"
+#include "ui/ActionGuard.h"
 #include "ui/FlexGrid.h"
 #include "ui/Formats.h"
 #include "ui/Twips.h"
-#include "ui/Ui.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -35,6 +35,9 @@ QString noteDateTime(const QDateTimeEdit *date, const QDateTimeEdit *time)
 {
     return date->date().toString(QStringLiteral("MM/dd/yyyy")) + QLatin1Char(' ') + time->time().toString(kTimeFormat);
 }
+
+// How a failure of the tab is told: critical, "Message".
+ui::FailureNotice notesFailure() { return {.icon = ui::Icon::Critical, .title = QStringLiteral("Message")}; }
 
 // Free text as stored: the apostrophe becomes a grave accent.
 QString storedText(const QString &text) { return QString(text).replace(QLatin1Char('\''), QLatin1Char('`')); }
@@ -156,13 +159,11 @@ NursesNotesTab::NursesNotesTab(frmFinal &chart, shell::AppState &app) : QObject(
         if (!isVisit())
             cmdSaveNotes[0]->setEnabled(true);
     });
-    connect(mshflexPrevNotes, &ui::FlexGrid::click, this, &NursesNotesTab::mshflexPrevNotes_Click);
+    connect(mshflexPrevNotes, &ui::FlexGrid::click, this,
+            [this] { ui::guardAction(m_app.ui(), notesFailure(), [this] { mshflexPrevNotes_Click(); }); });
+    connect(&chart, &frmFinal::patientOpening, this, &NursesNotesTab::ClearPatient);
     chart.LoadNurseNotes = [this](frmFinal &) {
-        try {
-            LoadNursesNotes();
-        } catch (const db::DbError &e) {
-            reportFailure(e.text());
-        }
+        ui::guardAction(m_app.ui(), notesFailure(), [this] { LoadNursesNotes(); });
     };
 }
 
@@ -178,9 +179,20 @@ QString NursesNotesTab::ProposedShift(const QTime &time)
 
 bool NursesNotesTab::isVisit() const { return m_chart.txtId->text().endsWith(QLatin1Char('B')); }
 
-void NursesNotesTab::reportFailure(const QString &text)
+void NursesNotesTab::ClearPatient()
 {
-    m_app.ui().message(ui::Ui::failureText(text), ui::Buttons::OK, ui::Icon::Critical, QStringLiteral("Message"));
+    // Any edit in progress ends: Update waits for an Edit approved on the new patient's note.
+    m_editUser.clear();
+    m_editNote = {};
+    cmdSaveNotes[1]->setEnabled(false);
+    cmdSaveNotes[2]->setEnabled(false);
+    setPastNoteEditable(false);
+    txtPrevNotes->clear();
+    lblInfo13->clear();
+    mshflexPrevNotes->Clear();
+    mshflexPrevNotes->setRows(2);
+    mshflexPrevNotes->setEnabled(false);
+    txtNotesEntry->clear();
 }
 
 void NursesNotesTab::LoadNursesNotes()
@@ -216,7 +228,7 @@ void NursesNotesTab::LoadNursesNotes()
 
 void NursesNotesTab::cmdSaveNotes_Click(int index)
 {
-    try {
+    ui::guardAction(m_app.ui(), notesFailure(), [this, index] {
         switch (index) {
         case 0:
             save();
@@ -230,9 +242,7 @@ void NursesNotesTab::cmdSaveNotes_Click(int index)
         default:
             break;
         }
-    } catch (const db::DbError &e) {
-        reportFailure(e.text());
-    }
+    });
 }
 
 bool NursesNotesTab::approve(const QString &question)
@@ -247,7 +257,8 @@ bool NursesNotesTab::approve(const QString &question)
 
 void NursesNotesTab::save()
 {
-    if (txtNotesEntry->toPlainText().isEmpty()) {
+    // A note of blanks only is no note.
+    if (txtNotesEntry->toPlainText().trimmed().isEmpty()) {
         m_app.ui().message(QStringLiteral("No Data to Save?"));
         cmdSaveNotes[0]->setEnabled(false);
         return;
@@ -255,17 +266,16 @@ void NursesNotesTab::save()
     if (!approve(QStringLiteral("Are you sure you want to save this Nurses Notes?")))
         return;
     const QDateTime now = m_app.GetServerDate();
-    try {
-        cmdSaveNotes[0]->setEnabled(false);
-        SaveNurseNote(m_app.db(), m_chart.txtId->text(), noteDateTime(dtpNotes[0], dtpNotes[1]),
-                      storedText(txtNotesEntry->toPlainText()), cboShift[0]->currentText(), m_app.ValidatedUserID,
-                      m_app.DepartmentCode);
-    } catch (const db::DbError &e) {
-        // Nothing is stored; the note stays typed for another try.
-        cmdSaveNotes[0]->setEnabled(!isVisit());
-        reportFailure(e.text());
+    ui::FailureNotice notice = notesFailure();
+    // Nothing is stored; the note stays typed for another try.
+    notice.cleanUp = [this] { cmdSaveNotes[0]->setEnabled(!isVisit()); };
+    if (!ui::guardAction(m_app.ui(), notice, [&] {
+            cmdSaveNotes[0]->setEnabled(false);
+            SaveNurseNote(m_app.db(), m_chart.txtId->text(), noteDateTime(dtpNotes[0], dtpNotes[1]),
+                          storedText(txtNotesEntry->toPlainText()), cboShift[0]->currentText(), m_app.ValidatedUserID,
+                          m_app.DepartmentCode);
+        }))
         return;
-    }
     dtpNotes[0]->setDate(now.date());
     txtNotesEntry->clear();
     LoadNursesNotes();
@@ -279,19 +289,14 @@ void NursesNotesTab::mshflexPrevNotes_Click()
         return;
     const int row = g.Row();
     lblInfo13->setText(g.TextMatrix(row, 3).trimmed() + QLatin1Char(' '));
-    try {
-        StoredNote note;
-        if (!LoadNurseNote(m_app.db(), g.TextMatrix(row, 5).trimmed(), note))
-            return;
-        const QDateTime when = ui::fmt::parseDateTime(note.transDate);
-        dtpNotes[2]->setDate(when.date());
-        dtpNotes[3]->setTime(when.time());
-        cboShift[1]->setCurrentText(note.dayShift);
-        txtPrevNotes->setPlainText(note.notes);
-    } catch (const db::DbError &e) {
-        reportFailure(e.text());
+    StoredNote note;
+    if (!LoadNurseNote(m_app.db(), g.TextMatrix(row, 5).trimmed(), note))
         return;
-    }
+    const QDateTime when = ui::fmt::parseDateTime(note.transDate);
+    dtpNotes[2]->setDate(when.date());
+    dtpNotes[3]->setTime(when.time());
+    cboShift[1]->setCurrentText(note.dayShift);
+    txtPrevNotes->setPlainText(note.notes);
     // A shown note may be edited by the user who entered it.
     cmdSaveNotes[1]->setEnabled(true);
 }
@@ -331,7 +336,9 @@ void NursesNotesTab::edit()
 void NursesNotesTab::update()
 {
     // The note and the user are those the Edit approved, whatever row the list moved to and
-    // whatever another window approved since.
+    // whatever another window approved since; without an Edit on this chart there is nothing.
+    if (m_editNote.number.isEmpty())
+        return;
     if (!ownsNote(m_editNote, m_editUser))
         return;
     UpdateNurseNote(m_app.db(), m_editNote.number, cboShift[1]->currentText().trimmed(),

@@ -38,6 +38,10 @@ public:
     void cmdSaveNotes_Click(int index);
     // Shows the note of the list's current row.
     void mshflexPrevNotes_Click();
+    // Drops the previous patient at every opening of the chart: the edit in progress (Edit and
+    // Update disabled, the approved user and note forgotten), the shown note, the list and the
+    // typed entry.
+    void ClearPatient();
 
     QTabWidget *SSNotebookNotes;
     // 0 entry date, 1 entry time, 2 past note's date, 3 its time.
@@ -63,7 +67,6 @@ private:
     void save();
     void edit();
     void update();
-    void reportFailure(const QString &text);
 
     frmFinal &m_chart;
     shell::AppState &m_app;

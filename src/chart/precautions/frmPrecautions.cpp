@@ -6,8 +6,8 @@
 #include "shell/PatientLookups.h"
 #include "shell/frmTransaction_UserValidation.h"
 #include "shell/modLogs.h"
+#include "ui/ActionGuard.h"
 #include "ui/Twips.h"
-#include "ui/Ui.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -87,7 +87,7 @@ void frmPrecautions::cmdBtn_Click(int index)
 
 void frmPrecautions::save()
 {
-    try {
+    ui::guardAction(m_app.ui(), {.yourDepartment = true}, [this] {
         if (m_app.ui().message(QStringLiteral("You are about to save the changes made. Do you want to continue?"),
                                ui::Buttons::YesNo, ui::Icon::Information,
                                QStringLiteral("Confirmation")) != ui::Answer::Yes)
@@ -107,10 +107,7 @@ void frmPrecautions::save()
         m_app.ui().message(QStringLiteral("Successfully updated precautions for the patient."), ui::Buttons::OK,
                            ui::Icon::Information, QStringLiteral("Notification"));
         accept();
-    } catch (const db::DbError &e) {
-        m_app.ui().message(ui::Ui::failureText(e.text(), true), ui::Buttons::OK, ui::Icon::Information,
-                           QStringLiteral("Notification"));
-    }
+    });
 }
 
 } // namespace chart
