@@ -1,6 +1,6 @@
 // Corvane: the coronary angiography department's client.
 
-#include "app/Navigator.h"
+#include "app/InstallWindows.h"
 #include "components/Component.h"
 #include "db/Database.h"
 #include "db/Settings.h"
@@ -75,8 +75,7 @@ int main(int argc, char *argv[])
 
     shell::AppState state(qtUi, settings);
     shell::mdiCorvaneMenu window(state);
-    app::Navigator navigator(state, window);
-    navigator.wire();
+    app::installWindows(state, window);
     if (!window.startUp(components::ComponentRegistry::standard()))
         return 1;
     qtUi.setParent(&window);

@@ -52,9 +52,11 @@ public:
     std::function<void(bool enabled)> SetPatientMenus;
 
     // ---- controls
+    // The boxes of txtSearch, one search criterion each.
+    enum SearchBox { LastNameBox = 0, HospitalNumberBox = 1, AdmissionNumberBox = 2 };
     QGroupBox *Frame1;           // "Patient Searching"
     QFrame *Picture1;            // the white left panel
-    std::array<QLineEdit *, 3> txtSearch{}; // last name, hospital number, admission number
+    std::array<QLineEdit *, 3> txtSearch{}; // by SearchBox
     QPushButton *Command1;       // "&Search"
     QPushButton *Command2;
     QLabel *lblRecNum;

@@ -99,7 +99,8 @@ frmCorvanePatients::~frmCorvanePatients() = default;
 
 db::RowSet frmCorvanePatients::openList()
 {
-    return WorklistRows(m_app.db(), txtSearch[0]->text(), txtSearch[1]->text(), txtSearch[2]->text());
+    return WorklistRows(m_app.db(), txtSearch[LastNameBox]->text(), txtSearch[HospitalNumberBox]->text(),
+                        txtSearch[AdmissionNumberBox]->text());
 }
 
 void frmCorvanePatients::beforeSearch()

@@ -66,9 +66,10 @@ void frmCorvanePatients::RevokeRegistration()
                                  QLatin1Char('?'),
                              kConfirmation))
             return;
-        if (!shell::frmTransaction_UserValidation::Validate(a, 0, this))
+        const auto approval = shell::frmTransaction_UserValidation::Validate(a, 0, this);
+        if (!approval)
             return;
-        if (registration::RevokeRegistration(a.db(), a.SelectedIDNum, a.ValidatedUserID))
+        if (registration::RevokeRegistration(a.db(), a.SelectedIDNum, approval->userId))
             a.ui().message(QStringLiteral("Patient registration was successfully revoked."), ui::Buttons::OK,
                            ui::Icon::None, QStringLiteral("Information"));
         Search();
@@ -91,13 +92,14 @@ void frmCorvanePatients::TagForAdmission()
         }
         if (shell::IsPatientConfined(a, a.SelectedHospNum))
             return;
-        if (!shell::frmTransaction_UserValidation::Validate(a, 0, this))
+        const auto approval = shell::frmTransaction_UserValidation::Validate(a, 0, this);
+        if (!approval)
             return;
         if (!a.ui().askYesNo(QStringLiteral("Are you sure you want to tag ") + rowName() +
                                  QStringLiteral(" as for admission?"),
                              kConfirmation))
             return;
-        registration::TagForAdmission(a.db(), cell(1).trimmed(), cell(2).trimmed(), a.ValidatedUserID);
+        registration::TagForAdmission(a.db(), cell(1).trimmed(), cell(2).trimmed(), approval->userId);
         a.ui().message(QStringLiteral("Patient successfully tagged for admission."), ui::Buttons::OK,
                        ui::Icon::Information, kNotification);
     });
@@ -116,13 +118,14 @@ void frmCorvanePatients::DischargeFromCorvane()
                                  QStringLiteral(" from Corvane?"),
                              kConfirmation))
             return;
-        if (!shell::frmTransaction_UserValidation::Validate(a, 0, this))
+        const auto approval = shell::frmTransaction_UserValidation::Validate(a, 0, this);
+        if (!approval)
             return;
         const QString idNum = cell(2).trimmed();
         const QString caseNumber = shell::GetKVCaseNumber(a, idNum).trimmed();
         if (caseNumber.isEmpty() || caseNumber == shell::autoNumberMarker().trimmed())
             return;
-        if (!registration::DischargeRegistration(a.db(), caseNumber, idNum, a.ValidatedUserID))
+        if (!registration::DischargeRegistration(a.db(), caseNumber, idNum, approval->userId))
             return;
         a.ui().message(QStringLiteral("Patient successfully discharged from Corvane."), ui::Buttons::OK,
                        ui::Icon::Information, kNotification);

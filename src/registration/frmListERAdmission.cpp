@@ -48,8 +48,8 @@ frmListERAdmission::frmListERAdmission(shell::AppState &app, QWidget *parent) : 
     layout->addWidget(frame);
     layout->addLayout(buttons);
 
-    connect(cmdOption[0], &QPushButton::clicked, this, &frmListERAdmission::RevokeRequest);
-    connect(cmdOption[1], &QPushButton::clicked, this, &QDialog::accept);
+    connect(cmdOption[Revoke], &QPushButton::clicked, this, &frmListERAdmission::RevokeRequest);
+    connect(cmdOption[Close], &QPushButton::clicked, this, &QDialog::accept);
     connect(mshflexList, &ui::FlexGrid::click, this, &frmListERAdmission::rowClicked);
     LoadList();
 
@@ -88,7 +88,7 @@ void frmListERAdmission::LoadList()
 
 void frmListERAdmission::rowClicked()
 {
-    cmdOption[0]->setEnabled(mshflexList->TextMatrix(mshflexList->Row(), 12).trimmed() == QLatin1String("Pending"));
+    cmdOption[Revoke]->setEnabled(mshflexList->TextMatrix(mshflexList->Row(), 12).trimmed() == QLatin1String("Pending"));
 }
 
 void frmListERAdmission::RevokeRequest()

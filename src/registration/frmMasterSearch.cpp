@@ -71,7 +71,7 @@ frmMasterSearch::frmMasterSearch(shell::AppState &app, QWidget *parent) : QDialo
         names->addWidget(new QLabel(captions[i], this), 0, i);
         names->addWidget(txtName[i], 1, i);
         txtName[i]->installEventFilter(this);
-        connect(txtName[i], &QLineEdit::textChanged, this, [this] { vkCommand1[0]->setEnabled(true); });
+        connect(txtName[i], &QLineEdit::textChanged, this, [this] { vkCommand1[SearchCommand]->setEnabled(true); });
     }
 
     auto *gender = new QGroupBox(QStringLiteral("Gender"), this);
@@ -120,22 +120,23 @@ frmMasterSearch::frmMasterSearch(shell::AppState &app, QWidget *parent) : QDialo
     auto *cl = new QHBoxLayout(card);
     cl->addWidget(new QLabel(QStringLiteral("SCAN"), card));
     cl->addWidget(txtHospNum);
-    connect(txtHospNum, &QLineEdit::textChanged, this, [this] { vkCommand1[0]->setEnabled(true); });
+    connect(txtHospNum, &QLineEdit::textChanged, this, [this] { vkCommand1[SearchCommand]->setEnabled(true); });
     // A card number is looked up once entered: Enter, or the scanner's end of line.
     connect(txtHospNum, &QLineEdit::returnPressed, this,
             [this] { ui::guardAction(m_app.ui(), [this] { loadPatientInfo(); }); });
 
     vkCommand1[1] = vkCommand1[2] = nullptr;
-    vkCommand1[0] = new QPushButton(QStringLiteral("Search"), this);
-    vkCommand1[0]->setObjectName(QStringLiteral("vkCommand1_0"));
-    vkCommand1[3] = new QPushButton(QStringLiteral("New Patient"), this);
-    vkCommand1[3]->setObjectName(QStringLiteral("vkCommand1_3"));
+    vkCommand1[SearchCommand] = new QPushButton(QStringLiteral("Search"), this);
+    vkCommand1[SearchCommand]->setObjectName(QStringLiteral("vkCommand1_0"));
+    vkCommand1[NewPatientCommand] = new QPushButton(QStringLiteral("New Patient"), this);
+    vkCommand1[NewPatientCommand]->setObjectName(QStringLiteral("vkCommand1_3"));
     cmdClose = new QPushButton(QStringLiteral("&Close"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    for (QPushButton *b : {vkCommand1[0], vkCommand1[3], cmdClose})
+    for (QPushButton *b : {vkCommand1[SearchCommand], vkCommand1[NewPatientCommand], cmdClose})
         b->setAutoDefault(false);
-    connect(vkCommand1[0], &QPushButton::clicked, this, [this] { ui::guardAction(m_app.ui(), [this] { Search(); }); });
-    connect(vkCommand1[3], &QPushButton::clicked, this,
+    connect(vkCommand1[SearchCommand], &QPushButton::clicked, this,
+            [this] { ui::guardAction(m_app.ui(), [this] { Search(); }); });
+    connect(vkCommand1[NewPatientCommand], &QPushButton::clicked, this,
             [this] { ui::guardAction(m_app.ui(), [this] { NewPatient(); }); });
     connect(cmdClose, &QPushButton::clicked, this, [this] {
         m_app.FromMasterSearch = false;
@@ -180,8 +181,8 @@ frmMasterSearch::frmMasterSearch(shell::AppState &app, QWidget *parent) : QDialo
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(guide, 1);
     auto *column = new QVBoxLayout;
-    column->addWidget(vkCommand1[0]);
-    column->addWidget(vkCommand1[3]);
+    column->addWidget(vkCommand1[SearchCommand]);
+    column->addWidget(vkCommand1[NewPatientCommand]);
     column->addWidget(cmdClose);
     column->addStretch();
     buttons->addLayout(column);
@@ -228,8 +229,8 @@ void frmMasterSearch::FormLoad()
     m_app.FromMasterSearch = false;
     m_app.SelectedHospNum.clear();
     m_newRegistration = false;
-    vkCommand1[0]->setEnabled(false);
-    vkCommand1[3]->setEnabled(false);
+    vkCommand1[SearchCommand]->setEnabled(false);
+    vkCommand1[NewPatientCommand]->setEnabled(false);
     txtHospNum->setReadOnly(false);
 
     if (!LastName.isEmpty())
@@ -250,7 +251,7 @@ void frmMasterSearch::FormLoad()
     }
     if (!Sex.isEmpty())
         m_gender = Sex;
-    vkCommand1[0]->setEnabled(false);
+    vkCommand1[SearchCommand]->setEnabled(false);
     if (!HospNumber.trimmed().isEmpty()) {
         txtHospNum->setText(HospNumber);
         m_searchMode = QStringLiteral("HospNum");
@@ -301,8 +302,8 @@ void frmMasterSearch::Search()
     if (!nameAndGenderChecks())
         return;
     startAnimation();
-    vkCommand1[0]->setEnabled(true);
-    vkCommand1[3]->setEnabled(true);
+    vkCommand1[SearchCommand]->setEnabled(true);
+    vkCommand1[NewPatientCommand]->setEnabled(true);
     const QString hospNum = m_searchMode == QLatin1String("Name") ? QString() : txtHospNum->text().trimmed();
     const db::Params args{txtName[0]->text().trimmed(),
                           txtName[1]->text().trimmed(),
@@ -334,7 +335,7 @@ void frmMasterSearch::genderClicked(int index)
     if (value == m_gender)
         return;
     m_gender = value;
-    vkCommand1[0]->setEnabled(true);
+    vkCommand1[SearchCommand]->setEnabled(true);
     Search();
 }
 

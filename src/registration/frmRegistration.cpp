@@ -12,6 +12,7 @@
 #include "ui/ActionGuard.h"
 #include "ui/KeyRules.h"
 #include "ui/Twips.h"
+#include "ui/Widgets.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -54,14 +55,6 @@ bool IsDateBetween(const QString &text, const QString &lower, const QString &upp
         return false;
     const QDate lo = parseMaskDate(lower), hi = parseMaskDate(upper);
     return (!lo.isValid() || d >= lo) && (!hi.isValid() || d <= hi);
-}
-
-QLabel *caption(const QString &text, QWidget *parent, bool red = false)
-{
-    auto *l = new QLabel(text, parent);
-    if (red)
-        l->setStyleSheet(QStringLiteral("color: #ff0000;"));
-    return l;
 }
 
 QPushButton *dots(const char *name, QWidget *parent)
@@ -131,9 +124,9 @@ void frmRegistration::buildLayout()
     txtFirstName = box("txtFirstName", 0, true);
     txtMiddleName = box("txtMiddleName", 0, true);
     auto *gName = new QGridLayout(fraName);
-    gName->addWidget(caption(QStringLiteral("Last Name"), fraName), 0, 0);
-    gName->addWidget(caption(QStringLiteral("First Name"), fraName), 0, 1);
-    gName->addWidget(caption(QStringLiteral("Middle Name"), fraName), 0, 2);
+    gName->addWidget(ui::caption(QStringLiteral("Last Name"), fraName), 0, 0);
+    gName->addWidget(ui::caption(QStringLiteral("First Name"), fraName), 0, 1);
+    gName->addWidget(ui::caption(QStringLiteral("Middle Name"), fraName), 0, 2);
     gName->addWidget(txtLastName, 1, 0);
     gName->addWidget(txtFirstName, 1, 1);
     gName->addWidget(txtMiddleName, 1, 2);
@@ -156,8 +149,8 @@ void frmRegistration::buildLayout()
     txtAge = box("txtAge", 0, true);
     txtAge->setEnabled(false);
     auto *gBirth = new QGridLayout(fraBirth);
-    gBirth->addWidget(caption(QStringLiteral("Birth Date"), fraBirth, true), 0, 0);
-    gBirth->addWidget(caption(QStringLiteral("Age"), fraBirth), 0, 1);
+    gBirth->addWidget(ui::caption(QStringLiteral("Birth Date"), fraBirth, ui::CaptionLook::Red), 0, 0);
+    gBirth->addWidget(ui::caption(QStringLiteral("Age"), fraBirth), 0, 1);
     gBirth->addWidget(txtBirthDate, 1, 0);
     gBirth->addWidget(txtAge, 1, 1);
 
@@ -175,7 +168,7 @@ void frmRegistration::buildLayout()
                                     QStringLiteral("Corvane #"), QStringLiteral("Date"), QStringLiteral("Time")};
     QWidget *hospBoxes[] = {txtHospNum, txtIDNum, txtKVNum, dtAdmDate, txtTime};
     for (int i = 0; i < 5; ++i) {
-        gHosp->addWidget(caption(hospCaptions[i], fraHospital), i, 0);
+        gHosp->addWidget(ui::caption(hospCaptions[i], fraHospital), i, 0);
         gHosp->addWidget(hospBoxes[i], i, 1);
     }
 
@@ -207,7 +200,7 @@ void frmRegistration::buildLayout()
     auto *gPers = new QGridLayout(fraPersonal);
     int r = 0;
     auto line = [&](const QString &text, bool red, QWidget *a, QWidget *b = nullptr, QWidget *c = nullptr) {
-        gPers->addWidget(caption(text, fraPersonal, red), r, 0);
+        gPers->addWidget(ui::caption(text, fraPersonal, red ? ui::CaptionLook::Red : ui::CaptionLook::Plain), r, 0);
         if (!b) {
             gPers->addWidget(a, r, 1, 1, 3);
         } else {
@@ -239,7 +232,7 @@ void frmRegistration::buildLayout()
         int i = 0;
         for (const auto &[target, objName] : boxes) {
             *target = box(objName, 100);
-            grid->addWidget(caption(captions.at(i), g), i, 0);
+            grid->addWidget(ui::caption(captions.at(i), g), i, 0);
             grid->addWidget(*target, i, 1);
             ++i;
         }
@@ -266,17 +259,17 @@ void frmRegistration::buildLayout()
     txtDoctorName->setEnabled(false);
     cmdDoctor = dots("cmdDoctor", fraDoctor);
     auto *gDoc = new QHBoxLayout(fraDoctor);
-    gDoc->addWidget(caption(QStringLiteral("Attending Physician"), fraDoctor, true));
+    gDoc->addWidget(ui::caption(QStringLiteral("Attending Physician"), fraDoctor, ui::CaptionLook::Red));
     gDoc->addWidget(txtDoctorID);
     gDoc->addWidget(cmdDoctor);
     gDoc->addWidget(txtDoctorName, 1);
 
     fraPlan = frame(QStringLiteral("Hospital Plan"), "fraPlan");
     fraPlan->setStyleSheet(QStringLiteral("QGroupBox { color: #ff0000; } QRadioButton { color: black; }"));
-    optHospPlan[0] = new QRadioButton(QStringLiteral("Personal"), fraPlan);
-    optHospPlan[0]->setObjectName(QStringLiteral("optHospPlan_0"));
-    optHospPlan[1] = new QRadioButton(QStringLiteral("Company / HMO"), fraPlan);
-    optHospPlan[1]->setObjectName(QStringLiteral("optHospPlan_1"));
+    optHospPlan[PersonalPlan] = new QRadioButton(QStringLiteral("Personal"), fraPlan);
+    optHospPlan[PersonalPlan]->setObjectName(QStringLiteral("optHospPlan_0"));
+    optHospPlan[CompanyPlan] = new QRadioButton(QStringLiteral("Company / HMO"), fraPlan);
+    optHospPlan[CompanyPlan]->setObjectName(QStringLiteral("optHospPlan_1"));
     txtAccountID = box("txtAccountID");
     txtAccountID->setFixedWidth(90);
     txtAccount = box("txtAccount", 0, true);
@@ -284,9 +277,9 @@ void frmRegistration::buildLayout()
     cmdSearchAccount = dots("cmdSearchAccount", fraPlan);
     cmdSearchAccount->setEnabled(false);
     auto *gPlan = new QGridLayout(fraPlan);
-    gPlan->addWidget(optHospPlan[0], 0, 0);
-    gPlan->addWidget(optHospPlan[1], 0, 1, 1, 2);
-    gPlan->addWidget(caption(QStringLiteral("Account #"), fraPlan), 1, 0);
+    gPlan->addWidget(optHospPlan[PersonalPlan], 0, 0);
+    gPlan->addWidget(optHospPlan[CompanyPlan], 0, 1, 1, 2);
+    gPlan->addWidget(ui::caption(QStringLiteral("Account #"), fraPlan), 1, 0);
     gPlan->addWidget(txtAccountID, 1, 1);
     gPlan->addWidget(cmdSearchAccount, 1, 2);
     gPlan->addWidget(txtAccount, 2, 0, 1, 4);
@@ -483,13 +476,13 @@ void frmRegistration::SelectCivilStatus(const QString &name)
 
 void frmRegistration::SetHospitalPlan(bool company)
 {
-    optHospPlan[company ? 1 : 0]->setChecked(true);
+    optHospPlan[company ? CompanyPlan : PersonalPlan]->setChecked(true);
     applyHospitalPlan();
 }
 
 void frmRegistration::applyHospitalPlan()
 {
-    if (optHospPlan[1]->isChecked()) {
+    if (optHospPlan[CompanyPlan]->isChecked()) {
         txtAccountID->setReadOnly(false);
         txtAccountID->clear();
         txtAccount->clear();

@@ -63,8 +63,8 @@ db::RowSet frmSearch::openList()
 {
     const bool inPatients = optPatientType0->isChecked();
     m_app.PatientType = inPatients ? QStringLiteral("I") : QStringLiteral("O");
-    return HospitalPatientRows(m_app.db(), inPatients, txtSearch[0]->text(), txtSearch[1]->text(),
-                               txtSearch[2]->text());
+    return HospitalPatientRows(m_app.db(), inPatients, txtSearch[LastNameBox]->text(),
+                               txtSearch[HospitalNumberBox]->text(), txtSearch[AdmissionNumberBox]->text());
 }
 
 void frmSearch::patientTypeClicked()
@@ -73,7 +73,7 @@ void frmSearch::patientTypeClicked()
     m_app.SelectedIDNum.clear();
     lblRecNum->clear();
     FormLoad();
-    txtSearch[0]->setFocus();
+    txtSearch[LastNameBox]->setFocus();
 }
 
 void frmSearch::RegisterSelected()

@@ -8,6 +8,7 @@
 #include "ui/ActionGuard.h"
 #include "ui/Fit.h"
 #include "ui/FlexGrid.h"
+#include "ui/Widgets.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -35,9 +36,7 @@ pctMultiPackage::pctMultiPackage(shell::AppState &app, QWidget *parent) : QFrame
     setAutoFillBackground(true);
     auto *layout = new QVBoxLayout(this);
     auto *heading = new QLabel(QStringLiteral("Please select case from the list below:"), this);
-    QFont f = heading->font();
-    f.setBold(true);
-    heading->setFont(f);
+    ui::setBold(heading);
     layout->addWidget(heading);
     mshMultiPackage = new ui::FlexGrid(this);
     mshMultiPackage->setObjectName(QStringLiteral("mshMultiPackage"));

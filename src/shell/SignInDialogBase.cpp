@@ -4,6 +4,8 @@
 #include "shell/AppState.h"
 #include "ui/ActionGuard.h"
 #include "ui/KeyRules.h"
+#include "ui/Twips.h"
+#include "ui/Widgets.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -21,7 +23,7 @@ QString UnauthorizedUserMessage(const AppState &app)
 
 SignInDialogBase::SignInDialogBase(AppState &app, const QString &name, const QString &heading, int widthTwips,
                                    QWidget *parent, const QString &extraStyle)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_app(app), m_width(tw(widthTwips))
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_app(app), m_width(ui::twips(widthTwips))
 {
     setObjectName(name);
     setModal(true);
@@ -36,10 +38,7 @@ SignInDialogBase::SignInDialogBase(AppState &app, const QString &name, const QSt
     band->setObjectName(QStringLiteral("lblHeading"));
     band->setGeometry(2, 2, m_width - 4, 34);
     band->setIndent(12);
-    QFont bandFont(QStringLiteral("Arial"));
-    bandFont.setPointSize(14);
-    bandFont.setBold(true);
-    band->setFont(bandFont);
+    band->setFont(ui::arial(14, true));
     band->setStyleSheet(QStringLiteral("background: #0000A0; color: white;"));
 }
 
@@ -47,9 +46,7 @@ QLineEdit *SignInDialogBase::addBox(const QString &objectName)
 {
     auto *box = new QLineEdit(this);
     box->setObjectName(objectName);
-    QFont boxFont(QStringLiteral("Arial"));
-    boxFont.setPointSizeF(14.25);
-    box->setFont(boxFont);
+    box->setFont(ui::arial(14.25));
     box->setStyleSheet(QStringLiteral("QLineEdit { color: #0000FF; background: white; }"));
     return box;
 }

@@ -5,6 +5,7 @@
 #include "shell/UserRights.h"
 #include "shell/frmUserRights.h"
 #include "ui/ActionGuard.h"
+#include "ui/Twips.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -28,7 +29,7 @@ frmAccessCode::frmAccessCode(AppState &app, QWidget *parent)
     txtAccessCode->setEchoMode(QLineEdit::Password);
     txtAccessCode->setAlignment(Qt::AlignCenter);
     txtAccessCode->setGeometry((m_width - 200) / 2, 76, 200, 34);
-    finish(tw(kHeightTwips));
+    finish(ui::twips(kHeightTwips));
 }
 
 void frmAccessCode::showEvent(QShowEvent *event)

@@ -342,10 +342,11 @@ void frmControlPanel::saveClicked()
 bool frmControlPanel::SaveStationSettings()
 {
     try {
-        if (!frmTransaction_UserValidation::Validate(m_app, 0, this))
+        const auto approval = frmTransaction_UserValidation::Validate(m_app, 0, this);
+        if (!approval)
             return true;
         // The approving user must hold the settings right too.
-        if (!HasUserRight(m_app, settingsRight(), m_app.ValidatedUserID)) {
+        if (!HasUserRight(m_app, settingsRight(), approval->userId)) {
             m_app.ui().info(controlPanelRefusal(), QStringLiteral("Message"));
             return true;
         }
@@ -364,7 +365,7 @@ bool frmControlPanel::SaveStationSettings()
             if (!package.isEmpty() && !nurse.isEmpty())
                 settings.links.push_back({package, nurse, grdPackage->TextMatrix(r, 3).trimmed()});
         }
-        shell::SaveStationSettings(m_app, settings, m_app.ValidatedUserID);
+        shell::SaveStationSettings(m_app, settings, approval->userId);
     } catch (const db::DbError &e) {
         m_app.ui().critical(e.text() + QStringLiteral("\n\nPlease notify your IT Department."),
                             QStringLiteral("Warning"));

@@ -5,6 +5,7 @@
 #include "shell/UserRights.h"
 #include "ui/ActionGuard.h"
 #include "ui/KeyRules.h"
+#include "ui/Twips.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -37,7 +38,7 @@ frmNewAccessCode::frmNewAccessCode(AppState &app, QWidget *parent)
     }
     setTabOrder(txtNewCode, txtAccessCode);
     ui::KeyRules::enterMovesOn(txtNewCode);
-    finish(tw(kHeightTwips));
+    finish(ui::twips(kHeightTwips));
 }
 
 void frmNewAccessCode::showEvent(QShowEvent *event)

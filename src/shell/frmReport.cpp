@@ -98,16 +98,18 @@ void frmReport::setMaxDate(const QDate &date)
 
 void frmReport::cmdOption_Click(int index)
 {
+    m_dates.reset();
     m_app.ReportDateFrom.clear();
     m_app.ReportDateTo.clear();
-    if (index == 0) {
+    if (index == View) {
         if (m_from->date() > m_to->date()) {
             m_app.ui().message(QStringLiteral("Invalid dates!"), ui::Buttons::OK, ui::Icon::Information,
                                QStringLiteral("Notification"));
             return;
         }
-        m_app.ReportDateFrom = ui::fmt::date(m_from->date());
-        m_app.ReportDateTo = ui::fmt::date(m_to->date());
+        m_dates = ReportDates{ui::fmt::date(m_from->date()), ui::fmt::date(m_to->date())};
+        m_app.ReportDateFrom = m_dates->from;
+        m_app.ReportDateTo = m_dates->to;
         accept();
         return;
     }

@@ -7,6 +7,7 @@
 #include "ui/ActionGuard.h"
 #include "ui/FlexGrid.h"
 #include "ui/Twips.h"
+#include "ui/Widgets.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -37,9 +38,7 @@ frmScheduleRequestStatus::frmScheduleRequestStatus(AppState &app, QWidget *paren
     const int fh = fraPendingRequest->height();
 
     auto *hint = new QLabel(QStringLiteral("Click on the List to Select a Patient."), fraPendingRequest);
-    QFont bold = hint->font();
-    bold.setBold(true);
-    hint->setFont(bold);
+    ui::setBold(hint);
     hint->setGeometry(10, 10, 320, 22);
 
     mshflexPending = new ui::FlexGrid(fraPendingRequest);
@@ -53,7 +52,7 @@ frmScheduleRequestStatus::frmScheduleRequestStatus(AppState &app, QWidget *paren
     recLabel->setGeometry(10, fh - 44, 60, 30);
     lblRecNum = new QLabel(fraPendingRequest);
     lblRecNum->setObjectName(QStringLiteral("lblRecNum"));
-    lblRecNum->setFont(bold);
+    ui::setBold(lblRecNum);
     lblRecNum->setGeometry(72, fh - 44, 200, 30);
 
     cmdPending[1] = new QPushButton(QStringLiteral("Revoke"), fraPendingRequest);

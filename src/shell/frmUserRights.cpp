@@ -6,6 +6,7 @@
 #include "shell/frmNewAccessCode.h"
 #include "ui/ActionGuard.h"
 #include "ui/KeyRules.h"
+#include "ui/Twips.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -30,7 +31,7 @@ frmUserRights::frmUserRights(AppState &app, QWidget *parent)
                        parent, QStringLiteral("QGroupBox { font-weight: bold; }"))
 {
     const int w = m_width;
-    const int h = tw(kHeightTwips);
+    const int h = ui::twips(kHeightTwips);
 
     auto *fraSearch = new QGroupBox(QStringLiteral("1. Search User"), this);
     fraSearch->setObjectName(QStringLiteral("fraSearch"));
@@ -152,8 +153,8 @@ void frmUserRights::search()
                                          QStringLiteral("Employee Name"), QStringLiteral("Position ")});
     // The old widths, widened where a heading would not fit in this font.
     for (int c = 0; c < 4; ++c)
-        grdUsers->setColumnWidth(c, std::max(tw(kUserColumnTwips[c]),
-                                             c == 0 ? 0 : grdUsers->horizontalHeader()->sectionSizeHint(c)));
+        grdUsers->setColumnWidth(
+            c, std::max(ui::twips(kUserColumnTwips[c]), c == 0 ? 0 : grdUsers->horizontalHeader()->sectionSizeHint(c)));
     std::vector<QVariantList> rows;
     ui::guardAction(m_app.ui(), {.icon = ui::Icon::Critical}, [&] {
         rows = SearchRightsUsers(m_app.db(), m_app.DepartmentCode, txtEmployeeID->text());

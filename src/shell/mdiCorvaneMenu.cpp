@@ -17,9 +17,10 @@
 #include "components/Jorvessa/KeyPress.h"
 #include "db/Database.h"
 #include "shell/AppState.h"
-#include "shell/frmSplash.h"
 #include "shell/ExamLookups.h"
+#include "shell/MainWindowHooks.h"
 #include "shell/PatientLookups.h"
+#include "shell/frmSplash.h"
 #include "shell/modHelpers.h"
 #include "shell/modLogs.h"
 #include "ui/ActionGuard.h"
@@ -473,8 +474,7 @@ void mdiCorvaneMenu::Timer1_Timer()
     Timer1->stop();
     frmSplash splash(this);
     m_app.ui().exec(splash);
-    if (OpenWorklist)
-        OpenWorklist(*this);
+    m_app.hooks().call(hooks::OpenWorklist, *this);
     tmrNotice->start();
     NoticePoll();
     RequestPoll();
@@ -533,8 +533,7 @@ void mdiCorvaneMenu::cmdRequests_Click()
 {
     ui::guardAction(m_app.ui(), [this] {
         if (HasPendingRequests(m_app)) {
-            if (OpenCommunicationFile)
-                OpenCommunicationFile(*this);
+            m_app.hooks().call(hooks::OpenCommunicationFile, *this);
         } else {
             m_app.ui().message(QStringLiteral("No pending requests."), ui::Buttons::OK, ui::Icon::Information,
                                QStringLiteral("Notification"));
@@ -592,8 +591,8 @@ void mdiCorvaneMenu::mnuListDischargeNotice_Click()
     Agent1->Hide();
     ui::guardAction(m_app.ui(), [this] {
         QString idNum;
-        if (OpenDischargeNoticeList && OpenDischargeNoticeList(*this, idNum) && OpenDischargeClearance)
-            OpenDischargeClearance(*this, idNum);
+        if (m_app.hooks().call(hooks::OpenDischargeNoticeList, *this, idNum))
+            m_app.hooks().call(hooks::OpenDischargeClearance, *this, idNum);
     });
     NoticePoll();
 }

@@ -4,6 +4,7 @@
 
 #include "db/Database.h"
 #include "shell/AppState.h"
+#include "shell/MainWindowHooks.h"
 #include "shell/PatientLookups.h"
 #include "shell/ReportRunner.h"
 #include "shell/UserRights.h"
@@ -118,13 +119,9 @@ void mdiCorvaneMenu::buildMenus()
     mnuEquipment = item(m_mnuMinorPackage, "mnuEquipment", QStringLiteral("Package Items"));
 
     // Every item runs through the action guard: the windows it opens load from the database.
-    auto open = [this](QAction *a, Opener mdiCorvaneMenu::*hook) {
-        connect(a, &QAction::triggered, this, [this, hook] {
-            ui::guardAction(m_app.ui(), [this, hook] {
-                if (this->*hook)
-                    (this->*hook)(*this);
-            });
-        });
+    auto open = [this](QAction *a, hooks::MainWindowOpener hook) {
+        connect(a, &QAction::triggered, this,
+                [this, hook] { ui::guardAction(m_app.ui(), [this, hook] { m_app.hooks().call(hook, *this); }); });
     };
     auto on = [this](QAction *a, void (mdiCorvaneMenu::*handler)()) {
         connect(a, &QAction::triggered, this,
@@ -132,14 +129,13 @@ void mdiCorvaneMenu::buildMenus()
     };
     connect(mnuOpen, &QAction::triggered, this, [this] { Toolbar1_ButtonClick(QStringLiteral("Open")); });
     on(mnuChargeSlip, &mdiCorvaneMenu::mnuChargeSlip_Click);
-    open(mnuRegister, &mdiCorvaneMenu::OpenRegistration);
-    open(mnuAdmission, &mdiCorvaneMenu::OpenAdmissionRequests);
-    open(mnuReprintNHI, &mdiCorvaneMenu::OpenCensusReprintList);
-    open(mnuRequestForm, &mdiCorvaneMenu::OpenRequestFormReprintList);
+    open(mnuRegister, hooks::OpenRegistration);
+    open(mnuAdmission, hooks::OpenAdmissionRequests);
+    open(mnuReprintNHI, hooks::OpenCensusReprintList);
+    open(mnuRequestForm, hooks::OpenRequestFormReprintList);
     connect(mnuResultEntry, &QAction::triggered, this, [this] {
         ui::guardAction(m_app.ui(), [this] {
-            if (OpenResultEntry)
-                OpenResultEntry(*this, QStringLiteral("X"), QStringLiteral("RESULT"));
+            m_app.hooks().call(hooks::OpenResultEntry, *this, QStringLiteral("X"), QStringLiteral("RESULT"));
         });
     });
     on(mnuUser, &mdiCorvaneMenu::mnuUser_Click);
@@ -151,15 +147,15 @@ void mdiCorvaneMenu::buildMenus()
     on(mnuLedger, &mdiCorvaneMenu::mnuLedger_Click);
     on(mnuNHI, &mdiCorvaneMenu::mnuNHI_Click);
     on(mnuDischargeNoticeStatus, &mdiCorvaneMenu::mnuDischargeNoticeStatus_Click);
-    open(mnuInfo, &mdiCorvaneMenu::OpenPersonalInfo);
+    open(mnuInfo, hooks::OpenPersonalInfo);
     on(mnuPrintRegistration, &mdiCorvaneMenu::mnuPrintRegistration_Click);
     on(mnuRS, &mdiCorvaneMenu::mnuRS_Click);
-    open(mnuInterpretation, &mdiCorvaneMenu::OpenInterpretationBuilder);
+    open(mnuInterpretation, hooks::OpenInterpretationBuilder);
     on(mnuRecvbles, &mdiCorvaneMenu::mnuRecvbles_Click);
     on(mnuExitApps, &mdiCorvaneMenu::mnuExitApps_Click);
     on(mnuListDischargeNotice, &mdiCorvaneMenu::mnuListDischargeNotice_Click);
-    open(mnuConsignedItems, &mdiCorvaneMenu::LoadConsignedItems);
-    open(mnuEquipment, &mdiCorvaneMenu::LoadEquipmentItems);
+    open(mnuConsignedItems, hooks::LoadConsignedItems);
+    open(mnuEquipment, hooks::LoadEquipmentItems);
 }
 
 void mdiCorvaneMenu::buildToolbar()
@@ -229,12 +225,10 @@ QAction *mdiCorvaneMenu::Toolbar1ButtonMenu(const QString &key) const
 void mdiCorvaneMenu::Toolbar1_ButtonClick(const QString &key)
 {
     ui::guardAction(m_app.ui(), [this, &key] {
-        if (key == QLatin1String("Open")) {
-            if (OpenWorklist)
-                OpenWorklist(*this);
-        } else if (key == QLatin1String("Exit")) {
+        if (key == QLatin1String("Open"))
+            m_app.hooks().call(hooks::OpenWorklist, *this);
+        else if (key == QLatin1String("Exit"))
             mnuExitApps_Click();
-        }
     });
 }
 
@@ -254,11 +248,10 @@ void mdiCorvaneMenu::mnuExitApps_Click()
 void mdiCorvaneMenu::mnuChargeSlip_Click()
 {
     ui::guardAction(m_app.ui(), [this] {
-        frmTransaction_UserValidation validation(m_app, this);
-        m_app.ui().exec(validation);
-        if (HasUserRight(m_app, QStringLiteral("20"), m_app.ValidatedUserID)) {
-            if (OpenChargeSlipSetting)
-                OpenChargeSlipSetting(*this);
+        // A refused sign-in leaves no approving user: the logged-in user's right decides.
+        const auto approval = frmTransaction_UserValidation::Validate(m_app, 0, this);
+        if (HasUserRight(m_app, QStringLiteral("20"), approval ? approval->userId : QString())) {
+            m_app.hooks().call(hooks::OpenChargeSlipSetting, *this);
         } else {
             m_app.ui().message(QStringLiteral("Sorry, you don't have access right for Charge Slip Setting!"),
                                ui::Buttons::OK, ui::Icon::Information, kMessage);
@@ -285,8 +278,7 @@ void mdiCorvaneMenu::mnuRecvbles_Click()
             mnuInfo->setEnabled(false);
             mnuLedger->setEnabled(false);
             mnuRS->setEnabled(false);
-            if (OpenReceivableUpdate)
-                OpenReceivableUpdate(*this);
+            m_app.hooks().call(hooks::OpenReceivableUpdate, *this);
         } else {
             m_app.ui().message(QStringLiteral("Sorry, you don't have access right for Receivable Entry!"),
                                ui::Buttons::OK, ui::Icon::Information, kMessage);
@@ -296,22 +288,23 @@ void mdiCorvaneMenu::mnuRecvbles_Click()
 
 // ---- reports
 
-bool mdiCorvaneMenu::AskReportDates(const QString &caption, bool latestIsServerDate)
+std::optional<ReportDates> mdiCorvaneMenu::AskReportDates(const QString &caption, bool latestIsServerDate)
 {
     frmReport prompt(m_app, this);
     prompt.setWindowTitle(caption);
     if (latestIsServerDate)
         prompt.setMaxDate(m_app.ServerDate.date());
     m_app.ui().exec(prompt);
-    return !(m_app.ReportDateFrom.isEmpty() && m_app.ReportDateTo.isEmpty());
+    return prompt.dates();
 }
 
 void mdiCorvaneMenu::mnuKVCensus_Click()
 {
     ui::guardAction(m_app.ui(), [this] {
-        if (!AskReportDates(QStringLiteral("Enter Report Date for Corvane Census Report"), false))
+        const auto dates = AskReportDates(QStringLiteral("Enter Report Date for Corvane Census Report"), false);
+        if (!dates)
             return;
-        OpenReport(m_app, ReportPath(QStringLiteral("KVCensus.RPT")), {m_app.ReportDateFrom, m_app.ReportDateTo});
+        OpenReport(m_app, ReportPath(QStringLiteral("KVCensus.RPT")), {dates->from, dates->to});
         ShowReport(m_app, false, QStringLiteral("Corvane Census Report"), false, false);
     });
 }
@@ -324,10 +317,11 @@ void mdiCorvaneMenu::mnuDetailed_Click()
                                ui::Buttons::OK, ui::Icon::Information, kMessage);
             return;
         }
-        if (!AskReportDates(QStringLiteral("Enter Report Date for Income Report"), false))
+        const auto dates = AskReportDates(QStringLiteral("Enter Report Date for Income Report"), false);
+        if (!dates)
             return;
         OpenReport(m_app, ReportPath(QStringLiteral("Nurse_Station_Income_Detailed.RPT")),
-                   {m_app.ReportDateFrom, m_app.ReportDateTo, m_app.DepartmentCode, m_app.IsShowAmount});
+                   {dates->from, dates->to, m_app.DepartmentCode, m_app.IsShowAmount});
         ShowReport(m_app, false, QStringLiteral("Income Report (Detailed)"), false, false);
     });
 }
@@ -340,10 +334,11 @@ void mdiCorvaneMenu::mnuSummary_Click()
                                ui::Buttons::OK, ui::Icon::Information, kNotification);
             return;
         }
-        if (!AskReportDates(QStringLiteral("Enter Report Date for Income Report"), false))
+        const auto dates = AskReportDates(QStringLiteral("Enter Report Date for Income Report"), false);
+        if (!dates)
             return;
         OpenReport(m_app, ReportPath(QStringLiteral("Nurse_Station_Income_Summary.RPT")),
-                   {m_app.ReportDateFrom, m_app.ReportDateTo, m_app.DepartmentCode, m_app.IsShowAmount});
+                   {dates->from, dates->to, m_app.DepartmentCode, m_app.IsShowAmount});
         ShowReport(m_app, false, QStringLiteral("Income Report (Summary)"), false, false);
     });
 }
@@ -351,9 +346,10 @@ void mdiCorvaneMenu::mnuSummary_Click()
 void mdiCorvaneMenu::mnuMonthly_Click()
 {
     ui::guardAction(m_app.ui(), [this] {
-        if (!AskReportDates(QStringLiteral("Enter Report Date for Monthly Report"), true))
+        const auto dates = AskReportDates(QStringLiteral("Enter Report Date for Monthly Report"), true);
+        if (!dates)
             return;
-        OpenReport(m_app, ReportPath(QStringLiteral("MonthlyReport.RPT")), {m_app.ReportDateFrom, m_app.ReportDateTo});
+        OpenReport(m_app, ReportPath(QStringLiteral("MonthlyReport.RPT")), {dates->from, dates->to});
         ShowReport(m_app, false, QStringLiteral("Monthly Report"), false, false);
     });
 }
@@ -361,10 +357,11 @@ void mdiCorvaneMenu::mnuMonthly_Click()
 void mdiCorvaneMenu::mnuAudit_Click()
 {
     ui::guardAction(m_app.ui(), [this] {
-        if (!AskReportDates(QStringLiteral("Enter Report Date for Audit Report"), true))
+        const auto dates = AskReportDates(QStringLiteral("Enter Report Date for Audit Report"), true);
+        if (!dates)
             return;
         OpenReport(m_app, ReportPath(QStringLiteral("Audit_report.RPT")),
-                   {m_app.ReportDateFrom, m_app.ReportDateTo, m_app.HospitalName, m_app.HospitalAddress,
+                   {dates->from, dates->to, m_app.HospitalName, m_app.HospitalAddress,
                     QStringLiteral("CORVANE AUDIT REPORT")});
         ShowReport(m_app, false, QStringLiteral("Audit Report"), false, false);
     });
@@ -403,8 +400,7 @@ void mdiCorvaneMenu::mnuNHI_Click()
             return;
         }
         if (cases >= 2) {
-            if (ShowMultiPackageSelection)
-                ShowMultiPackageSelection(*this);
+            m_app.hooks().call(hooks::ShowMultiPackageSelection, *this);
             return;
         }
         const QVariantList values{m_app.SelectedIDNum, m_app.SelectedHospNum, QString()};

@@ -4,6 +4,8 @@
 #include "chart/ChartTestSupport.h"
 #include "shell/ChildWindows.h"
 #include "components/Calvento/clsPatientSearch.h"
+#include "shell/MainWindowHooks.h"
+#include "support/WorkArea.h"
 #include "ui/report/ReportDocument.h"
 
 #include <QApplication>
@@ -11,7 +13,6 @@
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QMdiArea>
-#include <QMainWindow>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -109,13 +110,9 @@ private slots:
     void chartFrameAndTheStatementsWayBack()
     {
         Fixture f;
-        QMainWindow main;
-        auto *area = new QMdiArea(&main);
-        main.setCentralWidget(area);
-        main.resize(1200, 800);
-        f.app->MdiArea = area;
-        main.show();
-        QVERIFY(QTest::qWaitForWindowActive(&main));
+        WorkArea work(*f.app, {1200, 800});
+        QMdiArea *area = work.area;
+        QVERIFY(work.show());
         auto *worklist = new QWidget;
         shell::ShowChild(*f.app, worklist); // opened before the chart
         auto chart = openChart(f, "000101", "2026-001201");
@@ -367,7 +364,7 @@ private slots:
             ++sent;
             QCOMPARE(c.tabSSTab1->currentIndex(), 0);
         };
-        chart->BackToPatientList = [&](chart::frmFinal &) { ++back; };
+        f.app->hooks().set(shell::hooks::BackToPatientList, [&] { ++back; });
         chart->UnloadCheckLists = [&](chart::frmFinal &) { ++checkLists; };
         f.ui.onDialog("frmMessage", [sendAnswer](QDialog &d) {
             d.findChild<QPushButton *>(sendAnswer ? "cmdOption(0)" : "cmdOption(1)")->click();

@@ -1,6 +1,6 @@
 // The discharge notice list, the clearance dialog and their road from the main window.
 
-#include "app/Navigator.h"
+#include "chart/ChartWindows.h"
 #include "chart/discharge/frmClearPatient.h"
 #include "chart/discharge/frmDischargeNotice.h"
 #include "components/Anvelo/clsCurrentuser.h"
@@ -252,12 +252,11 @@ private slots:
 
     // From the main window's menu: the list, the picked notice's clearance, and the notice
     // poll switched on again when the list closes.
-    void menuRoadThroughTheNavigator()
+    void menuRoadThroughTheInstalledHooks()
     {
         Fixture f;
         shell::mdiCorvaneMenu main(*f.app);
-        app::Navigator nav(*f.app, main);
-        nav.wire();
+        chart::installChartWindows(*f.app, main);
         main.tmrNotice->stop();
         bool pollOnWhenListClosed = false;
         f.ui.onDialog("frmDischargeNotice", [&](QDialog &d) {
@@ -284,8 +283,7 @@ private slots:
     {
         Fixture f;
         shell::mdiCorvaneMenu main(*f.app);
-        app::Navigator nav(*f.app, main);
-        nav.wire();
+        chart::installChartWindows(*f.app, main);
         f.ui.onDialog("frmDischargeNotice", [](QDialog &d) { d.close(); });
         bool clearanceShown = false;
         f.ui.onDialog("frmClearPatient", [&](QDialog &d) {

@@ -1,11 +1,13 @@
 // The registration windows as the main window and the worklist reach them.
 
-#include "app/Navigator.h"
 #include "db/Database.h"
+#include "registration/RegistrationWindows.h"
 #include "registration/frmCorvanePatients.h"
 #include "registration/frmMasterSearch.h"
 #include "registration/frmRegistration.h"
 #include "registration/frmSearch.h"
+#include "shell/AppState.h"
+#include "shell/MainWindowHooks.h"
 #include "shell/mdiCorvaneMenu.h"
 #include "support/Fixture.h"
 #include "ui/FlexGrid.h"
@@ -43,6 +45,16 @@ void completeAndSave(frmRegistration &d)
     d.cmdSave->click();
 }
 
+// The master search answered with a new patient, who is then registered.
+void registerNewPatient(QDialog &d)
+{
+    auto &s = static_cast<registration::frmMasterSearch &>(d);
+    s.txtName[0]->setText("NEWCOMB");
+    s.txtName[1]->setText("ALMA");
+    s.Option1[1]->setChecked(true);
+    s.NewPatient();
+}
+
 void settle()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -52,10 +64,9 @@ void settle()
 struct Main {
     Fixture f;
     shell::mdiCorvaneMenu main{*f.app};
-    app::Navigator nav{*f.app, main};
+    registration::RegistrationWindows &windows = registration::installRegistrationWindows(*f.app, main);
     Main()
     {
-        nav.wire();
         f.ui.onDialog("frmReportMedicationsheet", [](QDialog &v) { v.close(); });
         f.ui.onDialog("frmRegistration", [](QDialog &d) { completeAndSave(static_cast<frmRegistration &>(d)); });
     }
@@ -70,7 +81,7 @@ private slots:
     void patientListRegistrationClosesTheList()
     {
         Main m;
-        QPointer<registration::frmSearch> list = &m.nav.patientList();
+        QPointer<registration::frmSearch> list = &m.windows.patientList();
         list->finishLoading();
         const ui::FlexGrid &g = *list->mshflexList;
         int row = -1;
@@ -95,14 +106,8 @@ private slots:
     void masterSearchNewPatientClosesTheList()
     {
         Main m;
-        QPointer<registration::frmSearch> list = &m.nav.patientList();
-        m.f.ui.onDialog("frmMasterSearch", [](QDialog &d) {
-            auto &s = static_cast<registration::frmMasterSearch &>(d);
-            s.txtName[0]->setText("NEWCOMB");
-            s.txtName[1]->setText("ALMA");
-            s.Option1[1]->setChecked(true);
-            s.NewPatient();
-        });
+        QPointer<registration::frmSearch> list = &m.windows.patientList();
+        m.f.ui.onDialog("frmMasterSearch", registerNewPatient);
         list->Command2->click();
         settle();
         QCOMPARE(m.f.ui.dialogsShown, (QStringList{"frmMasterSearch", "frmRegistration", "frmReportMedicationsheet"}));
@@ -119,8 +124,8 @@ private slots:
     void worklistEditClosesThePatientList()
     {
         Main m;
-        QPointer<registration::frmSearch> list = &m.nav.patientList();
-        registration::frmCorvanePatients &w = m.nav.worklist();
+        QPointer<registration::frmSearch> list = &m.windows.patientList();
+        registration::frmCorvanePatients &w = m.windows.worklist();
         QFocusEvent focus(QEvent::FocusIn, Qt::OtherFocusReason);
         QApplication::sendEvent(w.txtSearch[2], &focus);
         w.txtSearch[2]->setText("2026-001203");
@@ -148,12 +153,12 @@ private slots:
         Main m;
         m.f.app->MdiArea = m.main.MdiArea;
         m.main.show();
-        registration::frmCorvanePatients &w = m.nav.worklist();
-        m.main.OpenWorklist(m.main);
+        registration::frmCorvanePatients &w = m.windows.worklist();
+        m.f.app->hooks().call(shell::hooks::OpenWorklist, m.main);
         w.finishLoading();
         const int rowsBefore = w.mshflexList->Rows();
-        m.main.OpenRegistration(m.main);
-        QPointer<registration::frmSearch> list = &m.nav.patientList();
+        m.f.app->hooks().call(shell::hooks::OpenRegistration, m.main);
+        QPointer<registration::frmSearch> list = &m.windows.patientList();
         list->finishLoading();
         if (road == "list") {
             for (int r = 1; r < list->mshflexList->Rows(); ++r)
@@ -161,13 +166,7 @@ private slots:
                     list->mshflexList->setRow(r);
             list->RegisterSelected();
         } else {
-            m.f.ui.onDialog("frmMasterSearch", [](QDialog &d) {
-                auto &s = static_cast<registration::frmMasterSearch &>(d);
-                s.txtName[0]->setText("NEWCOMB");
-                s.txtName[1]->setText("ALMA");
-                s.Option1[1]->setChecked(true);
-                s.NewPatient();
-            });
+            m.f.ui.onDialog("frmMasterSearch", registerNewPatient);
             list->Command2->click();
         }
         settle();
@@ -187,7 +186,7 @@ private slots:
     void worklistEditKeepsTheEditedPatient()
     {
         Main m;
-        registration::frmCorvanePatients &w = m.nav.worklist();
+        registration::frmCorvanePatients &w = m.windows.worklist();
         w.finishLoading();
         int row = -1;
         for (int r = 1; r < w.mshflexList->Rows(); ++r)
@@ -211,14 +210,15 @@ private slots:
         m.main.mnuAdmission->trigger();
         QCOMPARE(m.f.ui.dialogsShown, QStringList{"frmListERAdmission"});
 
-        registration::frmCorvanePatients &w = m.nav.worklist();
+        registration::frmCorvanePatients &w = m.windows.worklist();
         w.finishLoading();
         w.lblRegister->click();
-        QVERIFY(m.nav.patientList().isVisible());
+        QVERIFY(m.windows.patientList().isVisible());
 
         m.f.ui.onDialog("frmInfo", [](QDialog &d) { d.accept(); });
         m.f.app->SelectedListRow = 1;
-        m.main.OpenPersonalInfo(m.main);
+        m.main.mnuInfo->setEnabled(true);
+        m.main.mnuInfo->trigger();
         QCOMPARE(m.f.ui.dialogsShown.last(), QString("frmInfo"));
     }
 };

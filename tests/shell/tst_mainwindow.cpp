@@ -12,6 +12,7 @@
 #include "components/Halvesto/clsListGeneric.h"
 #include "components/Istrevan/ICDCodeSearch.h"
 #include "components/Jorvessa/KeyPress.h"
+#include "shell/MainWindowHooks.h"
 #include "shell/frmSplash.h"
 #include "shell/mdiCorvaneMenu.h"
 #include "support/Fixture.h"
@@ -418,10 +419,10 @@ private slots:
         });
         QStringList seenWhenOpened;
         int opened = 0;
-        s.window->OpenWorklist = [&](shell::mdiCorvaneMenu &) {
+        s.app->hooks().set(shell::hooks::OpenWorklist, [&](shell::mdiCorvaneMenu &) {
             ++opened;
             seenWhenOpened = s.f.ui.dialogsShown;
-        };
+        });
         s.window->Timer1_Timer();
         QVERIFY(splashClosedItself);
         QCOMPARE(opened, 1);

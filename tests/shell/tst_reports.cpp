@@ -4,6 +4,7 @@
 #include "shell/frmReportMedicationsheet.h"
 #include "shell/frmReportViewer.h"
 #include "support/Fixture.h"
+#include "support/WorkArea.h"
 #include "ui/report/ReportDocument.h"
 #include "ui/report/ReportPrinter.h"
 #include "ui/report/ReportView.h"
@@ -418,10 +419,8 @@ private slots:
     void directPrintWritesPdfAndReleasesTheReport()
     {
         Fixture f;
-        QMainWindow main;
-        auto *area = new QMdiArea(&main);
-        main.setCentralWidget(area);
-        f.app->MdiArea = area;
+        WorkArea work(*f.app);
+        QMainWindow &main = work.main;
         shell::OpenReport(*f.app, shell::ReportPath(kSample), {"12/01/2026", "12/14/2026"});
         const std::shared_ptr<ReportDocument> printed = f.app->CurrentReport;
         const int windowsBefore = int(QApplication::topLevelWidgets().size());
@@ -497,13 +496,10 @@ private slots:
     void viewerComesToTheFrontAndGoesBackToItsOpener()
     {
         Fixture f;
-        QMainWindow main;
-        auto *area = new QMdiArea(&main);
-        main.setCentralWidget(area);
-        main.resize(1000, 700);
-        f.app->MdiArea = area;
-        main.show();
-        QVERIFY(QTest::qWaitForWindowActive(&main));
+        WorkArea work(*f.app);
+        QMainWindow &main = work.main;
+        QMdiArea *area = work.area;
+        QVERIFY(work.show());
         auto child = [&](const char *name) {
             auto *w = new QWidget;
             w->setObjectName(name);
@@ -694,6 +690,11 @@ private slots:
         shell::frmReport prompt(*f.app);
         prompt.setWindowTitle("Enter Report Date for Corvane Census Report");
         QCOMPARE(f.app->ui().exec(prompt), result);
+        QCOMPARE(prompt.dates().has_value(), !dateFrom.isEmpty());
+        if (prompt.dates()) {
+            QCOMPARE(prompt.dates()->from, dateFrom);
+            QCOMPARE(prompt.dates()->to, dateTo);
+        }
         QCOMPARE(f.app->ReportDateFrom, dateFrom);
         QCOMPARE(f.app->ReportDateTo, dateTo);
         QCOMPARE(f.ui.texts(), messages);
@@ -711,6 +712,7 @@ private slots:
         });
         shell::frmReport prompt(*f.app);
         QCOMPARE(f.app->ui().exec(prompt), int(QDialog::Rejected));
+        QVERIFY(!prompt.dates());
         QVERIFY(f.app->ReportDateFrom.isEmpty());
         QVERIFY(f.app->ReportDateTo.isEmpty());
         QVERIFY(f.ui.messages.isEmpty());

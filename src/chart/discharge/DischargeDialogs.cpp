@@ -2,6 +2,7 @@
 
 #include "chart/discharge/frmDischargeMenu.h"
 #include "chart/discharge/frmHBPS.h"
+#include "chart/frame/ChartHooks.h"
 #include "chart/frame/frmFinal.h"
 #include "components/Jorvessa/KeyPress.h"
 #include "db/Database.h"
@@ -27,10 +28,10 @@ void showOver(frmFinal &chart, shell::AppState &app)
 
 } // namespace
 
-void installDischargeDialogs(frmFinal &chart, shell::AppState &app)
+void installDischargeDialogs(shell::AppState &app)
 {
-    chart.ShowDischargeOrder = [&app](frmFinal &c) { showOver<frmHBPS>(c, app); };
-    chart.ShowDischargeMenu = [&app](frmFinal &c) { showOver<frmDischargeMenu>(c, app); };
+    app.hooks().set(hooks::ShowDischargeOrder, [&app](frmFinal &c) { showOver<frmHBPS>(c, app); });
+    app.hooks().set(hooks::ShowDischargeMenu, [&app](frmFinal &c) { showOver<frmDischargeMenu>(c, app); });
 }
 
 namespace discharge {

@@ -14,6 +14,7 @@
 #include "ui/FlexGrid.h"
 #include "ui/Formats.h"
 #include "ui/Twips.h"
+#include "ui/Widgets.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -43,14 +44,6 @@ const QString kCourier = QStringLiteral("Courier New");
 const QString kCorsiva = QStringLiteral("Monotype Corsiva");
 
 using ui::place;
-
-QFont arial(double points, bool bold)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
 
 void colour(QLabel *label, qint32 bgr)
 {
@@ -160,7 +153,7 @@ void ClinicalSummary::buildControls()
         return l;
     };
     QLabel *head = label(0, QStringLiteral("PERSONAL INFORMATION"), personal);
-    head->setFont(arial(9.75, true));
+    head->setFont(ui::arial(9.75, true));
     head->setAlignment(Qt::AlignCenter);
     colour(head, 0x008D5500);
     place(head, 60, 120, 6015, 255);
@@ -174,12 +167,12 @@ void ClinicalSummary::buildControls()
     for (int i = 0; i < 8; ++i) {
         const int top = 480 + i * 240;
         QLabel *c = label(i + 1, QString::fromLatin1(captions[i]), personal);
-        c->setFont(arial(8.25, true));
+        c->setFont(ui::arial(8.25, true));
         c->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         colour(c, kBlack);
         place(c, 60, top, 1500, 225);
         QLabel *v = label(values[i], QString(), personal, true);
-        v->setFont(arial(8.25, true));
+        v->setFont(ui::arial(8.25, true));
         colour(v, 0x00FF0000);
         place(v, 1620, top, 4455, 225);
     }
@@ -193,7 +186,7 @@ void ClinicalSummary::buildControls()
     place(mshflexClin, 60, 180, 5415, 2235);
 
     QLabel *title = label(10, QStringLiteral("Clinical Summary"), page);
-    title->setFont(arial(9.75, true));
+    title->setFont(ui::arial(9.75, true));
     colour(title, 0x00C00000);
     place(title, 60, 2610, 1680, 255);
     imgClinical = new QLabel(page);

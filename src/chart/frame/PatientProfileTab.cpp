@@ -7,6 +7,7 @@
 #include "shell/AppState.h"
 #include "shell/frmTransaction_UserValidation.h"
 #include "ui/ActionGuard.h"
+#include "ui/KeyRules.h"
 #include "ui/Twips.h"
 
 #include <QCheckBox>
@@ -23,17 +24,6 @@ namespace chart {
 namespace {
 
 using ui::twips;
-
-// Moves the focus on as the Tab key does.
-void focusNext(QWidget *w)
-{
-    for (QWidget *next = w->nextInFocusChain(); next && next != w; next = next->nextInFocusChain()) {
-        if ((next->focusPolicy() & Qt::TabFocus) && next->isVisibleTo(w->window()) && next->isEnabled()) {
-            next->setFocus(Qt::TabFocusReason);
-            return;
-        }
-    }
-}
 
 using ui::place;
 
@@ -403,7 +393,7 @@ bool PatientProfileTab::eventFilter(QObject *watched, QEvent *event)
     if (watched == txtLympNodes && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            focusNext(txtLympNodes);
+            ui::KeyRules::focusNext(txtLympNodes);
             return true;
         }
     }

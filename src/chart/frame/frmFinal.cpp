@@ -1,8 +1,8 @@
 #include "chart/frame/frmFinal.h"
 
 #include "chart/frame/ChartLoad.h"
-#include "chart/frame/ClinicalSummary.h"
 #include "chart/frame/ChartTabs.h"
+#include "chart/frame/ClinicalSummary.h"
 
 #include "components/Anvelo/clsCurrentuser.h"
 #include "components/Calvento/clsPatientSearch.h"
@@ -10,6 +10,7 @@
 #include "shell/AppState.h"
 #include "shell/ChildWindows.h"
 #include "shell/ExamLookups.h"
+#include "shell/MainWindowHooks.h"
 #include "shell/PatientLookups.h"
 #include "shell/ReportRunner.h"
 #include "shell/UserRights.h"
@@ -19,6 +20,7 @@
 #include "ui/FlexGrid.h"
 #include "ui/Formats.h"
 #include "ui/Twips.h"
+#include "ui/Widgets.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -44,14 +46,6 @@ namespace {
 using ui::twips;
 
 using ui::place;
-
-QFont arial(double points, bool bold = false)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
 
 bool isVisitNumber(const QString &idNum) { return idNum.trimmed().endsWith(QLatin1Char('B')); }
 
@@ -91,7 +85,7 @@ frmFinal::frmFinal(shell::AppState &app, QWidget *parent) : QWidget(parent), m_a
 {
     setObjectName(QStringLiteral("frmFinal"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFont(arial(8.25));
+    setFont(ui::arial(8.25));
     setWindowTitle(QStringLiteral("Clinical Procedures"));
     resize(twips(14800), twips(8400));
     setMinimumSize(twips(9000), twips(5000));
@@ -211,8 +205,8 @@ void frmFinal::buildHeader()
             label->hide();
         }
     }
-    txtDiagnosis->setFont(arial(6.75));
-    QFont bold = arial(8.25, true);
+    txtDiagnosis->setFont(ui::arial(6.75));
+    QFont bold = ui::arial(8.25, true);
     txtPatient->setFont(bold);
     txtId->setFont(bold);
     txtPno->setFont(bold);
@@ -222,7 +216,7 @@ void frmFinal::buildHeader()
     place(lblPhilhealth[0], 7560, 990, 900, 225);
     lblPhilhealth[1] = new QLabel(QStringLiteral("PENSIONER/RETIREE-DEPENDENT"), fraHeader);
     lblPhilhealth[1]->setObjectName(QStringLiteral("lblPhilhealth(1)"));
-    lblPhilhealth[1]->setFont(arial(8.25, true));
+    lblPhilhealth[1]->setFont(ui::arial(8.25, true));
     QPalette red = lblPhilhealth[1]->palette();
     red.setColor(QPalette::WindowText, ui::vbColor(0x000000C0));
     lblPhilhealth[1]->setPalette(red);
@@ -373,20 +367,20 @@ void frmFinal::buildActions()
         bool visible, enabled;
     };
     const Action actions[] = {
-        {1, "&Pharmacy", 1530, true, true},
-        {2, "&Central Supply", 1950, true, true},
-        {7, "CASH Assessment Entry", 2370, true, true},
-        {5, "Charging Entry", 2790, true, true},
-        {9, "Clinical Assessment", 3570, false, true},
-        {6, "Send Clearance", 3090, false, true},
-        {3, "Change &Diet", 3990, false, false},
-        {4, "Discharge Patient / Room Transfer", 4410, false, false},
-        {0, "Reprint Req. Form", 4830, false, false},
+        {Pharmacy, "&Pharmacy", 1530, true, true},
+        {CentralSupply, "&Central Supply", 1950, true, true},
+        {CashAssessmentEntry, "CASH Assessment Entry", 2370, true, true},
+        {ChargingEntry, "Charging Entry", 2790, true, true},
+        {ClinicalAssessment, "Clinical Assessment", 3570, false, true},
+        {SendClearance, "Send Clearance", 3090, false, true},
+        {ChangeDiet, "Change &Diet", 3990, false, false},
+        {DischargeOrTransfer, "Discharge Patient / Room Transfer", 4410, false, false},
+        {ReprintRequestForm, "Reprint Req. Form", 4830, false, false},
     };
     for (const Action &a : actions) {
         auto *b = new QPushButton(QString::fromLatin1(a.caption), this);
         b->setObjectName(QStringLiteral("cmdNextPatient(%1)").arg(a.index));
-        b->setFont(arial(8.25, true));
+        b->setFont(ui::arial(8.25, true));
         place(b, 11940, a.top, 2745, 375);
         b->setVisible(a.visible);
         b->setEnabled(a.enabled);
@@ -394,11 +388,11 @@ void frmFinal::buildActions()
     }
     cmdPrecautions = new QPushButton(QStringLiteral("Precautions"), this);
     cmdPrecautions->setObjectName(QStringLiteral("cmdPrecautions"));
-    cmdPrecautions->setFont(arial(8.25, true));
+    cmdPrecautions->setFont(ui::arial(8.25, true));
     place(cmdPrecautions, 11940, 3180, 2745, 375);
     cmdExit = new QPushButton(QStringLiteral("&Back to Patient List"), this);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
-    cmdExit->setFont(arial(9.75));
+    cmdExit->setFont(ui::arial(9.75));
     place(cmdExit, 11940, 7230, 2745, 375);
 }
 
@@ -561,9 +555,9 @@ void frmFinal::LoadPatientInfo()
                 txtBloodType->setText(m.BloodType);
             }
             txtAdiet->setText(PatientDiet(db, idNum));
-            for (QWidget *w : std::initializer_list<QWidget *>{lstListLaboratory, lstListXray, lstListUltra, lstListOthers,
-                                                               cmdLabMore, cmdXrayMore, cmdUltraMore, cmdSave, cmdDelete,
-                                                               mshflexOrders, cmdNextPatient[1], cmdNextPatient[2]})
+            for (QWidget *w : std::initializer_list<QWidget *>{
+                     lstListLaboratory, lstListXray, lstListUltra, lstListOthers, cmdLabMore, cmdXrayMore, cmdUltraMore,
+                     cmdSave, cmdDelete, mshflexOrders, cmdNextPatient[Pharmacy], cmdNextPatient[CentralSupply]})
                 w->setEnabled(true);
         }
     } else {
@@ -640,7 +634,7 @@ void frmFinal::Get_RequestStatus()
 
 void frmFinal::SetCashBasisButtons()
 {
-    QPushButton *clinical = cmdNextPatient[9];
+    QPushButton *clinical = cmdNextPatient[ClinicalAssessment];
     if (m_app.IsAllowClinicalAssessmentWithoutValidation) {
         clinical->show();
         return;
@@ -656,8 +650,8 @@ void frmFinal::SetCashBasisButtons()
             {a.OkeyLab, {lstListLaboratory, cmdLabMore}},
             {a.OkeyXray, {lstListXray, cmdXrayMore}},
             {a.OkeyUltra, {lstListUltra, cmdUltraMore}},
-            {a.OkeyPH, {cmdNextPatient[1]}},
-            {a.OkeyCS, {cmdNextPatient[2]}},
+            {a.OkeyPH, {cmdNextPatient[Pharmacy]}},
+            {a.OkeyCS, {cmdNextPatient[CentralSupply]}},
             {a.OkeyCT, {}},
             {a.OkeyPT, {}},
             {a.OkeyHS, {}},
@@ -673,9 +667,9 @@ void frmFinal::SetCashBasisButtons()
     } else {
         m_app.PatientSearch->PatientClass().clsOutPatient().Refresh();
         const bool cash = opdClass == QLatin1String("A");
-        for (QWidget *w : std::initializer_list<QWidget *>{lstListLaboratory, lstListXray, lstListUltra, cmdLabMore,
-                                                           cmdXrayMore, cmdUltraMore, cmdNextPatient[1],
-                                                           cmdNextPatient[2]})
+        for (QWidget *w :
+             std::initializer_list<QWidget *>{lstListLaboratory, lstListXray, lstListUltra, cmdLabMore, cmdXrayMore,
+                                              cmdUltraMore, cmdNextPatient[Pharmacy], cmdNextPatient[CentralSupply]})
             w->setEnabled(!cash);
         clinical->setVisible(cash);
     }
@@ -865,9 +859,7 @@ bool frmFinal::cmdExit_Click()
     if (unsent) {
         // A basket that cannot be sent keeps the chart open.
         if (!ui::guardAction(m_app.ui(), chartFailure(), [this] {
-                shell::frmMessage prompt(m_app, this);
-                m_app.ui().exec(prompt);
-                if (m_app.SendRequestAnswer) {
+                if (shell::frmMessage::Ask(m_app, this)) {
                     tabSSTab1->setCurrentIndex(0);
                     if (cmdSave_Click)
                         cmdSave_Click(*this);
@@ -880,8 +872,7 @@ bool frmFinal::cmdExit_Click()
     if (UnloadCheckLists)
         UnloadCheckLists(*this);
     Form_Unload();
-    if (BackToPatientList)
-        BackToPatientList(*this);
+    m_app.hooks().call(shell::hooks::BackToPatientList);
     shell::CloseChild(this);
     return true;
 }
@@ -917,7 +908,7 @@ void frmFinal::Form_Resize()
     // Each step stands alone; a size that does not fit leaves that control as it was.
     const int statusHeight = StatusBar1->sizeHint().height();
     StatusBar1->setGeometry(0, height() - statusHeight, width(), statusHeight);
-    const int tabWidth = cmdNextPatient[1]->x() - twips(100);
+    const int tabWidth = cmdNextPatient[Pharmacy]->x() - twips(100);
     const int tabHeight = height() - fraHeader->height() - fraHeader->y() - statusHeight - twips(60);
     if (tabWidth > 0)
         tabSSTab1->resize(tabWidth, tabSSTab1->height());

@@ -68,7 +68,7 @@ public:
     // Reloads the chart request status grids; enables the tabs at its end.
     void Get_RequestStatus();
 
-    // ---- hooks filled by the request, results and summary tabs and by the lead's wiring
+    // ---- hooks filled by the chart's own tabs (installChartTabs)
     std::function<void(frmFinal &)> Form_Initialize;        // request tab set-up
     std::function<void(frmFinal &)> RequestStatusLoader;    // fills mshflexProcessed(0..2)
     std::function<void(frmFinal &)> cmdSave_Click;          // sends the order basket
@@ -86,21 +86,22 @@ public:
     std::function<void(frmFinal &)> StartPrecautionsReminder;
     std::function<void(frmFinal &)> ScheduleSetup;          // the schedule tab's rooms and dates
     std::function<void(frmFinal &)> UnloadCheckLists;       // the exam check-list windows
-    std::function<void(frmFinal &)> BackToPatientList;      // focus the worklist, close frmSearch
-
-    // ---- the windows the action panel opens (each connected where that window is built)
-    std::function<void(frmFinal &)> ShowPharmacyRequest;                    // frmPharmacyRequest, modal
-    std::function<void(frmFinal &, const ChartPatient &)> ShowCSREntry;     // frmCSREntry, modal
-    std::function<void(frmFinal &, const ChartPatient &)> ShowPHEntry;      // frmPHEntry, modal
-    std::function<void(frmFinal &, const EntryWindowFill &)> ShowChargingEntry;     // frmCharge, modeless
-    std::function<void(frmFinal &, const EntryWindowFill &)> ShowCashAssessment;    // frmCashAssessment
-    std::function<void(frmFinal &, const EntryWindowFill &)> ShowClinicalAssessment; // frmAssessmentClinical
-    std::function<void(frmFinal &)> ShowReprintLabForm; // frmReprintLabForm, modal
-    std::function<void(frmFinal &)> ShowPostDiet;       // frmPostDiet, modal
-    std::function<void(frmFinal &)> ShowDischargeOrder; // frmHBPS, modal
-    std::function<void(frmFinal &)> ShowDischargeMenu;  // frmDischargeMenu, modal
+    // The windows the action panel opens, and "Back to Patient List", go through the hooks of
+    // ChartHooks.h and MainWindowHooks.h.
 
     // ---- action panel
+    // The buttons of cmdNextPatient, by their captions; there is no button 8.
+    enum ActionButton {
+        ReprintRequestForm = 0,
+        Pharmacy = 1,
+        CentralSupply = 2,
+        ChangeDiet = 3,
+        DischargeOrTransfer = 4,
+        ChargingEntry = 5,
+        SendClearance = 6,
+        CashAssessmentEntry = 7,
+        ClinicalAssessment = 9,
+    };
     // A button of cmdNextPatient: its right, the billing gate, then its window.
     void cmdNextPatient_Click(int index);
     // The roads behind F6/F7 and the buttons: cleared, closed and cash-basis tests, then the
@@ -150,7 +151,7 @@ public:
     std::array<QPushButton *, 2> cmdClinicalOption{}, cmdClinical{};
     QCalendarWidget *MonthView1;
 
-    // Action column (index 8 does not exist).
+    // Action column, by ActionButton.
     std::array<QPushButton *, 10> cmdNextPatient{};
     QPushButton *cmdPrecautions;
     QPushButton *cmdExit;

@@ -92,11 +92,12 @@ void frmPrecautions::save()
                                ui::Buttons::YesNo, ui::Icon::Information,
                                QStringLiteral("Confirmation")) != ui::Answer::Yes)
             return;
-        if (!shell::frmTransaction_UserValidation::Validate(m_app, 0, this))
+        const auto approval = shell::frmTransaction_UserValidation::Validate(m_app, 0, this);
+        if (!approval)
             return;
         const QString text = txtPrecautions->toPlainText();
         const QString idNum = m_idNum;
-        if (!SavePrecautions(m_app, idNum, text, m_app.ValidatedUserID)) {
+        if (!SavePrecautions(m_app, idNum, text, approval->userId)) {
             // No history row to hold them: nothing was stored.
             m_app.ui().message(ui::Ui::failureText(QStringLiteral("The precautions were not saved: the patient has "
                                                                   "no history record."),
