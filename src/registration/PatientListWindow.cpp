@@ -29,8 +29,8 @@ namespace {
 
 const QString kFormat = QStringLiteral("  |<Hospital #|<ADM. Num.|< Patient Name                    |<Admission Date     "
                                        "|<Discharged Date    |<Billing Date       ");
-// The admission number column is wider than the old 960 twips: with today's fonts a visit
-// number ("2026-000871B") does not fit in 64 pixels.
+// The admission number column is wider than the old 960 twips: with today's fonts an
+// admission number ("2026-001201") does not fit in 64 pixels.
 constexpr int kWidths[] = {0, 960, 1500, 3840, 2160, 2160, 2160, 1, 1};
 constexpr int kColumns = 9;
 constexpr quint32 kBlue = 0xFF0000u;
@@ -260,6 +260,25 @@ void PatientListWindow::LoadList()
 bool PatientListWindow::loading() const { return m_loader->loading(); }
 
 void PatientListWindow::finishLoading() { m_loader->finish(); }
+
+bool PatientListWindow::selectAdmission(const QString &idNum)
+{
+    const QString wanted = idNum.trimmed();
+    if (wanted.isEmpty())
+        return false;
+    // The rows shown first, then the batches still to come, until the admission is found.
+    for (int r = 1;; ++r) {
+        while (r >= mshflexList->Rows() && m_loader->loading())
+            m_loader->readMore();
+        if (r >= mshflexList->Rows())
+            return false;
+        if (mshflexList->storedText(r, 2).trimmed() == wanted) {
+            mshflexList->setRowCol(r, 1);
+            EnterRow();
+            return true;
+        }
+    }
+}
 
 QString PatientListWindow::cell(int col) const { return mshflexList->TextMatrix(mshflexList->Row(), col); }
 

@@ -76,6 +76,14 @@ void GridLoader::schedule()
     });
 }
 
+bool GridLoader::readMore()
+{
+    if (!m_query)
+        return false;
+    m_waitForPaint = false;
+    return readBatch();
+}
+
 void GridLoader::appendBatch()
 {
     if (!m_query)

@@ -42,6 +42,9 @@ public:
     bool loading() const { return m_query != nullptr; }
     // Appends the rest at once.
     void finish();
+    // Appends the next batch now (a caller looking for a row further down); false when no rows
+    // are left.
+    bool readMore();
     // On demand (true) or by themselves (false, the default): how the batches after the first
     // screen come. Set before start.
     void setOnDemand(bool onDemand) { m_onDemand = onDemand; }

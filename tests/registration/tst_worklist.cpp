@@ -117,6 +117,29 @@ private slots:
         QCOMPARE(w.lblRecNum->text(), QString("1  out of  %1").arg(activeRegistrations(f)));
     }
 
+    // A saved registration is selected on the refreshed list even when it lies beyond the
+    // rows shown so far: the list reads on to it, and no further.
+    void selectingAnAdmissionBeyondTheFirstScreenReadsOnToIt()
+    {
+        Fixture f;
+        frmCorvanePatients w(*f.app);
+        QVERIFY(w.loading());
+        db::RowSet order = f.db().query(
+            "SELECT K.IDNum FROM CLINICAL_AREA..tbKVPatient K JOIN PATIENT_DATA..tbMaster M ON M.HospNum = K.HospNum "
+            "WHERE K.RecordStatus = 'X' ORDER BY M.LastName, M.FirstName, M.MiddleName, M.HospNum, K.IDNum, K.CorvaneNum");
+        QString last;
+        while (order.next())
+            last = order.text("IDNum");
+        order = db::RowSet();
+        QVERIFY(!w.selectAdmission("NO SUCH ADMISSION"));
+        QVERIFY(!w.loading());
+        w.Search();
+        QVERIFY(w.loading());
+        QVERIFY(w.selectAdmission(last));
+        QCOMPARE(w.mshflexList->TextMatrix(w.mshflexList->Row(), 2), last);
+        QCOMPARE(w.mshflexList->Rows() - 1, activeRegistrations(f));
+    }
+
     void enteringABoxEmptiesTheOtherTwo_data()
     {
         QTest::addColumn<int>("box");
@@ -178,7 +201,7 @@ private slots:
         QTest::addColumn<QStringList>("notListed");
         QTest::newRow("last name prefix") << 0 << "CAST" << QStringList{"2026-001203"} << QStringList{"2026-001201"};
         QTest::newRow("hospital number") << 1 << "000101" << QStringList{"2026-001201"} << QStringList{"2026-001203"};
-        QTest::newRow("admission number, visit") << 2 << "2026-000871B" << QStringList{"2026-000871B"}
+        QTest::newRow("admission number, visit") << 2 << "2871B" << QStringList{"2871B"}
                                                  << QStringList{"2026-001201"};
         QTest::newRow("a criterion also finds those discharged from the department")
             << 1 << "000105" << QStringList{"2026-001205"} << QStringList{};
@@ -232,13 +255,13 @@ private slots:
         QTest::addColumn<QString>("cashFlag");
         QTest::addColumn<bool>("legendShown");
         QTest::addColumn<QString>("legend");
-        QTest::newRow("ordinary") << "2026-003001B" << ui::sys::WindowText << "0" << false << "";
-        QTest::newRow("billed") << "2026-003009B" << 0xFF0000u << "0" << false << "";
+        QTest::newRow("ordinary") << "3001B" << ui::sys::WindowText << "0" << false << "";
+        QTest::newRow("billed") << "3009B" << 0xFF0000u << "0" << false << "";
         QTest::newRow("billed and flagged cash: blue, flag forced to 0")
-            << "2026-003027B" << 0xFF0000u << "0" << false << "";
+            << "3027B" << 0xFF0000u << "0" << false << "";
         QTest::newRow("cash basis: legend less its last character")
-            << "2026-003002B" << 0xEEu << "1" << true << "PAY THE DEPOSIT BEFORE THE PROCEDURE";
-        QTest::newRow("cash basis without a legend text") << "2026-003007B" << 0xEEu << "1" << true << "";
+            << "3002B" << 0xEEu << "1" << true << "PAY THE DEPOSIT BEFORE THE PROCEDURE";
+        QTest::newRow("cash basis without a legend text") << "3007B" << 0xEEu << "1" << true << "";
     }
     void rowColoursAndLegend()
     {
@@ -286,7 +309,7 @@ private slots:
         QTest::addColumn<QString>("roomClass");
         QTest::addColumn<QString>("company");
         QTest::addColumn<QString>("name");
-        QTest::newRow("visit ending in B") << "2026-000871B" << "O" << "OPD" << "A" << "PERSONAL"
+        QTest::newRow("visit ending in B") << "2871B" << "O" << "OPD" << "A" << "PERSONAL"
                                            << "GONZALES ,MANUEL OLIVEROS";
         QTest::newRow("admission, own account") << "2026-001201" << "I" << "P301" << "" << "PERSONAL"
                                                 << "AQUINO ,BENIGNO SIMEON";
@@ -324,7 +347,7 @@ private slots:
     {
         QTest::addColumn<QString>("idNum");
         QTest::newRow("admission missing") << "2026-009999";
-        QTest::newRow("visit missing") << "2026-009999B";
+        QTest::newRow("visit missing") << "9999B";
     }
     void unknownRecordsSayNoRecordsFound()
     {
