@@ -243,7 +243,7 @@ private slots:
         QTest::addColumn<QString>("idNum");
         QTest::newRow("admission") << "000101" << "2026-001201";
         QTest::newRow("admission with a package") << "000104" << "2026-001204";
-        QTest::newRow("out-patient visit") << "000107" << "2026-000871B";
+        QTest::newRow("out-patient visit") << "000107" << "2871B";
     }
     void anOpeningRunsNoStatementTwice()
     {
