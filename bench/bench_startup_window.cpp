@@ -47,7 +47,7 @@ public:
 
 void BM_StartupToMainWindow(benchmark::State &state)
 {
-    const QString path = bench_support::bigDatabase();
+    const QString path = bench_support::onBackend(bench_support::bigDatabase());
     const QString media = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../bin"));
     QTemporaryDir lockDir;
     const components::ComponentRegistry registry = components::ComponentRegistry::standard();

@@ -15,9 +15,12 @@ qint64 advanceStored(Database &d, const Counter &c)
     return next.toLongLong();
 }
 
+// One more than the largest number of the column. Safe against other stations because it runs
+// under the transaction's write lock (on the server the program's writer lock, taken when the
+// transaction begins), so no other draw reads the same largest number before this one commits.
 qint64 largestPlusOne(Database &d, const Counter &c)
 {
-    return d.scalar(QStringLiteral("SELECT COALESCE(MAX(CAST(%2 AS INTEGER)), 0) + 1 FROM %1").arg(c.table, c.column))
+    return d.scalar(QStringLiteral("SELECT COALESCE(MAX(leading_integer(%2)), 0) + 1 FROM %1").arg(c.table, c.column))
         .toLongLong();
 }
 

@@ -181,8 +181,12 @@ void applyMigrationList(Database &d, const std::vector<Migration> &list, int fro
 const std::vector<Migration> &Database::migrations()
 {
     // Forward migrations of existing files, oldest first. Version 1 is the first schema;
-    // new tables come from the schema files themselves (CREATE TABLE IF NOT EXISTS).
-    static const std::vector<Migration> list = {};
+    // new tables and indexes come from the schema files themselves (IF NOT EXISTS), applied
+    // before these.
+    static const std::vector<Migration> list = {
+        {2, QStringLiteral("the patient name index gives way to the lists' wider one"),
+         [](Database &d) { d.execute(QStringLiteral("DROP INDEX IF EXISTS PATIENT_DATA_tbMaster_Name")); }},
+    };
     return list;
 }
 
@@ -402,13 +406,22 @@ Database::~Database() = default;
 
 RowSet Database::query(const QString &sql, const Params &params)
 {
+    if (m_observer)
+        m_observer(sql, params);
     return RowSet::fromStatement(m_engine->prepare(sql, params));
 }
 
-int Database::execute(const QString &sql, const Params &params) { return m_engine->execute(sql, params); }
+int Database::execute(const QString &sql, const Params &params)
+{
+    if (m_observer)
+        m_observer(sql, params);
+    return m_engine->execute(sql, params);
+}
 
 QVariant Database::scalar(const QString &sql, const Params &params)
 {
+    if (m_observer)
+        m_observer(sql, params);
     auto statement = m_engine->prepare(sql, params);
     return statement->step() ? statement->column(0) : QVariant();
 }

@@ -130,6 +130,11 @@ public:
     QDateTime serverNow() const;
     void setClock(Clock clock);
 
+    // Called with the text and values of every statement before it runs, procedures' own
+    // included (tests and benchmarks count and replay them); none by default.
+    using StatementObserver = std::function<void(const QString &sql, const Params &params)>;
+    void setStatementObserver(StatementObserver observer) { m_observer = std::move(observer); }
+
     int schemaVersion();
 
     // Maps "DB..table" and "DB.dbo.table" in SQL text to the embedded file's table names.
@@ -158,6 +163,7 @@ private:
     QString m_path;
     std::unique_ptr<Engine> m_engine;
     QHash<QString, Procedure> m_procedures;
+    StatementObserver m_observer;
     int m_txDepth = 0;
 };
 

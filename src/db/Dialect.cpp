@@ -133,6 +133,22 @@ QString rewriteIfnull(const QString &sql)
     return out;
 }
 
+// An index of the schema files is named after its table (PATIENT_DATA_tbMaster_Names) and on the
+// server lives in its table's schema: DROP INDEX names it there.
+QString qualifyDroppedIndex(const QString &sql)
+{
+    static const QRegularExpression drop(QStringLiteral(R"(^(\s*DROP\s+INDEX\s+(?:IF\s+EXISTS\s+)?)([A-Za-z_][A-Za-z0-9_]*)\s*$)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const auto m = drop.match(sql);
+    if (!m.hasMatch())
+        return sql;
+    const QString index = m.captured(2);
+    for (const QString &db : hospitalDatabases())
+        if (index.startsWith(db + QLatin1Char('_'), Qt::CaseInsensitive))
+            return m.captured(1) + db.toLower() + QLatin1Char('.') + index;
+    return sql;
+}
+
 } // namespace
 
 QString mapNames(const QString &sql, Backend backend)
@@ -175,7 +191,7 @@ ServerStatement toServer(const QString &sql)
     ServerStatement out;
     int count = 0;
     const QString text = walk(
-        rewriteIfnull(mapNames(sql, Backend::PostgreSQL)),
+        rewriteIfnull(mapNames(qualifyDroppedIndex(sql), Backend::PostgreSQL)),
         [&out](QStringView w, QStringView rest) -> QString {
             if (w.compare(QLatin1String("IFNULL"), Qt::CaseInsensitive) == 0 &&
                 rest.trimmed().startsWith(QLatin1Char('(')))

@@ -3,7 +3,8 @@
 //
 // The program writes one SQL for both: the hospital's names ("STATION..tbNurseSetup"), `?`
 // for values, IFNULL, LIKE matching letters of either case, GETDATE(), and the date functions
-// date(), datetime() and strftime() on stored date texts, instr() and lpad(). Each back end
+// date(), datetime() and strftime() on stored date texts, instr(), lpad() and leading_integer()
+// (the whole number a text starts with, 0 for none). Each back end
 // gets its own text from it here; the functions a back end lacks are defined by its engine.
 
 #include "db/Database.h"
@@ -23,7 +24,8 @@ QString mapNames(const QString &sql, Backend backend);
 
 // A statement as PostgreSQL takes it: names mapped, `?` as $1, $2 ..., IFNULL as COALESCE
 // (IFNULL(a, 'text') reads a as text, as the file gives either), LIKE as ILIKE (the file's
-// LIKE ignores the case of letters), date(...) as corvane_date(...).
+// LIKE ignores the case of letters), date(...) as corvane_date(...), DROP INDEX of a schema
+// file's index in its table's schema.
 struct ServerStatement {
     QByteArray text;
     int parameters = 0;

@@ -54,6 +54,8 @@ const char *const kFunctions[] = {
                                    '%d', 'DD'), '%H', 'HH24'), '%M', 'MI'), '%S', 'SS')) END $$)",
     R"(CREATE OR REPLACE FUNCTION instr(s text, part text) RETURNS bigint LANGUAGE sql IMMUTABLE AS $$
   SELECT strpos(s, part)::bigint $$)",
+    R"(CREATE OR REPLACE FUNCTION leading_integer(x text) RETURNS bigint LANGUAGE sql IMMUTABLE STRICT AS $$
+  SELECT COALESCE(substring(x FROM '^\s*([-+]?\d{1,18})')::bigint, 0) $$)",
 };
 
 void ignoreNotice(void *, const char *) {}
@@ -408,7 +410,11 @@ private:
         if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK)
             return;
         const QByteArray state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
-        const QString message = QString::fromUtf8(result ? PQresultErrorMessage(result) : PQerrorMessage(m_conn)).trimmed();
+        // The server's one-line message, as the file gives it ("relation ... does not exist"),
+        // without the severity and the statement's text.
+        const char *primary = result ? PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+        const QString message =
+            QString::fromUtf8(primary ? primary : result ? PQresultErrorMessage(result) : PQerrorMessage(m_conn)).trimmed();
         PQclear(result);
         if (PQstatus(m_conn) != CONNECTION_OK || state.startsWith("08") || state == "57P01" || state == "57P02" ||
             state == "57P03")

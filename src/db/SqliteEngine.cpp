@@ -110,6 +110,16 @@ void sqlLpad(sqlite3_context *ctx, int, sqlite3_value **argv)
     sqlite3_result_text(ctx, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
 }
 
+// leading_integer(text): the whole number the text starts with, 0 when it starts with none (as
+// CAST does in the file; the server's CAST refuses such a text).
+void sqlLeadingInteger(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
+        sqlite3_result_null(ctx);
+    else
+        sqlite3_result_int64(ctx, sqlite3_value_int64(argv[0]));
+}
+
 void bindValue(sqlite3_stmt *st, int index, const QVariant &v)
 {
     // Null values as the Qt SQLite driver binds them: empty variants and null strings are NULL.
@@ -247,6 +257,8 @@ public:
         sqlite3_create_function(m_db, "GETDATE", 0, SQLITE_UTF8, this, sqlGetDate, nullptr, nullptr);
         sqlite3_create_function(m_db, "lpad", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, sqlLpad, nullptr,
                                 nullptr);
+        sqlite3_create_function(m_db, "leading_integer", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                sqlLeadingInteger, nullptr, nullptr);
     }
 
     std::shared_ptr<Statement> prepare(const QString &sql, const Params &params) override
@@ -323,6 +335,10 @@ public:
         }
         execute(QStringLiteral("PRAGMA journal_mode=WAL"), {});
         execute(QStringLiteral("PRAGMA synchronous=NORMAL"), {});
+        // 16 MB of pages (the default is 2 MB): the inner pages of the big tables and their
+        // indexes stay in memory, so a look-up in a hospital of a million patients reads one or
+        // two pages from the file instead of five.
+        execute(QStringLiteral("PRAGMA cache_size=-16384"), {});
     }
 
     void defineFunctions() override {} // registered on the connection when it opens

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 namespace shell {
 class AppState;
@@ -28,15 +29,20 @@ RegistrationWindows &installRegistrationWindows(shell::AppState &app, shell::mdi
 class RegistrationWindows : public QObject {
 public:
     RegistrationWindows(shell::AppState &app, shell::mdiCorvaneMenu &main);
+    // Windows it opened outside a work area go with the main window: a list still loading
+    // must not outlive the database it reads.
+    ~RegistrationWindows() override;
 
     // The windows, created on first use.
     frmCorvanePatients &worklist();
     frmSearch &patientList();
     // The worklist when it is open; null otherwise.
     frmCorvanePatients *openWorklist() const;
-    // Closes the patient list when it is open; it is deleted once control is back in the event
-    // loop, after the dialogs above it.
+    // Closes the patient list when it is open, with its frame; both are deleted once control is
+    // back in the event loop, after the dialogs above it.
     void closePatientList();
+    // After a registration is saved: the worklist in front, refreshed, on that registration.
+    void showSavedRegistration(const QString &idNum);
     // The chart's "Back to Patient List": the patient list closed, the worklist in front.
     void backToPatientList();
 

@@ -72,12 +72,15 @@ qint16 ComputeAge(AppState &app, const QString &birthDate, const QString &otherD
     const QDateTime parsed = ui::fmt::parseDateTime(birthDate.trimmed());
     if (!parsed.isValid())
         return 0;
-    const QDate born = parsed.date();
-    const QDate today = app.GetServerDate().date();
-    long long years = today.year() - born.year();
-    if (today.month() < born.month() || (today.month() == born.month() && today.day() < born.day()))
+    return toInt16(CompletedYears(parsed.date(), app.GetServerDate().date()), "ComputeAge: age out of range");
+}
+
+long long CompletedYears(const QDate &born, const QDate &on)
+{
+    long long years = on.year() - born.year();
+    if (on.month() < born.month() || (on.month() == born.month() && on.day() < born.day()))
         --years;
-    return toInt16(years, "ComputeAge: age out of range");
+    return years;
 }
 
 QString FormatDottedDate(const QString &year, const QString &month, const QString &day)
@@ -135,27 +138,6 @@ void SetProgressBarRange(QProgressBar *bar, qint16 first, qint16 last)
     const qint16 maximum = toInt16(static_cast<long long>(last) - first + 1, "SetProgressBarRange: range out of range");
     bar->setMinimum(0);
     bar->setMaximum(maximum);
-}
-
-void showChildWindow(AppState &app, QWidget *window)
-{
-    QMdiArea *area = app.MdiArea;
-    if (!area) {
-        window->show();
-        window->raise();
-        return;
-    }
-    QMdiSubWindow *sub = nullptr;
-    const auto children = area->subWindowList();
-    for (QMdiSubWindow *s : children)
-        if (s->widget() == window)
-            sub = s;
-    if (!sub) {
-        sub = area->addSubWindow(window);
-        sub->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    area->setActiveSubWindow(sub);
-    sub->showMaximized();
 }
 
 void UnloadOtherWindows(QWidget *mainWindow)

@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers the windows share for typing, formatting and display.
 
+#include <QDate>
 #include <QString>
 #include <QVariant>
 
@@ -26,6 +27,8 @@ bool IsAllDigits(const QString &text);
 // "  /  /    ", gives 0. The second date takes no part in the result. Reading the server date
 // may raise db::DbError.
 qint16 ComputeAge(AppState &app, const QString &birthDate, const QString &otherDate = QString());
+// Completed years from `born` to `on`: a birthday not yet reached in `on`'s year counts one less.
+long long CompletedYears(const QDate &born, const QDate &on);
 
 // "year.mm.dd" from three typed fields: the trimmed year, then ".mm" when the month's value is
 // 1 to 12, then ".dd" when also the day's value is 1 to 31; month and day as two digits.
@@ -45,10 +48,6 @@ void WriteRichText(QTextEdit *box, const QString &text, qint16 fontSize, const Q
 
 // Sets a progress bar to run from 0 to last - first + 1; nothing when last is 0.
 void SetProgressBarRange(QProgressBar *bar, qint16 first, qint16 last);
-
-// Shows a window as a maximised child of the main window's work area, bringing it to the front
-// when it is there already; without a work area (no main window) it opens on its own.
-void showChildWindow(AppState &app, QWidget *window);
 
 // Closes every other open window, the last opened first (child windows of the main window's
 // work area, then the other top-level windows); a window that refuses or fails is skipped.

@@ -298,7 +298,11 @@ private slots:
             act();
             QCOMPARE(f.ui.messages.size(), 1);
             const QString text = f.ui.last().text;
-            QVERIFY2(text.startsWith("no such table") && text.endsWith("\n\nPlease notify the IT department."),
+            // The database's own one-line message, which names the missing table (no statement
+            // text), then the IT notice.
+            const QString message = text.section("\n\n", 0, 0);
+            QVERIFY2(message.contains("tbORSchedule", Qt::CaseInsensitive) && !message.contains('\n') &&
+                         text == message + "\n\nPlease notify the IT department.",
                      qPrintable(text));
             QCOMPARE(f.ui.last().icon, ui::Icon::Critical);
             QCOMPARE(f.ui.last().title, QStringLiteral("Notification"));

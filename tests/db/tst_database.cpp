@@ -108,6 +108,8 @@ private slots:
         QTest::newRow("date") << "SELECT date(a), b AS date" << "SELECT corvane_date(a), b AS date";
         QTest::newRow("bracketed name") << "SELECT a AS [Nurse Code]" << "SELECT a AS \"Nurse Code\"";
         QTest::newRow("LIKE") << "WHERE a LIKE ? AND b NOT LIKE 'x%'" << "WHERE a ILIKE $1 AND b NOT ILIKE 'x%'";
+        QTest::newRow("index of a table") << "DROP INDEX IF EXISTS PATIENT_DATA_tbMaster_Name"
+                                          << "DROP INDEX IF EXISTS patient_data.PATIENT_DATA_tbMaster_Name";
         QTest::newRow("quoted text untouched") << "SELECT 'a ? IFNULL(b, '''') LIKE date(x)' AS \"Is it?\""
                                                << "SELECT 'a ? IFNULL(b, '''') LIKE date(x)' AS \"Is it?\"";
     }
@@ -635,6 +637,30 @@ private slots:
         QCOMPARE(d->scalar("SELECT OkeyKV FROM PATIENT_DATA..tbPatient2 WHERE IDNum = 'X1'").toInt(), 1); // its default
     }
 
+    // A database of the first schema: the lists' name index arrives, the narrower one it replaces
+    // goes, the patients stay.
+    void anOlderDatabaseGetsTheListsNameIndex()
+    {
+        Fixture f({.demoData = false, .signIn = false, .loadSettings = false});
+        {
+            db::Database &d = f.db();
+            d.execute("DROP INDEX PATIENT_DATA_tbMaster_Names");
+            d.execute("CREATE INDEX PATIENT_DATA_tbMaster_Name ON PATIENT_DATA..tbMaster (LastName, FirstName)");
+            d.execute("INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName) VALUES ('000900', 'KEPT')");
+            d.execute("UPDATE corvane_meta SET value = 'older' WHERE key = 'schema_fingerprint'");
+            d.execute("UPDATE corvane_meta SET value = '1' WHERE key = 'schema_version'");
+        }
+        auto d = db::Database::open(f.dbPath(), false);
+        QCOMPARE(d->schemaVersion(), db::Database::currentSchemaVersion());
+        const QString index = f.onServer()
+                                  ? "SELECT count(*) FROM pg_indexes WHERE schemaname = 'patient_data' AND indexname = lower(?)"
+                                  : "SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?";
+        QCOMPARE(d->scalar(index, {"PATIENT_DATA_tbMaster_Names"}).toInt(), 1);
+        QCOMPARE(d->scalar(index, {"PATIENT_DATA_tbMaster_Name"}).toInt(), 0);
+        QCOMPARE(d->scalar("SELECT LastName FROM PATIENT_DATA..tbMaster WHERE HospNum = '000900'").toString(),
+                 QString("KEPT"));
+    }
+
     void statementsAreReusedAndRowSetsIndependent()
     {
         Fixture f({.demoData = true, .signIn = false, .loadSettings = false});
@@ -658,7 +684,7 @@ private slots:
         Fixture f({.demoData = false, .signIn = false, .loadSettings = false});
         QVERIFY_THROWS_EXCEPTION(db::DbError, f.db().query("SELECT ?, ?", {1}));
         QVERIFY_THROWS_EXCEPTION(db::DbError, f.db().execute("SELECT 1; DROP TABLE corvane_meta"));
-        QCOMPARE(f.db().schemaVersion(), 1);
+        QCOMPARE(f.db().schemaVersion(), db::Database::currentSchemaVersion());
     }
 
     void rowSetUnknownColumnRaises()

@@ -139,6 +139,50 @@ private slots:
             QCOMPARE(w.grdPatient->TextMatrix(1, 0), QString("O'NEIL"));
     }
 
+    // A search with many matches holds the first screen of them; more come only as the user
+    // moves near the last row shown, in the list's order.
+    void manyMatchesComeAsTheUserReachesThem()
+    {
+        Fixture f;
+        for (int i = 0; i < 300; ++i)
+            f.db().execute("INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, Sex) "
+                           "VALUES (?, 'ZAMORA', ?, 'M')",
+                           {QString("Z%1").arg(i, 5, 10, QChar('0')), QString("ANDRES %1").arg(299 - i, 3, 10, QChar('0'))});
+        frmMasterSearch w(*f.app);
+        w.FormLoad();
+        searchFor(w, "ZAMORA", 0);
+        const int first = w.grdPatient->Rows() - 1;
+        QVERIFY(first > 0 && first < 300);
+        QVERIFY(w.loading());
+        QTest::qWait(50);
+        QCOMPARE(w.grdPatient->Rows() - 1, first); // nothing more by itself
+        w.grdPatient->setRow(first);                // the user goes down to the last row shown
+        QTRY_VERIFY(w.grdPatient->Rows() - 1 > first);
+        QCOMPARE(w.grdPatient->Row(), first);
+        w.finishLoading();
+        QCOMPARE(w.grdPatient->Rows() - 1, 300);
+        for (int r = 1; r <= 300; ++r)
+            QCOMPARE(w.grdPatient->TextMatrix(r, 1), QString("ANDRES %1").arg(r - 1, 3, 10, QChar('0')));
+    }
+
+    // Showing the results and the animation moves nothing on the window.
+    void aSearchDoesNotShiftTheLayout()
+    {
+        Fixture f;
+        frmMasterSearch w(*f.app);
+        w.show();
+        QList<QWidget *> parts = {w.txtName[0], w.txtBirthYear, w.txtHospNum, w.grdPatient, w.lblGuide,
+                                  w.vkCommand1[0]};
+        QList<QRect> before;
+        for (QWidget *p : parts)
+            before << QRect(p->mapTo(&w, QPoint(0, 0)), p->size());
+        searchFor(w, "MAGBANUA", 0);
+        QVERIFY(w.Animation1->isVisible());
+        QApplication::processEvents();
+        for (int i = 0; i < parts.size(); ++i)
+            QCOMPARE(QRect(parts[i]->mapTo(&w, QPoint(0, 0)), parts[i]->size()), before[i]);
+    }
+
     void choosingAGenderSearchesOnlyWhenItChanges()
     {
         Fixture f;

@@ -8,6 +8,7 @@
 #include "components/Calvento/clsPatientSearch.h"
 #include "db/Database.h"
 #include "shell/AppState.h"
+#include "shell/ChildWindows.h"
 #include "shell/ExamLookups.h"
 #include "shell/MainWindowHooks.h"
 #include "shell/PatientLookups.h"
@@ -15,6 +16,7 @@
 #include "shell/UserRights.h"
 #include "shell/frmMessage.h"
 #include "ui/ActionGuard.h"
+#include "ui/Fit.h"
 #include "ui/FlexGrid.h"
 #include "ui/Formats.h"
 #include "ui/Twips.h"
@@ -29,7 +31,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QPushButton>
@@ -197,6 +198,7 @@ void frmFinal::buildHeader()
         box->setReadOnly(true);
         box->setText(b.blank ? QStringLiteral(" ") : QString());
         place(box, b.left, b.top, b.width, b.height);
+        ui::showValueFromStart(box); // a long name shows its start, whole in the tool tip
         *b.box = box;
         if (box == txtDateDischarged) {
             box->hide();
@@ -442,19 +444,9 @@ void frmFinal::OpenPatient(const QString &hospNum, const QString &idNum)
     // Every opening reloads: the tabs wait for the new patient's lists.
     tabSSTab1->setEnabled(false);
     Timer1->start();
-    if (m_app.MdiArea && !parentWidget()) {
-        QMdiSubWindow *sub = m_app.MdiArea->addSubWindow(this, Qt::FramelessWindowHint);
-        sub->setAttribute(Qt::WA_DeleteOnClose);
-        sub->showMaximized();
-    } else if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) {
-        sub->showMaximized();
-        if (sub->mdiArea())
-            sub->mdiArea()->setActiveSubWindow(sub);
-    } else {
-        show();
-    }
+    // A maximised child of the main window with its caption and frame, but no control box.
+    shell::ShowChild(m_app, this, Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     tabSSTab1->setCurrentIndex(0);
-    show();
     raise();
 }
 
@@ -513,9 +505,8 @@ void frmFinal::ClearPatientHeader()
 void frmFinal::SetBaseCaption()
 {
     const QString idNum = txtId->text().trimmed();
-    const QString package =
-        shell::GetAdmissionPackage(m_app, idNum, isVisitNumber(idNum) ? QStringLiteral("O") : QStringLiteral("I"))
-            .trimmed();
+    m_package = shell::GetAdmissionPackage(m_app, idNum, isVisitNumber(idNum) ? QStringLiteral("O") : QStringLiteral("I"));
+    const QString package = m_package.trimmed();
     m_captionBase = package.isEmpty() ? QStringLiteral("Clinical Procedure") : QStringLiteral("Package Type : ") + package;
     setCaption(m_captionBase);
 }
@@ -530,9 +521,13 @@ void frmFinal::LoadPatientInfo()
 
     ClearPatientHeader();
     SetBaseCaption();
+    m_admissionLoaded = false;
 
     if (!visit) {
-        if (search.ValidateAdmission(idNum)) {
+        // The admission and the patient in one read.
+        const Calvento::clsPatientSearch::Validated found = search.ValidatePatientAndAdmission(hospNum, idNum);
+        if (found.admission) {
+            m_admissionLoaded = true;
             const Calvento::Visit &a = search.Admission();
             txtPatient->setText(chartName(a.Patient));
             txtSex->setText(a.Patient.Sex);
@@ -556,7 +551,7 @@ void frmFinal::LoadPatientInfo()
             txtDoctor2->setText(a.AttendingDoctor1.CompleteName);
             txtDoctor3->setText(a.AttendingDoctor2.CompleteName);
             txtDoctor1->setText(a.AdmittingDoctor.CompleteName);
-            if (search.LoadPatient(hospNum)) {
+            if (found.patient) {
                 const Calvento::PatientMasterInfo &m = search.PatientMaster();
                 m_app.PatientAddress = m.Address.CompleteAddress;
                 m_chartAccountNumber = m.Account.AccountNumber;
@@ -571,7 +566,8 @@ void frmFinal::LoadPatientInfo()
     } else {
         Calvento::OutPatientVisit &out = search.PatientClass().clsOutPatient();
         if (out.OpenOutPatient(hospNum, idNum)) {
-            if (out.LoadPatient(hospNum)) {
+            // The visit was read with its patient (the patient of hospNum).
+            if (!out.Patient().HospNum.isEmpty()) {
                 const Calvento::PatientMasterInfo &p = out.Patient();
                 txtPatient->setText(chartName(p));
                 txtSex->setText(p.Sex);
@@ -621,7 +617,7 @@ void frmFinal::LoadPatientInfo()
     Get_RequestStatus();
     pctMeter->hide();
 
-    shell::ChartCaption caption{m_captionBase, m_captionBase};
+    shell::ChartCaption caption{m_captionBase, m_captionBase, m_package};
     shell::LoadPatientOtherInfo(m_app, txtId->text(), caption);
     setCaption(caption.shown);
 
@@ -651,9 +647,9 @@ void frmFinal::SetCashBasisButtons()
     const QString idNum = txtId->text().trimmed();
     const QString opdClass = shell::GetOPDClassification(m_app, idNum);
     if (!isVisitNumber(idNum)) {
-        Calvento::clsPatientSearch &search = *m_app.PatientSearch;
-        search.RefreshAdmission();
-        const Calvento::Visit &a = search.Admission();
+        // The flags of the admission this opening loaded; none (all charged) when it found none.
+        static const Calvento::Visit none;
+        const Calvento::Visit &a = m_admissionLoaded ? m_app.PatientSearch->Admission() : none;
         const std::pair<bool, std::vector<QWidget *>> rows[] = {
             {a.OkeyLab, {lstListLaboratory, cmdLabMore}},
             {a.OkeyXray, {lstListXray, cmdXrayMore}},
@@ -673,7 +669,6 @@ void frmFinal::SetCashBasisButtons()
                 clinical->show();
         }
     } else {
-        m_app.PatientSearch->PatientClass().clsOutPatient().Refresh();
         const bool cash = opdClass == QLatin1String("A");
         for (QWidget *w :
              std::initializer_list<QWidget *>{lstListLaboratory, lstListXray, lstListUltra, cmdLabMore, cmdXrayMore,
@@ -881,10 +876,7 @@ bool frmFinal::cmdExit_Click()
         UnloadCheckLists(*this);
     Form_Unload();
     m_app.hooks().call(shell::hooks::BackToPatientList);
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
-        sub->close();
-    else
-        close();
+    shell::CloseChild(this);
     return true;
 }
 
