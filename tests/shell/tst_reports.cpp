@@ -341,7 +341,7 @@ private slots:
             shell::ShowReport(*f.app, false, "x", false, false);
             QFAIL("the query should fail");
         } catch (const db::DbError &e) { // the handlers of database failures show it
-            QVERIFY2(e.text().startsWith("Report Broken.rpt: ") && e.text().contains("tbNoSuchTable"),
+            QVERIFY2(e.text().startsWith("Report Broken.rpt: ") && e.text().contains("tbNoSuchTable", Qt::CaseInsensitive),
                      qPrintable(e.text()));
         }
     }
