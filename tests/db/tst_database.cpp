@@ -169,15 +169,7 @@ private slots:
 
     // A server that cannot be reached, a database it does not have, a login it refuses: each
     // is named with the server.
-    void serverFailuresNameTheServer_data()
-    {
-        QTest::addColumn<QString>("part");
-        QTest::addColumn<QString>("value");
-        QTest::addColumn<QString>("cause");
-        QTest::newRow("unreachable") << "port" << "1" << "the server cannot be reached";
-        QTest::newRow("no such database") << "database" << "no_such_db" << "the server has no database named no_such_db";
-        QTest::newRow("login refused") << "user" << "nobody_here" << "the server refused the login of user nobody_here";
-    }
+    void serverFailuresNameTheServer_data() { unusableServerRows(); }
     void serverFailuresNameTheServer()
     {
         QFETCH(QString, part);
@@ -186,15 +178,7 @@ private slots:
         if (testServer().isEmpty())
             QSKIP("runs on the test server (scripts/test.sh)");
         Fixture f({.demoData = false, .signIn = false, .loadSettings = false});
-        QUrl url(f.dbPath());
-        QUrlQuery q(url);
-        if (part == "database") {
-            url.setPath("/" + value);
-        } else {
-            q.removeQueryItem(part);
-            q.addQueryItem(part, value);
-            url.setQuery(q);
-        }
+        const QUrl url = withServerPart(f.dbPath(), part, value);
         try {
             db::Database::open(url.toString(), false);
             QFAIL("expected an error");

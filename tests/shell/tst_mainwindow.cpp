@@ -297,15 +297,7 @@ private slots:
 
     // A database server that cannot be used: its name and the cause, then "Connection failed!",
     // and the program ends with only the current user created.
-    void unusableServerEndsStartUp_data()
-    {
-        QTest::addColumn<QString>("part");
-        QTest::addColumn<QString>("value");
-        QTest::addColumn<QString>("cause");
-        QTest::newRow("unreachable") << "port" << "1" << "the server cannot be reached";
-        QTest::newRow("no such database") << "database" << "no_such_db" << "the server has no database named no_such_db";
-        QTest::newRow("login refused") << "user" << "nobody_here" << "the server refused the login of user nobody_here";
-    }
+    void unusableServerEndsStartUp_data() { unusableServerRows(); }
     void unusableServerEndsStartUp()
     {
         QFETCH(QString, part);
@@ -314,13 +306,13 @@ private slots:
         if (testServer().isEmpty())
             QSKIP("runs on the test server (scripts/test.sh)");
         Fixture f({.demoData = true, .signIn = false, .loadSettings = false});
-        const QUrl url(f.dbPath());
+        const QUrl url = withServerPart(f.dbPath(), part, value);
         const QUrlQuery q(url);
         db::Settings settings = f.app->settings();
         settings.serverHost = q.queryItemValue("host", QUrl::FullyDecoded);
-        settings.serverPort = part == "port" ? value.toInt() : q.queryItemValue("port").toInt();
-        settings.serverDatabase = part == "database" ? value : url.path().mid(1);
-        settings.serverUser = part == "user" ? value : q.queryItemValue("user");
+        settings.serverPort = q.queryItemValue("port").toInt();
+        settings.serverDatabase = url.path().mid(1);
+        settings.serverUser = q.queryItemValue("user");
         QStringList log;
         const components::ComponentRegistry registry = loggingRegistry(log);
         shell::AppState app(f.ui, settings);

@@ -13,6 +13,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QTest>
 #include <QUrl>
 #include <QUrlQuery>
 #include <QUuid>
@@ -141,6 +142,30 @@ void removeWriteFailure(db::Database &d)
         return;
     }
     d.execute(QStringLiteral("DROP FUNCTION injected_failure() CASCADE"));
+}
+
+void unusableServerRows()
+{
+    QTest::addColumn<QString>("part");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("unreachable") << "port" << "1" << "the server cannot be reached";
+    QTest::newRow("no such database") << "database" << "no_such_db" << "the server has no database named no_such_db";
+    QTest::newRow("login refused") << "user" << "nobody_here" << "the server refused the login of user nobody_here";
+}
+
+QUrl withServerPart(const QString &location, const QString &part, const QString &value)
+{
+    QUrl url(location);
+    if (part == QLatin1String("database")) {
+        url.setPath(QLatin1Char('/') + value);
+    } else {
+        QUrlQuery q(url);
+        q.removeQueryItem(part);
+        q.addQueryItem(part, value);
+        url.setQuery(q);
+    }
+    return url;
 }
 
 QString templateDatabase(bool demoData)

@@ -12,6 +12,7 @@
 
 #include <QDateTime>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <memory>
 
@@ -53,6 +54,12 @@ QString testServer();
 // schema) and its URL; dropped by dropServerDatabase.
 QString newServerDatabase(bool demoData, QString *name);
 void dropServerDatabase(const QString &name);
+
+// The columns "part", "value" and "cause" of a `_data` table and its rows: a server that cannot
+// be reached, a database it does not have, a login it refuses.
+void unusableServerRows();
+// A server database's URL with its "port", "database" or "user" changed to `value`.
+QUrl withServerPart(const QString &url, const QString &part, const QString &value);
 
 // Path of a database file built once per test process from the demo data (or empty schema).
 QString templateDatabase(bool demoData);
