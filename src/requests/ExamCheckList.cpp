@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace requests {
 
 const std::vector<CheckListForm> &CheckListForms()
@@ -38,8 +40,10 @@ ExamCheckList::ExamCheckList(chart::frmFinal &chart, const CheckListForm &form)
 {
     setObjectName(QString::fromLatin1(form.form));
     setWindowTitle(QString::fromLatin1(form.caption));
-    // The window's height includes its title bar.
-    setFixedSize(ui::twips(form.width), ui::twips(form.height - 400));
+    // The window's own size includes its border and title bar: the inside is what its list and
+    // button take, with a margin.
+    const int right = std::max(form.listRect[0] + form.listRect[2], form.closeRect[0] + form.closeRect[2]);
+    setFixedSize(ui::twips(std::min(form.width, right + 60)), ui::twips(form.closeRect[1] + form.closeRect[3] + 120));
     list = new ui::CheckList(this);
     list->setObjectName(QString::fromLatin1(form.list));
     // Fixed pitch, so the fields of the lines stand under each other.

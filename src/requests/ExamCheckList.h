@@ -19,7 +19,7 @@ namespace ui { class CheckList; }
 namespace requests {
 
 // One check-list: its window, caption, list, department box, department code and close button,
-// and their places (twips: left, top, width, height; the window's width and height only).
+// and their places (twips: left, top, width, height; the window's outer width and height only).
 struct CheckListForm {
     const char *form, *caption, *list, *deptBox, *department, *close, *closeCaption;
     int width, height;
