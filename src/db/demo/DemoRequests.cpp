@@ -20,7 +20,7 @@ void seedExamPrices(Database &d)
 {
     // Code, rates A..F (-1: not set).
     struct Price { const char *code; double rate[6]; };
-    const Price lab[] = {
+    const Price prices[] = {
         {"L001", {350, 380, 420, 450, 480, 480}},   {"L002", {450, 480, 500, 540, 580, 580}},
         {"L003", {900, 950, 1000, 1100, 1200, 1200}}, {"L004", {250, 270, 290, 310, 330, 330}},
         {"L005", {280, 300, 320, 340, 360, 360}},   {"L006", {300, 320, 340, 360, 380, 380}},
@@ -28,28 +28,23 @@ void seedExamPrices(Database &d)
         {"L009", {1200, 1250, 1300, 1400, 1500, 1500}}, {"L010", {380, 400, 420, 450, 480, 480}},
         {"L011", {0, 0, 0, 0, 0, 0}},               {"L012", {-1, -1, -1, -1, -1, -1}},
         {"L013", {600, 650, 700, 750, 800, 800}},
+        {"X001", {450, 480, 520, 560, 600, 600}},   {"X002", {650, 700, 750, 800, 850, 850}},
+        {"X003", {2500, 2600, 2800, 3000, 3200, 3200}},
+        {"U001", {3200, 3400, 3600, 3900, 4200, 4200}}, {"U002", {1800, 1900, 2000, 2200, 2400, 2400}},
+        {"U003", {2800, 3000, 3200, 3400, 3600, 3600}},
     };
-    for (const Price &p : lab)
-        d.execute(QStringLiteral("UPDATE BUILD_FILE..tbCoLabExam SET RateA = ?, RateB = ?, RateC = ?, RateD = ?, "
-                                 "RateE = ?, RateF = ? WHERE LabExamID = ?"),
-                  {num(p.rate[0]), num(p.rate[1]), num(p.rate[2]), num(p.rate[3]), num(p.rate[4]), num(p.rate[5]),
-                   text(p.code)});
-    const Price xray[] = {{"X001", {450, 480, 520, 560, 600, 600}},
-                          {"X002", {650, 700, 750, 800, 850, 850}},
-                          {"X003", {2500, 2600, 2800, 3000, 3200, 3200}}};
-    for (const Price &p : xray)
-        d.execute(QStringLiteral("UPDATE BUILD_FILE..tbCoXrayExam SET RateA = ?, RateB = ?, RateC = ?, RateD = ?, "
-                                 "RateE = ?, RateF = ? WHERE XrayExamID = ?"),
-                  {num(p.rate[0]), num(p.rate[1]), num(p.rate[2]), num(p.rate[3]), num(p.rate[4]), num(p.rate[5]),
-                   text(p.code)});
-    const Price ultra[] = {{"U001", {3200, 3400, 3600, 3900, 4200, 4200}},
-                           {"U002", {1800, 1900, 2000, 2200, 2400, 2400}},
-                           {"U003", {2800, 3000, 3200, 3400, 3600, 3600}}};
-    for (const Price &p : ultra)
-        d.execute(QStringLiteral("UPDATE BUILD_FILE..tbCoUltraExam SET RateA = ?, RateB = ?, RateC = ?, RateD = ?, "
-                                 "RateE = ?, RateF = ? WHERE UltraExamID = ?"),
-                  {num(p.rate[0]), num(p.rate[1]), num(p.rate[2]), num(p.rate[3]), num(p.rate[4]), num(p.rate[5]),
-                   text(p.code)});
+    // The code's first letter names its table.
+    for (const Price &p : prices) {
+        const char kind = p.code[0];
+        const QString sql = kind == 'L'   ? QStringLiteral("UPDATE BUILD_FILE..tbCoLabExam SET RateA = ?, RateB = ?, "
+                                                           "RateC = ?, RateD = ?, RateE = ?, RateF = ? WHERE LabExamID = ?")
+                            : kind == 'X' ? QStringLiteral("UPDATE BUILD_FILE..tbCoXrayExam SET RateA = ?, RateB = ?, "
+                                                           "RateC = ?, RateD = ?, RateE = ?, RateF = ? WHERE XrayExamID = ?")
+                                          : QStringLiteral("UPDATE BUILD_FILE..tbCoUltraExam SET RateA = ?, RateB = ?, "
+                                                           "RateC = ?, RateD = ?, RateE = ?, RateF = ? WHERE UltraExamID = ?");
+        d.execute(sql, {num(p.rate[0]), num(p.rate[1]), num(p.rate[2]), num(p.rate[3]), num(p.rate[4]), num(p.rate[5]),
+                        text(p.code)});
+    }
 }
 
 void seedOffListExams(Database &d)
