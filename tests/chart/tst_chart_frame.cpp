@@ -4,6 +4,7 @@
 #include "chart/ChartTestSupport.h"
 #include "components/Calvento/clsPatientSearch.h"
 #include "shell/MainWindowHooks.h"
+#include "ui/CheckList.h"
 #include "ui/report/ReportDocument.h"
 
 #include <QApplication>
