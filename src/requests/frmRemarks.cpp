@@ -4,6 +4,7 @@
 #include "shell/AppState.h"
 #include "shell/ExamLookups.h"
 #include "ui/ActionGuard.h"
+#include "ui/Fit.h"
 #include "ui/FlexGrid.h"
 #include "ui/KeyRules.h"
 #include "ui/Twips.h"
@@ -194,6 +195,7 @@ void frmRemarks::OpenSpecimenList()
         return;
     }
     mshflexSpecimen->fill(shell::LabExamSpecimens(m_app, ExamID), 1);
+    ui::widenColumnsToValues(mshflexSpecimen);
     Picture1->show();
     Picture1->raise();
 }

@@ -302,7 +302,7 @@ private slots:
         QTest::addColumn<QString>("amount");
         QTest::newRow("no price: the amount stays empty") << kHospA << kIdA << "lstListLaboratory" << "L012" << "";
         QTest::newRow("five-character code, out-patient class A")
-            << "000107" << "2026-000871B" << "lstListXray" << "X1001" << " 780";
+            << "000107" << "2871B" << "lstListXray" << "X1001" << " 780";
         QTest::newRow("a zero price is taken") << kHospA << kIdA << "lstListLaboratory" << "L011" << " 0";
     }
     void priceAndCodeOfTheLine()
@@ -328,7 +328,7 @@ private slots:
         Fixture f;
         Remarks remarks;
         scriptRemarks(f, remarks);
-        QPointer<chart::frmFinal> c = chart_testing::openChart(f, "000107", "2026-000871B");
+        QPointer<chart::frmFinal> c = chart_testing::openChart(f, "000107", "2871B");
         // The patient search holds an admission on cash basis for the laboratory.
         QVERIFY(f.app->PatientSearch->ValidateAdmission("2026-001204"));
         click(*c->lstListLaboratory, "L004");

@@ -1,5 +1,6 @@
 #include "chart/requests/OrderBasket.h"
 
+#include "ui/Fit.h"
 #include "ui/FlexGrid.h"
 #include "ui/Twips.h"
 
@@ -66,6 +67,7 @@ int AddBasketRow(ui::FlexGrid &basket, const BasketRow &r)
                               &r.transplant, &r.dialysis, &r.amPickUp,  &r.portable,  &r.reason};
     for (int c = basket::Dept; c < basket::Count; ++c)
         basket.setTextMatrix(row, c, *cells[c - basket::Dept]);
+    ui::widenColumnsToValues(&basket);
     return row;
 }
 

@@ -48,8 +48,8 @@ void LayOutOrderBasket(ui::FlexGrid &basket, bool showAmount);
 void LayOutProfileGrid(ui::FlexGrid &profiles);
 
 bool BasketIsEmpty(const ui::FlexGrid &basket);
-// Writes the row into data row 1 of an empty basket, else into a row added at the end; returns
-// the row written.
+// Writes the row into data row 1 of an empty basket, else into a row added at the end, and
+// widens the shown columns its values do not fit; returns the row written.
 int AddBasketRow(ui::FlexGrid &basket, const BasketRow &row);
 // The first data row holding the code (both trimmed) in its CODE column, of the department
 // when one is given; 0 when none.

@@ -13,6 +13,7 @@
 #include "shell/modProfiles.h"
 #include "ui/ActionGuard.h"
 #include "ui/CheckList.h"
+#include "ui/Fit.h"
 #include "ui/FlexGrid.h"
 #include "ui/Twips.h"
 #include "ui/Widgets.h"
@@ -153,6 +154,7 @@ void RequestTab::loadStationReports()
     if (!rows.empty())
         grid.fill(rows, 1);
     grid.setEnabled(!rows.empty());
+    ui::widenColumnsToValues(&grid);
 
     // The icon of each row goes by its place in the list, not by its report.
     const auto image = [this](int n) { return imgListReports[size_t(n - 1)]; };
