@@ -214,6 +214,8 @@ private:
     QString m_chartAccountNumber;
     QString m_roomClassID;
     QString m_captionBase;
+    QString m_package;              // the admission package read by this opening
+    bool m_admissionLoaded = false; // this opening found its admission (PatientSearch->Admission())
     QString m_phic;
     const QEvent *m_previewed = nullptr;
     bool m_unloaded = false;
