@@ -108,9 +108,9 @@ RequestTab::RequestTab(frmFinal &chart, shell::AppState &app) : QObject(&chart),
     connect(chart.lstListLaboratory, &ui::CheckList::click, this, &RequestTab::lstListLaboratory_Click);
     connect(chart.lstListXray, &ui::CheckList::click, this, &RequestTab::lstListXray_Click);
     connect(chart.lstListUltra, &ui::CheckList::click, this, &RequestTab::lstListUltra_Click);
-    // Every opening of a patient starts the request tab over.
+    // Every opening of a patient starts the request tab over; a chart is always opened on a
+    // patient after it is made, so the set-up runs there, once per opening.
     connect(&chart, &frmFinal::patientOpening, this, &RequestTab::Form_Initialize);
-    chart.Form_Initialize = [this](frmFinal &) { Form_Initialize(); };
 }
 
 QPixmap RequestTab::ReportIcon(int row) const
