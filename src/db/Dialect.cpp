@@ -231,7 +231,11 @@ QString schemaToServer(const QString &statement)
         QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression integerKey(QStringLiteral(R"(\bINTEGER\s+PRIMARY\s+KEY)"),
                                                QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression createView(QStringLiteral(R"(^(\s*)CREATE\s+VIEW\s+IF\s+NOT\s+EXISTS\b)"),
+                                               QRegularExpression::CaseInsensitiveOption);
     QString out = statement;
+    // The server has no CREATE VIEW IF NOT EXISTS: its view is made anew, with the same columns.
+    out.replace(createView, QStringLiteral("\\1CREATE OR REPLACE VIEW"));
     // Every table of the file has a row number, rowid, unless an integer key stands for it.
     const auto create = createTable.match(out);
     // It comes last, so that an INSERT without a column list fills the columns it names.
