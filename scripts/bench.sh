@@ -8,7 +8,8 @@ scripts/deps.sh
 scripts/build.sh
 build="${CORVANE_BUILD_DIR:-build}"
 benches=("$@")
-[ ${#benches[@]} -gt 0 ] || mapfile -t benches < <(cd "$build/bench" && ls bench_* | grep -v results)
+[ ${#benches[@]} -gt 0 ] ||
+  mapfile -t benches < <(find "$build/bench" -maxdepth 1 -type f -name 'bench_*' -perm -u+x -printf '%f\n' | sort)
 run_all() {
   local label="$1"
   for b in "${benches[@]}"; do
