@@ -49,7 +49,9 @@ void buildFile(const QString &path, const QString &copyOf, const std::function<v
     {
         auto d = db::Database::open(partial, copyOf.isEmpty());
         build(*d);
-        d->execute(QStringLiteral("ANALYZE"));
+        // As the server's autovacuum leaves a settled database: statistics, and the visibility map
+    // that lets an index be read without its table.
+    d->execute(QStringLiteral("VACUUM ANALYZE"));
         d->execute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
     }
     QFile::remove(path);

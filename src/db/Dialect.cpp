@@ -233,9 +233,25 @@ QString schemaToServer(const QString &statement)
                                                QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression createView(QStringLiteral(R"(^(\s*)CREATE\s+VIEW\s+IF\s+NOT\s+EXISTS\b)"),
                                                QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression createIndex(
+        QStringLiteral(R"(^\s*CREATE\s+(UNIQUE\s+)?INDEX\s+IF\s+NOT\s+EXISTS\s+[A-Za-z_][A-Za-z0-9_]*\s+ON\s+[A-Za-z_][A-Za-z0-9_.]*\s*\()"),
+        QRegularExpression::CaseInsensitiveOption);
     QString out = statement;
     // The server has no CREATE VIEW IF NOT EXISTS: its view is made anew, with the same columns.
     out.replace(createView, QStringLiteral("\\1CREATE OR REPLACE VIEW"));
+    // The file sorts NULL before every value; an index of the server does so when told, and only
+    // then serves an ORDER BY ... NULLS FIRST (the paged lists') in its own order.
+    const auto index = createIndex.match(out);
+    if (index.hasMatch()) {
+        QList<qsizetype> commas;
+        const qsizetype open = index.capturedEnd() - 1;
+        const qsizetype end = closingParen(out, open, &commas);
+        if (end > open) {
+            commas.append(end);
+            for (qsizetype i = commas.size() - 1; i >= 0; --i)
+                out.insert(commas[i], QStringLiteral(" NULLS FIRST"));
+        }
+    }
     // Every table of the file has a row number, rowid, unless an integer key stands for it.
     const auto create = createTable.match(out);
     // It comes last, so that an INSERT without a column list fills the columns it names.

@@ -375,6 +375,9 @@ private:
         PQsetNoticeProcessor(m_conn, ignoreNotice, nullptr);
         PQclear(PQexec(m_conn, "SET client_min_messages = warning"));
         PQclear(PQexec(m_conn, "SET search_path = public"));
+        // The program reads a screen of rows at a time along its indexes: starting parallel
+        // workers costs more than such a read (tens of milliseconds on a busy server).
+        PQclear(PQexec(m_conn, "SET max_parallel_workers_per_gather = 0"));
         setBusyTimeout(m_busyTimeout);
         m_prepared.clear();
         m_clockSent.clear();
