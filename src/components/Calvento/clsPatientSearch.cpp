@@ -157,6 +157,7 @@ bool clsPatientSearch::loadVisit(const QString &idNum, bool outPatient, Visit &o
                          "IFNULL(H.ChiefComplaints, '') AS ChiefComplaints, IFNULL(H.HowAdmittedID, '') AS HowAdmittedID, "
                          "IFNULL(HA.Description, '') AS HowAdmitted, IFNULL(H.Diagnosis1, '') AS Diagnosis1, "
                          "'' AS AdmittingDiagnosis, '' AS AdmittingImpression, '' AS FinalDiagnosis, '' AS Procedures, "
+                         "NULL AS Height, NULL AS Weight, "
                          "NULL AS OkeyLab, NULL AS OkeyXray, NULL AS OkeyUltra, NULL AS OkeyPH, NULL AS OkeyCS, "
                          "NULL AS OkeyCT, NULL AS OkeyPT, NULL AS OkeyHS, NULL AS OkeyRTS, NULL AS OkeyNU "
                          "FROM PATIENT_DATA..tbOutPatient V "
@@ -174,6 +175,7 @@ bool clsPatientSearch::loadVisit(const QString &idNum, bool outPatient, Visit &o
                          "IFNULL(H.AdmittingDiagnosis, '') AS AdmittingDiagnosis, "
                          "IFNULL(H.AdmittingImpression, '') AS AdmittingImpression, "
                          "IFNULL(H.FinalDiagnosis, '') AS FinalDiagnosis, IFNULL(H.Procedures, '') AS Procedures, "
+                         "H.Height, H.Weight, "
                          "F.OkeyLab, F.OkeyXray, F.OkeyUltra, F.OkeyPH, F.OkeyCS, F.OkeyCT, F.OkeyPT, F.OkeyHS, "
                          "F.OkeyRTS, F.OkeyNU "
                          "FROM PATIENT_DATA..tbPatient V LEFT JOIN BUILD_FILE..tbCoRoom R ON R.RoomID = V.RoomID "
@@ -204,6 +206,8 @@ bool clsPatientSearch::loadVisit(const QString &idNum, bool outPatient, Visit &o
     v.History.AdmittingImpression = rs.text(QStringLiteral("AdmittingImpression"));
     v.History.FinalDiagnosis = rs.text(QStringLiteral("FinalDiagnosis"));
     v.History.Procedures = rs.text(QStringLiteral("Procedures"));
+    v.History.Height = rs.text(QStringLiteral("Height"));
+    v.History.Weight = rs.text(QStringLiteral("Weight"));
     v.HowAdmitted = {rs.text(QStringLiteral("HowAdmittedID")), rs.text(QStringLiteral("HowAdmitted"))};
     if (outPatient) {
         v.OPDHistory.ChiefComplaint = v.History.ChiefComplaint;
