@@ -181,11 +181,11 @@ void FormattingToolbar::ButtonClick(const QString &key)
         if (key == QLatin1String("Font"))
             Font();
         else if (key == QLatin1String("Bold"))
-            Bold();
+            toggle(key, &RichTextBox::SelBold, &RichTextBox::setSelBold);
         else if (key == QLatin1String("Italic"))
-            Italic();
+            toggle(key, &RichTextBox::SelItalic, &RichTextBox::setSelItalic);
         else if (key == QLatin1String("Underline"))
-            Underline();
+            toggle(key, &RichTextBox::SelUnderline, &RichTextBox::setSelUnderline);
         else if (key == QLatin1String("Color"))
             Color();
         else if (key == QLatin1String("Lowercase"))
@@ -236,22 +236,12 @@ void FormattingToolbar::Font()
     edit.endEditBlock();
 }
 
-void FormattingToolbar::Bold()
+// Bold, italic, underline: the selection takes the opposite of what it has, then the button
+// shows what it has now.
+void FormattingToolbar::toggle(const QString &key, bool (RichTextBox::*get)() const, void (RichTextBox::*set)(bool))
 {
-    m_editor.setSelBold(!m_editor.SelBold());
-    setValue(QStringLiteral("Bold"), m_editor.SelBold() ? 1 : 0);
-}
-
-void FormattingToolbar::Italic()
-{
-    m_editor.setSelItalic(!m_editor.SelItalic());
-    setValue(QStringLiteral("Italic"), m_editor.SelItalic() ? 1 : 0);
-}
-
-void FormattingToolbar::Underline()
-{
-    m_editor.setSelUnderline(!m_editor.SelUnderline());
-    setValue(QStringLiteral("Underline"), m_editor.SelUnderline() ? 1 : 0);
+    (m_editor.*set)(!(m_editor.*get)());
+    setValue(key, (m_editor.*get)() ? 1 : 0);
 }
 
 void FormattingToolbar::Color()

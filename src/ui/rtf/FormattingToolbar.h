@@ -45,9 +45,7 @@ public:
 
 private:
     void Font();
-    void Bold();
-    void Italic();
-    void Underline();
+    void toggle(const QString &key, bool (RichTextBox::*get)() const, void (RichTextBox::*set)(bool));
     void Color();
     void Bullets();
     void ChangeCase(bool upper);
