@@ -15,7 +15,6 @@ Settings Settings::load(QSettings &s)
     const int seed = s.value(QStringLiteral("signin/scrambleSeed"), out.scrambleSeed).toInt(&ok);
     if (ok && seed >= 0 && seed <= 255)
         out.scrambleSeed = seed;
-    out.rightsAccessCodeHash = s.value(QStringLiteral("rights/accessCodeHash"), out.rightsAccessCodeHash).toString();
     out.printToPdfFolder = s.value(QStringLiteral("printing/pdfFolder"), out.printToPdfFolder).toString();
     return out;
 }
@@ -25,7 +24,6 @@ void Settings::save(QSettings &s) const
     s.setValue(QStringLiteral("database/path"), databasePath);
     s.setValue(QStringLiteral("signin/scrambleKey"), scrambleKey);
     s.setValue(QStringLiteral("signin/scrambleSeed"), scrambleSeed);
-    s.setValue(QStringLiteral("rights/accessCodeHash"), rightsAccessCodeHash);
     s.setValue(QStringLiteral("printing/pdfFolder"), printToPdfFolder);
 }
 

@@ -14,8 +14,6 @@ struct Settings {
     // Key (13 upper-case letters) and seed (one byte) of the sign-in password scrambling.
     QString scrambleKey = QStringLiteral("KVCORVANESIGN");
     int scrambleSeed = 0x3C;
-    // Hash of the access code that opens the user-rights editor.
-    QString rightsAccessCodeHash;
     // When not empty, "direct print" writes PDF files into this folder instead of a printer.
     QString printToPdfFolder;
     // Cost of new password hashes: the standard interactive cost, or the minimum, which only

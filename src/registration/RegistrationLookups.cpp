@@ -1,5 +1,6 @@
 #include "registration/RegistrationLookups.h"
 
+#include "components/Calvento/clsPatientSearch.h"
 #include "components/Dernival/clsCodeSearch.h"
 #include "db/Database.h"
 #include "shell/AppState.h"
@@ -110,6 +111,94 @@ bool SearchNationality(shell::AppState &app, const QString &key, NationalityReco
         return false;
     out = {r[0], r[1]};
     return true;
+}
+
+db::RowSet PatientInfoByIDNo(db::Database &d, const QString &patientType, const QString &hospNum, const QString &idNum)
+{
+    return d.call(QStringLiteral("Clinical_Area..KVGetPatientInfo_ByIDNo"), {patientType, hospNum, idNum});
+}
+
+db::RowSet PatientInfoByHospitalNo(db::Database &d, const QString &hospNum)
+{
+    return d.call(QStringLiteral("CLINICAL_AREA..KVGetPatientInfo_by_HospitalNo"), {hospNum});
+}
+
+db::RowSet WorklistRows(db::Database &d, const QString &name, const QString &hospNum, const QString &idNum)
+{
+    return d.call(QStringLiteral("CLINICAL_AREA..KV_LoadPatientList"), {name, hospNum, idNum});
+}
+
+db::RowSet HospitalPatientRows(db::Database &d, bool inPatients, const QString &name, const QString &hospNum,
+                               const QString &idNum)
+{
+    return d.call(QStringLiteral("STATION..sp_Get_KV_PatientList"),
+                  {inPatients ? QStringLiteral("A") : QStringLiteral("O"), name, hospNum, idNum});
+}
+
+db::RowSet AdmissionRequests(db::Database &d) { return d.call(QStringLiteral("Clinical_Area..KVPatientsForAdmission")); }
+
+std::vector<std::pair<QString, QString>> PatientCases(db::Database &d, const QString &idNum)
+{
+    db::RowSet rs = d.query(QStringLiteral("SELECT DISTINCT PackageID, RefNum FROM CLINICAL_AREA..tbCorvaneLogbook "
+                                           "WHERE IDNum = ? AND RecordStatus = 'X' AND IFNULL(PackageID, '') <> ''"),
+                            {idNum.trimmed()});
+    std::vector<std::pair<QString, QString>> out;
+    while (rs.next())
+        out.emplace_back(rs.text(QStringLiteral("PackageID")), rs.text(QStringLiteral("RefNum")));
+    return out;
+}
+
+namespace {
+db::RowSet runPatientSearch(shell::AppState &app, const QString &procedure, const db::Params &args)
+{
+    return app.PatientSearch ? app.PatientSearch->PatientClass().ExecuteCommand(procedure, args)
+                             : app.db().call(procedure, args);
+}
+} // namespace
+
+db::RowSet MasterPatientSearch(shell::AppState &app, const db::Params &args)
+{
+    return runPatientSearch(app, QStringLiteral("Patient_Data..sp_Adm_MasterPatientSearch"), args);
+}
+
+bool IsKnownLastName(shell::AppState &app, const QString &name)
+{
+    return runPatientSearch(app, QStringLiteral("Patient_Data..sp_Adm_ValidateLastName"), {name.trimmed()}).next();
+}
+
+bool HasOpenAdmission(db::Database &d, const QString &hospNum)
+{
+    return d.query(QStringLiteral("SELECT 1 FROM PATIENT_DATA..tbPatient WHERE HospNum = ? "
+                                  "AND IFNULL(DcrDate, '') IN ('', '1900-01-01', '1900-01-01 00:00:00') LIMIT 1"),
+                   {hospNum.trimmed()})
+        .next();
+}
+
+bool HasOpenVisit(db::Database &d, const QString &hospNum)
+{
+    return d.query(QStringLiteral("SELECT 1 FROM PATIENT_DATA..tbOutPatient WHERE HospNum = ? "
+                                  "AND IFNULL(DcrDate, '') IN ('', '1900-01-01', '1900-01-01 00:00:00') LIMIT 1"),
+                   {hospNum.trimmed()})
+        .next();
+}
+
+QString UnpaidOldAccounts(db::Database &d, const QString &hospNum)
+{
+    db::RowSet rs = d.call(QStringLiteral("PATIENT_DATA..sp_Adm_ComputePatientsOldAccounts"), {hospNum});
+    return rs.next() ? rs.text(QStringLiteral("Amount")) : QString();
+}
+
+db::RowSet PatientDetails(db::Database &d, const QString &hospNum)
+{
+    return d.call(QStringLiteral("HemoDialysis..sp_Adm_LoadPatient"), {hospNum});
+}
+
+bool HasHospitalCard(db::Database &d, const QString &hospNum)
+{
+    db::RowSet rs = d.query(
+        QStringLiteral("SELECT IFNULL(CardNumber, '') AS CardNumber FROM PATIENT_DATA..tbMaster WHERE HospNum = ?"),
+        {hospNum});
+    return rs.next() && !rs.text(QStringLiteral("CardNumber")).trimmed().isEmpty();
 }
 
 } // namespace registration

@@ -4,7 +4,12 @@
 // record when the code exists or the user picks one from the list of close matches; false
 // when nothing matches or the list is closed without a pick.
 
+#include "db/Database.h"
+
 #include <QString>
+
+#include <utility>
+#include <vector>
 
 namespace shell { class AppState; }
 
@@ -19,5 +24,36 @@ bool SearchAddress(shell::AppState &app, const QString &key, AddressRecord &out)
 bool SearchReligion(shell::AppState &app, const QString &key, ReligionRecord &out);
 bool SearchCompany(shell::AppState &app, const QString &key, CompanyRecord &out);
 bool SearchNationality(shell::AppState &app, const QString &key, NationalityRecord &out);
+
+// The patient of an admission (patient type "I") or out-patient visit ("O") with its account,
+// doctor, complaint and registration date, as the registration dialog shows them.
+db::RowSet PatientInfoByIDNo(db::Database &d, const QString &patientType, const QString &hospNum, const QString &idNum);
+// The patient of a hospital number with the account of the latest admission or visit.
+db::RowSet PatientInfoByHospitalNo(db::Database &d, const QString &hospNum);
+
+// The department worklist: registrations matching the three search boxes.
+db::RowSet WorklistRows(db::Database &d, const QString &name, const QString &hospNum, const QString &idNum);
+// The hospital patient list: admissions (in-patients) or out-patient visits matching the boxes.
+db::RowSet HospitalPatientRows(db::Database &d, bool inPatients, const QString &name, const QString &hospNum,
+                               const QString &idNum);
+// The department's admission requests as their list shows them.
+db::RowSet AdmissionRequests(db::Database &d);
+// The admission's department cases: package and reference number of each.
+std::vector<std::pair<QString, QString>> PatientCases(db::Database &d, const QString &idNum);
+
+// ---- the master search
+// The master patient index search and the surname check, through the patient search component
+// when there is one.
+db::RowSet MasterPatientSearch(shell::AppState &app, const db::Params &args);
+bool IsKnownLastName(shell::AppState &app, const QString &name);
+// The patient has an admission (or out-patient visit) not yet discharged.
+bool HasOpenAdmission(db::Database &d, const QString &hospNum);
+bool HasOpenVisit(db::Database &d, const QString &hospNum);
+// The patient's unpaid balance of earlier accounts as text; "" when nothing is owed.
+QString UnpaidOldAccounts(db::Database &d, const QString &hospNum);
+// The personal details a pick fills into the registration dialog.
+db::RowSet PatientDetails(db::Database &d, const QString &hospNum);
+// The patient has a hospital card.
+bool HasHospitalCard(db::Database &d, const QString &hospNum);
 
 } // namespace registration

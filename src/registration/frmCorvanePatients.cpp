@@ -1,6 +1,7 @@
 #include "registration/frmCorvanePatients.h"
 
 #include "components/Calvento/clsPatientSearch.h"
+#include "registration/RegistrationLookups.h"
 #include "registration/pctMultiPackage.h"
 #include "shell/AppState.h"
 #include "ui/FlexGrid.h"
@@ -94,8 +95,7 @@ frmCorvanePatients::~frmCorvanePatients() = default;
 
 db::RowSet frmCorvanePatients::openList()
 {
-    return m_app.db().call(QStringLiteral("CLINICAL_AREA..KV_LoadPatientList"),
-                           {txtSearch[0]->text(), txtSearch[1]->text(), txtSearch[2]->text()});
+    return WorklistRows(m_app.db(), txtSearch[0]->text(), txtSearch[1]->text(), txtSearch[2]->text());
 }
 
 void frmCorvanePatients::beforeSearch()

@@ -1,8 +1,9 @@
 // The worklist's action buttons: edit, revoke, admission request and discharge of the current
-// row's department registration. Each write is one statement, approved by a signed-in user where
-// it changes the registration's state, and reported as done only when it changed a row.
+// row's department registration. Each write (RegistrationActions) is approved by a signed-in user
+// where it changes the registration's state, and reported as done only when it changed a row.
 
 #include "registration/frmCorvanePatients.h"
+#include "registration/RegistrationActions.h"
 #include "registration/frmRegistration.h"
 #include "db/Database.h"
 #include "shell/AppState.h"
@@ -74,11 +75,7 @@ void frmCorvanePatients::RevokeRegistration()
             return;
         if (!shell::frmTransaction_UserValidation::Validate(a, 0, this))
             return;
-        const int changed = a.db().execute(
-            QStringLiteral("UPDATE Clinical_Area..tbKVPatient SET DateDischarged = NULL, RecordStatus = 'R', "
-                           "RevokedBy = ?, DateRevoked = GETDATE() WHERE IDNum = ? AND IFNULL(RecordStatus, '') <> 'R'"),
-            {a.ValidatedUserID, a.SelectedIDNum.trimmed()});
-        if (changed > 0)
+        if (registration::RevokeRegistration(a.db(), a.SelectedIDNum, a.ValidatedUserID))
             a.ui().message(QStringLiteral("Patient registration was successfully revoked."), ui::Buttons::OK,
                            ui::Icon::None, QStringLiteral("Information"));
         Search();
@@ -107,8 +104,7 @@ void frmCorvanePatients::TagForAdmission()
                                  QStringLiteral(" as for admission?"),
                              kConfirmation))
             return;
-        a.db().call(QStringLiteral("PATIENT_DATA..sp_ER_Save_Admitting_Communication"),
-                    {cell(1).trimmed(), cell(2).trimmed(), a.ValidatedUserID});
+        registration::TagForAdmission(a.db(), cell(1).trimmed(), cell(2).trimmed(), a.ValidatedUserID);
         a.ui().message(QStringLiteral("Patient successfully tagged for admission."), ui::Buttons::OK,
                        ui::Icon::Information, kNotification);
     });
@@ -133,13 +129,7 @@ void frmCorvanePatients::DischargeFromCorvane()
         const QString caseNumber = shell::GetKVCaseNumber(a, idNum).trimmed();
         if (caseNumber.isEmpty() || caseNumber == shell::autoNumberMarker().trimmed())
             return;
-        // The registration is found by its admission and department numbers together, and only
-        // while it is still active.
-        const int changed = a.db().execute(
-            QStringLiteral("UPDATE CLINICAL_AREA..TBKVPATIENT SET RecordStatus = 'D', DateDischarged = GETDATE(), "
-                           "DischargedBy = ? WHERE CorvaneNum = ? AND IDNum = ? AND RecordStatus = 'X'"),
-            {a.ValidatedUserID, caseNumber, idNum});
-        if (changed == 0)
+        if (!registration::DischargeRegistration(a.db(), caseNumber, idNum, a.ValidatedUserID))
             return;
         a.ui().message(QStringLiteral("Patient successfully discharged from Corvane."), ui::Buttons::OK,
                        ui::Icon::Information, kNotification);

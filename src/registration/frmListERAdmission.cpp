@@ -2,6 +2,8 @@
 
 #include "db/Database.h"
 #include "shell/AppState.h"
+#include "registration/RegistrationActions.h"
+#include "registration/RegistrationLookups.h"
 #include "shell/frmTransaction_UserValidation.h"
 #include "ui/FlexGrid.h"
 #include "ui/Twips.h"
@@ -65,7 +67,7 @@ void frmListERAdmission::LoadList()
     mshflexList->setCols(13);
     for (int c = 0; c < 13; ++c)
         mshflexList->setColWidth(c, kWidths[c]);
-    db::RowSet rs = m_app.db().call(QStringLiteral("Clinical_Area..KVPatientsForAdmission"));
+    db::RowSet rs = AdmissionRequests(m_app.db());
     mshflexList->bind(rs);
     // The columns keep their widths, widened where a header or a value would be cut off.
     const QFontMetrics metrics(mshflexList->font());
@@ -94,18 +96,13 @@ void frmListERAdmission::RevokeRequest()
     try {
         const int row = mshflexList->Row();
         const QString visit = row >= 1 && row < mshflexList->Rows() ? mshflexList->TextMatrix(row, 3).trimmed() : QString();
-        // The latest request of the visit decides.
-        db::RowSet rs = m_app.db().query(
-            QStringLiteral("SELECT IFNULL(RecordStatus, '') AS Status FROM Patient_data..tbER_Admitting_Communication "
-                           "WHERE OPDIDNum = ? ORDER BY RequestDate DESC, RequestID DESC LIMIT 1"),
-            {visit});
-        if (!rs.next()) {
+        QString status;
+        if (!LatestAdmissionRequestStatus(m_app.db(), visit, status)) {
             m_app.ui().message(QStringLiteral("Please select admission request to revoke."), ui::Buttons::OK,
                                ui::Icon::Information, kNotification);
             LoadList();
             return;
         }
-        const QString status = rs.text(QStringLiteral("Status")).trimmed();
         if (status == QLatin1String("A")) {
             m_app.ui().message(QStringLiteral("Can't revoke this record! Patient is already admitted."), ui::Buttons::OK,
                                ui::Icon::Information, kNotification);
@@ -120,12 +117,7 @@ void frmListERAdmission::RevokeRequest()
         }
         if (!shell::frmTransaction_UserValidation::Validate(m_app, 0, this))
             return;
-        // Only requests still pending change; one the admitting office has acted on stays.
-        const int changed = m_app.db().execute(
-            QStringLiteral("UPDATE PATIENT_DATA..tbER_Admitting_Communication SET RecordStatus = 'R' "
-                           "WHERE OPDIDNum = ? AND IFNULL(RecordStatus, '') = ''"),
-            {visit});
-        if (changed > 0)
+        if (RevokeAdmissionRequest(m_app.db(), visit))
             m_app.ui().message(QStringLiteral("Admission request successfully revoked."), ui::Buttons::OK,
                                ui::Icon::Information, kNotification);
         LoadList();

@@ -1,7 +1,7 @@
 #include "registration/frmMasterSearch.h"
 
-#include "components/Calvento/clsPatientSearch.h"
 #include "db/Database.h"
+#include "registration/RegistrationLookups.h"
 #include "registration/frmRegistration.h"
 #include "shell/AppState.h"
 #include "shell/modHelpers.h"
@@ -305,9 +305,7 @@ void frmMasterSearch::Search()
                               .trimmed(),
                           0,
                           0};
-    const QString procedure = QStringLiteral("Patient_Data..sp_Adm_MasterPatientSearch");
-    db::RowSet rs = m_app.PatientSearch ? m_app.PatientSearch->PatientClass().ExecuteCommand(procedure, args)
-                                        : m_app.db().call(procedure, args);
+    db::RowSet rs = MasterPatientSearch(m_app, args);
     m_matches = false;
     grdPatient->bind(rs);
     if (grdPatient->Rows() <= 1) {
@@ -333,27 +331,19 @@ void frmMasterSearch::genderClicked(int index)
 
 bool frmMasterSearch::Validate_PatientRegister_IN(const QString &hospNum)
 {
-    return m_app.db()
-        .query(QStringLiteral("SELECT 1 FROM PATIENT_DATA..tbPatient WHERE HospNum = ? "
-                              "AND IFNULL(DcrDate, '') IN ('', '1900-01-01', '1900-01-01 00:00:00') LIMIT 1"),
-               {hospNum.trimmed()})
-        .next();
+    return HasOpenAdmission(m_app.db(), hospNum);
 }
 
 bool frmMasterSearch::Validate_PatientRegister_OUT(const QString &hospNum)
 {
-    return m_app.db()
-        .query(QStringLiteral("SELECT 1 FROM PATIENT_DATA..tbOutPatient WHERE HospNum = ? "
-                              "AND IFNULL(DcrDate, '') IN ('', '1900-01-01', '1900-01-01 00:00:00') LIMIT 1"),
-               {hospNum.trimmed()})
-        .next();
+    return HasOpenVisit(m_app.db(), hospNum);
 }
 
 void frmMasterSearch::WarnOldAccounts(const QString &hospNum)
 {
-    db::RowSet rs = m_app.db().call(QStringLiteral("PATIENT_DATA..sp_Adm_ComputePatientsOldAccounts"), {hospNum});
-    if (rs.next())
-        m_app.ui().message(QStringLiteral("The patient has unpaid bill of ") + rs.text(QStringLiteral("Amount")),
+    const QString amount = UnpaidOldAccounts(m_app.db(), hospNum);
+    if (!amount.isEmpty())
+        m_app.ui().message(QStringLiteral("The patient has unpaid bill of ") + amount,
                            ui::Buttons::OK, ui::Icon::Information, QStringLiteral("Message"));
 }
 
@@ -402,7 +392,7 @@ void frmMasterSearch::RowPick()
     WarnOldAccounts(hospNum);
     done(QDialog::Accepted);
 
-    db::RowSet rs = m_app.db().call(QStringLiteral("HemoDialysis..sp_Adm_LoadPatient"), {hospNum});
+    db::RowSet rs = PatientDetails(m_app.db(), hospNum);
     const bool found = rs.next();
     auto t = [&](const char *c) { return found ? rs.text(QString::fromLatin1(c)).trimmed() : QString(); };
     const QString birth = t("BirthDate");
@@ -465,10 +455,7 @@ void frmMasterSearch::NewPatient()
 
 bool frmMasterSearch::CheckCardNumber(const QString &hospNum)
 {
-    db::RowSet rs = m_app.db().query(
-        QStringLiteral("SELECT IFNULL(CardNumber, '') AS CardNumber FROM PATIENT_DATA..tbMaster WHERE HospNum = ?"),
-        {hospNum});
-    return rs.next() && !rs.text(QStringLiteral("CardNumber")).trimmed().isEmpty();
+    return HasHospitalCard(m_app.db(), hospNum);
 }
 
 void frmMasterSearch::loadPatientInfo()
@@ -503,11 +490,7 @@ bool frmMasterSearch::ChkSurname2(const QString &name, bool allowBlank, bool isL
             return false;
         }
     }
-    const QString procedure = QStringLiteral("Patient_Data..sp_Adm_ValidateLastName");
-    const db::Params args{name.trimmed()};
-    db::RowSet rs = m_app.PatientSearch ? m_app.PatientSearch->PatientClass().ExecuteCommand(procedure, args)
-                                        : m_app.db().call(procedure, args);
-    if (rs.next())
+    if (IsKnownLastName(m_app, name))
         return true;
     return m_app.ui().message(QStringLiteral("The ") +
                                   (isLastName ? QStringLiteral("last name") : QStringLiteral("middle name")) +

@@ -4,6 +4,7 @@
 #include "components/Dernival/clsCodeSearch.h"
 #include "db/Database.h"
 #include "registration/RegistrationLookups.h"
+#include "registration/RegistrationSave.h"
 #include "shell/AppState.h"
 #include "shell/PatientLookups.h"
 #include "shell/ReportRunner.h"
@@ -415,8 +416,7 @@ void frmRegistration::showPatientRow(const std::function<QString(const char *)> 
 
 void frmRegistration::LoadPatientByIDNo()
 {
-    db::RowSet rs = m_app.db().call(QStringLiteral("Clinical_Area..KVGetPatientInfo_ByIDNo"),
-                                    {m_app.PatientType, Pno, IDNo});
+    db::RowSet rs = PatientInfoByIDNo(m_app.db(), m_app.PatientType, Pno, IDNo);
     if (!rs.next())
         return;
     auto t = [&rs](const char *c) { return rs.text(QString::fromLatin1(c)).trimmed(); };
@@ -440,8 +440,7 @@ void frmRegistration::LoadPatientByIDNo()
 
 void frmRegistration::LoadPatientByHospitalNo()
 {
-    db::RowSet rs = m_app.db().call(QStringLiteral("CLINICAL_AREA..KVGetPatientInfo_by_HospitalNo"),
-                                    {m_app.SelectedHospNum});
+    db::RowSet rs = PatientInfoByHospitalNo(m_app.db(), m_app.SelectedHospNum);
     if (!rs.next())
         return;
     auto t = [&rs](const char *c) { return rs.text(QString::fromLatin1(c)).trimmed(); };
@@ -647,13 +646,6 @@ namespace {
 
 bool isMarker(const QLineEdit *box) { return box->text() == frmRegistration::Marker(); }
 
-bool isNumeric(const QString &text)
-{
-    bool ok = false;
-    text.trimmed().toDouble(&ok);
-    return ok;
-}
-
 // Refuses the save with a message and puts the focus on the box.
 bool refuse(shell::AppState &app, const QString &text, ui::Icon icon, const QString &title, QWidget *focus)
 {
@@ -682,6 +674,9 @@ bool frmRegistration::ValidateRegistration()
     }
     if (txtBirthDate->displayText().trimmed() == QLatin1String("/  /"))
         return refuse(m_app, QStringLiteral("Please enter the birthdate"), ui::Icon::None, notification, txtBirthDate);
+    const QString birthRefusal = birthDateRefusal(txtBirthDate->displayText(), m_app.db().serverNow().date());
+    if (!birthRefusal.isEmpty())
+        return refuse(m_app, birthRefusal, ui::Icon::Information, notification, txtBirthDate);
     if (empty(txtZipCode) || empty(txtZipCodeName))
         return refuse(m_app, QStringLiteral("Zip code is required."), ui::Icon::None, notification, txtZipCode);
     if (cboCivilStatus->currentText().trimmed().isEmpty())
@@ -705,108 +700,59 @@ bool frmRegistration::ValidateRegistration()
     return true;
 }
 
-bool frmRegistration::NewHospitalNumber()
+RegistrationEntry frmRegistration::entry() const
 {
-    try {
-        db::RowSet rs = m_app.db().call(QStringLiteral("Patient_Data..sp_adm_GetNewHospNum"));
-        if (!rs.next() || rs.text(QStringLiteral("@HospNum")).trimmed().isEmpty())
-            throw db::DbError(QStringLiteral("No hospital number was returned."));
-        m_hospNum = rs.text(QStringLiteral("@HospNum")).trimmed();
-        return true;
-    } catch (const db::DbError &e) {
-        m_numberMessage = QStringLiteral("Unable to assign a new hospnum");
-        m_numberTitle = QStringLiteral("Error");
-        m_failure = e.text();
-        return false;
-    }
-}
-
-bool frmRegistration::NextOpdNumber()
-{
-    const QVariant last = m_app.db().scalar(QStringLiteral("SELECT opdID FROM Patient_data..tbAdmLastNumber LIMIT 1"));
-    if (!last.isValid()) {
-        m_numberMessage = QStringLiteral("Unable to generate new OPD number.");
-        m_numberTitle = QStringLiteral("Notification");
-        return false;
-    }
-    m_newOpd = QString::number(last.toLongLong() + 1);
-    return true;
-}
-
-qint32 frmRegistration::NextDepartmentNumber()
-{
-    const QVariant largest = m_app.db().scalar(QStringLiteral(
-        "SELECT IFNULL(MAX(CAST(CorvaneNum AS INTEGER)), 0) AS CorvaneNum FROM Clinical_Area..tbKVPatient"));
-    return largest.isValid() ? qint32(largest.toLongLong() + 1) : 1;
-}
-
-void frmRegistration::write(const QString &sql, const QVariantList &params) { m_app.db().execute(sql, params); }
-
-void frmRegistration::writeMaster(bool insert)
-{
-    const QDate born = parseMaskDate(txtBirthDate->displayText());
-    const QString sex = optMale->isChecked() ? QStringLiteral("M") : optFemale->isChecked() ? QStringLiteral("F") : QString();
-    const QVariantList values{txtLastName->text(),  txtFirstName->text(),
-                              txtMiddleName->text(), txtHouseStreet->text(),
-                              txtBarangay->text(),  txtZipCode->text(),
-                              born.isValid() ? QVariant(born.toString(Qt::ISODate)) : QVariant(),
-                              txtAge->text(),       QString::number(cboCivilStatus->currentIndex()),
-                              txtMobile->text(),    txtTelNum->text(),
-                              txtEmail->text(),     sex,
-                              txtOccupation->text()};
-    if (insert) {
-        write(QStringLiteral("INSERT INTO Patient_data..tbMaster (Hospnum, LastName, FirstName, MiddleName, HouseStreet, "
-                             "Barangay, ZipCode, BirthDate, Age, CivilStatus, Cellnum, Telnum, Email, Sex, Occupation) "
-                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-              QVariantList{m_hospNum} + values);
-    } else {
-        write(QStringLiteral("UPDATE Patient_data..tbMaster SET LastName = ?, FirstName = ?, MiddleName = ?, "
-                             "HouseStreet = ?, Barangay = ?, ZipCode = ?, BirthDate = ?, Age = ?, CivilStatus = ?, "
-                             "Cellnum = ?, Telnum = ?, Email = ?, Sex = ?, Occupation = ? WHERE Hospnum = ?"),
-              values + QVariantList{m_hospNum});
-    }
-}
-
-void frmRegistration::writeMaster2(bool insert)
-{
-    const QVariantList values{txtBirthPlace->text(),      txtNationalityID->text(),   txtReligionID->text(),
-                              txtSpouse->text(),          txtSpouseEmployer->text(),  txtContactName->text(),
-                              txtContactRelation->text(), txtContactAddress->text(),  txtContactContact->text(),
-                              txtFather->text(),          txtMother->text()};
-    // A patient on file without a second master record gets one, so the typed details are kept.
-    if (!insert && m_app.db().execute(QStringLiteral("UPDATE Patient_data..tbMaster2 SET Birthplace = ?, "
-                                                     "Nationalityid = ?, Religionid = ?, Spouse = ?, SpouseEmpName = ?, "
-                                                     "ContactName = ?, ContactRelation = ?, ContactAddress = ?, "
-                                                     "ContactTelnum = ?, Father = ?, Mother = ? WHERE Hospnum = ?"),
-                                      values + QVariantList{m_hospNum}) > 0)
-        return;
-    write(QStringLiteral("INSERT INTO Patient_data..tbMaster2 (Hospnum, Birthplace, Nationalityid, Religionid, Spouse, "
-                         "SpouseEmpName, ContactName, ContactRelation, ContactAddress, ContactTelnum, Father, Mother) "
-                         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-          QVariantList{m_hospNum} + values);
+    RegistrationEntry e;
+    e.hospNum = txtHospNum->text();
+    e.idNum = txtIDNum->text();
+    e.kvNum = txtKVNum->text();
+    e.lastName = txtLastName->text();
+    e.firstName = txtFirstName->text();
+    e.middleName = txtMiddleName->text();
+    e.sex = optMale->isChecked() ? QStringLiteral("M") : optFemale->isChecked() ? QStringLiteral("F") : QString();
+    e.birthDate = txtBirthDate->displayText();
+    e.age = txtAge->text();
+    e.civilStatus = cboCivilStatus->currentIndex();
+    e.houseStreet = txtHouseStreet->text();
+    e.barangay = txtBarangay->text();
+    e.zipCode = txtZipCode->text();
+    e.mobile = txtMobile->text();
+    e.telephone = txtTelNum->text();
+    e.email = txtEmail->text();
+    e.occupation = txtOccupation->text();
+    e.birthPlace = txtBirthPlace->text();
+    e.nationalityId = txtNationalityID->text();
+    e.religionId = txtReligionID->text();
+    e.spouse = txtSpouse->text();
+    e.spouseEmployer = txtSpouseEmployer->text();
+    e.father = txtFather->text();
+    e.mother = txtMother->text();
+    e.contactName = txtContactName->text();
+    e.contactRelation = txtContactRelation->text();
+    e.contactAddress = txtContactAddress->text();
+    e.contactNumber = txtContactContact->text();
+    e.doctorId = txtDoctorID->text();
+    e.accountId = txtAccountID->text();
+    e.chiefComplaint = txtChiefComplain->toPlainText();
+    e.patientType = m_app.PatientType;
+    e.edit = EditCorvanePatient;
+    return e;
 }
 
 bool frmRegistration::SaveRegistration()
 {
+    using Outcome = RegistrationResult::Outcome;
     m_failure.clear();
-    m_numberMessage.clear();
     m_hospNum.clear();
     m_idNum.clear();
     m_kvNum.clear();
-    m_newOpd.clear();
-    const bool newPatient = isMarker(txtHospNum);
-    const bool newVisit = isMarker(txtIDNum);
-    const bool newCase = isMarker(txtKVNum);
-    if (newPatient || newVisit)
+    if (isMarker(txtHospNum) || isMarker(txtIDNum))
         m_app.PatientType = QStringLiteral("O");
-    db::Database &d = m_app.db();
     try {
         // The question comes before any number is drawn, so declining uses up none.
-        if (newPatient) {
+        if (isMarker(txtHospNum)) {
             const QString age = txtAge->text().trimmed();
-            db::RowSet similar = d.call(QStringLiteral("PATIENT_DATA..sp_AOPD_SearchSimilarRecords"),
-                                        {txtLastName->text(), txtFirstName->text(), age.isEmpty() ? 0 : age.toInt()});
-            if (similar.next() &&
+            if (hasSimilarPatients(m_app.db(), txtLastName->text(), txtFirstName->text(), age.isEmpty() ? 0 : age.toInt()) &&
                 m_app.ui().message(QStringLiteral("There is a registered patient(s) with the same last name, first "
                                                   "name and age. Would you like to continue?"),
                                    ui::Buttons::YesNo, ui::Icon::None, QStringLiteral("NOTIFICATION")) == ui::Answer::No) {
@@ -814,91 +760,36 @@ bool frmRegistration::SaveRegistration()
                 return false;
             }
         }
-        // A department number kept from the box must be a number.
-        if (!newCase && !(EditCorvanePatient && isNumeric(txtKVNum->text()))) {
+        const RegistrationResult saved = saveRegistration(m_app, entry());
+        m_failure = saved.failure;
+        switch (saved.outcome) {
+        case Outcome::Saved:
+            m_hospNum = saved.hospNum;
+            m_idNum = saved.idNum;
+            m_kvNum = saved.kvNum;
+            return true;
+        case Outcome::BadDepartmentNumber:
             m_app.ui().message(QStringLiteral("There's an error while saving. "), ui::Buttons::OK, ui::Icon::Critical,
                                QStringLiteral("Message"));
-            return false;
-        }
-
-        const QString user = m_app.CurrentUser ? m_app.CurrentUser->EmployeeCode() : QString();
-        const QString doctor = txtDoctorID->text().trimmed();
-        const QString boxIdNum = txtIDNum->text().trimmed();
-        bool alreadyRegistered = false;
-        bool numbersDrawn = true;
-        {
-            // One transaction: the numbers are drawn under its write lock, so no other station
-            // draws the same ones, and every row lands or none does.
-            db::Transaction tx(d);
-            if (!EditCorvanePatient && !newPatient && shell::IsKVPatientActive(m_app, txtHospNum->text().trimmed())) {
-                alreadyRegistered = true;
-            } else {
-                m_kvNum = newCase ? QString::number(NextDepartmentNumber()) : txtKVNum->text().trimmed();
-                if (newPatient)
-                    numbersDrawn = NewHospitalNumber();
-                else
-                    m_hospNum = txtHospNum->text().trimmed();
-                if (numbersDrawn && newVisit)
-                    numbersDrawn = NextOpdNumber();
-            }
-            if (!alreadyRegistered && numbersDrawn) {
-                m_idNum = newVisit ? m_newOpd + QLatin1Char('B') : boxIdNum;
-                const bool inPatient = m_app.PatientType == QLatin1String("I");
-                const QString accountBox = txtAccountID->text();
-                if (EditCorvanePatient) {
-                    writeMaster(false);
-                    writeMaster2(false);
-                    write(inPatient ? QStringLiteral("UPDATE Patient_data..tbPatient SET AccountNum = ?, Userid = ? "
-                                                     "WHERE IDNum = ?")
-                                    : QStringLiteral("UPDATE Patient_data..tbOutPatient SET AccountNum = ?, Userid = ? "
-                                                     "WHERE IDNum = ?"),
-                          {accountBox, user, boxIdNum});
-                    write(QStringLiteral("UPDATE Clinical_Area..tbKVPatient SET DoctorID = ? WHERE IDNum = ?"),
-                          {doctor, boxIdNum});
-                    if (inPatient)
-                        write(QStringLiteral("UPDATE Patient_data..tbPatient SET isCorvane = 1 WHERE IDNum = ?"),
-                              {boxIdNum});
-                    else
-                        write(QStringLiteral("UPDATE Patient_data..tbOutPatient SET isCorvane = 1, AccountNum = ?, "
-                                             "DoctorID1 = ? WHERE IDNum = ?"),
-                              {accountBox, doctor, boxIdNum});
-                } else {
-                    if (newVisit) {
-                        write(QStringLiteral("UPDATE Patient_data..tbAdmLastNumber SET opdID = ?"), {m_newOpd.toLongLong()});
-                        write(QStringLiteral("INSERT INTO Patient_data..tbOutPatient (HospNum, IDNum, AdmDate, AccountNum, "
-                                             "Userid, isCorvane, DoctorID1) VALUES (?, ?, GETDATE(), ?, ?, 1, ?)"),
-                              {m_hospNum, m_idNum, accountBox, user, doctor});
-                    }
-                    writeMaster(newPatient);
-                    writeMaster2(newPatient);
-                    if (newPatient) {
-                        if (accountBox == Marker())
-                            write(QStringLiteral("UPDATE Patient_data..tbOutPatient SET AccountNum = ? WHERE IDNum = ?"),
-                                  {m_hospNum, m_idNum});
-                        write(QStringLiteral("INSERT INTO Patient_data..tbOutpatientHistory (IDNum, ChiefComplaints) "
-                                             "VALUES (?, ?)"),
-                              {m_idNum, txtChiefComplain->toPlainText()});
-                    }
-                }
-                d.call(QStringLiteral("CLINICAL_AREA..KVSavetbKVPatient"),
-                       {m_hospNum, m_idNum, m_kvNum, QStringLiteral("X"),
-                        accountBox == Marker() ? m_hospNum : accountBox, doctor, m_app.PatientType, QString(), user});
-                tx.commit();
-            }
-        }
-        // A number that cannot be drawn stops the save; its message waits for the rollback.
-        if (!numbersDrawn) {
-            m_app.ui().message(m_numberMessage, ui::Buttons::OK,
-                               m_numberTitle == QLatin1String("Error") ? ui::Icon::Critical : ui::Icon::Information,
-                               m_numberTitle);
-            return false;
-        }
-        if (alreadyRegistered) {
+            break;
+        case Outcome::BadBirthDate:
+            m_app.ui().message(birthDateRefusal(txtBirthDate->displayText(), m_app.db().serverNow().date()),
+                               ui::Buttons::OK, ui::Icon::Information, QStringLiteral("Notification"));
+            break;
+        case Outcome::NoHospitalNumber:
+            m_app.ui().message(QStringLiteral("Unable to assign a new hospnum"), ui::Buttons::OK, ui::Icon::Critical,
+                               QStringLiteral("Error"));
+            break;
+        case Outcome::NoVisitNumber:
+            m_app.ui().message(QStringLiteral("Unable to generate new OPD number."), ui::Buttons::OK,
+                               ui::Icon::Information, QStringLiteral("Notification"));
+            break;
+        case Outcome::AlreadyRegistered:
             m_app.ui().message(QStringLiteral("This patient is currently registered as Corvane patient."),
                                ui::Buttons::OK, ui::Icon::Information, QStringLiteral("Message"));
-            return false;
+            break;
         }
-        return true;
+        return false;
     } catch (const db::DbError &e) {
         m_failure = e.text();
         return false;

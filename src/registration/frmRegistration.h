@@ -27,6 +27,8 @@ namespace Dernival { class clsCodeSearch; }
 
 namespace registration {
 
+struct RegistrationEntry;
+
 class frmRegistration : public QDialog {
     Q_OBJECT
 public:
@@ -75,14 +77,10 @@ public:
     bool ValidateRegistration();
     // The save: the similar-records question for a new patient, then the numbers and every write
     // in one transaction. False (with nothing written and no number used) when the user declined,
-    // a number could not be drawn or a write failed; FailureReason() then tells why, if known.
+    // a check refused it, a number could not be drawn or a write failed; FailureReason() then
+    // tells why, if known.
     virtual bool SaveRegistration();
     QString FailureReason() const { return m_failure; }
-    // The number draws of the save; they run inside its transaction. The first two put the number
-    // into the save and give false (with the message to show) when none can be drawn.
-    bool NewHospitalNumber();
-    bool NextOpdNumber();
-    qint32 NextDepartmentNumber();
     // The numbers the last save used: hospital number, admission or visit number, department number.
     QString SavedHospNum() const { return m_hospNum; }
     QString SavedIDNum() const { return m_idNum; }
@@ -133,17 +131,15 @@ private:
     bool enterPressed(QObject *watched);
     Dernival::clsCodeSearch &codeSearch();
 
-    shell::AppState &m_app;
-    // One write of the save; the statement text uses the hospital's table names.
-    void write(const QString &sql, const QVariantList &params);
-    void writeMaster(bool insert);
-    void writeMaster2(bool insert);
+    // The boxes as the save takes them.
+    RegistrationEntry entry() const;
     bool printForm();
 
+    shell::AppState &m_app;
+
     bool m_loaded = false;
-    QString m_hospNum, m_idNum, m_kvNum, m_newOpd;
+    QString m_hospNum, m_idNum, m_kvNum;
     QString m_failure;
-    QString m_numberMessage, m_numberTitle; // a number draw's refusal, shown after the rollback
     bool m_checking = false;
     std::unique_ptr<Dernival::clsCodeSearch> m_ownCodeSearch;
 };

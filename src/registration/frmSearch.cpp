@@ -1,5 +1,6 @@
 #include "registration/frmSearch.h"
 
+#include "registration/RegistrationLookups.h"
 #include "registration/pctMultiPackage.h"
 #include "shell/AppState.h"
 #include "shell/PatientLookups.h"
@@ -62,9 +63,8 @@ db::RowSet frmSearch::openList()
 {
     const bool inPatients = optPatientType0->isChecked();
     m_app.PatientType = inPatients ? QStringLiteral("I") : QStringLiteral("O");
-    return m_app.db().call(QStringLiteral("STATION..sp_Get_KV_PatientList"),
-                           {inPatients ? QStringLiteral("A") : QStringLiteral("O"), txtSearch[0]->text(),
-                            txtSearch[1]->text(), txtSearch[2]->text()});
+    return HospitalPatientRows(m_app.db(), inPatients, txtSearch[0]->text(), txtSearch[1]->text(),
+                               txtSearch[2]->text());
 }
 
 void frmSearch::patientTypeClicked()

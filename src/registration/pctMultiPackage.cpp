@@ -1,6 +1,7 @@
 #include "registration/pctMultiPackage.h"
 
 #include "db/Database.h"
+#include "registration/RegistrationLookups.h"
 #include "shell/AppState.h"
 #include "shell/PriceLookups.h"
 #include "shell/ReportRunner.h"
@@ -75,15 +76,9 @@ void pctMultiPackage::ShowMultiPackageSelection()
     mshMultiPackage->setColAlignment(1, Qt::AlignLeft | Qt::AlignVCenter);
     mshMultiPackage->setVisible(true);
 
-    db::RowSet rs = m_app.db().query(
-        QStringLiteral("SELECT DISTINCT PackageID, RefNum FROM CLINICAL_AREA..tbCorvaneLogbook "
-                       "WHERE IDNum = ? AND RecordStatus = 'X' AND IFNULL(PackageID, '') <> ''"),
-        {m_idNum.trimmed()});
     std::vector<QStringList> rows;
-    while (rs.next())
-        rows.push_back({shell::GetOtherRevenueName(m_app, rs.text(QStringLiteral("PackageID")),
-                                                   m_app.Parameters.MainRevenueID()),
-                        rs.text(QStringLiteral("RefNum"))});
+    for (const auto &[package, refNum] : PatientCases(m_app.db(), m_idNum))
+        rows.push_back({shell::GetOtherRevenueName(m_app, package, m_app.Parameters.MainRevenueID()), refNum});
     if (rows.empty()) {
         // No case: the header row alone.
         mshMultiPackage->setRows(1);

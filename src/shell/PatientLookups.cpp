@@ -247,4 +247,22 @@ bool CheckS2License(AppState &app, const QString &doctorCode)
     }
 }
 
+int DischargeNoticeCount(AppState &app)
+{
+    db::RowSet rs = app.db().call(QStringLiteral("STATION..spKV_LoadDischargeNoticeCount"), {});
+    return rs.next() ? rs.value(QStringLiteral("RecCount")).toInt() : 0;
+}
+
+int CountPatientPackages(AppState &app, const QString &idNum)
+{
+    db::RowSet rs = app.db().query(QStringLiteral("SELECT DISTINCT PackageID FROM Clinical_Area..tbCorvaneLogbook "
+                                                  "WHERE IDNum = ? AND RecordStatus = 'X' "
+                                                  "AND IFNULL(PackageID, '') <> ''"),
+                                   {idNum.trimmed()});
+    int n = 0;
+    while (rs.next())
+        ++n;
+    return n;
+}
+
 } // namespace shell

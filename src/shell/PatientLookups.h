@@ -46,6 +46,10 @@ bool IsSeniorCitizen(AppState &app, const QString &idNum);
 QString GetPrecautions(AppState &app, const QString &idNum);
 // A final or preliminary discharge notice exists.
 bool HasDischargeNotice(AppState &app, const QString &idNum);
+// The number of discharge notices the department has to read (the main window's poll).
+int DischargeNoticeCount(AppState &app);
+// The number of the admission's department cases (distinct packages of its active logbook rows).
+int CountPatientPackages(AppState &app, const QString &idNum);
 // Medicines requested earlier have not all been administered yet. A database failure is shown
 // ("Notification"), logged, and raises CheckFailed.
 bool HasNotAdministeredMeds(AppState &app, const QString &idNum, const QString &itemCode, qint16 kind);

@@ -2,7 +2,6 @@
 
 #include "db/Database.h"
 #include "shell/AppState.h"
-#include "shell/modEncryption.h"
 #include "ui/KeyRules.h"
 #include "ui/Ui.h"
 
@@ -13,20 +12,6 @@
 #include <QScreen>
 
 namespace shell {
-
-bool CheckUserDepartmentAccess(AppState &app, const QString &userId, const QString &password)
-{
-    const QString scrambled = modEncryption::Scramble(app.settings(), password.trimmed());
-    db::RowSet rs = app.db().call(QStringLiteral("Station..sp_Check_User_Department_Access"),
-                                  {userId.trimmed(), scrambled, app.DepartmentCode.trimmed()});
-    if (!rs.next()) {
-        app.ValidatedUserName.clear();
-        return false;
-    }
-    app.ValidatedUserName = rs.text(QStringLiteral("LastName")) + QStringLiteral(", ") +
-                            rs.text(QStringLiteral("FirstName")) + QLatin1Char(' ') + rs.text(QStringLiteral("MiddleName"));
-    return true;
-}
 
 QString UnauthorizedUserMessage(const AppState &app)
 {

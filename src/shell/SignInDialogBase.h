@@ -4,6 +4,8 @@
 // whenever shown, the ID and password boxes in their large blue font, Enter in the password
 // box submitting, and the guarded department sign-in check.
 
+#include "shell/SignInCheck.h"
+
 #include <QDialog>
 
 class QFrame;
@@ -12,12 +14,6 @@ class QLineEdit;
 namespace shell {
 
 class AppState;
-
-// The sign-in check both sign-in dialogs run: the trimmed ID, the scrambled trimmed password
-// and the department code go to Station..sp_Check_User_Department_Access. Sets
-// ValidatedUserName to "LAST, FIRST MIDDLE" for a row, to empty text otherwise.
-// A failing database call raises db::DbError.
-bool CheckUserDepartmentAccess(AppState &app, const QString &userId, const QString &password);
 
 // "Unauthorized User for this department(KV-CORVANE)".
 QString UnauthorizedUserMessage(const AppState &app);

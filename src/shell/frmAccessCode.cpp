@@ -1,7 +1,8 @@
 #include "shell/frmAccessCode.h"
 
-#include "db/Passwords.h"
+#include "db/Database.h"
 #include "shell/AppState.h"
+#include "shell/UserRights.h"
 #include "shell/frmUserRights.h"
 #include "ui/Ui.h"
 
@@ -38,9 +39,19 @@ void frmAccessCode::showEvent(QShowEvent *event)
 
 void frmAccessCode::submit()
 {
-    // Compared through the stored hash only; a wrong code gives no message.
-    if (!db::verifyRightsAccessCode(m_app.settings().rightsAccessCodeHash, txtAccessCode->text()))
+    try {
+        // Compared through the stored hash only; a wrong code gives no message.
+        if (!IsRightsAccessCode(m_app.db(), txtAccessCode->text()))
+            return;
+        if (!HasUserRight(m_app, settingsRight())) {
+            m_app.ui().info(userSettingsRefusal(), QStringLiteral("Message"));
+            reject();
+            return;
+        }
+    } catch (const db::DbError &e) {
+        m_app.ui().critical(ui::Ui::failureText(e.text()), QStringLiteral("Notification"));
         return;
+    }
     frmUserRights editor(m_app, this);
     m_app.ui().exec(editor);
     accept();

@@ -1,7 +1,8 @@
 #pragma once
 // The gate of the user-rights editor: the right access code, in any letter case and with blanks
-// around it, opens the editor and closes the gate when the editor closes. Any other code does
-// nothing. Esc closes the gate. The code is checked against the stored hash of the settings.
+// around it, opens the editor for a user who holds the settings right and closes the gate when
+// the editor closes. Any other code does nothing. Esc closes the gate. The code is checked
+// against the hash stored in the database.
 
 #include "shell/SignInDialogBase.h"
 

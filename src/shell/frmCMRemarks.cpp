@@ -2,6 +2,7 @@
 
 #include "db/Database.h"
 #include "shell/AppState.h"
+#include "shell/PickerLookups.h"
 #include "ui/KeyRules.h"
 #include "ui/Ui.h"
 
@@ -69,7 +70,7 @@ void frmCMRemarks::loadList()
     g->setRowCount(1);
     g->setHorizontalHeaderLabels({QString(), QString(), QString()});
     try {
-        db::RowSet rs = m_app.db().call(QStringLiteral("STATION..sp_Nurse_Get_CMRemarks"), {1});
+        db::RowSet rs = shell::CMRemarks(m_app.db());
         const QStringList columns = rs.columns();
         const std::vector<QVariantList> rows = rs.readAll();
         if (!rows.empty()) {

@@ -2,6 +2,8 @@
 
 #include "db/Database.h"
 #include "shell/AppState.h"
+#include "shell/ControlPanelData.h"
+#include "shell/UserRights.h"
 #include "shell/frmSearchCodes.h"
 #include "shell/frmTransaction_UserValidation.h"
 #include "ui/FlexGrid.h"
@@ -16,7 +18,6 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
-#include <QSysInfo>
 #include <QTabWidget>
 
 #include <exception>
@@ -192,10 +193,7 @@ void frmControlPanel::FormatCodeLinkGrid()
 void frmControlPanel::LoadCodeLinks()
 {
     grdPackage->Clear();
-    db::RowSet rs = m_app.db().query(QStringLiteral(
-        "SELECT KV.PackageCode AS Code, KV.NurseItemCode AS [Nurse Code], P.Package AS Package, KV.Status AS Status "
-        "FROM STATION..tbKVPackage_CodeLink KV LEFT OUTER JOIN BUILD_FILE..tbCoAdmPackage P "
-        "ON P.PackageID = KV.PackageCode"));
+    db::RowSet rs = PackageCodeLinks(m_app.db());
     std::vector<QVariantList> rows = rs.readAll();
     if (rows.empty()) {
         grdPackage->setRows(1);
@@ -297,6 +295,15 @@ bool frmControlPanel::eventFilter(QObject *watched, QEvent *event)
 void frmControlPanel::saveClicked()
 {
     if (!m_editing) {
+        try {
+            if (!HasUserRight(m_app, settingsRight())) {
+                m_app.ui().info(controlPanelRefusal(), QStringLiteral("Message"));
+                return;
+            }
+        } catch (const db::DbError &e) {
+            m_app.ui().critical(ui::Ui::failureText(e.text(), true), QStringLiteral("Warning"));
+            return;
+        }
         cmdSave->setText(QStringLiteral("Save"));
         cmdExit->setText(QStringLiteral("Cancel"));
         EnableEditing(true);
@@ -313,39 +320,30 @@ void frmControlPanel::saveClicked()
 
 bool frmControlPanel::SaveStationSettings()
 {
-    db::Database &d = m_app.db();
     try {
         if (!frmTransaction_UserValidation::Validate(m_app, 0, this))
             return true;
-        db::Transaction tx(d);
+        // The approving user must hold the settings right too.
+        if (!HasUserRight(m_app, settingsRight(), m_app.ValidatedUserID)) {
+            m_app.ui().info(controlPanelRefusal(), QStringLiteral("Message"));
+            return true;
+        }
+        StationSettings settings;
         // The revenue codes the user changed, each under its setup key.
         for (int i = 0; i < 10; ++i) {
             const QString key = revenueKey(i);
             const QString value = txtRev[i]->text().trimmed();
-            if (key.isEmpty() || value == txtRev[i]->property("loaded").toString())
-                continue;
-            const int updated = d.execute(QStringLiteral("UPDATE STATION..tbNurseSetup SET value = ? "
-                                                         "WHERE Field = ? AND status = '1'"),
-                                          {value, key});
-            if (updated == 0)
-                d.execute(QStringLiteral("INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES (?, ?, '1')"),
-                          {key, value});
+            if (!key.isEmpty() && value != txtRev[i]->property("loaded").toString())
+                settings.revenueCodes.emplace_back(key, value);
         }
         // The package links as the grid shows them: rows with both codes.
-        d.execute(QStringLiteral("DELETE FROM STATION..tbKVPackage_CodeLink"));
         for (int r = grdPackage->FixedRows(); r < grdPackage->Rows(); ++r) {
             const QString package = grdPackage->TextMatrix(r, 0).trimmed();
             const QString nurse = grdPackage->TextMatrix(r, 1).trimmed();
-            if (package.isEmpty() || nurse.isEmpty())
-                continue;
-            d.execute(QStringLiteral("INSERT INTO STATION..tbKVPackage_CodeLink (NurseItemCode, PackageCode, Status) "
-                                     "VALUES (?, ?, ?)"),
-                      {nurse, package, grdPackage->TextMatrix(r, 3).trimmed()});
+            if (!package.isEmpty() && !nurse.isEmpty())
+                settings.links.push_back({package, nurse, grdPackage->TextMatrix(r, 3).trimmed()});
         }
-        d.execute(QStringLiteral("INSERT INTO STATION..tbStationLogs (Idnum, TransDate, Remarks, UserID, HostName, "
-                                 "StationID) VALUES ('System', GETDATE(), 'Update Station Settings', ?, ?, ?)"),
-                  {m_app.ValidatedUserID, QSysInfo::machineHostName(), m_app.DepartmentCode});
-        tx.commit();
+        shell::SaveStationSettings(m_app, settings, m_app.ValidatedUserID);
     } catch (const db::DbError &e) {
         m_app.ui().critical(e.text() + QStringLiteral("\n\nPlease notify your IT Department."),
                             QStringLiteral("Warning"));

@@ -2,6 +2,7 @@
 
 #include "db/Database.h"
 #include "shell/AppState.h"
+#include "shell/PickerLookups.h"
 #include "ui/Formats.h"
 #include "ui/Ui.h"
 
@@ -51,11 +52,7 @@ frmDoctorsFee::frmDoctorsFee(AppState &app, QWidget *parent)
 
 bool frmDoctorsFee::SearchRecord()
 {
-    return m_app.db()
-        .scalar(QStringLiteral("Select 1 from BUILD_FILE..tbCoDoctorBill Where DoctorID = ? and Status = 1 "
-                               "and Amount > 0 LIMIT 1"),
-                {m_doctorCode.trimmed()})
-        .isValid();
+    return HasDoctorFees(m_app.db(), m_doctorCode);
 }
 
 void frmDoctorsFee::showEvent(QShowEvent *event)
@@ -74,11 +71,7 @@ void frmDoctorsFee::loadList()
     g->setHorizontalHeaderLabels({QString(), QString(), QString()});
     std::vector<QVariantList> rows;
     try {
-        db::RowSet rs = m_app.db().query(
-            QStringLiteral("Select Description,Amount from BUILD_FILE..tbCoDoctorBill Where DoctorID = ? "
-                           "and Status = 1 and Amount > 0 Order By Description"),
-            {m_doctorCode.trimmed()});
-        rows = rs.readAll();
+        rows = DoctorFees(m_app.db(), m_doctorCode);
     } catch (const db::DbError &e) {
         m_app.ui().critical(ui::Ui::failureText(e.text()), QStringLiteral("Notification"));
     }

@@ -3,6 +3,7 @@
 #include "components/Anvelo/clsCurrentuser.h"
 #include "db/Database.h"
 #include "shell/AppState.h"
+#include "shell/PickerLookups.h"
 #include "ui/FlexGrid.h"
 #include "ui/Twips.h"
 #include "ui/Ui.h"
@@ -85,7 +86,7 @@ void frmScheduleRequestStatus::LoadList()
     fraPendingRequest->setVisible(false);
     lblRecNum->clear();
 
-    db::RowSet rs = m_app.db().call(QStringLiteral("SCHEDULE..sp_List_ConfirmedORSchedule"));
+    db::RowSet rs = ConfirmedORSchedules(m_app.db());
     const QStringList heads = rs.columns();
     std::vector<QVariantList> rows = rs.readAll();
     if (!rows.empty()) {
@@ -129,8 +130,8 @@ void frmScheduleRequestStatus::revoke()
         return;
     const QString user = m_app.CurrentUser ? m_app.CurrentUser->EmployeeCode() : QString();
     try {
-        m_app.db().call(QStringLiteral("SCHEDULE..sp_Revoke_Confirmed_ORSchedule"),
-                        {mshflexPending->TextMatrix(row, 6), mshflexPending->TextMatrix(row, 7), user});
+        RevokeConfirmedORSchedule(m_app.db(), mshflexPending->TextMatrix(row, 6), mshflexPending->TextMatrix(row, 7),
+                                  user);
     } catch (const db::DbError &e) {
         m_app.ui().critical(ui::Ui::failureText(e.text()), QStringLiteral("Message"));
         return;

@@ -25,54 +25,6 @@ bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 } // namespace
 
-QString PickerLikePrefix(const QString &text)
-{
-    QString out;
-    out.reserve(text.size() + 1);
-    for (QChar c : text) {
-        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
-            out += QLatin1Char('\\');
-        out += c;
-    }
-    return out + QLatin1Char('%');
-}
-
-bool PickerQueryNarrows(PickerQuery)
-{
-    // None of the lists narrows yet: the validators' lists are short and shown whole.
-    return false;
-}
-
-db::RowSet RunPickerQuery(AppState &app, PickerQuery query, const QVariantList &args, const QString &criteria)
-{
-    Q_UNUSED(criteria);
-    db::Database &d = app.db();
-    // A null text would bind as NULL and match nothing: "" stands for "all".
-    auto text = [&args](int i) {
-        const QString s = args.value(i).toString();
-        return s.isNull() ? QStringLiteral("") : s;
-    };
-    const QString arg0 = text(0);
-    switch (query) {
-    case PickerQuery::PackageCodes:
-        return d.query(QStringLiteral("SELECT PackageID, Package FROM BUILD_FILE..tbCoAdmPackage "
-                                      "WHERE (PackageID = ? OR ? = '') AND KVActive = 'Y'"),
-                       {arg0, arg0});
-    case PickerQuery::RevenueCodes:
-        return d.call(QStringLiteral("STATION..sp_KV_ChargingCodes"), {arg0});
-    case PickerQuery::NursePackageCodes: {
-        const QString code = text(1);
-        return d.query(QStringLiteral("SELECT KV.NurseItemCode, OT.OtherRevenue FROM BUILD_FILE..tbCoOtherRevenue OT "
-                                      "LEFT OUTER JOIN STATION..tbKVPackage_CodeLink KV "
-                                      "ON KV.NurseItemCode = OT.OtherRevenueID "
-                                      "WHERE OT.OtherSectionID = ? AND KV.Status = 'A' "
-                                      "AND (KV.NurseItemCode = ? OR ? = '')"),
-                       {arg0, code, code});
-    }
-    }
-    throw db::DbError(QStringLiteral("Unknown picker list."));
-}
-
 frmSearchCodes::frmSearchCodes(AppState &app, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),

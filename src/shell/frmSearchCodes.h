@@ -4,6 +4,8 @@
 // the picker leaves its code in ResultCode with Valid true. Cancel, Esc and the close box leave
 // Valid false.
 
+#include "shell/PickerLookups.h"
+
 #include <QDialog>
 #include <QString>
 #include <QVariantList>
@@ -12,33 +14,11 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace db { class RowSet; }
 namespace ui { class FlexGrid; }
 
 namespace shell {
 
 class AppState;
-
-// The picker's lists. Each names one statement with bound arguments; a list that narrows by the
-// typed text takes it as a LIKE prefix (PickerLikePrefix).
-enum class PickerQuery {
-    // Active admission packages: PackageID, Package. Arguments: the package code ("" for all).
-    PackageCodes,
-    // The departments charges are posted under (STATION..sp_KV_ChargingCodes): RevenueID,
-    // ItemName. Arguments: the revenue code ("" for all).
-    RevenueCodes,
-    // The department's own items with an active package link: NurseItemCode, OtherRevenue.
-    // Arguments: the department's main revenue code, the nurse item code ("" for all).
-    NursePackageCodes,
-};
-
-// Runs a named picker query with its arguments and the search text. Errors rise as db::DbError.
-db::RowSet RunPickerQuery(AppState &app, PickerQuery query, const QVariantList &args, const QString &criteria);
-// Whether a named query narrows its list by the search text.
-bool PickerQueryNarrows(PickerQuery query);
-// The text as a LIKE pattern matching every value that begins with it: % _ and \ are escaped
-// with \ (the statements say ESCAPE '\').
-QString PickerLikePrefix(const QString &text);
 
 class frmSearchCodes : public QDialog {
     Q_OBJECT

@@ -23,10 +23,6 @@ namespace {
 constexpr int kWidthTwips = 7200;
 constexpr int kHeightTwips = 7200;
 
-const QString kStaffColumns = QStringLiteral(
-    "SELECT DISTINCT EmployeeID AS CODE, IFNULL(LastName, '') || ' ,' || IFNULL(FirstName, '') || ' ' || "
-    "IFNULL(MiddleName, '') AS [OR STAFF] FROM PASSWORD..tbpasswordmain WHERE OriginalDepartment = '29' ");
-
 bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 } // namespace
@@ -133,11 +129,7 @@ void frmStaff::showEvent(QShowEvent *event)
 void frmStaff::Search()
 {
     const QString typed = Text1->text();
-    db::RowSet rs = typed.isEmpty()
-        ? m_app.db().query(kStaffColumns + QStringLiteral("ORDER BY [OR STAFF]"))
-        : m_app.db().query(kStaffColumns + QStringLiteral("AND (LastName LIKE ? ESCAPE '\\' OR EmployeeID = ?) "
-                                                          "ORDER BY [OR STAFF]"),
-                           {PickerLikePrefix(typed.trimmed()), typed});
+    db::RowSet rs = ORStaff(m_app.db(), typed);
     layoutList();
     MSHFlexGrid1->bind(rs);
     if (MSHFlexGrid1->Rows() < 2)

@@ -1,9 +1,9 @@
 #include "shell/frmUserRights.h"
 
-#include "components/Anvelo/clsCurrentuser.h"
 #include "db/Database.h"
 #include "shell/AppState.h"
 #include "shell/UserRights.h"
+#include "shell/frmNewAccessCode.h"
 #include "ui/KeyRules.h"
 #include "ui/Ui.h"
 
@@ -89,6 +89,10 @@ frmUserRights::frmUserRights(AppState &app, QWidget *parent)
     cmdSave->setObjectName(QStringLiteral("cmdSave"));
     cmdSave->setAutoDefault(false);
     cmdSave->setGeometry(w - 200, h - 42, 90, 30);
+    cmdAccessCode = new QPushButton(QStringLiteral("Access C&ode..."), this);
+    cmdAccessCode->setObjectName(QStringLiteral("cmdAccessCode"));
+    cmdAccessCode->setAutoDefault(false);
+    cmdAccessCode->setGeometry(12, h - 42, 120, 30);
     cmdClose = new QPushButton(QStringLiteral("&Close"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdClose->setAutoDefault(false);
@@ -102,6 +106,10 @@ frmUserRights::frmUserRights(AppState &app, QWidget *parent)
     connect(txtEmployeeID, &QLineEdit::textEdited, this, &frmUserRights::unpick);
     connect(chkSelectAll, &QCheckBox::toggled, this, &frmUserRights::setAllTicks);
     connect(cmdSave, &QPushButton::clicked, this, &frmUserRights::save);
+    connect(cmdAccessCode, &QPushButton::clicked, this, [this] {
+        frmNewAccessCode dialog(m_app, this);
+        m_app.ui().exec(dialog);
+    });
     connect(cmdClose, &QPushButton::clicked, this, [this] { done(Rejected); });
 
     setHeight(h);
@@ -124,13 +132,9 @@ void frmUserRights::fillRightsList()
 {
     lstRights->clear();
     try {
-        db::RowSet rs = m_app.db().query(
-            QStringLiteral("Select Description,ItemID From  STATION..tbNurseUserSettings Where Status = 'A'"));
-        while (rs.next()) {
+        for (const RightEntry &right : RightsList(m_app.db())) {
             // Only the description shows in the list's width; the code stands at the end.
-            auto *item = new QListWidgetItem(rs.text(QStringLiteral("Description")) + QString(120, QLatin1Char(' ')) +
-                                                 rs.text(QStringLiteral("ItemID")),
-                                             lstRights);
+            auto *item = new QListWidgetItem(right.description + QString(120, QLatin1Char(' ')) + right.code, lstRights);
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
             item->setCheckState(Qt::Unchecked);
         }
@@ -154,9 +158,7 @@ void frmUserRights::search()
                                              c == 0 ? 0 : grdUsers->horizontalHeader()->sectionSizeHint(c)));
     std::vector<QVariantList> rows;
     try {
-        db::RowSet rs = m_app.db().call(QStringLiteral("STATION..spNurse_SearchNurseUsers"),
-                                        {m_app.DepartmentCode.trimmed(), txtEmployeeID->text()});
-        rows = rs.readAll();
+        rows = SearchRightsUsers(m_app.db(), m_app.DepartmentCode, txtEmployeeID->text());
         if (!rows.empty() && rows.front().size() + 1 > grdUsers->columnCount())
             grdUsers->setColumnCount(int(rows.front().size()) + 1);
     } catch (const db::DbError &e) {
@@ -235,9 +237,8 @@ void frmUserRights::save()
     for (int i = 0; i < lstRights->count(); ++i)
         if (lstRights->item(i)->checkState() == Qt::Checked)
             rights += QLatin1Char('|') + EntryCode(lstRights->item(i)->text());
-    const QString by = m_app.CurrentUser ? m_app.CurrentUser->EmployeeCode() : QString();
     try {
-        m_app.db().call(QStringLiteral("STATION..spNurse_SaveUserRights"), {m_picked.trimmed(), rights, by});
+        SaveUserRights(m_app, m_picked, rights);
     } catch (const db::DbError &e) {
         m_app.ui().critical(ui::Ui::failureText(e.text()), QStringLiteral("Notification"));
         return;

@@ -1,7 +1,8 @@
 #pragma once
 // The user-rights editor: find an employee of the department, tick the rights in the list of
 // all rights and save the employee's list. Saving is for the employee that was picked: editing
-// the employee box after the pick un-picks it (Save disabled, ticks cleared).
+// the employee box after the pick un-picks it (Save disabled, ticks cleared). Each save is
+// recorded in the station log; "Access Code..." changes the gate's code.
 
 #include "shell/SignInDialogBase.h"
 
@@ -51,6 +52,7 @@ private:
     QGroupBox *fmeUsers;
     QTableWidget *grdUsers;
     QPushButton *cmdSave;
+    QPushButton *cmdAccessCode; // changes the gate's access code
     QPushButton *cmdClose;
 };
 

@@ -19,6 +19,7 @@
 #include "shell/AppState.h"
 #include "shell/frmSplash.h"
 #include "shell/ExamLookups.h"
+#include "shell/PatientLookups.h"
 #include "shell/modHelpers.h"
 #include "shell/modLogs.h"
 #include "ui/Formats.h"
@@ -554,8 +555,7 @@ void mdiCorvaneMenu::NoticePoll()
 {
     tmrNotice->stop();
     try {
-        db::RowSet rs = m_app.db().call(QStringLiteral("STATION..spKV_LoadDischargeNoticeCount"), {});
-        const int count = rs.next() ? rs.value(QStringLiteral("RecCount")).toInt() : 0;
+        const int count = DischargeNoticeCount(m_app);
         tmrMerlin->stop();
         if (count > 0) {
             AnnounceDischargeNotice();

@@ -4,6 +4,7 @@
 
 #include "db/Database.h"
 #include "shell/AppState.h"
+#include "shell/PatientLookups.h"
 #include "shell/ReportRunner.h"
 #include "shell/UserRights.h"
 #include "shell/frmAccessCode.h"
@@ -261,6 +262,15 @@ void mdiCorvaneMenu::mnuChargeSlip_Click()
 
 void mdiCorvaneMenu::mnuUser_Click()
 {
+    try {
+        if (!HasUserRight(m_app, settingsRight())) {
+            m_app.ui().message(userSettingsRefusal(), ui::Buttons::OK, ui::Icon::Information, kMessage);
+            return;
+        }
+    } catch (const db::DbError &e) {
+        m_app.ui().message(ui::Ui::failureText(e.text()), ui::Buttons::OK, ui::Icon::Information, kNotification);
+        return;
+    }
     frmAccessCode dialog(m_app, this);
     m_app.ui().exec(dialog);
 }
@@ -386,14 +396,7 @@ void mdiCorvaneMenu::mnuLedger_Click()
 
 int mdiCorvaneMenu::CountPatientPackages()
 {
-    db::RowSet rs = m_app.db().query(QStringLiteral("SELECT DISTINCT PackageID FROM Clinical_Area..tbCorvaneLogbook "
-                                                    "WHERE IDNum = ? AND RecordStatus = 'X' "
-                                                    "AND IFNULL(PackageID, '') <> ''"),
-                                     {m_app.SelectedIDNum.trimmed()});
-    int n = 0;
-    while (rs.next())
-        ++n;
-    return n;
+    return shell::CountPatientPackages(m_app, m_app.SelectedIDNum);
 }
 
 void mdiCorvaneMenu::mnuNHI_Click()

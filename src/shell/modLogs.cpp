@@ -9,13 +9,19 @@
 
 namespace shell {
 
+void AppendStationLog(AppState &app, const QString &idNum, const QString &remarks, const QString &userId,
+                      const QString &stationId)
+{
+    app.db().execute(QStringLiteral("INSERT INTO STATION..tbStationLogs (Idnum, TransDate, Remarks, UserID, "
+                                    "HostName, StationID) VALUES (?, GETDATE(), ?, ?, ?, ?)"),
+                     {idNum, remarks, userId, QSysInfo::machineHostName(), stationId});
+}
+
 void WriteStationLog(AppState &app, const QString &idNum, const QString &remarks, const QString &userId,
                      const QString &stationId)
 {
     try {
-        app.db().execute(QStringLiteral("INSERT INTO STATION..tbStationLogs (Idnum, TransDate, Remarks, UserID, "
-                                        "HostName, StationID) VALUES (?, GETDATE(), ?, ?, ?, ?)"),
-                         {idNum, remarks, userId, QSysInfo::machineHostName(), stationId});
+        AppendStationLog(app, idNum, remarks, userId, stationId);
     } catch (const std::exception &) {
         // The log is best effort: the action it records has happened either way.
     }

@@ -18,6 +18,10 @@ inline QString errorLogSource(const QString &functionName) { return functionName
 // written nothing is logged, nothing is said and the caller goes on.
 void WriteStationLog(AppState &app, const QString &idNum, const QString &remarks, const QString &userId,
                      const QString &stationId);
+// The same row as part of the caller's write: a failing write raises db::DbError, so the action
+// and its log row land together or not at all.
+void AppendStationLog(AppState &app, const QString &idNum, const QString &remarks, const QString &userId,
+                      const QString &stationId);
 
 // Records a failure in STATION..tbNurseErrLog, the message stored exactly as given.
 // A failing write raises db::DbError to the caller.

@@ -3,21 +3,19 @@
 #include "db/demo/DemoData.h"
 #include "registration/frmRegistration.h"
 #include "support/Fixture.h"
+#include "support/Together.h"
 #include "ui/report/ReportDocument.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFile>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
 #include <QTest>
 #include <QTextDocument>
 #include <QTextEdit>
-#include <QThread>
 
 using namespace testing_support;
 using registration::frmRegistration;
@@ -118,8 +116,7 @@ int runChild(const QStringList &args)
     app.CurrentUser->PasswordDeptCode = QStringLiteral("KV");
     app.CurrentUser->UseConnection(db::Database::open(path, false));
     app.CurrentUser->SignInAs(QString::fromLatin1(db::kDemoAdmin.id));
-    while (!QFile::exists(startFile))
-        QThread::msleep(2);
+    waitForStart(startFile);
     for (int i = 0; i < count; ++i) {
         frmRegistration d(app);
         newPatient(d, QStringLiteral("CHILD%1").arg(QCoreApplication::applicationPid()), QStringLiteral("NO%1").arg(i));
@@ -250,24 +247,7 @@ private slots:
         Fixture f;
         const Counts before = counts(f.db());
         const int each = 12;
-        const QString start = f.dir.filePath("go");
-        QList<QProcess *> children;
-        for (int i = 0; i < 2; ++i) {
-            auto *p = new QProcess(this);
-            p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            p->start(QCoreApplication::applicationFilePath(),
-                     {"--save-child", f.dbPath(), QString::number(each), start});
-            QVERIFY(p->waitForStarted());
-            children << p;
-        }
-        QFile go(start);
-        QVERIFY(go.open(QIODevice::WriteOnly));
-        go.close();
-        for (QProcess *p : children) {
-            QVERIFY(p->waitForFinished(120000));
-            QCOMPARE(p->exitStatus(), QProcess::NormalExit);
-            QCOMPARE(p->exitCode(), 0);
-        }
+        QCOMPARE(runTogether({"--save-child", f.dbPath(), QString::number(each)}, 2, f.dir.filePath("go")), QString());
         db::Database &d = f.db();
         const Counts after = counts(d);
         QCOMPARE(after.registrations, before.registrations + 2 * each);
@@ -339,6 +319,33 @@ private slots:
         if (!focus.isEmpty())
             QCOMPARE(d.focusWidget()->objectName(), focus);
         QVERIFY(counts(f.db()) == before);
+    }
+
+    // A birth date that is no calendar date or lies after today refuses the save with its
+    // message; nothing is written and the dialog stays open.
+    void impossibleBirthDateIsRefused_data()
+    {
+        QTest::addColumn<QString>("birthDate");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("30 February") << "02/30/2026" << "Invalid date.";
+        QTest::newRow("month 13") << "13/45/1990" << "Invalid date.";
+        QTest::newRow("zeros") << "00/00/0000" << "Invalid date.";
+        QTest::newRow("after today") << "12/31/2999" << "Birthdate must not be greater than date today.";
+    }
+    void impossibleBirthDateIsRefused()
+    {
+        QFETCH(QString, birthDate);
+        QFETCH(QString, text);
+        Fixture f;
+        const Counts before = counts(f.db());
+        frmRegistration d(*f.app);
+        newPatient(d, "DELA PAZ", "MARIO");
+        d.txtBirthDate->setText(birthDate);
+        d.cmdSave->click();
+        QCOMPARE(f.ui.texts(), QStringList{text});
+        QCOMPARE(f.ui.last().title, QString("Notification"));
+        QVERIFY(counts(f.db()) == before);
+        QVERIFY(d.result() != int(QDialog::Accepted));
     }
 
     // Declining the similar-records question draws no number and writes nothing.

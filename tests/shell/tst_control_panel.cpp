@@ -1,5 +1,6 @@
 // The station's control panel: view and edit states, the link grid's entry box, and Save, which
 // stores the codes, the links and the log row together or not at all.
+#include "components/Anvelo/clsCurrentuser.h"
 #include "shell/frmControlPanel.h"
 #include "support/Fixture.h"
 #include "support/SignIn.h"
@@ -237,7 +238,7 @@ private slots:
     {
         Fixture f;
         OpenPanel p(f);
-        approveAs(f, QStringLiteral("SUP01"), QStringLiteral("super"));
+        approveAs(f, QStringLiteral("ADMIN"), QStringLiteral("corvane"));
         rev(p.panel, 1)->setText(QStringLiteral("CS2"));
         rev(p.panel, 0)->setText(QStringLiteral("KV")); // unchanged: stays as stored
         p.type(2, 3, QStringLiteral("I"));
@@ -264,7 +265,7 @@ private slots:
             "WHERE Remarks = 'Update Station Settings'"));
         QVERIFY(log.next());
         QCOMPARE(log.text(QStringLiteral("Idnum")), QStringLiteral("System"));
-        QCOMPARE(log.text(QStringLiteral("UserID")), QStringLiteral("SUP01"));
+        QCOMPARE(log.text(QStringLiteral("UserID")), QStringLiteral("ADMIN"));
         QCOMPARE(log.text(QStringLiteral("StationID")), QStringLiteral("KV"));
         QCOMPARE(log.text(QStringLiteral("TransDate")).left(19), QStringLiteral("2026-12-14 10:00:00"));
         QVERIFY(!log.text(QStringLiteral("HostName")).isEmpty());
@@ -302,6 +303,39 @@ private slots:
         QCOMPARE(child<QPushButton>(p.panel, QStringLiteral("cmdExit"))->text(), QStringLiteral("Close"));
         QVERIFY(child<QPushButton>(p.panel, QStringLiteral("cmdSave"))->isEnabled());
         QVERIFY(!p.grid->isEnabled());
+    }
+
+    // Edit needs the settings right (20) of the signed-in user, Save that of the approving user;
+    // without it the panel says so, stays in (or goes back to) the view state and stores nothing.
+    void settingsRightIsRequired_data()
+    {
+        QTest::addColumn<QString>("signedIn");
+        QTest::addColumn<QString>("approver"); // "": refused at Edit
+        QTest::newRow("signed-in user without the right") << "SUP01" << "";
+        QTest::newRow("approving user without the right") << "ADMIN" << "SUP01";
+    }
+    void settingsRightIsRequired()
+    {
+        QFETCH(QString, signedIn);
+        QFETCH(QString, approver);
+        Fixture f;
+        f.app->CurrentUser->SignInAs(signedIn);
+        const QStringList linksBefore = links(f.db());
+        OpenPanel p(f);
+        if (!approver.isEmpty()) {
+            QVERIFY(f.ui.messages.isEmpty());
+            approveAs(f, approver, QStringLiteral("super"));
+            rev(p.panel, 1)->setText(QStringLiteral("CS2"));
+            p.type(1, 3, QStringLiteral("I"));
+            QTest::mouseClick(child<QPushButton>(p.panel, QStringLiteral("cmdSave")), Qt::LeftButton);
+        }
+        QCOMPARE(f.ui.texts(), QStringList{"Sorry, you don't have access right to edit the Control Panel!"});
+        QCOMPARE(f.ui.last().title, QStringLiteral("Message"));
+        QCOMPARE(child<QPushButton>(p.panel, QStringLiteral("cmdSave"))->text(), QStringLiteral("Edit"));
+        QVERIFY(!p.grid->isEnabled());
+        QCOMPARE(logRows(f.db()), 0);
+        QCOMPARE(setupValue(f.db(), QStringLiteral("KVHospitalSuppliesRev")), QStringLiteral("CS"));
+        QCOMPARE(links(f.db()), linksBefore);
     }
 
     // A failure after the codes and links were written (the log row cannot be stored) leaves the

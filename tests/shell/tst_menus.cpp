@@ -241,6 +241,8 @@ private slots:
                                         << "Sorry, you don't have access right to view Summary Income Report!" << "Notification";
         QTest::newRow("receivables") << "mnuRecvbles" << "13" << "Sorry, you don't have access right for Receivable Entry!"
                                      << "Message";
+        QTest::newRow("user settings") << "mnuUser" << "20" << "Sorry, you don't have access right to User Settings!"
+                                       << "Message";
     }
     void refusedRights()
     {

@@ -1,5 +1,6 @@
 // User rights: the check every guarded action makes, the access-code gate and the editor.
 #include "components/Anvelo/clsCurrentuser.h"
+#include "db/Database.h"
 #include "db/Passwords.h"
 #include "shell/UserRights.h"
 #include "shell/frmAccessCode.h"
@@ -331,6 +332,92 @@ private slots:
         child<QPushButton>(editor, "cmdClose")->click();
         QVERIFY(!editor.isVisible());
         QCOMPARE(storedRights(f, QStringLiteral("NURSE1")), QStringLiteral("|1|2"));
+    }
+
+    // Only a signed-in user with the settings right gets past the gate; the code is checked first.
+    void gateNeedsTheSettingsRight_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("with right 20") << "ADMIN" << true;
+        QTest::newRow("without right 20") << "NURSE1" << false;
+    }
+    void gateNeedsTheSettingsRight()
+    {
+        QFETCH(QString, user);
+        QFETCH(bool, opens);
+        Fixture f;
+        f.app->CurrentUser->SignInAs(user);
+        f.ui.onDialog(QStringLiteral("frmUserRights"),
+                      [](QDialog &d) { child<QPushButton>(d, "cmdClose")->click(); });
+        shell::frmAccessCode gate(*f.app);
+        showActive(gate);
+        QTest::keyClicks(child<QLineEdit>(gate, "txtAccessCode"), QStringLiteral("KVRIGHT"));
+        QTest::keyClick(child<QLineEdit>(gate, "txtAccessCode"), Qt::Key_Return);
+        QVERIFY(!gate.isVisible());
+        QCOMPARE(f.ui.dialogsShown, opens ? QStringList{QStringLiteral("frmUserRights")} : QStringList{});
+        QCOMPARE(f.ui.texts(),
+                 opens ? QStringList{} : QStringList{"Sorry, you don't have access right to User Settings!"});
+    }
+
+    // Each save is in the station log: who gave whom which rights.
+    void saveIsRecordedInTheStationLog_data()
+    {
+        QTest::addColumn<QStringList>("ticks");
+        QTest::addColumn<QString>("remarks");
+        QTest::newRow("rights given") << QStringList{"1", "18"} << "Update User Rights of NURSE1: |1|18";
+        QTest::newRow("every right taken") << QStringList{} << "Update User Rights of NURSE1: none";
+    }
+    void saveIsRecordedInTheStationLog()
+    {
+        QFETCH(QStringList, ticks);
+        QFETCH(QString, remarks);
+        Fixture f;
+        shell::frmUserRights editor(*f.app);
+        showActive(editor);
+        searchAndPick(editor, QStringLiteral("NURSE1"));
+        for (const char *code : {"1", "2"})
+            tick(editor, QString::fromLatin1(code), false);
+        for (const QString &code : ticks)
+            tick(editor, code, true);
+        child<QPushButton>(editor, "cmdSave")->click();
+        db::RowSet log = f.db().query(QStringLiteral("SELECT Idnum, Remarks, UserID, StationID, TransDate FROM "
+                                                     "STATION..tbStationLogs WHERE Remarks LIKE 'Update User Rights%'"));
+        QVERIFY(log.next());
+        QCOMPARE(log.text("Remarks"), remarks);
+        QCOMPARE(log.text("UserID"), QStringLiteral("ADMIN"));
+        QCOMPARE(log.text("StationID"), QStringLiteral("KV"));
+        QCOMPARE(log.text("TransDate").left(19), QStringLiteral("2026-12-14 10:00:00"));
+        QVERIFY(!log.next());
+    }
+
+    // The gate's code lives in the database as a hash; the editor changes it (typed twice), and
+    // the change is logged without the code.
+    void accessCodeIsKeptInTheDatabase()
+    {
+        Fixture f;
+        QVERIFY(shell::IsRightsAccessCode(f.db(), QStringLiteral("KVRIGHT")));
+        f.ui.onDialog(QStringLiteral("frmNewAccessCode"), [](QDialog &d) {
+            QTest::keyClicks(child<QLineEdit>(d, "txtNewCode"), QStringLiteral("heartkv"));
+            QTest::keyClick(child<QLineEdit>(d, "txtNewCode"), Qt::Key_Return);
+            QTest::keyClicks(child<QLineEdit>(d, "txtAccessCode"), QStringLiteral("HEARTKX"));
+            QTest::keyClick(child<QLineEdit>(d, "txtAccessCode"), Qt::Key_Return);
+            QVERIFY(d.isVisible());
+            child<QLineEdit>(d, "txtAccessCode")->setText(QStringLiteral(" HEARTKV"));
+            QTest::keyClick(child<QLineEdit>(d, "txtAccessCode"), Qt::Key_Return);
+        });
+        shell::frmUserRights editor(*f.app);
+        showActive(editor);
+        child<QPushButton>(editor, "cmdAccessCode")->click();
+        QCOMPARE(f.ui.texts(), (QStringList{"The two access codes are not the same.", "Access code changed."}));
+        QVERIFY(shell::IsRightsAccessCode(f.db(), QStringLiteral("HEARTKV")));
+        QVERIFY(!shell::IsRightsAccessCode(f.db(), QStringLiteral("KVRIGHT")));
+        const QString stored = f.db().scalar(QStringLiteral("SELECT CodeHash FROM STATION..tbKVRightsAccessCode")).toString();
+        QVERIFY(stored.startsWith(QStringLiteral("$argon2id$")) && !stored.contains(QStringLiteral("HEARTKV")));
+        QCOMPARE(f.db().scalar(QStringLiteral("SELECT COUNT(*) FROM STATION..tbKVRightsAccessCode")).toInt(), 1);
+        QCOMPARE(f.db().scalar(QStringLiteral("SELECT UserID FROM STATION..tbStationLogs WHERE Remarks = "
+                                              "'Change User Rights Access Code'")).toString(),
+                 QStringLiteral("ADMIN"));
     }
 
     void saveProcedureRefusesAnUnknownEmployee()

@@ -1,5 +1,6 @@
 #include "chart/discharge/frmClearPatient.h"
 
+#include "chart/discharge/DischargeRecords.h"
 #include "components/Anvelo/clsCurrentuser.h"
 #include "db/Database.h"
 #include "shell/AppState.h"
@@ -129,7 +130,7 @@ bool frmClearPatient::eventFilter(QObject *watched, QEvent *event)
 
 void frmClearPatient::Form_Load()
 {
-    db::RowSet rs = m_app.db().call(QStringLiteral("STATION..spKV_LoadDischargeNoticePatient"), {m_idNum});
+    db::RowSet rs = DischargeNoticePatient(m_app.db(), m_idNum);
     m_loaded = rs.next();
     // Without a notice there is nothing to clear.
     cmdSave->setEnabled(m_loaded);
@@ -175,7 +176,7 @@ void frmClearPatient::cmdSave_Click()
         WaitCursor wait;
         QString remarks = txtClearRemarks->toPlainText();
         remarks.replace(QLatin1Char('\''), QLatin1Char('`'));
-        m_app.db().call(QStringLiteral("STATION..spKV_ClearPatientForDischarge"), {txtAdmNo->text(), employee, remarks});
+        ClearPatientForDischarge(m_app.db(), txtAdmNo->text(), employee, remarks);
     } catch (const db::DbError &e) {
         // Nothing was recorded; the dialog stays open.
         m_app.ui().message(ui::Ui::failureText(e.text(), true), ui::Buttons::OK, ui::Icon::Critical,

@@ -1,6 +1,7 @@
 #include "chart/discharge/frmDischargeMenu.h"
 
 #include "chart/discharge/DischargeDialogs.h"
+#include "chart/discharge/DischargeRecords.h"
 #include "chart/frame/frmFinal.h"
 #include "components/Anvelo/clsCurrentuser.h"
 #include "components/Calvento/clsPatientSearch.h"
@@ -255,14 +256,14 @@ void frmDischargeMenu::cmdSaveDischarge_Click()
     try {
         db::Database &d = m_app.db();
         {
-            db::RowSet notice = d.call(QStringLiteral("STATION..Nurse_CheckDischargeNotice"), {m_chart.txtId->text()});
-            if (!notice.next()) {
+            QString status;
+            if (!DischargeNoticeStatus(d, m_chart.txtId->text(), status)) {
                 m_app.ui().warning(QStringLiteral("You are not allowed to discharge this patient. Please process/send "
                                                   "first the Discharge Order to Billing Dept."),
                                    kNotification);
                 return;
             }
-            if (notice.text(QStringLiteral("RecordStatus")) != QLatin1String("P")) {
+            if (status != QLatin1String("P")) {
                 m_app.ui().warning(QStringLiteral("You are not allowed to discharge this patient. Wait for the Billing "
                                                   "to print the Processing Sheet."),
                                    kNotification);
@@ -273,7 +274,7 @@ void frmDischargeMenu::cmdSaveDischarge_Click()
             m_app.ui().warning(QStringLiteral("Invalid Discharged Date."), kNotification);
             return;
         }
-        if (d.call(QStringLiteral("STATION..List_PendingRequest"), {m_chart.txtId->text()}).next()) {
+        if (HasPendingRequestsOf(d, m_chart.txtId->text())) {
             m_app.ui().warning(QStringLiteral("Patient Has Pending Request(s)! Can't Discharge this Patient."),
                                kNotification);
             return;
@@ -328,9 +329,9 @@ void frmDischargeMenu::cmdSaveNewRoom_Click()
     }
     try {
         const QDateTime now = m_app.GetServerDate();
-        m_app.db().call(QStringLiteral("PATIENT_DATA..sp_Adm_RoomTransfer"),
-                        {m_chart.txtId->text(), room, ui::fmt::dateTime(QDateTime(now.date(), dtpTimeTransfer->time())),
-                         m_app.ValidatedUserID, m_newRoomRate, QStringLiteral("0")});
+        TransferRoom(m_app.db(), m_chart.txtId->text(), room,
+                     ui::fmt::dateTime(QDateTime(now.date(), dtpTimeTransfer->time())), m_app.ValidatedUserID,
+                     m_newRoomRate);
     } catch (const db::DbError &e) {
         // Nothing moved: the chart keeps its room and the dialog stays open.
         m_app.ui().message(ui::Ui::failureText(e.text()), ui::Buttons::OK, ui::Icon::Critical, kNotification);

@@ -1,5 +1,6 @@
 #include "chart/discharge/frmDischargeNotice.h"
 
+#include "chart/discharge/DischargeRecords.h"
 #include "db/Database.h"
 #include "shell/AppState.h"
 #include "ui/Formats.h"
@@ -92,7 +93,7 @@ void frmDischargeNotice::Form_Load()
     struct RestoreCursor {
         ~RestoreCursor() { QApplication::restoreOverrideCursor(); }
     } restore;
-    db::RowSet rs = m_app.db().call(QStringLiteral("STATION..spKV_LoadDischargeNotice"), {});
+    db::RowSet rs = DischargeNotices(m_app.db());
     lvwRequest->clear();
     lvwRequest->setHeaderLabels(
         {QStringLiteral("Patient"), QStringLiteral("Room"), QStringLiteral("Adm. #"), QStringLiteral("Discharge Nurse"),

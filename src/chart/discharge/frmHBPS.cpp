@@ -1,6 +1,7 @@
 #include "chart/discharge/frmHBPS.h"
 
 #include "chart/discharge/DischargeDialogs.h"
+#include "chart/discharge/DischargeRecords.h"
 #include "chart/frame/frmFinal.h"
 #include "components/Anvelo/clsCurrentuser.h"
 #include "components/Calvento/clsPatientSearch.h"
@@ -231,7 +232,7 @@ void frmHBPS::Form_Load()
 
 bool frmHBPS::LoadDischargeOrder()
 {
-    db::RowSet rs = m_app.db().call(QStringLiteral("STATION..Nurse_CheckDcrNotice"), {m_chart.txtId->text().trimmed()});
+    db::RowSet rs = DischargeOrder(m_app.db(), m_chart.txtId->text());
     if (!rs.next())
         return false;
     const QSignalBlocker b1(dtpOrder), b2(dtpBill), b3(dtpOperation);
@@ -311,18 +312,15 @@ bool frmHBPS::sendNotice(const QString &status)
 {
     try {
         const QDateTime now = m_app.GetServerDate();
-        db::Database &d = m_app.db();
-        db::Transaction tx(d);
-        d.call(QStringLiteral("STATION..Nurse_SendDcrNotice"),
-               {m_chart.txtId->text(), m_app.ValidatedUserID, ui::fmt::dateTime(now),
-                ui::fmt::dateTime(QDateTime(dtpOrder->date(), dtpOrderTime->time())),
-                ui::fmt::dateTime(QDateTime(dtpBill->date(), QTime(0, 0))),
-                ui::fmt::dateTime(QDateTime(dtpOperation->date(), dtpOperTime->time())),
-                txtMedDiagnosis->toPlainText(),
-                optWithOperation[0]->isChecked() ? txtOperation->toPlainText() : QString(),
-                txtMedicalFees->toPlainText(), txtRemarks->toPlainText(), status, m_chart.txtPatient->text().trimmed(),
-                m_app.PatientType});
-        tx.commit();
+        SendDischargeOrder(m_app.db(),
+                           {m_chart.txtId->text(), m_app.ValidatedUserID, ui::fmt::dateTime(now),
+                            ui::fmt::dateTime(QDateTime(dtpOrder->date(), dtpOrderTime->time())),
+                            ui::fmt::dateTime(QDateTime(dtpBill->date(), QTime(0, 0))),
+                            ui::fmt::dateTime(QDateTime(dtpOperation->date(), dtpOperTime->time())),
+                            txtMedDiagnosis->toPlainText(),
+                            optWithOperation[0]->isChecked() ? txtOperation->toPlainText() : QString(),
+                            txtMedicalFees->toPlainText(), txtRemarks->toPlainText(), status,
+                            m_chart.txtPatient->text().trimmed(), m_app.PatientType});
     } catch (const db::DbError &e) {
         // Nothing was recorded; the entries stay for another try.
         m_app.ui().message(ui::Ui::failureText(e.text(), true), ui::Buttons::OK, ui::Icon::Information,
@@ -382,8 +380,7 @@ void frmHBPS::cmdRevoke_Click()
             return;
     }
     try {
-        m_app.db().call(QStringLiteral("Billing..sp_Billing_RevokeHBPS"),
-                        {m_chart.txtId->text().trimmed(), m_app.ValidatedUserID, m_app.ValidationRemarks});
+        RevokeDischargeOrder(m_app.db(), m_chart.txtId->text(), m_app.ValidatedUserID, m_app.ValidationRemarks);
     } catch (const db::DbError &e) {
         // The order stays on file; the dialog stays open.
         m_app.ui().message(ui::Ui::failureText(e.text(), true), ui::Buttons::OK, ui::Icon::Information,

@@ -1,5 +1,6 @@
 #include "chart/frame/ClinicalSummary.h"
 
+#include "chart/frame/ChartLoad.h"
 #include "chart/frame/frmFinal.h"
 #include "components/Brisune/clsConfinement.h"
 #include "components/Brisune/clsConfinementResults.h"
@@ -464,7 +465,7 @@ void ClinicalSummary::BuildDocument(const QString &admissionNumber, const QStrin
     };
     {
         db::RowSet rs = results.GetConfinementResults(db, admissionNumber, QString::fromLatin1(Brisune::clsConfinementResults::Medications));
-        db.call(QStringLiteral("STATION..Nurse_GetPostedMedicines"), {m_chart.txtId->text()});
+        LoadPostedMedicines(db, m_chart.txtId->text());
         const QStringList columns = rs.columns();
         const std::vector<QVariantList> rows = rs.readAll();
         auto field = [&](const QVariantList &row, const char *name) {

@@ -1,5 +1,6 @@
 #include "chart/frame/ORScheduleTab.h"
 
+#include "chart/frame/ORScheduleData.h"
 #include "chart/frame/frmFinal.h"
 #include "components/Anvelo/clsCurrentuser.h"
 #include "components/Dernival/clsCodeSearch.h"
@@ -48,19 +49,6 @@ QLabel *label(const QString &text, QWidget *parent, int left, int top, int width
     auto *l = new QLabel(text, parent);
     place(l, left, top, width, 255);
     return l;
-}
-
-QDateTime readDateTime(const QVariant &v)
-{
-    if (v.typeId() == QMetaType::QDateTime)
-        return v.toDateTime();
-    const QString text = v.toString().trimmed();
-    for (const char *f : {"yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss", "MM/dd/yyyy hh:mm:ss AP"}) {
-        const QDateTime d = QDateTime::fromString(text.left(QString::fromLatin1(f).size()), QString::fromLatin1(f));
-        if (d.isValid())
-            return d;
-    }
-    return QDateTime::fromString(text, Qt::ISODate);
 }
 
 // "1:00:00 PM" and the like; invalid when the text is not a time.
@@ -209,15 +197,15 @@ ORScheduleTab::ORScheduleTab(frmFinal &chart, shell::AppState &app) : QObject(&c
 void ORScheduleTab::LoadORRooms()
 {
     db::Database &d = m_app.db();
-    db::RowSet rooms = d.call(QStringLiteral("SCHEDULE..sp_List_ORRooms"));
+    const QStringList rooms = ORRooms(d);
     Schedule1->clearRooms();
-    while (rooms.next())
-        Schedule1->addRoom(rooms.text(QStringLiteral("Room Name")));
-    db::RowSet layout = d.query(QStringLiteral("SELECT * FROM SCHEDULE..tbORApplication LIMIT 1"));
-    if (layout.next()) {
-        Schedule1->setDayStartTime(readDateTime(layout.value(QStringLiteral("StartTime"))).time());
-        Schedule1->setDayLength(layout.value(QStringLiteral("DayLength")).toInt());
-        Schedule1->setTimeIncrement(layout.value(QStringLiteral("ScheduleIncrement")).toInt());
+    for (const QString &room : rooms)
+        Schedule1->addRoom(room);
+    ORDayLayout layout;
+    if (LoadORDayLayout(d, layout)) {
+        Schedule1->setDayStartTime(layout.start);
+        Schedule1->setDayLength(layout.dayLength);
+        Schedule1->setTimeIncrement(layout.increment);
     }
 }
 
@@ -225,13 +213,8 @@ void ORScheduleTab::LoadORDaySchedule()
 {
     Schedule1->clearAppointments();
     const QDate day = m_chart.MonthView1->selectedDate();
-    db::RowSet rs = m_app.db().call(QStringLiteral("SCHEDULE..sp_Get_ORSCHEDULE"),
-                                    {day.toString(QStringLiteral("MM/dd/yyyy "))});
-    while (rs.next())
-        Schedule1->addAppointment(QString(), day, rs.text(QStringLiteral("RoomName")),
-                                  readDateTime(rs.value(QStringLiteral("StartTime"))),
-                                  rs.value(QStringLiteral("Length")).toInt(), rs.text(QStringLiteral("Description")),
-                                  rs.text(QStringLiteral("CategoryName")));
+    for (const ORAppointment &a : ORDaySchedule(m_app.db(), day))
+        Schedule1->addAppointment(QString(), day, a.room, a.start, a.length, a.description, a.category);
 }
 
 void ORScheduleTab::ResetScheduleRequest()
@@ -354,9 +337,9 @@ void ORScheduleTab::cmdSaveSchedule_Click(int index)
         return;
     }
     db::Database &d = m_app.db();
-    db::RowSet now = d.call(QStringLiteral("SCHEDULE..sp_Get_TransactionDate"));
-    if (now.next())
-        m_app.ServerDate = readDateTime(now.value(QStringLiteral("Tdate")));
+    QDateTime now;
+    if (ScheduleTransactionDate(d, now))
+        m_app.ServerDate = now;
     const QString startText = cboStartTime->currentText();
     const QTime start = startTime(startText);
     const QDateTime scheduled(dtpSchedule0->date(), start);
@@ -371,10 +354,9 @@ void ORScheduleTab::cmdSaveSchedule_Click(int index)
                             QStringLiteral("Surgeon:") + txtSurgeon[1]->text() + QLatin1Char(' ') +
                             QStringLiteral("Anesthesiologist :") + txtAnesthesiologist[1]->text() + QLatin1Char(' ');
     const QString when = dtpSchedule0->date().toString(QStringLiteral("MM/dd/yyyy ")) + startText;
-    d.call(QStringLiteral("SCHEDULE..sp_Save_RequestORSchedule"),
-           {when, details, when, m_chart.txtId->text(), m_app.CurrentUser->EmployeeCode(), txtOperation[0]->text(),
-            txtSurgeon[0]->text(), txtAnesthesiologist[0]->text(), m_chart.txtPno->text(), m_app.DepartmentCode,
-            txtScheduleRemarks->toPlainText()});
+    SaveORScheduleRequest(d, {when, details, m_chart.txtId->text(), m_app.CurrentUser->EmployeeCode(),
+                              txtOperation[0]->text(), txtSurgeon[0]->text(), txtAnesthesiologist[0]->text(),
+                              m_chart.txtPno->text(), m_app.DepartmentCode, txtScheduleRemarks->toPlainText()});
     m_app.ui().message(QStringLiteral("Schedule Data Successfully Saved!"));
     ResetScheduleRequest();
     for (auto *boxes : {&txtOperation, &txtSurgeon, &txtAnesthesiologist})

@@ -1,5 +1,6 @@
 #include "chart/frame/PatientProfileTab.h"
 
+#include "chart/frame/PatientRecord.h"
 #include "chart/frame/frmFinal.h"
 #include "components/Anvelo/clsCurrentuser.h"
 #include "db/Database.h"
@@ -268,16 +269,10 @@ void PatientProfileTab::LoadPatientProfile()
     for (QPlainTextEdit *b : editableBoxes())
         b->clear();
 
-    db::Database &d = m_app.db();
-    const QString hospNum = m_chart.txtPno->text();
-    const QString idNum = m_chart.txtId->text();
-    db::RowSet allergy = d.query(QStringLiteral("SELECT AllergyID1, AllergyID2, AllergyID3, AllergyID4, AllergyID5, Others "
-                                                "FROM PATIENT_DATA..tbMasterAllergies WHERE Hospnum = ?"),
-                                 {hospNum});
-    if (allergy.next()) {
-        for (int i = 0; i < 5; ++i)
-            allergySlots[size_t(i)] = allergy.text(QStringLiteral("AllergyID%1").arg(i + 1));
-        txtAllergyOthers->setPlainText(allergy.text(QStringLiteral("Others")));
+    const PatientProfile p = chart::LoadPatientProfile(m_app.db(), m_chart.txtPno->text(), m_chart.txtId->text(), !isVisit());
+    if (p.hasAllergies) {
+        allergySlots = p.allergies;
+        txtAllergyOthers->setPlainText(p.allergyOthers);
     }
     for (const QString &code : allergySlots)
         for (size_t b = 0; b < chkAllergy.size(); ++b)
@@ -287,32 +282,21 @@ void PatientProfileTab::LoadPatientProfile()
     untick(chkPH);
     untick(chkFH);
     untick(chkPSH);
-    db::RowSet profile =
-        d.query(QStringLiteral("SELECT * FROM STATION..tbNurseProfile WHERE Hospnum = ? AND IDNum = ?"), {hospNum, idNum});
-    if (profile.next()) {
-        for (int i = 0; i < 4; ++i) {
-            phSlots[size_t(i)] = profile.text(QStringLiteral("PH%1").arg(i + 1));
-            fhSlots[size_t(i)] = profile.text(QStringLiteral("FH%1").arg(i + 1));
-        }
-        for (int i = 0; i < 3; ++i)
-            pshSlots[size_t(i)] = profile.text(QStringLiteral("PSH%1").arg(i + 1));
+    if (p.hasProfile) {
+        phSlots = p.pastHistory;
+        fhSlots = p.familyHistory;
+        pshSlots = p.personalHistory;
         const std::pair<QPlainTextEdit *, const char *> texts[] = {
             {txtBriefHistory, "BriefHistory"}, {txtSkin, "PEskin"},           {txtHeadNeck, "PEheadneck"},
             {txtThorax, "PEthorax"},           {txtAbdomen, "PEabdomen"},     {txtExtremeties, "PEextremeties"},
             {txtLympNodes, "PElympnodes"},     {txtGenitalia, "PEgenitalia"}, {txtRectal, "PErectal"},
             {txtNeurological, "PEneurological"}, {txtOtherPE, "PEOthers"},   {txtFMOthers, "Others"}};
         for (const auto &[box, column] : texts)
-            box->setPlainText(profile.text(QString::fromLatin1(column)));
+            box->setPlainText(p.text(QString::fromLatin1(column)));
     }
-    if (!isVisit()) {
-        db::RowSet history = d.query(QStringLiteral("SELECT IFNULL(BriefHistory, '') AS BriefHistory, "
-                                                    "IFNULL(PhysicalExamination, '') AS PhysicalExamination "
-                                                    "FROM PATIENT_DATA..tbPatientHistory WHERE IDNum = ?"),
-                                     {idNum.trimmed()});
-        if (history.next()) {
-            txtBriefHistory->setPlainText(history.text(QStringLiteral("BriefHistory")));
-            txtOtherPE->setPlainText(history.text(QStringLiteral("PhysicalExamination")));
-        }
+    if (p.hasHistory) {
+        txtBriefHistory->setPlainText(p.briefHistory);
+        txtOtherPE->setPlainText(p.physicalExamination);
     }
     tickNumbered(chkPH, phSlots);
     tickNumbered(chkFH, fhSlots);
@@ -342,30 +326,35 @@ void PatientProfileTab::cmdSaveprofile_Click()
             return;
     }
 
-    db::Database &d = m_app.db();
-    const QString hospNum = m_chart.txtPno->text();
-    const QString idNum = m_chart.txtId->text();
     try {
         const QDateTime now = m_app.GetServerDate();
-        db::Transaction tx(d);
-        d.call(QStringLiteral("STATION..Nurse_Save_Allergy"),
-               {hospNum, allergies[0], allergies[1], allergies[2], allergies[3], allergies[4],
-                txtAllergyOthers->toPlainText()});
-        d.call(QStringLiteral("STATION..Nurse_Save_Profile"),
-               {hospNum, idNum, txtBriefHistory->toPlainText(), txtSkin->toPlainText(), txtHeadNeck->toPlainText(),
-                txtThorax->toPlainText(), txtAbdomen->toPlainText(), txtExtremeties->toPlainText(),
-                txtLympNodes->toPlainText(), txtGenitalia->toPlainText(), txtRectal->toPlainText(),
-                txtNeurological->toPlainText(), past[0], past[1], past[2], past[3], personal[0], personal[1],
-                personal[2], family[0], family[1], family[2], family[3],
-                now.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss AP")), m_app.CurrentUser->EmployeeCode(),
-                txtFMOthers->toPlainText(), txtOtherPE->toPlainText()});
+        PatientProfileEntry e;
+        e.hospNum = m_chart.txtPno->text();
+        e.idNum = m_chart.txtId->text();
+        e.allergies = allergies;
+        e.allergyOthers = txtAllergyOthers->toPlainText();
+        e.briefHistory = txtBriefHistory->toPlainText();
+        e.skin = txtSkin->toPlainText();
+        e.headNeck = txtHeadNeck->toPlainText();
+        e.thorax = txtThorax->toPlainText();
+        e.abdomen = txtAbdomen->toPlainText();
+        e.extremeties = txtExtremeties->toPlainText();
+        e.lympNodes = txtLympNodes->toPlainText();
+        e.genitalia = txtGenitalia->toPlainText();
+        e.rectal = txtRectal->toPlainText();
+        e.neurological = txtNeurological->toPlainText();
+        e.pastHistory = past;
+        e.familyHistory = family;
+        e.personalHistory = personal;
+        e.updatedOn = now.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
+        e.user = m_app.CurrentUser->EmployeeCode();
+        e.familyOthers = txtFMOthers->toPlainText();
+        e.otherExamination = txtOtherPE->toPlainText();
+        e.inPatient = !isVisit();
+        e.admittingDiagnosis = m_chart.txtADMDiagnosis->text();
+        e.chiefComplaints = m_chart.txtChiefComplaints->text();
         cmdSaveprofile->setEnabled(false);
-        if (!isVisit())
-            d.execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatientHistory SET AdmittingDiagnosis = ?, "
-                                     "ChiefComplaints = ?, BriefHistory = ?, PhysicalExamination = ? WHERE IDNum = ?"),
-                      {m_chart.txtADMDiagnosis->text().trimmed(), m_chart.txtChiefComplaints->text().trimmed(),
-                       txtBriefHistory->toPlainText().trimmed(), txtOtherPE->toPlainText().trimmed(), idNum});
-        tx.commit();
+        SavePatientProfile(m_app.db(), e);
     } catch (const db::DbError &e) {
         m_app.ui().message(QStringLiteral("Error While Saving Patient Profile  ") + e.text());
         return;

@@ -1,5 +1,6 @@
 #include "chart/frame/VitalSignsTab.h"
 
+#include "chart/frame/PatientRecord.h"
 #include "chart/frame/frmFinal.h"
 #include "components/Anvelo/clsCurrentuser.h"
 #include "components/Brisune/clsRequest.h"
@@ -219,14 +220,10 @@ void VitalSignsTab::cmdSaveVitalSign_Click()
     }
     const QDateTime now = m_app.GetServerDate();
     const QString pressure = txtBloodPressure[0]->text().trimmed() + QLatin1Char('/') + txtBloodPressure[1]->text().trimmed();
-    db::Database &d = m_app.db();
     try {
-        db::Transaction tx(d);
-        d.call(QStringLiteral("STATION..Nurse_UpdateVitalSigns"),
-               {m_chart.txtId->text(), now.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss AP")), pressure,
-                txtTemperature->text(), txtPulserate->text(), txtRespiratoryrate->text(),
-                m_app.CurrentUser->EmployeeCode()});
-        tx.commit();
+        SaveVitalSigns(m_app.db(), m_chart.txtId->text(), now.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss AP")), pressure,
+                       txtTemperature->text(), txtPulserate->text(), txtRespiratoryrate->text(),
+                       m_app.CurrentUser->EmployeeCode());
     } catch (const db::DbError &e) {
         // Nothing is stored; the entry stays for another try.
         m_app.ui().message(ui::Ui::failureText(e.text()), ui::Buttons::OK, ui::Icon::Critical,

@@ -1,5 +1,6 @@
 #include "chart/frame/frmCheckData.h"
 
+#include "chart/frame/PatientRecord.h"
 #include "chart/frame/frmFinal.h"
 #include "components/Calvento/clsPatientSearch.h"
 #include "components/Dernival/clsCodeSearch.h"
@@ -122,12 +123,9 @@ void frmCheckData::save()
         SearchDiet();
         return;
     }
-    db::Database &d = m_app.db();
     try {
-        db::Transaction tx(d);
-        d.call(QStringLiteral("STATION..Nurse_UpdatePatientHistory"),
-               {m_chart.txtId->text(), txtDiet[1]->text(), txtEntry[0]->toPlainText(), txtEntry[1]->toPlainText()});
-        tx.commit();
+        UpdatePatientHistory(m_app.db(), m_chart.txtId->text(), txtDiet[1]->text(), txtEntry[0]->toPlainText(),
+                             txtEntry[1]->toPlainText());
     } catch (const db::DbError &e) {
         // Nothing is stored; what was typed stays for another try.
         m_app.ui().message(ui::Ui::failureText(e.text()), ui::Buttons::OK, ui::Icon::Critical,

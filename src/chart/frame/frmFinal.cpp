@@ -1,5 +1,6 @@
 #include "chart/frame/frmFinal.h"
 
+#include "chart/frame/ChartLoad.h"
 #include "chart/frame/ClinicalSummary.h"
 #include "chart/frame/ChartTabs.h"
 
@@ -540,12 +541,7 @@ void frmFinal::LoadPatientInfo()
                 m_chartAccountNumber = m.Account.AccountNumber;
                 txtBloodType->setText(m.BloodType);
             }
-            db::RowSet diet = db.query(
-                QStringLiteral("SELECT tbCoDiet.Diet, tbpatient2.DietID FROM PATIENT_DATA..tbpatient2 AS tbpatient2 "
-                               "LEFT OUTER JOIN BUILD_FILE..tbCoDiet AS tbCoDiet ON tbpatient2.DietID = tbCoDiet.DietID "
-                               "WHERE tbpatient2.Idnum = ?"),
-                {idNum});
-            txtAdiet->setText(diet.next() ? diet.text(QStringLiteral("Diet")) : QString());
+            txtAdiet->setText(PatientDiet(db, idNum));
             for (QWidget *w : std::initializer_list<QWidget *>{lstListLaboratory, lstListXray, lstListUltra, lstListOthers,
                                                                cmdLabMore, cmdXrayMore, cmdUltraMore, cmdSave, cmdDelete,
                                                                mshflexOrders, cmdNextPatient[1], cmdNextPatient[2]})
@@ -581,21 +577,17 @@ void frmFinal::LoadPatientInfo()
         }
     }
 
-    db::RowSet membership = db.call(QStringLiteral("Station..sp_Get_Patient_ADMTypeMembership"), {idNum.trimmed()});
-    if (membership.next()) {
-        m_app.Membership = membership.text(QStringLiteral("Membership"));
-        m_app.AdmissionType = membership.text(QStringLiteral("ADMType"));
+    QString membership, admissionType;
+    if (AdmissionMembership(db, idNum, membership, admissionType)) {
+        m_app.Membership = membership;
+        m_app.AdmissionType = admissionType;
         m_phic = m_app.Membership;
     }
     if (!visit) {
         lblPhilhealth[1]->setText(QStringLiteral(" ") +
                                   (m_phic.trimmed().isEmpty() ? QStringLiteral("NON-PHIC") : m_phic.trimmed()));
     } else {
-        db::RowSet phic = db.query(QStringLiteral("SELECT IFNULL(Philhealth, '0') AS Philhealth FROM "
-                                                  "PATIENT_DATA..tbMaster2 WHERE Hospnum = ?"),
-                                   {hospNum.trimmed()});
-        if (phic.next())
-            m_phic = phic.text(QStringLiteral("Philhealth"));
+        PatientPhilhealth(db, hospNum, m_phic);
         lblPhilhealth[1]->setText(m_phic.trimmed() == QLatin1String("0") ? QStringLiteral(" NON-PHIC")
                                                                         : QStringLiteral(" WITH-PHIC"));
     }

@@ -189,7 +189,7 @@ private:
     bool refuseIfClosed(bool chartPatientOwnRecord);
     bool chartPatientBilled(bool asVisit);
     void refuseCashBasis(const QString &departmentPart);
-    EntryWindowFill fillFrom(const QString &procedure, const QVariantList &args, const QString &caption);
+    EntryWindowFill fillFrom(const QList<DepartmentRow> &departments, const QString &caption);
     void runAction(const std::function<void()> &body);
 
     shell::AppState &m_app;

@@ -2,6 +2,7 @@
 // in that order) and the hand-over to the request, charging and assessment windows.
 #include "chart/frame/frmFinal.h"
 
+#include "chart/frame/ChartLoad.h"
 #include "components/Calvento/clsPatientSearch.h"
 #include "db/Database.h"
 #include "shell/AppState.h"
@@ -105,14 +106,7 @@ void frmFinal::cmdNextPatient_Click(int index)
                 return;
             if (ShowPostDiet)
                 ShowPostDiet(*this);
-            {
-                db::RowSet diet = m_app.db().query(
-                    QStringLiteral("SELECT tbCoDiet.Diet, tbpatient2.DietID FROM PATIENT_DATA..tbpatient2 AS tbpatient2 "
-                                   "LEFT OUTER JOIN BUILD_FILE..tbCoDiet AS tbCoDiet ON tbpatient2.DietID = "
-                                   "tbCoDiet.DietID WHERE tbpatient2.Idnum = ?"),
-                    {txtId->text()});
-                txtAdiet->setText(diet.next() ? diet.text(QStringLiteral("Diet")) : QString());
-            }
+            txtAdiet->setText(PatientDiet(m_app.db(), txtId->text()));
             break;
         case 4:
             if (!shell::HasUserRight(m_app, QStringLiteral("5")) &&
@@ -244,12 +238,10 @@ void frmFinal::CentralSupplyRoad()
     });
 }
 
-EntryWindowFill frmFinal::fillFrom(const QString &procedure, const QVariantList &args, const QString &caption)
+EntryWindowFill frmFinal::fillFrom(const QList<DepartmentRow> &departments, const QString &caption)
 {
     EntryWindowFill fill;
-    db::RowSet rs = m_app.db().call(procedure, args);
-    while (rs.next())
-        fill.departments.append({rs.text(QStringLiteral("RevenueID")), rs.text(QStringLiteral("ItemName"))});
+    fill.departments = departments;
     fill.lblDeptCode = m_app.DepartmentCode;
     fill.caption = caption;
     fill.header = patientHeader();
@@ -272,8 +264,7 @@ void frmFinal::OpenChargingEntry()
                                ui::Buttons::OK, ui::Icon::Exclamation, QStringLiteral("Message"));
             return;
         }
-        const EntryWindowFill fill =
-            fillFrom(QStringLiteral("STATION..sp_KV_ChargingCodes"), {QString()}, QStringLiteral("CHARGING ENTRY"));
+        const EntryWindowFill fill = fillFrom(ChargingDepartments(m_app.db()), QStringLiteral("CHARGING ENTRY"));
         if (ShowChargingEntry)
             ShowChargingEntry(*this, fill);
     });
@@ -295,8 +286,7 @@ void frmFinal::OpenCashAssessment()
                                ui::Buttons::OK, ui::Icon::Exclamation, QStringLiteral("Message"));
             return;
         }
-        const EntryWindowFill fill = fillFrom(QStringLiteral("STATION..sp_KV_ChargingCodes"), {QString()},
-                                              QStringLiteral("Cash Assessment Entry"));
+        const EntryWindowFill fill = fillFrom(ChargingDepartments(m_app.db()), QStringLiteral("Cash Assessment Entry"));
         if (ShowCashAssessment)
             ShowCashAssessment(*this, fill);
     });
@@ -305,9 +295,9 @@ void frmFinal::OpenCashAssessment()
 void frmFinal::OpenClinicalAssessment()
 {
     runAction([this] {
-        const EntryWindowFill fill =
-            fillFrom(QStringLiteral("STATION..sp_Nurse_Get_Assess_ClinicalDeparment"),
-                     {txtId->text().trimmed(), m_app.IsAllowClinicalAssessmentWithoutValidation ? 1 : 0}, QString());
+        const EntryWindowFill fill = fillFrom(
+            ClinicalAssessmentDepartments(m_app.db(), txtId->text(), m_app.IsAllowClinicalAssessmentWithoutValidation),
+            QString());
         if (ShowClinicalAssessment)
             ShowClinicalAssessment(*this, fill);
     });

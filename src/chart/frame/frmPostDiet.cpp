@@ -1,5 +1,6 @@
 #include "chart/frame/frmPostDiet.h"
 
+#include "chart/frame/PatientRecord.h"
 #include "chart/frame/frmFinal.h"
 #include "components/Anvelo/clsCurrentuser.h"
 #include "components/Dernival/clsCodeSearch.h"
@@ -75,12 +76,10 @@ frmPostDiet::frmPostDiet(shell::AppState &app, frmFinal &chart, QWidget *parent)
 
     // Load: the chart's diet, and the code and remarks on record for the admission.
     txtOldDiet->setText(chart.txtAdiet->text());
-    db::RowSet rs = m_app.db().query(QStringLiteral("SELECT DietID, DietRemarks FROM PATIENT_DATA..tbPatient2 "
-                                                    "WHERE IDNum = ?"),
-                                     {chart.txtId->text().trimmed()});
-    if (rs.next()) {
-        txtDietCode->setText(rs.text(QStringLiteral("DietID")));
-        txtRemarks->setPlainText(rs.text(QStringLiteral("DietRemarks")));
+    QString dietCode, remarks;
+    if (DietOnRecord(m_app.db(), chart.txtId->text(), dietCode, remarks)) {
+        txtDietCode->setText(dietCode);
+        txtRemarks->setPlainText(remarks);
     }
 }
 
@@ -149,16 +148,12 @@ void frmPostDiet::save()
         return;
     }
     m_extraMeal = chkExtraMeal->isChecked() ? QStringLiteral("Y") : QString();
-    db::Database &d = m_app.db();
     try {
         const QDateTime now = m_app.GetServerDate();
-        db::Transaction tx(d);
-        d.call(QStringLiteral("STATION..Nurse_AppendDiet"),
-               {m_chart.txtId->text(), m_chart.txtPno->text(), txtDietCode->text(),
-                now.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss AP")),
-                txtRemarks->toPlainText().replace(QLatin1Char('\''), QLatin1Char('`')),
-                m_app.CurrentUser->EmployeeName(), m_extraMeal});
-        tx.commit();
+        AppendDiet(m_app.db(), m_chart.txtId->text(), m_chart.txtPno->text(), txtDietCode->text(),
+                   now.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss AP")),
+                   txtRemarks->toPlainText().replace(QLatin1Char('\''), QLatin1Char('`')),
+                   m_app.CurrentUser->EmployeeName(), m_extraMeal);
     } catch (const db::DbError &e) {
         // Nothing is stored; the dialog stays open with what was entered.
         m_app.ui().message(QStringLiteral("Error While Saving New Diet  ") + e.text());

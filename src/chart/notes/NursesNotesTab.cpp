@@ -1,6 +1,7 @@
 #include "chart/notes/NursesNotesTab.h"
 
 #include "chart/frame/frmFinal.h"
+#include "chart/notes/NurseNotes.h"
 #include "db/Database.h"
 #include "shell/AppState.h"
 #include "shell/frmTransaction_UserValidation.h"
@@ -206,8 +207,7 @@ void NursesNotesTab::LoadNursesNotes()
     const int widths[] = {1, 2250, 1000, 2500, 1000, 0};
     for (int c = 0; c < 6; ++c)
         g.setColWidth(c, widths[c]);
-    db::RowSet rs = m_app.db().call(QStringLiteral("STATION..Nurse_GetNotes"), {m_chart.txtId->text()});
-    const std::vector<QVariantList> rows = rs.readAll();
+    const std::vector<QVariantList> rows = NursesNotes(m_app.db(), m_chart.txtId->text());
     g.setEnabled(!rows.empty());
     if (!rows.empty())
         g.fill(rows, 1);
@@ -255,14 +255,11 @@ void NursesNotesTab::save()
     if (!approve(QStringLiteral("Are you sure you want to save this Nurses Notes?")))
         return;
     const QDateTime now = m_app.GetServerDate();
-    db::Database &d = m_app.db();
     try {
-        db::Transaction tx(d);
         cmdSaveNotes[0]->setEnabled(false);
-        d.call(QStringLiteral("STATION..Nurse_SaveNursingNotes"),
-               {m_chart.txtId->text(), noteDateTime(dtpNotes[0], dtpNotes[1]), storedText(txtNotesEntry->toPlainText()),
-                cboShift[0]->currentText(), m_app.ValidatedUserID, m_app.DepartmentCode});
-        tx.commit();
+        SaveNurseNote(m_app.db(), m_chart.txtId->text(), noteDateTime(dtpNotes[0], dtpNotes[1]),
+                      storedText(txtNotesEntry->toPlainText()), cboShift[0]->currentText(), m_app.ValidatedUserID,
+                      m_app.DepartmentCode);
     } catch (const db::DbError &e) {
         // Nothing is stored; the note stays typed for another try.
         cmdSaveNotes[0]->setEnabled(!isVisit());
@@ -283,16 +280,14 @@ void NursesNotesTab::mshflexPrevNotes_Click()
     const int row = g.Row();
     lblInfo13->setText(g.TextMatrix(row, 3).trimmed() + QLatin1Char(' '));
     try {
-        db::RowSet note = m_app.db().query(QStringLiteral("SELECT Transdate, Dayshift, Notes FROM station..tbNurseNotes "
-                                                          "WHERE TransNum = ?"),
-                                           {g.TextMatrix(row, 5).trimmed()});
-        if (!note.next())
+        StoredNote note;
+        if (!LoadNurseNote(m_app.db(), g.TextMatrix(row, 5).trimmed(), note))
             return;
-        const QDateTime when = ui::fmt::parseDateTime(note.text(QStringLiteral("Transdate")));
+        const QDateTime when = ui::fmt::parseDateTime(note.transDate);
         dtpNotes[2]->setDate(when.date());
         dtpNotes[3]->setTime(when.time());
-        cboShift[1]->setCurrentText(note.text(QStringLiteral("Dayshift")));
-        txtPrevNotes->setPlainText(note.text(QStringLiteral("Notes")));
+        cboShift[1]->setCurrentText(note.dayShift);
+        txtPrevNotes->setPlainText(note.notes);
     } catch (const db::DbError &e) {
         reportFailure(e.text());
         return;
@@ -303,10 +298,7 @@ void NursesNotesTab::mshflexPrevNotes_Click()
 
 bool NursesNotesTab::ownsNote(const PastNote &note, const QString &user)
 {
-    db::RowSet owner = m_app.db().query(QStringLiteral("SELECT 1 FROM Station..tbNurseNotes WHERE TransNum = ? "
-                                                       "AND UserID = ? LIMIT 1"),
-                                        {note.number, user.trimmed()});
-    if (owner.next())
+    if (IsNoteOwner(m_app.db(), note.number, user))
         return true;
     m_app.ui().message(QStringLiteral("You are not allowed to edit this notes entered by: ") + note.enteredBy,
                        ui::Buttons::OK, ui::Icon::Critical, QStringLiteral("Message"));
@@ -342,14 +334,8 @@ void NursesNotesTab::update()
     // whatever another window approved since.
     if (!ownsNote(m_editNote, m_editUser))
         return;
-    db::Database &d = m_app.db();
-    {
-        db::Transaction tx(d);
-        d.call(QStringLiteral("STATION..sp_Nurse_Update_NurseNotes_New"),
-               {cboShift[1]->currentText().trimmed(), noteDateTime(dtpNotes[2], dtpNotes[3]),
-                storedText(txtPrevNotes->toPlainText()), m_editNote.number.toLongLong()});
-        tx.commit();
-    }
+    UpdateNurseNote(m_app.db(), m_editNote.number, cboShift[1]->currentText().trimmed(),
+                    noteDateTime(dtpNotes[2], dtpNotes[3]), storedText(txtPrevNotes->toPlainText()));
     // Stored: the note is shown locked again.
     cmdSaveNotes[1]->setEnabled(false);
     cmdSaveNotes[2]->setEnabled(false);

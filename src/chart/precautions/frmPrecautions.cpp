@@ -1,5 +1,6 @@
 #include "chart/precautions/frmPrecautions.h"
 
+#include "chart/precautions/Precautions.h"
 #include "db/Database.h"
 #include "shell/AppState.h"
 #include "shell/PatientLookups.h"
@@ -95,10 +96,7 @@ void frmPrecautions::save()
             return;
         const QString text = txtPrecautions->toPlainText();
         const QString idNum = m_idNum;
-        const QString sql = idNum.endsWith(QLatin1Char('B'))
-            ? QStringLiteral("UPDATE PATIENT_DATA..TBOUTPATIENTHISTORY SET PRECAUTIONS = ? WHERE IDNUM = ?")
-            : QStringLiteral("UPDATE PATIENT_DATA..TBPATIENTHISTORY SET PRECAUTIONS = ? WHERE IDNUM = ?");
-        if (m_app.db().execute(sql, {text, idNum}) == 0) {
+        if (!SavePrecautions(m_app, idNum, text, m_app.ValidatedUserID)) {
             // No history row to hold them: nothing was stored.
             m_app.ui().message(ui::Ui::failureText(QStringLiteral("The precautions were not saved: the patient has "
                                                                   "no history record."),
@@ -106,8 +104,6 @@ void frmPrecautions::save()
                                ui::Buttons::OK, ui::Icon::Information, QStringLiteral("Notification"));
             return;
         }
-        shell::WriteStationLog(m_app, idNum, QStringLiteral("UPDATE PRECAUTIONS: ") + text, m_app.ValidatedUserID,
-                               QStringLiteral("KV"));
         m_app.ui().message(QStringLiteral("Successfully updated precautions for the patient."), ui::Buttons::OK,
                            ui::Icon::Information, QStringLiteral("Notification"));
         accept();

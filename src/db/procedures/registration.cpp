@@ -2,6 +2,7 @@
 // the surname check, old unpaid accounts, the patient details a pick fills in, and the loads of
 // an admission (or visit) and of a hospital number.
 
+#include "db/Counter.h"
 #include "db/Database.h"
 #include "db/procedures/Procedures.h"
 
@@ -235,19 +236,18 @@ RowSet patientInfoByHospitalNo(Database &d, const Params &args)
 // caller's transaction (or its own), so the draw and the caller's writes land together.
 RowSet getNewHospNum(Database &d, const Params &)
 {
+    const auto text = [](qint64 n) { return QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0')); };
     Transaction tx(d);
-    QVariant last = d.scalar(QStringLiteral("SELECT HospNum FROM PATIENT_DATA..tbAdmLastNumber LIMIT 1"));
-    if (!last.isValid())
-        throw DbError(QStringLiteral("The hospital number counter (tbAdmLastNumber) has no row."));
-    qint64 next = last.toLongLong();
-    QString hospNum;
-    do {
-        ++next;
-        hospNum = QStringLiteral("%1").arg(next, 6, 10, QLatin1Char('0'));
-        if (hospNum.size() > 8)
-            throw DbError(QStringLiteral("The hospital numbers are used up."));
-    } while (d.scalar(QStringLiteral("SELECT 1 FROM PATIENT_DATA..tbMaster WHERE HospNum = ?"), {hospNum}).isValid());
-    d.execute(QStringLiteral("UPDATE PATIENT_DATA..tbAdmLastNumber SET HospNum = ?"), {next});
+    const qint64 next = drawNumber(d, Counter::stored(QStringLiteral("PATIENT_DATA..tbAdmLastNumber"),
+                                                      QStringLiteral("HospNum")),
+                                   [&](qint64 n) {
+                                       return d.scalar(QStringLiteral("SELECT 1 FROM PATIENT_DATA..tbMaster WHERE HospNum = ?"),
+                                                       {text(n)})
+                                           .isValid();
+                                   });
+    const QString hospNum = text(next);
+    if (hospNum.size() > 8)
+        throw DbError(QStringLiteral("The hospital numbers are used up."));
     tx.commit();
     return RowSet::fromRows({QStringLiteral("@HospNum")}, {{hospNum}});
 }

@@ -14,6 +14,12 @@ CREATE TABLE IF NOT EXISTS STATION..tbNurseUserRights (
     EmployeeID TEXT PRIMARY KEY, EmployeeRights TEXT, UpdatedBy TEXT, UpdatedOn TEXT
 );
 
+-- The hash of the access code that opens the user-rights editor; only the editor writes it.
+-- No row: the program's default code.
+CREATE TABLE IF NOT EXISTS STATION..tbKVRightsAccessCode (
+    CodeHash TEXT NOT NULL, UpdatedBy TEXT, UpdatedOn TEXT
+);
+
 CREATE TABLE IF NOT EXISTS STATION..tbStationLogs (
     ID INTEGER PRIMARY KEY AUTOINCREMENT,
     Idnum TEXT, TransDate TEXT, Remarks TEXT, UserID TEXT, HostName TEXT, StationID TEXT
