@@ -1,6 +1,6 @@
 // Corvane: the coronary angiography department's client.
 
-#include "app/Navigator.h"
+#include "app/InstallWindows.h"
 #include "components/Component.h"
 #include "db/Database.h"
 #include "db/Settings.h"
@@ -15,19 +15,48 @@
 #include <QScreen>
 #include <QSettings>
 
+namespace {
+
+const QCommandLineOption demoDb(QStringLiteral("demo-db"),
+                                QStringLiteral("Use (and create when absent) the demo database at <path>."),
+                                QStringLiteral("path"));
+
+void describeOptions(QCommandLineParser &parser)
+{
+    parser.setApplicationDescription(QStringLiteral("Corvane department client"));
+    parser.addHelpOption();
+    parser.addOption(demoDb);
+}
+
+bool asksForHelp(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "--help" || arg == "-h" || arg == "-?" || arg == "--help-all")
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    // The help needs no display: it is printed before the windowing system is started.
+    if (asksForHelp(argc, argv)) {
+        QCoreApplication core(argc, argv);
+        QCommandLineParser parser;
+        describeOptions(parser);
+        parser.process(core); // prints the help and ends the program
+        return 0;
+    }
+
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Orvalis"));
     QApplication::setApplicationName(QStringLiteral("Corvane"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Corvane department client"));
-    parser.addHelpOption();
-    QCommandLineOption demoDb(QStringLiteral("demo-db"),
-                              QStringLiteral("Use (and create when absent) the demo database at <path>."),
-                              QStringLiteral("path"));
-    parser.addOption(demoDb);
+    describeOptions(parser);
     parser.process(app);
 
     QSettings qs;
@@ -46,8 +75,7 @@ int main(int argc, char *argv[])
 
     shell::AppState state(qtUi, settings);
     shell::mdiCorvaneMenu window(state);
-    app::Navigator navigator(state, window);
-    navigator.wire();
+    app::installWindows(state, window);
     if (!window.startUp(components::ComponentRegistry::standard()))
         return 1;
     qtUi.setParent(&window);

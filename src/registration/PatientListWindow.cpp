@@ -1,9 +1,11 @@
 #include "registration/PatientListWindow.h"
 
 #include "shell/AppState.h"
+#include "ui/ActionGuard.h"
 #include "ui/FlexGrid.h"
 #include "ui/KeyRules.h"
 #include "ui/Twips.h"
+#include "ui/Widgets.h"
 
 #include <QCloseEvent>
 #include <QFocusEvent>
@@ -25,25 +27,14 @@ namespace {
 
 const QString kFormat = QStringLiteral("  |<Hospital #|<ADM. Num.|< Patient Name                    |<Admission Date     "
                                        "|<Discharged Date    |<Billing Date       ");
-// The admission number column is wider than the old 960 twips: with today's fonts a visit
-// number ("2026-000871B") does not fit in 64 pixels.
+// The admission number column is wider than the old 960 twips: with today's fonts an
+// admission number ("2026-001201") does not fit in 64 pixels.
 constexpr int kWidths[] = {0, 960, 1500, 3840, 2160, 2160, 2160, 1, 1};
 constexpr int kColumns = 9;
 constexpr quint32 kBlue = 0xFF0000u;
 constexpr quint32 kWhite = 0xFFFFFFu;
 
 bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
-
-QLabel *caption(const QString &text, QWidget *parent, bool bold = false)
-{
-    auto *l = new QLabel(text, parent);
-    if (bold) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
-    return l;
-}
 
 // A small filled square of the legend.
 QLabel *marker(quint32 colour, QWidget *parent)
@@ -74,7 +65,7 @@ PatientListWindow::PatientListWindow(shell::AppState &app, const QString &object
     Frame1->setObjectName(QStringLiteral("Frame1"));
     auto *titleLayout = new QVBoxLayout(Frame1);
     titleLayout->setContentsMargins(8, 6, 8, 6);
-    QLabel *heading = caption(QStringLiteral("Patient Searching"), Frame1, true);
+    QLabel *heading = ui::caption(QStringLiteral("Patient Searching"), Frame1, ui::CaptionLook::Bold);
     QFont hf = heading->font();
     hf.setPointSizeF(hf.pointSizeF() + 2);
     heading->setFont(hf);
@@ -94,10 +85,10 @@ PatientListWindow::PatientListWindow(shell::AppState &app, const QString &object
     auto *panel = new QVBoxLayout(Picture1);
     panel->setContentsMargins(10, 10, 10, 10);
     panel->setSpacing(4);
-    panel->addWidget(caption(QStringLiteral("Search Category"), Picture1, true));
+    panel->addWidget(ui::caption(QStringLiteral("Search Category"), Picture1, ui::CaptionLook::Bold));
     const char *labels[] = {"Enter Last Name :", "Enter Hospital Number :", "Enter Admission Number :"};
     for (int i = 0; i < 3; ++i) {
-        panel->addWidget(caption(QString::fromLatin1(labels[i]), Picture1));
+        panel->addWidget(ui::caption(QString::fromLatin1(labels[i]), Picture1));
         txtSearch[i] = new QLineEdit(Picture1);
         txtSearch[i]->setObjectName(QStringLiteral("txtSearch_%1").arg(i));
         txtSearch[i]->installEventFilter(this);
@@ -118,7 +109,7 @@ PatientListWindow::PatientListWindow(shell::AppState &app, const QString &object
     connect(Command1, &QPushButton::clicked, this, [this] { Search(); });
 
     auto *counter = new QHBoxLayout;
-    counter->addWidget(caption(QStringLiteral("Rec. No."), Picture1, true));
+    counter->addWidget(ui::caption(QStringLiteral("Rec. No."), Picture1, ui::CaptionLook::Bold));
     lblRecNum = new QLabel(Picture1);
     lblRecNum->setObjectName(QStringLiteral("lblRecNum"));
     counter->addWidget(lblRecNum, 1);
@@ -131,16 +122,16 @@ PatientListWindow::PatientListWindow(shell::AppState &app, const QString &object
     panel->addLayout(m_extras);
     panel->addStretch(1);
 
-    panel->addWidget(caption(QStringLiteral("LEGEND:"), Picture1, true));
+    panel->addWidget(ui::caption(QStringLiteral("LEGEND:"), Picture1, ui::CaptionLook::Bold));
     auto *billed = new QHBoxLayout;
     billed->addWidget(marker(kBlue, Picture1));
-    billed->addWidget(caption(QStringLiteral("Billed Patient"), Picture1), 1);
+    billed->addWidget(ui::caption(QStringLiteral("Billed Patient"), Picture1), 1);
     panel->addLayout(billed);
     auto *cash = new QHBoxLayout;
     cash->addWidget(marker(look.legendMarkerCash, Picture1));
-    cash->addWidget(caption(QStringLiteral("Cash Basis Patient"), Picture1), 1);
+    cash->addWidget(ui::caption(QStringLiteral("Cash Basis Patient"), Picture1), 1);
     panel->addLayout(cash);
-    lblLegend1 = caption(QString(), Picture1, true);
+    lblLegend1 = ui::caption(QString(), Picture1, ui::CaptionLook::Bold);
     lblLegend1->setObjectName(QStringLiteral("lblLegend_1"));
     lblLegend1->setWordWrap(true);
     QPalette lp = lblLegend1->palette();
@@ -185,11 +176,13 @@ void PatientListWindow::LayoutGrid()
 
 void PatientListWindow::Search()
 {
-    beforeSearch();
-    m_app.SelectedHospNum.clear();
-    m_app.SelectedIDNum.clear();
-    LoadList();
-    m_app.SelectedListRow = 1;
+    ui::guardAction(m_app.ui(), [this] {
+        beforeSearch();
+        m_app.SelectedHospNum.clear();
+        m_app.SelectedIDNum.clear();
+        LoadList();
+        m_app.SelectedListRow = 1;
+    });
 }
 
 QStringList PatientListWindow::readRow(db::RowSet &rs) const
@@ -295,6 +288,24 @@ void PatientListWindow::appendBatch()
             if (generation == m_loadGeneration)
                 appendBatch();
         });
+    }
+}
+
+bool PatientListWindow::selectAdmission(const QString &idNum)
+{
+    const QString wanted = idNum.trimmed();
+    if (wanted.isEmpty())
+        return false;
+    for (std::size_t i = 0;; ++i) {
+        while (i >= m_rows.size() && m_pending)
+            appendBatch();
+        if (i >= m_rows.size())
+            return false;
+        if (m_rows[i].value(1).trimmed() == wanted) {
+            mshflexList->setRowCol(int(i) + 1, 1);
+            EnterRow();
+            return true;
+        }
     }
 }
 
@@ -407,12 +418,12 @@ bool PatientListWindow::eventFilter(QObject *watched, QEvent *event)
             const QString text = key->text();
             if (text == QLatin1String("'"))
                 return true;
-            if (i == 0 && text.size() == 1 && text[0].unicode() >= 0x20) {
+            if (i == LastNameBox && text.size() == 1 && text[0].unicode() >= 0x20) {
                 const QChar c = text[0];
                 if (c.isDigit() || c == QLatin1Char('.'))
                     return true;
                 if (c.isLower()) {
-                    txtSearch[0]->insert(text.toUpper());
+                    txtSearch[LastNameBox]->insert(text.toUpper());
                     return true;
                 }
             }

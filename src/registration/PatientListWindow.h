@@ -40,6 +40,9 @@ public:
     bool loading() const { return m_pending.has_value(); }
     // Appends the rest of the last load at once.
     void finishLoading();
+    // Makes the row of this admission the current row (as a click on it does), reading rows
+    // still loading until it is among them; false when the list does not hold it.
+    bool selectAdmission(const QString &idNum);
 
     // ---- hooks of the main window (empty: nothing happens)
     // Row entry enables the patient button of the main window's toolbar.
@@ -49,9 +52,11 @@ public:
     std::function<void(bool enabled)> SetPatientMenus;
 
     // ---- controls
+    // The boxes of txtSearch, one search criterion each.
+    enum SearchBox { LastNameBox = 0, HospitalNumberBox = 1, AdmissionNumberBox = 2 };
     QGroupBox *Frame1;           // "Patient Searching"
     QFrame *Picture1;            // the white left panel
-    std::array<QLineEdit *, 3> txtSearch{}; // last name, hospital number, admission number
+    std::array<QLineEdit *, 3> txtSearch{}; // by SearchBox
     QPushButton *Command1;       // "&Search"
     QPushButton *Command2;
     QLabel *lblRecNum;

@@ -4,9 +4,9 @@
 #include "registration/RegistrationLookups.h"
 #include "registration/pctMultiPackage.h"
 #include "shell/AppState.h"
+#include "ui/ActionGuard.h"
 #include "ui/FlexGrid.h"
 #include "ui/Formats.h"
-#include "ui/Ui.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -65,13 +65,17 @@ frmCorvanePatients::frmCorvanePatients(shell::AppState &app, QWidget *parent)
     connect(lblAdmit, &QPushButton::clicked, this, &frmCorvanePatients::TagForAdmission);
     connect(lblDischarge, &QPushButton::clicked, this, &frmCorvanePatients::DischargeFromCorvane);
 
-    connect(mshflexList, &ui::FlexGrid::click, this, [this] { SelectPatient(); });
-    connect(mshflexList, &ui::FlexGrid::dblClick, this, [this] { OpenSelectedChart(); });
+    connect(mshflexList, &ui::FlexGrid::click, this,
+            [this] { ui::guardAction(m_app.ui(), [this] { SelectPatient(); }); });
+    connect(mshflexList, &ui::FlexGrid::dblClick, this,
+            [this] { ui::guardAction(m_app.ui(), [this] { OpenSelectedChart(); }); });
     connect(mshflexList, &ui::FlexGrid::keyDown, this, [this](QKeyEvent *e) {
         if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
             e->accept();
-            if (SelectPatient())
-                OpenSelectedChart();
+            ui::guardAction(m_app.ui(), [this] {
+                if (SelectPatient())
+                    OpenSelectedChart();
+            });
         }
     });
     connect(mshflexList, &ui::FlexGrid::mouseDown, this,
@@ -95,7 +99,8 @@ frmCorvanePatients::~frmCorvanePatients() = default;
 
 db::RowSet frmCorvanePatients::openList()
 {
-    return WorklistRows(m_app.db(), txtSearch[0]->text(), txtSearch[1]->text(), txtSearch[2]->text());
+    return WorklistRows(m_app.db(), txtSearch[LastNameBox]->text(), txtSearch[HospitalNumberBox]->text(),
+                        txtSearch[AdmissionNumberBox]->text());
 }
 
 void frmCorvanePatients::beforeSearch()

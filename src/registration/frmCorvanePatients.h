@@ -73,8 +73,6 @@ protected:
 
 private:
     void centreCasePicker();
-    // Runs an action; a database failure is shown with the notice to call the IT department.
-    void runAction(const std::function<void()> &action);
     // The patient name of the current row, as the action messages quote it.
     QString rowName() const { return cell(3); }
 

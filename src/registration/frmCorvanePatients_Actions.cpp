@@ -10,7 +10,7 @@
 #include "shell/ExamLookups.h"
 #include "shell/PatientLookups.h"
 #include "shell/frmTransaction_UserValidation.h"
-#include "ui/Ui.h"
+#include "ui/ActionGuard.h"
 
 namespace registration {
 
@@ -19,18 +19,10 @@ const QString kNotification = QStringLiteral("Notification");
 const QString kConfirmation = QStringLiteral("Confirmation");
 } // namespace
 
-void frmCorvanePatients::runAction(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const db::DbError &e) {
-        m_app.ui().message(ui::Ui::failureText(e.text()), ui::Buttons::OK, ui::Icon::Information, kNotification);
-    }
-}
-
 void frmCorvanePatients::EditRegistration()
 {
-    runAction([this] {
+    const QString edited = m_app.SelectedIDNum;
+    ui::guardAction(m_app.ui(), [this] {
         if (currentRowBlank()) {
             m_app.ui().message(QStringLiteral("Please select patient to edit."), ui::Buttons::OK, ui::Icon::Information,
                                QStringLiteral("Message"));
@@ -47,11 +39,12 @@ void frmCorvanePatients::EditRegistration()
         }
     });
     Search();
+    selectAdmission(edited); // the list stays on the patient just edited
 }
 
 void frmCorvanePatients::RevokeRegistration()
 {
-    runAction([this] {
+    ui::guardAction(m_app.ui(), [this] {
         shell::AppState &a = m_app;
         if (currentRowBlank()) {
             a.ui().message(QStringLiteral("Please select patient to revoke."), ui::Buttons::OK, ui::Icon::Information,
@@ -73,9 +66,10 @@ void frmCorvanePatients::RevokeRegistration()
                                  QLatin1Char('?'),
                              kConfirmation))
             return;
-        if (!shell::frmTransaction_UserValidation::Validate(a, 0, this))
+        const auto approval = shell::frmTransaction_UserValidation::Validate(a, 0, this);
+        if (!approval)
             return;
-        if (registration::RevokeRegistration(a.db(), a.SelectedIDNum, a.ValidatedUserID))
+        if (registration::RevokeRegistration(a.db(), a.SelectedIDNum, approval->userId))
             a.ui().message(QStringLiteral("Patient registration was successfully revoked."), ui::Buttons::OK,
                            ui::Icon::None, QStringLiteral("Information"));
         Search();
@@ -84,7 +78,7 @@ void frmCorvanePatients::RevokeRegistration()
 
 void frmCorvanePatients::TagForAdmission()
 {
-    runAction([this] {
+    ui::guardAction(m_app.ui(), [this] {
         shell::AppState &a = m_app;
         if (currentRowBlank()) {
             a.ui().message(QStringLiteral("Please select patient to tag for admission."), ui::Buttons::OK,
@@ -98,13 +92,14 @@ void frmCorvanePatients::TagForAdmission()
         }
         if (shell::IsPatientConfined(a, a.SelectedHospNum))
             return;
-        if (!shell::frmTransaction_UserValidation::Validate(a, 0, this))
+        const auto approval = shell::frmTransaction_UserValidation::Validate(a, 0, this);
+        if (!approval)
             return;
         if (!a.ui().askYesNo(QStringLiteral("Are you sure you want to tag ") + rowName() +
                                  QStringLiteral(" as for admission?"),
                              kConfirmation))
             return;
-        registration::TagForAdmission(a.db(), cell(1).trimmed(), cell(2).trimmed(), a.ValidatedUserID);
+        registration::TagForAdmission(a.db(), cell(1).trimmed(), cell(2).trimmed(), approval->userId);
         a.ui().message(QStringLiteral("Patient successfully tagged for admission."), ui::Buttons::OK,
                        ui::Icon::Information, kNotification);
     });
@@ -112,7 +107,7 @@ void frmCorvanePatients::TagForAdmission()
 
 void frmCorvanePatients::DischargeFromCorvane()
 {
-    runAction([this] {
+    ui::guardAction(m_app.ui(), [this] {
         shell::AppState &a = m_app;
         if (currentRowBlank()) {
             a.ui().message(QStringLiteral("Please select patient to discharge from Corvane."), ui::Buttons::OK,
@@ -123,13 +118,14 @@ void frmCorvanePatients::DischargeFromCorvane()
                                  QStringLiteral(" from Corvane?"),
                              kConfirmation))
             return;
-        if (!shell::frmTransaction_UserValidation::Validate(a, 0, this))
+        const auto approval = shell::frmTransaction_UserValidation::Validate(a, 0, this);
+        if (!approval)
             return;
         const QString idNum = cell(2).trimmed();
         const QString caseNumber = shell::GetKVCaseNumber(a, idNum).trimmed();
         if (caseNumber.isEmpty() || caseNumber == shell::autoNumberMarker().trimmed())
             return;
-        if (!registration::DischargeRegistration(a.db(), caseNumber, idNum, a.ValidatedUserID))
+        if (!registration::DischargeRegistration(a.db(), caseNumber, idNum, approval->userId))
             return;
         a.ui().message(QStringLiteral("Patient successfully discharged from Corvane."), ui::Buttons::OK,
                        ui::Icon::Information, kNotification);

@@ -5,9 +5,9 @@
 #include "registration/RegistrationActions.h"
 #include "registration/RegistrationLookups.h"
 #include "shell/frmTransaction_UserValidation.h"
+#include "ui/ActionGuard.h"
 #include "ui/FlexGrid.h"
 #include "ui/Twips.h"
-#include "ui/Ui.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -48,8 +48,8 @@ frmListERAdmission::frmListERAdmission(shell::AppState &app, QWidget *parent) : 
     layout->addWidget(frame);
     layout->addLayout(buttons);
 
-    connect(cmdOption[0], &QPushButton::clicked, this, &frmListERAdmission::RevokeRequest);
-    connect(cmdOption[1], &QPushButton::clicked, this, &QDialog::accept);
+    connect(cmdOption[Revoke], &QPushButton::clicked, this, &frmListERAdmission::RevokeRequest);
+    connect(cmdOption[Close], &QPushButton::clicked, this, &QDialog::accept);
     connect(mshflexList, &ui::FlexGrid::click, this, &frmListERAdmission::rowClicked);
     LoadList();
 
@@ -88,12 +88,12 @@ void frmListERAdmission::LoadList()
 
 void frmListERAdmission::rowClicked()
 {
-    cmdOption[0]->setEnabled(mshflexList->TextMatrix(mshflexList->Row(), 12).trimmed() == QLatin1String("Pending"));
+    cmdOption[Revoke]->setEnabled(mshflexList->TextMatrix(mshflexList->Row(), 12).trimmed() == QLatin1String("Pending"));
 }
 
 void frmListERAdmission::RevokeRequest()
 {
-    try {
+    ui::guardAction(m_app.ui(), [this] {
         const int row = mshflexList->Row();
         const QString visit = row >= 1 && row < mshflexList->Rows() ? mshflexList->TextMatrix(row, 3).trimmed() : QString();
         QString status;
@@ -121,9 +121,7 @@ void frmListERAdmission::RevokeRequest()
             m_app.ui().message(QStringLiteral("Admission request successfully revoked."), ui::Buttons::OK,
                                ui::Icon::Information, kNotification);
         LoadList();
-    } catch (const db::DbError &e) {
-        m_app.ui().message(ui::Ui::failureText(e.text()), ui::Buttons::OK, ui::Icon::Information, kNotification);
-    }
+    });
 }
 
 } // namespace registration

@@ -24,7 +24,9 @@ public:
     void RevokeRequest();
 
     ui::FlexGrid *mshflexList;
-    QPushButton *cmdOption[2]; // "&Revoke", "&Close"
+    // The buttons of cmdOption.
+    enum Option { Revoke = 0, Close = 1 };
+    QPushButton *cmdOption[2];
 
 private:
     void rowClicked();

@@ -5,10 +5,10 @@
 #include "registration/frmRegistration.h"
 #include "shell/AppState.h"
 #include "shell/modHelpers.h"
+#include "ui/ActionGuard.h"
 #include "ui/FlexGrid.h"
 #include "ui/KeyRules.h"
 #include "ui/Twips.h"
-#include "ui/Ui.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -71,7 +71,7 @@ frmMasterSearch::frmMasterSearch(shell::AppState &app, QWidget *parent) : QDialo
         names->addWidget(new QLabel(captions[i], this), 0, i);
         names->addWidget(txtName[i], 1, i);
         txtName[i]->installEventFilter(this);
-        connect(txtName[i], &QLineEdit::textChanged, this, [this] { vkCommand1[0]->setEnabled(true); });
+        connect(txtName[i], &QLineEdit::textChanged, this, [this] { vkCommand1[SearchCommand]->setEnabled(true); });
     }
 
     auto *gender = new QGroupBox(QStringLiteral("Gender"), this);
@@ -82,7 +82,8 @@ frmMasterSearch::frmMasterSearch(shell::AppState &app, QWidget *parent) : QDialo
         Option1[i] = new QRadioButton(sexes[i], gender);
         Option1[i]->setObjectName(QStringLiteral("Option1_%1").arg(i));
         gl->addWidget(Option1[i]);
-        connect(Option1[i], &QRadioButton::clicked, this, [this, i] { genderClicked(i); });
+        connect(Option1[i], &QRadioButton::clicked, this,
+                [this, i] { ui::guardAction(m_app.ui(), [this, i] { genderClicked(i); }); });
     }
 
     auto *birth = new QGroupBox(QStringLiteral("DATE OF BIRTH:"), this);
@@ -119,21 +120,24 @@ frmMasterSearch::frmMasterSearch(shell::AppState &app, QWidget *parent) : QDialo
     auto *cl = new QHBoxLayout(card);
     cl->addWidget(new QLabel(QStringLiteral("SCAN"), card));
     cl->addWidget(txtHospNum);
-    connect(txtHospNum, &QLineEdit::textChanged, this, [this] { vkCommand1[0]->setEnabled(true); });
+    connect(txtHospNum, &QLineEdit::textChanged, this, [this] { vkCommand1[SearchCommand]->setEnabled(true); });
     // A card number is looked up once entered: Enter, or the scanner's end of line.
-    connect(txtHospNum, &QLineEdit::returnPressed, this, &frmMasterSearch::loadPatientInfo);
+    connect(txtHospNum, &QLineEdit::returnPressed, this,
+            [this] { ui::guardAction(m_app.ui(), [this] { loadPatientInfo(); }); });
 
     vkCommand1[1] = vkCommand1[2] = nullptr;
-    vkCommand1[0] = new QPushButton(QStringLiteral("Search"), this);
-    vkCommand1[0]->setObjectName(QStringLiteral("vkCommand1_0"));
-    vkCommand1[3] = new QPushButton(QStringLiteral("New Patient"), this);
-    vkCommand1[3]->setObjectName(QStringLiteral("vkCommand1_3"));
+    vkCommand1[SearchCommand] = new QPushButton(QStringLiteral("Search"), this);
+    vkCommand1[SearchCommand]->setObjectName(QStringLiteral("vkCommand1_0"));
+    vkCommand1[NewPatientCommand] = new QPushButton(QStringLiteral("New Patient"), this);
+    vkCommand1[NewPatientCommand]->setObjectName(QStringLiteral("vkCommand1_3"));
     cmdClose = new QPushButton(QStringLiteral("&Close"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    for (QPushButton *b : {vkCommand1[0], vkCommand1[3], cmdClose})
+    for (QPushButton *b : {vkCommand1[SearchCommand], vkCommand1[NewPatientCommand], cmdClose})
         b->setAutoDefault(false);
-    connect(vkCommand1[0], &QPushButton::clicked, this, &frmMasterSearch::Search);
-    connect(vkCommand1[3], &QPushButton::clicked, this, &frmMasterSearch::NewPatient);
+    connect(vkCommand1[SearchCommand], &QPushButton::clicked, this,
+            [this] { ui::guardAction(m_app.ui(), [this] { Search(); }); });
+    connect(vkCommand1[NewPatientCommand], &QPushButton::clicked, this,
+            [this] { ui::guardAction(m_app.ui(), [this] { NewPatient(); }); });
     connect(cmdClose, &QPushButton::clicked, this, [this] {
         m_app.FromMasterSearch = false;
         reject();
@@ -141,17 +145,21 @@ frmMasterSearch::frmMasterSearch(shell::AppState &app, QWidget *parent) : QDialo
 
     grdPatient = new ui::FlexGrid(this);
     grdPatient->setObjectName(QStringLiteral("grdPatient"));
-    connect(grdPatient, &ui::FlexGrid::dblClick, this, &frmMasterSearch::RowPick);
+    connect(grdPatient, &ui::FlexGrid::dblClick, this, [this] { ui::guardAction(m_app.ui(), [this] { RowPick(); }); });
     connect(grdPatient, &ui::FlexGrid::keyDown, this, [this](QKeyEvent *e) {
         if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
             e->accept();
-            RowPick();
+            ui::guardAction(m_app.ui(), [this] { RowPick(); });
         }
     });
 
     Animation1 = new QLabel(this);
     Animation1->setObjectName(QStringLiteral("Animation1"));
     Animation1->setFixedSize(64, 64);
+    // Its room is kept while it is hidden, so the boxes do not move when a search shows it.
+    QSizePolicy keep = Animation1->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    Animation1->setSizePolicy(keep);
     Animation1->setVisible(false);
 
     auto *guide = new QGroupBox(QStringLiteral("Guideline:"), this);
@@ -159,6 +167,8 @@ frmMasterSearch::frmMasterSearch(shell::AppState &app, QWidget *parent) : QDialo
     lblGuide = new QLabel(guide);
     lblGuide->setObjectName(QStringLiteral("lblGuide"));
     lblGuide->setWordWrap(true);
+    // The text is there from the start, so the first layout already makes room for it.
+    lblGuide->setText(QString::fromLatin1(kGuide));
     (new QHBoxLayout(guide))->addWidget(lblGuide);
 
     auto *criteria = new QHBoxLayout;
@@ -171,8 +181,8 @@ frmMasterSearch::frmMasterSearch(shell::AppState &app, QWidget *parent) : QDialo
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(guide, 1);
     auto *column = new QVBoxLayout;
-    column->addWidget(vkCommand1[0]);
-    column->addWidget(vkCommand1[3]);
+    column->addWidget(vkCommand1[SearchCommand]);
+    column->addWidget(vkCommand1[NewPatientCommand]);
     column->addWidget(cmdClose);
     column->addStretch();
     buttons->addLayout(column);
@@ -219,8 +229,8 @@ void frmMasterSearch::FormLoad()
     m_app.FromMasterSearch = false;
     m_app.SelectedHospNum.clear();
     m_newRegistration = false;
-    vkCommand1[0]->setEnabled(false);
-    vkCommand1[3]->setEnabled(false);
+    vkCommand1[SearchCommand]->setEnabled(false);
+    vkCommand1[NewPatientCommand]->setEnabled(false);
     txtHospNum->setReadOnly(false);
 
     if (!LastName.isEmpty())
@@ -241,7 +251,7 @@ void frmMasterSearch::FormLoad()
     }
     if (!Sex.isEmpty())
         m_gender = Sex;
-    vkCommand1[0]->setEnabled(false);
+    vkCommand1[SearchCommand]->setEnabled(false);
     if (!HospNumber.trimmed().isEmpty()) {
         txtHospNum->setText(HospNumber);
         m_searchMode = QStringLiteral("HospNum");
@@ -292,8 +302,8 @@ void frmMasterSearch::Search()
     if (!nameAndGenderChecks())
         return;
     startAnimation();
-    vkCommand1[0]->setEnabled(true);
-    vkCommand1[3]->setEnabled(true);
+    vkCommand1[SearchCommand]->setEnabled(true);
+    vkCommand1[NewPatientCommand]->setEnabled(true);
     const QString hospNum = m_searchMode == QLatin1String("Name") ? QString() : txtHospNum->text().trimmed();
     const db::Params args{txtName[0]->text().trimmed(),
                           txtName[1]->text().trimmed(),
@@ -325,7 +335,7 @@ void frmMasterSearch::genderClicked(int index)
     if (value == m_gender)
         return;
     m_gender = value;
-    vkCommand1[0]->setEnabled(true);
+    vkCommand1[SearchCommand]->setEnabled(true);
     Search();
 }
 
@@ -435,7 +445,7 @@ void frmMasterSearch::NewPatient()
             QStringLiteral("There is at least one record that matches your search criteria.\r\n"
                            "You can choose to use that registration by double-click on the person's name on the list.\r\n"
                            "Are you sure you want to create a new hospital no. instead?"),
-            ui::Buttons::YesNoCancel, ui::Icon::Exclamation, QStringLiteral("Verification"));
+            ui::Buttons::YesNoCancel, ui::Icon::Exclamation, QStringLiteral("Verification"), ui::DefaultButton::Third);
         if (a != ui::Answer::Yes)
             return;
     }
@@ -556,7 +566,7 @@ bool frmMasterSearch::eventFilter(QObject *watched, QEvent *event)
         for (int i = 0; i < 3; ++i)
             if (watched == txtName[i]) {
                 box = txtName[i];
-                ok = ValidateName(i);
+                ui::guardAction(m_app.ui(), [&] { ok = ValidateName(i); });
             }
         if (watched == txtBirthYear) {
             box = txtBirthYear;

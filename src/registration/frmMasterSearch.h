@@ -61,12 +61,14 @@ public:
     std::function<std::unique_ptr<frmRegistration>()> CreateRegistration;
 
     // ---- controls
+    // The buttons of vkCommand1 (1 and 2 are not used).
+    enum Command { SearchCommand = 0, NewPatientCommand = 3 };
     QLineEdit *txtName[3];
     QRadioButton *Option1[2];
     QLineEdit *txtBirthYear;
     QComboBox *cboBirthMonth, *cboBirthDay;
     QLineEdit *txtHospNum;
-    QPushButton *vkCommand1[4]; // 0 "Search", 3 "New Patient" (1 and 2 are not used)
+    QPushButton *vkCommand1[4];
     QPushButton *cmdClose;
     ui::FlexGrid *grdPatient;
     QLabel *Animation1;

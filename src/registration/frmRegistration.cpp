@@ -9,9 +9,10 @@
 #include "shell/PatientLookups.h"
 #include "shell/ReportRunner.h"
 #include "shell/modHelpers.h"
+#include "ui/ActionGuard.h"
 #include "ui/KeyRules.h"
 #include "ui/Twips.h"
-#include "ui/Ui.h"
+#include "ui/Widgets.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -56,14 +57,6 @@ bool IsDateBetween(const QString &text, const QString &lower, const QString &upp
     return (!lo.isValid() || d >= lo) && (!hi.isValid() || d <= hi);
 }
 
-QLabel *caption(const QString &text, QWidget *parent, bool red = false)
-{
-    auto *l = new QLabel(text, parent);
-    if (red)
-        l->setStyleSheet(QStringLiteral("color: #ff0000;"));
-    return l;
-}
-
 QPushButton *dots(const char *name, QWidget *parent)
 {
     auto *b = new QPushButton(QStringLiteral("..."), parent);
@@ -90,11 +83,15 @@ frmRegistration::frmRegistration(shell::AppState &app, QWidget *parent) : QDialo
 
     for (QRadioButton *option : optHospPlan)
         connect(option, &QRadioButton::clicked, this, [this] { applyHospitalPlan(); });
-    connect(cmdSearchZip, &QPushButton::clicked, this, [this] { LookupZip(); });
-    connect(cmdSearchNationality, &QPushButton::clicked, this, [this] { LookupNationality(); });
-    connect(cmdSearchReligion, &QPushButton::clicked, this, [this] { LookupReligion(); });
-    connect(cmdSearchAccount, &QPushButton::clicked, this, [this] { LookupAccount(); });
-    connect(cmdDoctor, &QPushButton::clicked, this, [this] { LookupDoctor(); });
+    const auto lookUp = [this](QPushButton *button, bool (frmRegistration::*lookup)()) {
+        connect(button, &QPushButton::clicked, this,
+                [this, lookup] { ui::guardAction(m_app.ui(), [&] { (this->*lookup)(); }); });
+    };
+    lookUp(cmdSearchZip, &frmRegistration::LookupZip);
+    lookUp(cmdSearchNationality, &frmRegistration::LookupNationality);
+    lookUp(cmdSearchReligion, &frmRegistration::LookupReligion);
+    lookUp(cmdSearchAccount, &frmRegistration::LookupAccount);
+    lookUp(cmdDoctor, &frmRegistration::LookupDoctor);
     // A code typed anew is looked up again when the box is left.
     connect(txtZipCode, &QLineEdit::textEdited, txtZipCodeName, &QLineEdit::clear);
     connect(txtNationalityID, &QLineEdit::textEdited, txtNationality, &QLineEdit::clear);
@@ -127,9 +124,9 @@ void frmRegistration::buildLayout()
     txtFirstName = box("txtFirstName", 0, true);
     txtMiddleName = box("txtMiddleName", 0, true);
     auto *gName = new QGridLayout(fraName);
-    gName->addWidget(caption(QStringLiteral("Last Name"), fraName), 0, 0);
-    gName->addWidget(caption(QStringLiteral("First Name"), fraName), 0, 1);
-    gName->addWidget(caption(QStringLiteral("Middle Name"), fraName), 0, 2);
+    gName->addWidget(ui::caption(QStringLiteral("Last Name"), fraName), 0, 0);
+    gName->addWidget(ui::caption(QStringLiteral("First Name"), fraName), 0, 1);
+    gName->addWidget(ui::caption(QStringLiteral("Middle Name"), fraName), 0, 2);
     gName->addWidget(txtLastName, 1, 0);
     gName->addWidget(txtFirstName, 1, 1);
     gName->addWidget(txtMiddleName, 1, 2);
@@ -152,8 +149,8 @@ void frmRegistration::buildLayout()
     txtAge = box("txtAge", 0, true);
     txtAge->setEnabled(false);
     auto *gBirth = new QGridLayout(fraBirth);
-    gBirth->addWidget(caption(QStringLiteral("Birth Date"), fraBirth, true), 0, 0);
-    gBirth->addWidget(caption(QStringLiteral("Age"), fraBirth), 0, 1);
+    gBirth->addWidget(ui::caption(QStringLiteral("Birth Date"), fraBirth, ui::CaptionLook::Red), 0, 0);
+    gBirth->addWidget(ui::caption(QStringLiteral("Age"), fraBirth), 0, 1);
     gBirth->addWidget(txtBirthDate, 1, 0);
     gBirth->addWidget(txtAge, 1, 1);
 
@@ -171,7 +168,7 @@ void frmRegistration::buildLayout()
                                     QStringLiteral("Corvane #"), QStringLiteral("Date"), QStringLiteral("Time")};
     QWidget *hospBoxes[] = {txtHospNum, txtIDNum, txtKVNum, dtAdmDate, txtTime};
     for (int i = 0; i < 5; ++i) {
-        gHosp->addWidget(caption(hospCaptions[i], fraHospital), i, 0);
+        gHosp->addWidget(ui::caption(hospCaptions[i], fraHospital), i, 0);
         gHosp->addWidget(hospBoxes[i], i, 1);
     }
 
@@ -203,7 +200,7 @@ void frmRegistration::buildLayout()
     auto *gPers = new QGridLayout(fraPersonal);
     int r = 0;
     auto line = [&](const QString &text, bool red, QWidget *a, QWidget *b = nullptr, QWidget *c = nullptr) {
-        gPers->addWidget(caption(text, fraPersonal, red), r, 0);
+        gPers->addWidget(ui::caption(text, fraPersonal, red ? ui::CaptionLook::Red : ui::CaptionLook::Plain), r, 0);
         if (!b) {
             gPers->addWidget(a, r, 1, 1, 3);
         } else {
@@ -235,7 +232,7 @@ void frmRegistration::buildLayout()
         int i = 0;
         for (const auto &[target, objName] : boxes) {
             *target = box(objName, 100);
-            grid->addWidget(caption(captions.at(i), g), i, 0);
+            grid->addWidget(ui::caption(captions.at(i), g), i, 0);
             grid->addWidget(*target, i, 1);
             ++i;
         }
@@ -262,17 +259,17 @@ void frmRegistration::buildLayout()
     txtDoctorName->setEnabled(false);
     cmdDoctor = dots("cmdDoctor", fraDoctor);
     auto *gDoc = new QHBoxLayout(fraDoctor);
-    gDoc->addWidget(caption(QStringLiteral("Attending Physician"), fraDoctor, true));
+    gDoc->addWidget(ui::caption(QStringLiteral("Attending Physician"), fraDoctor, ui::CaptionLook::Red));
     gDoc->addWidget(txtDoctorID);
     gDoc->addWidget(cmdDoctor);
     gDoc->addWidget(txtDoctorName, 1);
 
     fraPlan = frame(QStringLiteral("Hospital Plan"), "fraPlan");
     fraPlan->setStyleSheet(QStringLiteral("QGroupBox { color: #ff0000; } QRadioButton { color: black; }"));
-    optHospPlan[0] = new QRadioButton(QStringLiteral("Personal"), fraPlan);
-    optHospPlan[0]->setObjectName(QStringLiteral("optHospPlan_0"));
-    optHospPlan[1] = new QRadioButton(QStringLiteral("Company / HMO"), fraPlan);
-    optHospPlan[1]->setObjectName(QStringLiteral("optHospPlan_1"));
+    optHospPlan[PersonalPlan] = new QRadioButton(QStringLiteral("Personal"), fraPlan);
+    optHospPlan[PersonalPlan]->setObjectName(QStringLiteral("optHospPlan_0"));
+    optHospPlan[CompanyPlan] = new QRadioButton(QStringLiteral("Company / HMO"), fraPlan);
+    optHospPlan[CompanyPlan]->setObjectName(QStringLiteral("optHospPlan_1"));
     txtAccountID = box("txtAccountID");
     txtAccountID->setFixedWidth(90);
     txtAccount = box("txtAccount", 0, true);
@@ -280,9 +277,9 @@ void frmRegistration::buildLayout()
     cmdSearchAccount = dots("cmdSearchAccount", fraPlan);
     cmdSearchAccount->setEnabled(false);
     auto *gPlan = new QGridLayout(fraPlan);
-    gPlan->addWidget(optHospPlan[0], 0, 0);
-    gPlan->addWidget(optHospPlan[1], 0, 1, 1, 2);
-    gPlan->addWidget(caption(QStringLiteral("Account #"), fraPlan), 1, 0);
+    gPlan->addWidget(optHospPlan[PersonalPlan], 0, 0);
+    gPlan->addWidget(optHospPlan[CompanyPlan], 0, 1, 1, 2);
+    gPlan->addWidget(ui::caption(QStringLiteral("Account #"), fraPlan), 1, 0);
     gPlan->addWidget(txtAccountID, 1, 1);
     gPlan->addWidget(cmdSearchAccount, 1, 2);
     gPlan->addWidget(txtAccount, 2, 0, 1, 4);
@@ -479,13 +476,13 @@ void frmRegistration::SelectCivilStatus(const QString &name)
 
 void frmRegistration::SetHospitalPlan(bool company)
 {
-    optHospPlan[company ? 1 : 0]->setChecked(true);
+    optHospPlan[company ? CompanyPlan : PersonalPlan]->setChecked(true);
     applyHospitalPlan();
 }
 
 void frmRegistration::applyHospitalPlan()
 {
-    if (optHospPlan[1]->isChecked()) {
+    if (optHospPlan[CompanyPlan]->isChecked()) {
         txtAccountID->setReadOnly(false);
         txtAccountID->clear();
         txtAccount->clear();
@@ -798,28 +795,18 @@ bool frmRegistration::SaveRegistration()
 
 bool frmRegistration::printForm()
 {
-    try {
+    return ui::guardAction(m_app.ui(), [this] {
         shell::OpenReport(m_app, shell::ReportPath(QStringLiteral("KVRegistrationForm.RPT")), {m_idNum});
         shell::ShowReport(m_app, false, QStringLiteral("Print Registration Form"), false, true);
-        return true;
-    } catch (const std::exception &e) {
-        const auto *dbError = dynamic_cast<const db::DbError *>(&e);
-        m_app.ui().message(ui::Ui::failureText(dbError ? dbError->text() : QString::fromLocal8Bit(e.what())),
-                           ui::Buttons::OK, ui::Icon::Information, QStringLiteral("Notification"));
-        return false;
-    }
+    });
 }
 
 void frmRegistration::saveClicked()
 {
-    try {
-        if (!ValidateRegistration())
-            return;
-    } catch (const db::DbError &e) {
-        m_app.ui().message(ui::Ui::failureText(e.text()), ui::Buttons::OK, ui::Icon::Critical,
-                           QStringLiteral("Notification"));
+    bool valid = false;
+    ui::guardAction(m_app.ui(), {.icon = ui::Icon::Critical}, [&] { valid = ValidateRegistration(); });
+    if (!valid)
         return;
-    }
     if (!SaveRegistration()) {
         QString text = QStringLiteral("Registration failed.");
         if (!m_failure.isEmpty())
@@ -922,8 +909,11 @@ bool frmRegistration::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && watched != txtChiefComplain)
-            return enterPressed(watched);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && watched != txtChiefComplain) {
+            bool handled = true;
+            ui::guardAction(m_app.ui(), [&] { handled = enterPressed(watched); });
+            return handled;
+        }
         if ((watched == optMale || watched == optFemale) && !key->text().isEmpty() && key->key() != Qt::Key_Tab) {
             (watched == optMale ? optFemale : optMale)->setChecked(true);
             (watched == optMale ? optFemale : optMale)->setFocus();
@@ -954,17 +944,21 @@ bool frmRegistration::eventFilter(QObject *watched, QEvent *event)
             QApplication::focusWidget() == cmdClose)
             return QDialog::eventFilter(watched, event);
         m_checking = true;
-        if (watched == txtBirthDate)
-            CheckBirthDate();
-        else if (watched == txtMobile)
-            CheckMobile();
-        else if (watched == txtZipCode && !txtZipCode->text().trimmed().isEmpty() && txtZipCodeName->text().isEmpty())
-            LookupZip();
-        else if (watched == txtNationalityID && !txtNationalityID->text().trimmed().isEmpty() &&
-                 txtNationality->text().isEmpty())
-            LookupNationality();
-        else if (watched == txtReligionID && !txtReligionID->text().trimmed().isEmpty() && txtReligion->text().isEmpty())
-            LookupReligion();
+        ui::guardAction(m_app.ui(), [&] {
+            if (watched == txtBirthDate)
+                CheckBirthDate();
+            else if (watched == txtMobile)
+                CheckMobile();
+            else if (watched == txtZipCode && !txtZipCode->text().trimmed().isEmpty() &&
+                     txtZipCodeName->text().isEmpty())
+                LookupZip();
+            else if (watched == txtNationalityID && !txtNationalityID->text().trimmed().isEmpty() &&
+                     txtNationality->text().isEmpty())
+                LookupNationality();
+            else if (watched == txtReligionID && !txtReligionID->text().trimmed().isEmpty() &&
+                     txtReligion->text().isEmpty())
+                LookupReligion();
+        });
         m_checking = false;
     }
     return QDialog::eventFilter(watched, event);

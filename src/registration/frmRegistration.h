@@ -108,7 +108,8 @@ public:
     QLineEdit *txtContactName, *txtContactRelation, *txtContactAddress, *txtContactContact;
     QLineEdit *txtDoctorID, *txtDoctorName;
     QPushButton *cmdDoctor;
-    QRadioButton *optHospPlan[2]; // "Personal", "Company / HMO"
+    enum HospitalPlan { PersonalPlan = 0, CompanyPlan = 1 }; // "Personal", "Company / HMO"
+    QRadioButton *optHospPlan[2];                             // by HospitalPlan
     QLineEdit *txtAccountID, *txtAccount;
     QPushButton *cmdSearchAccount;
     QTextEdit *txtChiefComplain;

@@ -4,8 +4,8 @@
 #include "registration/pctMultiPackage.h"
 #include "shell/AppState.h"
 #include "shell/PatientLookups.h"
+#include "ui/ActionGuard.h"
 #include "ui/FlexGrid.h"
-#include "ui/Ui.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -63,8 +63,8 @@ db::RowSet frmSearch::openList()
 {
     const bool inPatients = optPatientType0->isChecked();
     m_app.PatientType = inPatients ? QStringLiteral("I") : QStringLiteral("O");
-    return HospitalPatientRows(m_app.db(), inPatients, txtSearch[0]->text(), txtSearch[1]->text(),
-                               txtSearch[2]->text());
+    return HospitalPatientRows(m_app.db(), inPatients, txtSearch[LastNameBox]->text(),
+                               txtSearch[HospitalNumberBox]->text(), txtSearch[AdmissionNumberBox]->text());
 }
 
 void frmSearch::patientTypeClicked()
@@ -73,7 +73,7 @@ void frmSearch::patientTypeClicked()
     m_app.SelectedIDNum.clear();
     lblRecNum->clear();
     FormLoad();
-    txtSearch[0]->setFocus();
+    txtSearch[LastNameBox]->setFocus();
 }
 
 void frmSearch::RegisterSelected()
@@ -81,13 +81,15 @@ void frmSearch::RegisterSelected()
     // A blank row (nothing found) has nothing to register.
     if (currentRowBlank())
         return;
-    if (shell::IsKVPatientActive(m_app, m_app.SelectedHospNum)) {
-        m_app.ui().message(QStringLiteral("This patient is already registered as Corvane patient."), ui::Buttons::OK,
-                           ui::Icon::Information, QStringLiteral("Message"));
-        return;
-    }
-    if (OpenRegistration)
-        OpenRegistration(cell(1), cell(2));
+    ui::guardAction(m_app.ui(), [this] {
+        if (shell::IsKVPatientActive(m_app, m_app.SelectedHospNum)) {
+            m_app.ui().message(QStringLiteral("This patient is already registered as Corvane patient."),
+                               ui::Buttons::OK, ui::Icon::Information, QStringLiteral("Message"));
+            return;
+        }
+        if (OpenRegistration)
+            OpenRegistration(cell(1), cell(2));
+    });
 }
 
 void frmSearch::ShowMultiPackageSelection()

@@ -5,8 +5,10 @@
 #include "shell/AppState.h"
 #include "shell/PriceLookups.h"
 #include "shell/ReportRunner.h"
+#include "ui/ActionGuard.h"
+#include "ui/Fit.h"
 #include "ui/FlexGrid.h"
-#include "ui/Ui.h"
+#include "ui/Widgets.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -34,9 +36,7 @@ pctMultiPackage::pctMultiPackage(shell::AppState &app, QWidget *parent) : QFrame
     setAutoFillBackground(true);
     auto *layout = new QVBoxLayout(this);
     auto *heading = new QLabel(QStringLiteral("Please select case from the list below:"), this);
-    QFont f = heading->font();
-    f.setBold(true);
-    heading->setFont(f);
+    ui::setBold(heading);
     layout->addWidget(heading);
     mshMultiPackage = new ui::FlexGrid(this);
     mshMultiPackage->setObjectName(QStringLiteral("mshMultiPackage"));
@@ -85,25 +85,17 @@ void pctMultiPackage::ShowMultiPackageSelection()
     } else {
         mshMultiPackage->fill(rows, 1);
         mshMultiPackage->setRowCol(1, 1);
+        ui::widenColumnsToValues(mshMultiPackage); // a case reference is never cut
     }
 }
 
 void pctMultiPackage::Select()
 {
-    const auto failed = [this](const QString &description) {
-        m_app.ui().message(description + QStringLiteral("\n\nPlease notify the IT department."), ui::Buttons::OK,
-                           ui::Icon::Information, QStringLiteral("Notification"));
-    };
     const int row = mshMultiPackage->Row();
     if (row < 1 || row >= mshMultiPackage->Rows())
         return;
-    try {
-        PrintNHICensusCharging(m_app, m_idNum, m_hospNum, mshMultiPackage->TextMatrix(row, 2));
-    } catch (const db::DbError &e) {
-        failed(e.text());
-    } catch (const std::exception &e) {
-        failed(QString::fromUtf8(e.what()));
-    }
+    ui::guardAction(m_app.ui(),
+                    [&] { PrintNHICensusCharging(m_app, m_idNum, m_hospNum, mshMultiPackage->TextMatrix(row, 2)); });
 }
 
 } // namespace registration

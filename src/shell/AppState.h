@@ -4,6 +4,7 @@
 
 #include "components/Component.h"
 #include "db/Settings.h"
+#include "shell/Hooks.h"
 #include "shell/clsParameters.h"
 
 #include <QDateTime>
@@ -44,6 +45,10 @@ public:
     QDateTime GetServerDate();
     // Refreshes the hospital settings and department parameters; never reports anything.
     void LoadHospitalSettings();
+
+    // The hooks through which windows open the windows of other subsystems (MainWindowHooks.h,
+    // ChartHooks.h); each subsystem's install function sets those it answers.
+    HookRegistry &hooks() { return m_hooks; }
 
     // ---- component handles
     std::unique_ptr<Anvelo::clsCurrentuser> CurrentUser;
@@ -188,6 +193,7 @@ private:
 
     ui::Ui &m_ui;
     components::ComponentEnv m_env;
+    HookRegistry m_hooks;
 };
 
 } // namespace shell

@@ -250,7 +250,8 @@ bool CheckItemPostedToday(AppState &app, const QString &idNum, const QString &it
                                   {idNum.trimmed(), itemCode.trimmed(), deptCode.trimmed()});
     if (!rs.next())
         return false;
-    const QString processDate = direct(rs, QStringLiteral("ProcessDate")).toString().trimmed();
+    // Shown in the client's date-time form, as the request twin shows it.
+    const QString processDate = ui::fmt::dateTimeText(direct(rs, QStringLiteral("ProcessDate")).toString().trimmed());
     const ui::Answer answer = app.ui().message(QStringLiteral("This Item has been POSTED TODAY AT ") + processDate +
                                                    QStringLiteral("! Do you wish to REPEAT it ?"),
                                                ui::Buttons::YesNo, ui::Icon::Critical, QStringLiteral("Message "));

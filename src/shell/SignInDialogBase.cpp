@@ -2,8 +2,10 @@
 
 #include "db/Database.h"
 #include "shell/AppState.h"
+#include "ui/ActionGuard.h"
 #include "ui/KeyRules.h"
-#include "ui/Ui.h"
+#include "ui/Twips.h"
+#include "ui/Widgets.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -21,7 +23,7 @@ QString UnauthorizedUserMessage(const AppState &app)
 
 SignInDialogBase::SignInDialogBase(AppState &app, const QString &name, const QString &heading, int widthTwips,
                                    QWidget *parent, const QString &extraStyle)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_app(app), m_width(tw(widthTwips))
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_app(app), m_width(ui::twips(widthTwips))
 {
     setObjectName(name);
     setModal(true);
@@ -36,10 +38,7 @@ SignInDialogBase::SignInDialogBase(AppState &app, const QString &name, const QSt
     band->setObjectName(QStringLiteral("lblHeading"));
     band->setGeometry(2, 2, m_width - 4, 34);
     band->setIndent(12);
-    QFont bandFont(QStringLiteral("Arial"));
-    bandFont.setPointSize(14);
-    bandFont.setBold(true);
-    band->setFont(bandFont);
+    band->setFont(ui::arial(14, true));
     band->setStyleSheet(QStringLiteral("background: #0000A0; color: white;"));
 }
 
@@ -47,9 +46,7 @@ QLineEdit *SignInDialogBase::addBox(const QString &objectName)
 {
     auto *box = new QLineEdit(this);
     box->setObjectName(objectName);
-    QFont boxFont(QStringLiteral("Arial"));
-    boxFont.setPointSizeF(14.25);
-    box->setFont(boxFont);
+    box->setFont(ui::arial(14.25));
     box->setStyleSheet(QStringLiteral("QLineEdit { color: #0000FF; background: white; }"));
     return box;
 }
@@ -94,13 +91,14 @@ void SignInDialogBase::setHeight(int heightPx)
 bool SignInDialogBase::checkSignIn(QString &signedInId)
 {
     bool accepted = false;
-    try {
-        accepted = CheckUserDepartmentAccess(m_app, txtUserID->text(), txtAccessCode->text());
-    } catch (const db::DbError &e) {
-        // A failing check refuses the sign-in, after telling why.
+    const auto refuse = [&] {
         m_app.ValidatedUserName.clear();
         signedInId.clear();
-        m_app.ui().critical(ui::Ui::failureText(e.text()), QStringLiteral("Notification"));
+    };
+    // A failing check refuses the sign-in, after telling why.
+    if (!ui::guardAction(m_app.ui(), {.icon = ui::Icon::Critical, .cleanUp = refuse}, [&] {
+            accepted = CheckUserDepartmentAccess(m_app, txtUserID->text(), txtAccessCode->text());
+        })) {
         done(Rejected);
         return false;
     }

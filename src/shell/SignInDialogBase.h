@@ -4,6 +4,7 @@
 // whenever shown, the ID and password boxes in their large blue font, Enter in the password
 // box submitting, and the guarded department sign-in check.
 
+#include "shell/Approval.h"
 #include "shell/SignInCheck.h"
 
 #include <QDialog>
@@ -47,8 +48,6 @@ protected:
 
     void showEvent(QShowEvent *event) override; // centres the window on its screen
     bool eventFilter(QObject *watched, QEvent *event) override;
-
-    static constexpr int tw(int twips) { return (twips + 7) / 15; }
 
     AppState &m_app;
     const int m_width;

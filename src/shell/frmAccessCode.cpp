@@ -4,7 +4,8 @@
 #include "shell/AppState.h"
 #include "shell/UserRights.h"
 #include "shell/frmUserRights.h"
-#include "ui/Ui.h"
+#include "ui/ActionGuard.h"
+#include "ui/Twips.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -28,7 +29,7 @@ frmAccessCode::frmAccessCode(AppState &app, QWidget *parent)
     txtAccessCode->setEchoMode(QLineEdit::Password);
     txtAccessCode->setAlignment(Qt::AlignCenter);
     txtAccessCode->setGeometry((m_width - 200) / 2, 76, 200, 34);
-    finish(tw(kHeightTwips));
+    finish(ui::twips(kHeightTwips));
 }
 
 void frmAccessCode::showEvent(QShowEvent *event)
@@ -39,7 +40,8 @@ void frmAccessCode::showEvent(QShowEvent *event)
 
 void frmAccessCode::submit()
 {
-    try {
+    bool allowed = false;
+    ui::guardAction(m_app.ui(), {.icon = ui::Icon::Critical}, [this, &allowed] {
         // Compared through the stored hash only; a wrong code gives no message.
         if (!IsRightsAccessCode(m_app.db(), txtAccessCode->text()))
             return;
@@ -48,10 +50,10 @@ void frmAccessCode::submit()
             reject();
             return;
         }
-    } catch (const db::DbError &e) {
-        m_app.ui().critical(ui::Ui::failureText(e.text()), QStringLiteral("Notification"));
+        allowed = true;
+    });
+    if (!allowed)
         return;
-    }
     frmUserRights editor(m_app, this);
     m_app.ui().exec(editor);
     accept();

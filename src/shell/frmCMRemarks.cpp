@@ -3,8 +3,10 @@
 #include "db/Database.h"
 #include "shell/AppState.h"
 #include "shell/PickerLookups.h"
+#include "ui/ActionGuard.h"
 #include "ui/KeyRules.h"
-#include "ui/Ui.h"
+#include "ui/Twips.h"
+#include "ui/Widgets.h"
 
 #include <QGroupBox>
 #include <QHeaderView>
@@ -16,20 +18,13 @@
 
 namespace shell {
 
-namespace {
-constexpr int tw(int twips) { return (twips + 7) / 15; }
-} // namespace
-
 frmCMRemarks::frmCMRemarks(AppState &app, QWidget *parent)
     : PickListDialog(app, QStringLiteral("frmCMRemarks"),
                      QStringLiteral("QDialog#frmCMRemarks { background: #ECE9D8; border: 2px solid #404040; }"), parent)
 {
     auto *heading = new QLabel(QStringLiteral("List of CM Remarks"), this);
     heading->setObjectName(QStringLiteral("lblHeading"));
-    QFont hf(QStringLiteral("Arial"));
-    hf.setPointSize(12);
-    hf.setBold(true);
-    heading->setFont(hf);
+    heading->setFont(ui::arial(12, true));
     heading->setStyleSheet(QStringLiteral("color: #000080;"));
     picExit = new QToolButton(this);
     picExit->setObjectName(QStringLiteral("picExit"));
@@ -50,10 +45,18 @@ frmCMRemarks::frmCMRemarks(AppState &app, QWidget *parent)
     layout->addLayout(top);
     layout->addWidget(mshFlexCMRemarks, 1);
     layout->addWidget(frame);
-    setFixedSize(tw(5700), 380);
+    setFixedSize(ui::twips(5700), 380);
 
     ui::KeyRules::discardApostrophe(this);
     connect(picExit, &QToolButton::clicked, this, &QDialog::reject);
+}
+
+std::optional<QString> frmCMRemarks::Pick(AppState &app, QWidget *parent)
+{
+    frmCMRemarks list(app, parent);
+    if (app.ui().exec(list) != Accepted)
+        return std::nullopt;
+    return list.SelectedRemarks();
 }
 
 void frmCMRemarks::showEvent(QShowEvent *event)
@@ -69,7 +72,7 @@ void frmCMRemarks::loadList()
     g->setColumnCount(3);
     g->setRowCount(1);
     g->setHorizontalHeaderLabels({QString(), QString(), QString()});
-    try {
+    ui::guardAction(m_app.ui(), {.icon = ui::Icon::Critical, .cleanUp = [g] { g->setEnabled(false); }}, [&] {
         db::RowSet rs = shell::CMRemarks(m_app.db());
         const QStringList columns = rs.columns();
         const std::vector<QVariantList> rows = rs.readAll();
@@ -83,14 +86,11 @@ void frmCMRemarks::loadList()
                     g->setItem(r, c + 1, new QTableWidgetItem(rows[size_t(r)].at(c).toString()));
         }
         g->setEnabled(!rows.empty());
-    } catch (const db::DbError &e) {
-        g->setEnabled(false);
-        m_app.ui().critical(ui::Ui::failureText(e.text()), QStringLiteral("Notification"));
-    }
+    });
     g->setColumnWidth(0, 0);
     g->setColumnHidden(0, true);
-    g->setColumnWidth(1, std::max(tw(800), g->horizontalHeader()->sectionSizeHint(1)));
-    g->setColumnWidth(2, tw(2500));
+    g->setColumnWidth(1, std::max(ui::twips(800), g->horizontalHeader()->sectionSizeHint(1)));
+    g->setColumnWidth(2, ui::twips(2500));
     if (g->isEnabled()) {
         g->setCurrentCell(0, 1);
         g->setFocus();

@@ -4,6 +4,10 @@
 
 #include "shell/PickListDialog.h"
 
+#include <QString>
+
+#include <optional>
+
 class QTableWidget;
 class QToolButton;
 
@@ -15,6 +19,10 @@ class frmCMRemarks : public PickListDialog {
     Q_OBJECT
 public:
     explicit frmCMRemarks(AppState &app, QWidget *parent = nullptr);
+
+    // Shows the list modally through the Ui service; the picked remark, or nothing when it was
+    // closed without a pick.
+    static std::optional<QString> Pick(AppState &app, QWidget *parent = nullptr);
 
     QString CMRemarks() const { return m_cmRemarks; }
     void setCMRemarks(const QString &value) { m_cmRemarks = value; }

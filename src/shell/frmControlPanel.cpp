@@ -6,14 +6,15 @@
 #include "shell/UserRights.h"
 #include "shell/frmSearchCodes.h"
 #include "shell/frmTransaction_UserValidation.h"
+#include "ui/ActionGuard.h"
 #include "ui/FlexGrid.h"
 #include "ui/Twips.h"
-#include "ui/Ui.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -44,6 +45,23 @@ const char *const kRevenueKeys[10] = {
 };
 
 const QColor kLightCyan = ui::vbColor(0x00FFFFC0);
+// The view state's locked text: darker than the style's grey, so it reads on the cyan boxes.
+const QColor kLockedText(0x30, 0x30, 0x30);
+
+// Locked (disabled) text in the locked-text colour, for a frame or grid and all inside it.
+void legibleWhenLocked(QWidget *w)
+{
+    QPalette p = w->palette();
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, kLockedText);
+    w->setPalette(p);
+}
+
+QString boxStyle()
+{
+    return QStringLiteral("QLineEdit { background: %1; } QLineEdit:disabled { color: %2; }")
+        .arg(kLightCyan.name(), kLockedText.name());
+}
 
 bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
@@ -82,11 +100,12 @@ frmControlPanel::frmControlPanel(AppState &app, QWidget *parent)
         txtRev[i]->setObjectName(QStringLiteral("txtRev(%1)").arg(i));
         txtRev[i]->setAlignment(Qt::AlignCenter);
         txtRev[i]->setFont(bold);
-        txtRev[i]->setStyleSheet(QStringLiteral("QLineEdit { background: %1; }").arg(kLightCyan.name()));
+        txtRev[i]->setStyleSheet(boxStyle());
         txtRev[i]->setGeometry(220, 24 + i * 30, 110, 24);
         // Boxes with no stored value show nothing and take nothing: Save would not keep it.
         txtRev[i]->setReadOnly(!kRevenueKeys[i]);
     }
+    legibleWhenLocked(fraPostCharges);
     tabSettings->addTab(features, QStringLiteral("Feature Settings"));
 
     auto *links = new QWidget;
@@ -94,10 +113,11 @@ frmControlPanel::frmControlPanel(AppState &app, QWidget *parent)
     grdPackage->setObjectName(QStringLiteral("grdPackage"));
     grdPackage->setGeometry(8, 8, w - 144, h - 16 - 60);
     grdPackage->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    legibleWhenLocked(grdPackage);
     txtEntry = new QLineEdit(grdPackage->viewport());
     txtEntry->setObjectName(QStringLiteral("txtEntry"));
     txtEntry->setFrame(false);
-    txtEntry->setStyleSheet(QStringLiteral("QLineEdit { background: %1; }").arg(kLightCyan.name()));
+    txtEntry->setStyleSheet(boxStyle());
     txtEntry->hide();
     txtEntry->installEventFilter(this);
     tabSettings->addTab(links, QStringLiteral("Package Code Link"));
@@ -295,15 +315,16 @@ bool frmControlPanel::eventFilter(QObject *watched, QEvent *event)
 void frmControlPanel::saveClicked()
 {
     if (!m_editing) {
-        try {
-            if (!HasUserRight(m_app, settingsRight())) {
+        const ui::FailureNotice warning{
+            .icon = ui::Icon::Critical, .title = QStringLiteral("Warning"), .yourDepartment = true};
+        bool allowed = false;
+        ui::guardAction(m_app.ui(), warning, [this, &allowed] {
+            allowed = HasUserRight(m_app, settingsRight());
+            if (!allowed)
                 m_app.ui().info(controlPanelRefusal(), QStringLiteral("Message"));
-                return;
-            }
-        } catch (const db::DbError &e) {
-            m_app.ui().critical(ui::Ui::failureText(e.text(), true), QStringLiteral("Warning"));
+        });
+        if (!allowed)
             return;
-        }
         cmdSave->setText(QStringLiteral("Save"));
         cmdExit->setText(QStringLiteral("Cancel"));
         EnableEditing(true);
@@ -321,10 +342,11 @@ void frmControlPanel::saveClicked()
 bool frmControlPanel::SaveStationSettings()
 {
     try {
-        if (!frmTransaction_UserValidation::Validate(m_app, 0, this))
+        const auto approval = frmTransaction_UserValidation::Validate(m_app, 0, this);
+        if (!approval)
             return true;
         // The approving user must hold the settings right too.
-        if (!HasUserRight(m_app, settingsRight(), m_app.ValidatedUserID)) {
+        if (!HasUserRight(m_app, settingsRight(), approval->userId)) {
             m_app.ui().info(controlPanelRefusal(), QStringLiteral("Message"));
             return true;
         }
@@ -343,7 +365,7 @@ bool frmControlPanel::SaveStationSettings()
             if (!package.isEmpty() && !nurse.isEmpty())
                 settings.links.push_back({package, nurse, grdPackage->TextMatrix(r, 3).trimmed()});
         }
-        shell::SaveStationSettings(m_app, settings, m_app.ValidatedUserID);
+        shell::SaveStationSettings(m_app, settings, approval->userId);
     } catch (const db::DbError &e) {
         m_app.ui().critical(e.text() + QStringLiteral("\n\nPlease notify your IT Department."),
                             QStringLiteral("Warning"));

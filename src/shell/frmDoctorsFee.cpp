@@ -3,8 +3,10 @@
 #include "db/Database.h"
 #include "shell/AppState.h"
 #include "shell/PickerLookups.h"
+#include "ui/ActionGuard.h"
 #include "ui/Formats.h"
-#include "ui/Ui.h"
+#include "ui/Twips.h"
+#include "ui/Widgets.h"
 
 #include <QGroupBox>
 #include <QHeaderView>
@@ -15,7 +17,6 @@
 namespace shell {
 
 namespace {
-constexpr int tw(int twips) { return (twips + 7) / 15; }
 constexpr int kWidthTwips = 6000;
 constexpr int kHeightTwips = 5400;
 } // namespace
@@ -30,10 +31,7 @@ frmDoctorsFee::frmDoctorsFee(AppState &app, QWidget *parent)
     lblDoctor = new QLabel(this);
     lblDoctor->setObjectName(QStringLiteral("lblDoctor"));
     lblDoctor->setWordWrap(true);
-    QFont hf(QStringLiteral("Arial"));
-    hf.setPointSize(11);
-    hf.setBold(true);
-    lblDoctor->setFont(hf);
+    lblDoctor->setFont(ui::arial(11, true));
     lblDoctor->setStyleSheet(QStringLiteral("color: #000080; background: transparent;"));
 
     mshFlexDoctorsFee = addList(QStringLiteral("mshFlexDoctorsFee"));
@@ -47,7 +45,7 @@ frmDoctorsFee::frmDoctorsFee(AppState &app, QWidget *parent)
     layout->addWidget(lblDoctor);
     layout->addWidget(mshFlexDoctorsFee, 1);
     layout->addWidget(frame);
-    setFixedSize(tw(kWidthTwips), tw(kHeightTwips));
+    setFixedSize(ui::twips(kWidthTwips), ui::twips(kHeightTwips));
 }
 
 bool frmDoctorsFee::SearchRecord()
@@ -70,11 +68,7 @@ void frmDoctorsFee::loadList()
     g->setRowCount(1);
     g->setHorizontalHeaderLabels({QString(), QString(), QString()});
     std::vector<QVariantList> rows;
-    try {
-        rows = DoctorFees(m_app.db(), m_doctorCode);
-    } catch (const db::DbError &e) {
-        m_app.ui().critical(ui::Ui::failureText(e.text()), QStringLiteral("Notification"));
-    }
+    ui::guardAction(m_app.ui(), {.icon = ui::Icon::Critical}, [&] { rows = DoctorFees(m_app.db(), m_doctorCode); });
     if (!rows.empty()) {
         g->setHorizontalHeaderLabels({QString(), QStringLiteral("Description"), QStringLiteral("Amount")});
         g->setRowCount(int(rows.size()));
@@ -88,8 +82,8 @@ void frmDoctorsFee::loadList()
     g->setEnabled(!rows.empty());
     g->setColumnWidth(0, 0);
     g->setColumnHidden(0, true);
-    g->setColumnWidth(1, tw(4000));
-    g->setColumnWidth(2, tw(1000));
+    g->setColumnWidth(1, ui::twips(4000));
+    g->setColumnWidth(2, ui::twips(1000));
     if (!rows.empty()) {
         g->setCurrentCell(0, 1);
         g->setFocus();

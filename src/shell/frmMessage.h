@@ -1,7 +1,7 @@
 #pragma once
-// The send-request prompt: a yes-or-no window with a large message. YES leaves SendRequestAnswer
-// true; NO, the close box and Esc leave it false. Pharmacy request entry relabels it into a
-// one-button warning before showing it.
+// The send-request prompt: a yes-or-no window with a large message. YES answers true; NO, the
+// close box and Esc answer false. The answer is also left in SendRequestAnswer. Pharmacy request
+// entry relabels it into a one-button warning before showing it.
 
 #include <QDialog>
 
@@ -17,6 +17,14 @@ class frmMessage : public QDialog {
 public:
     explicit frmMessage(AppState &app, QWidget *parent = nullptr);
 
+    // Shows the prompt modally through the Ui service; true for YES.
+    static bool Ask(AppState &app, QWidget *parent = nullptr);
+    // The answer of the last showing: true only after YES.
+    bool answer() const { return m_answer; }
+
+    // The buttons of cmdOption.
+    enum Option { Yes = 0, No = 1 };
+
     // The window's controls, for callers that change its texts and layout before showing it.
     QLabel *lblMessage() const { return m_lblMessage; }
     QLabel *picture() const { return m_picture; }
@@ -29,9 +37,10 @@ public:
     void reject() override;
 
 private:
-    void answer(bool yes);
+    void answerWith(bool yes);
 
     AppState &m_app;
+    bool m_answer = false;
     QLabel *m_lblMessage;
     QLabel *m_picture;
     QPushButton *m_cmdOption[2];

@@ -3,8 +3,9 @@
 #include "db/Database.h"
 #include "shell/AppState.h"
 #include "shell/UserRights.h"
+#include "ui/ActionGuard.h"
 #include "ui/KeyRules.h"
-#include "ui/Ui.h"
+#include "ui/Twips.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -37,7 +38,7 @@ frmNewAccessCode::frmNewAccessCode(AppState &app, QWidget *parent)
     }
     setTabOrder(txtNewCode, txtAccessCode);
     ui::KeyRules::enterMovesOn(txtNewCode);
-    finish(tw(kHeightTwips));
+    finish(ui::twips(kHeightTwips));
 }
 
 void frmNewAccessCode::showEvent(QShowEvent *event)
@@ -59,12 +60,9 @@ void frmNewAccessCode::submit()
         txtAccessCode->setFocus();
         return;
     }
-    try {
-        ChangeRightsAccessCode(m_app, txtNewCode->text());
-    } catch (const db::DbError &e) {
-        m_app.ui().critical(ui::Ui::failureText(e.text()), QStringLiteral("Notification"));
+    if (!ui::guardAction(m_app.ui(), {.icon = ui::Icon::Critical},
+                         [this] { ChangeRightsAccessCode(m_app, txtNewCode->text()); }))
         return;
-    }
     m_app.ui().info(QStringLiteral("Access code changed."), QStringLiteral("Message"));
     accept();
 }

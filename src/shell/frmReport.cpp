@@ -4,7 +4,9 @@
 #include "ui/Formats.h"
 #include "ui/Ui.h"
 
+#include <QApplication>
 #include <QDateEdit>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -63,9 +65,29 @@ frmReport::frmReport(AppState &app, QWidget *parent)
     m_from->setDate(today);
     m_to->setDate(today);
 
-    setFixedSize(sizeHint());
+    fitCaption();
+}
+
+int frmReport::captionWidth(const QString &caption)
+{
+    // The title bar's bold text, with room for the window's icon and the frame's ends.
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(caption) + 96;
+}
+
+void frmReport::fitCaption()
+{
+    setFixedSize(std::max(sizeHint().width(), captionWidth(windowTitle())), sizeHint().height());
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+}
+
+void frmReport::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowTitleChange)
+        fitCaption(); // every caller gives its own caption
 }
 
 void frmReport::setMaxDate(const QDate &date)
@@ -76,16 +98,18 @@ void frmReport::setMaxDate(const QDate &date)
 
 void frmReport::cmdOption_Click(int index)
 {
+    m_dates.reset();
     m_app.ReportDateFrom.clear();
     m_app.ReportDateTo.clear();
-    if (index == 0) {
+    if (index == View) {
         if (m_from->date() > m_to->date()) {
             m_app.ui().message(QStringLiteral("Invalid dates!"), ui::Buttons::OK, ui::Icon::Information,
                                QStringLiteral("Notification"));
             return;
         }
-        m_app.ReportDateFrom = ui::fmt::date(m_from->date());
-        m_app.ReportDateTo = ui::fmt::date(m_to->date());
+        m_dates = ReportDates{ui::fmt::date(m_from->date()), ui::fmt::date(m_to->date())};
+        m_app.ReportDateFrom = m_dates->from;
+        m_app.ReportDateTo = m_dates->to;
         accept();
         return;
     }

@@ -1,8 +1,12 @@
 #pragma once
-// The report date prompt: a From and a To date, both no later than the server date. View
-// leaves them in ReportDateFrom and ReportDateTo; Close leaves both empty.
+// The report date prompt: a From and a To date, both no later than the server date. View gives
+// them back to the caller and leaves them in ReportDateFrom and ReportDateTo; Close gives
+// nothing and leaves both empty.
 
 #include <QDialog>
+#include <QString>
+
+#include <optional>
 
 class QDateEdit;
 class QPushButton;
@@ -10,6 +14,12 @@ class QPushButton;
 namespace shell {
 
 class AppState;
+
+// The range the prompt gives back, each date as "mm/dd/yyyy".
+struct ReportDates {
+    QString from;
+    QString to;
+};
 
 class frmReport : public QDialog {
     Q_OBJECT
@@ -21,11 +31,24 @@ public:
     QDateEdit *dtpTo() const { return m_to; }
     // The latest date both pickers allow.
     void setMaxDate(const QDate &date);
+    // The range of the last View; nothing after Close or before any View.
+    const std::optional<ReportDates> &dates() const { return m_dates; }
+    // The width a window needs to show this caption whole in its title bar.
+    static int captionWidth(const QString &caption);
+
+    // The buttons cmdOption_0 and cmdOption_1.
+    enum Option { View = 0, Close = 1 };
+
+protected:
+    void changeEvent(QEvent *event) override;
 
 private:
     void cmdOption_Click(int index);
+    // Wide enough for the caption, centred on the screen.
+    void fitCaption();
 
     AppState &m_app;
+    std::optional<ReportDates> m_dates;
     QDateEdit *m_from;
     QDateEdit *m_to;
 };

@@ -3,8 +3,10 @@
 #include "components/Dernival/clsCodeSearch.h"
 #include "db/Database.h"
 #include "shell/AppState.h"
+#include "ui/ActionGuard.h"
 #include "ui/KeyRules.h"
-#include "ui/Ui.h"
+#include "ui/Twips.h"
+#include "ui/Widgets.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -18,7 +20,6 @@
 namespace shell {
 
 namespace {
-constexpr int tw(int twips) { return (twips + 7) / 15; }
 constexpr int kWidthTwips = 6900;
 constexpr int kHeightTwips = 1560;
 } // namespace
@@ -30,26 +31,24 @@ frmRequestingDoctor::frmRequestingDoctor(AppState &app, QWidget *parent)
     setObjectName(QStringLiteral("frmRequestingDoctor"));
     setWindowTitle(QStringLiteral("Enter Requesting Doctor"));
     setModal(true);
-    const int w = tw(kWidthTwips);
+    const int w = ui::twips(kWidthTwips);
 
     auto *label = new QLabel(QStringLiteral("Requesting Doctor :"), this);
     label->setGeometry(10, 16, 140, 26);
-    QFont lf = label->font();
-    lf.setBold(true);
-    label->setFont(lf);
+    ui::setBold(label);
 
-    txtRequestingDoctor[1] = new QLineEdit(this);
-    txtRequestingDoctor[1]->setObjectName(QStringLiteral("txtRequestingDoctor(1)"));
-    txtRequestingDoctor[1]->setGeometry(152, 16, 62, 26);
-    txtRequestingDoctor[1]->setMaxLength(10);
+    txtRequestingDoctor[DoctorCode] = new QLineEdit(this);
+    txtRequestingDoctor[DoctorCode]->setObjectName(QStringLiteral("txtRequestingDoctor(1)"));
+    txtRequestingDoctor[DoctorCode]->setGeometry(152, 16, 62, 26);
+    txtRequestingDoctor[DoctorCode]->setMaxLength(10);
     auto *dash = new QLabel(QStringLiteral("-"), this);
     dash->setAlignment(Qt::AlignCenter);
     dash->setGeometry(214, 16, 12, 26);
-    txtRequestingDoctor[0] = new QLineEdit(this);
-    txtRequestingDoctor[0]->setObjectName(QStringLiteral("txtRequestingDoctor(0)"));
-    txtRequestingDoctor[0]->setGeometry(226, 16, w - 270, 26);
-    txtRequestingDoctor[0]->setMaxLength(60);
-    txtRequestingDoctor[0]->setEnabled(false);
+    txtRequestingDoctor[DoctorName] = new QLineEdit(this);
+    txtRequestingDoctor[DoctorName]->setObjectName(QStringLiteral("txtRequestingDoctor(0)"));
+    txtRequestingDoctor[DoctorName]->setGeometry(226, 16, w - 270, 26);
+    txtRequestingDoctor[DoctorName]->setMaxLength(60);
+    txtRequestingDoctor[DoctorName]->setEnabled(false);
     cmdReqDoc = new QPushButton(this);
     cmdReqDoc->setObjectName(QStringLiteral("cmdReqDoc"));
     cmdReqDoc->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
@@ -59,29 +58,30 @@ frmRequestingDoctor::frmRequestingDoctor(AppState &app, QWidget *parent)
     cmdOption = new QPushButton(QStringLiteral("OK"), this);
     cmdOption->setObjectName(QStringLiteral("cmdOption"));
     cmdOption->setAutoDefault(false);
-    cmdOption->setGeometry(w - 100, tw(kHeightTwips) - 40, 90, 30);
+    cmdOption->setGeometry(w - 100, ui::twips(kHeightTwips) - 40, 90, 30);
 
-    setTabOrder(txtRequestingDoctor[1], txtRequestingDoctor[0]);
-    setTabOrder(txtRequestingDoctor[0], cmdOption);
+    setTabOrder(txtRequestingDoctor[DoctorCode], txtRequestingDoctor[DoctorName]);
+    setTabOrder(txtRequestingDoctor[DoctorName], cmdOption);
     setTabOrder(cmdOption, cmdReqDoc);
 
     for (QLineEdit *box : txtRequestingDoctor) {
         ui::KeyRules::upperCase(box);
         box->installEventFilter(this);
     }
-    ui::KeyRules::enterMovesOn(txtRequestingDoctor[0]);
+    ui::KeyRules::enterMovesOn(txtRequestingDoctor[DoctorName]);
     ui::KeyRules::discardApostrophe(this);
 
     connect(cmdReqDoc, &QPushButton::clicked, this, &frmRequestingDoctor::searchButton);
     connect(cmdOption, &QPushButton::clicked, this, &frmRequestingDoctor::ok);
     connect(qApp, &QApplication::focusChanged, this, &frmRequestingDoctor::focusChanged);
-    setFixedSize(w, tw(kHeightTwips));
+    setFixedSize(w, ui::twips(kHeightTwips));
 }
 
-void frmRequestingDoctor::Ask(AppState &app, QWidget *parent)
+RequestingDoctor frmRequestingDoctor::Ask(AppState &app, QWidget *parent)
 {
     frmRequestingDoctor prompt(app, parent);
     app.ui().exec(prompt);
+    return prompt.doctor();
 }
 
 void frmRequestingDoctor::showEvent(QShowEvent *event)
@@ -90,41 +90,42 @@ void frmRequestingDoctor::showEvent(QShowEvent *event)
         move(s->availableGeometry().center() - rect().center());
     QDialog::showEvent(event);
     m_checking = true;
-    txtRequestingDoctor[1]->setText(m_app.AttendingDoctor);
-    txtRequestingDoctor[0]->clear();
-    txtRequestingDoctor[0]->setEnabled(false);
+    txtRequestingDoctor[DoctorCode]->setText(m_app.AttendingDoctor);
+    txtRequestingDoctor[DoctorName]->clear();
+    txtRequestingDoctor[DoctorName]->setEnabled(false);
+    m_doctor = RequestingDoctor{};
     m_app.RequestingDoctorCode.clear();
     m_app.RequestingDoctorName.clear();
-    txtRequestingDoctor[1]->setFocus();
-    if (!txtRequestingDoctor[1]->text().trimmed().isEmpty())
+    txtRequestingDoctor[DoctorCode]->setFocus();
+    if (!txtRequestingDoctor[DoctorCode]->text().trimmed().isEmpty())
         codeCheck();
     m_checking = false;
 }
 
 bool frmRequestingDoctor::searchDoctor(const QString &code)
 {
-    try {
-        if (!m_app.CodeSearch)
-            throw db::DbError(QStringLiteral("The code search component is not available."));
-        if (!m_app.CodeSearch->SearchListing(Dernival::clsCodeSearch::Doctor, code)) {
-            m_app.ui().message(QStringLiteral("Doctor Code Not Exist!!"), ui::Buttons::OK, ui::Icon::None);
-            return false;
-        }
-    } catch (const db::DbError &e) {
-        m_app.ui().critical(ui::Ui::failureText(e.text()), QStringLiteral("Notification"));
+    bool found = false;
+    if (!ui::guardAction(m_app.ui(), {.icon = ui::Icon::Critical}, [&] {
+            if (!m_app.CodeSearch)
+                throw db::DbError(QStringLiteral("The code search component is not available."));
+            found = m_app.CodeSearch->SearchListing(Dernival::clsCodeSearch::Doctor, code);
+        }))
+        return false;
+    if (!found) {
+        m_app.ui().message(QStringLiteral("Doctor Code Not Exist!!"), ui::Buttons::OK, ui::Icon::None);
         return false;
     }
     const Dernival::CodeRecord &r = m_app.CodeSearch->DoctorRecord;
-    txtRequestingDoctor[1]->setText(r.ResultCode);
-    txtRequestingDoctor[0]->setText(r.LastName.trimmed() + QStringLiteral(" ,") + r.FirstName.trimmed());
+    txtRequestingDoctor[DoctorCode]->setText(r.ResultCode);
+    txtRequestingDoctor[DoctorName]->setText(r.LastName.trimmed() + QStringLiteral(" ,") + r.FirstName.trimmed());
     return true;
 }
 
 // The check of the code box; false keeps the focus where the check put it.
 bool frmRequestingDoctor::codeCheck()
 {
-    QLineEdit *code = txtRequestingDoctor[1];
-    QLineEdit *name = txtRequestingDoctor[0];
+    QLineEdit *code = txtRequestingDoctor[DoctorCode];
+    QLineEdit *name = txtRequestingDoctor[DoctorName];
     if (code->text().trimmed() != QLatin1String("0")) {
         name->setEnabled(false);
         if (searchDoctor(code->text().trimmed()))
@@ -146,7 +147,7 @@ void frmRequestingDoctor::focusChanged(QWidget *old, QWidget *now)
     // Leaving either box for another control of the prompt (but the search button) runs the check.
     if (m_checking || !isVisible() || !now || !isAncestorOf(now) || now == cmdReqDoc)
         return;
-    if (old != txtRequestingDoctor[0] && old != txtRequestingDoctor[1])
+    if (old != txtRequestingDoctor[DoctorName] && old != txtRequestingDoctor[DoctorCode])
         return;
     m_checking = true;
     if (codeCheck())
@@ -157,16 +158,17 @@ void frmRequestingDoctor::focusChanged(QWidget *old, QWidget *now)
 void frmRequestingDoctor::searchButton()
 {
     m_checking = true;
-    searchDoctor(txtRequestingDoctor[1]->text().trimmed());
+    searchDoctor(txtRequestingDoctor[DoctorCode]->text().trimmed());
     m_checking = false;
 }
 
 void frmRequestingDoctor::ok()
 {
-    const QString code = txtRequestingDoctor[1]->text();
-    const QString name = txtRequestingDoctor[0]->text();
+    const QString code = txtRequestingDoctor[DoctorCode]->text();
+    const QString name = txtRequestingDoctor[DoctorName]->text();
     if (code.isEmpty() || name.isEmpty())
         return;
+    m_doctor = RequestingDoctor{code, name};
     m_app.RequestingDoctorCode = code;
     m_app.RequestingDoctorName = name;
     done(Accepted);
@@ -178,11 +180,11 @@ void frmRequestingDoctor::closeEvent(QCloseEvent *event) { event->ignore(); }
 
 bool frmRequestingDoctor::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == txtRequestingDoctor[1] && event->type() == QEvent::KeyPress) {
+    if (watched == txtRequestingDoctor[DoctorCode] && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             m_checking = true;
-            txtRequestingDoctor[0]->clear();
+            txtRequestingDoctor[DoctorName]->clear();
             if (codeCheck())
                 cmdOption->setFocus();
             m_checking = false;

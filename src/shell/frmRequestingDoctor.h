@@ -1,9 +1,11 @@
 #pragma once
 // The requesting-doctor prompt: a doctor chosen by code through the code search, or typed by
-// name under the code "0". OK leaves RequestingDoctorCode and RequestingDoctorName; the prompt
-// cannot be left otherwise (no close box, no Esc).
+// name under the code "0". OK gives the doctor back to the caller and leaves it in
+// RequestingDoctorCode and RequestingDoctorName too; the prompt cannot be left otherwise (no
+// close box, no Esc).
 
 #include <QDialog>
+#include <QString>
 
 class QLineEdit;
 class QPushButton;
@@ -12,13 +14,25 @@ namespace shell {
 
 class AppState;
 
+// The doctor the prompt gives back: a doctor's code and "LAST ,FIRST" name, or the code "0" and
+// a typed name. Both empty until OK.
+struct RequestingDoctor {
+    QString code;
+    QString name;
+};
+
 class frmRequestingDoctor : public QDialog {
     Q_OBJECT
 public:
     explicit frmRequestingDoctor(AppState &app, QWidget *parent = nullptr);
 
-    // Shows the prompt modally through the Ui service.
-    static void Ask(AppState &app, QWidget *parent = nullptr);
+    // Shows the prompt modally through the Ui service; the doctor chosen.
+    static RequestingDoctor Ask(AppState &app, QWidget *parent = nullptr);
+    // The doctor of the last OK; empty from each showing until then.
+    const RequestingDoctor &doctor() const { return m_doctor; }
+
+    // The two boxes of txtRequestingDoctor.
+    enum DoctorBox { DoctorName = 0, DoctorCode = 1 };
 
     void reject() override; // no way out but OK
 
@@ -36,7 +50,8 @@ private:
 
     AppState &m_app;
     bool m_checking = false;
-    QLineEdit *txtRequestingDoctor[2]; // 0: name, 1: code
+    RequestingDoctor m_doctor;
+    QLineEdit *txtRequestingDoctor[2];
     QPushButton *cmdReqDoc;
     QPushButton *cmdOption;
 };

@@ -4,9 +4,10 @@
 #include "db/Database.h"
 #include "shell/AppState.h"
 #include "shell/PickerLookups.h"
+#include "ui/ActionGuard.h"
 #include "ui/FlexGrid.h"
 #include "ui/Twips.h"
-#include "ui/Ui.h"
+#include "ui/Widgets.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -37,9 +38,7 @@ frmScheduleRequestStatus::frmScheduleRequestStatus(AppState &app, QWidget *paren
     const int fh = fraPendingRequest->height();
 
     auto *hint = new QLabel(QStringLiteral("Click on the List to Select a Patient."), fraPendingRequest);
-    QFont bold = hint->font();
-    bold.setBold(true);
-    hint->setFont(bold);
+    ui::setBold(hint);
     hint->setGeometry(10, 10, 320, 22);
 
     mshflexPending = new ui::FlexGrid(fraPendingRequest);
@@ -53,7 +52,7 @@ frmScheduleRequestStatus::frmScheduleRequestStatus(AppState &app, QWidget *paren
     recLabel->setGeometry(10, fh - 44, 60, 30);
     lblRecNum = new QLabel(fraPendingRequest);
     lblRecNum->setObjectName(QStringLiteral("lblRecNum"));
-    lblRecNum->setFont(bold);
+    ui::setBold(lblRecNum);
     lblRecNum->setGeometry(72, fh - 44, 200, 30);
 
     cmdPending[1] = new QPushButton(QStringLiteral("Revoke"), fraPendingRequest);
@@ -65,7 +64,10 @@ frmScheduleRequestStatus::frmScheduleRequestStatus(AppState &app, QWidget *paren
     for (int i : {1, 2})
         cmdPending[i]->setAutoDefault(false);
 
-    connect(cmdPending[1], &QPushButton::clicked, this, &frmScheduleRequestStatus::revoke);
+    connect(cmdPending[1], &QPushButton::clicked, this, [this] {
+        ui::guardAction(m_app.ui(), {.icon = ui::Icon::Critical, .title = QStringLiteral("Message")},
+                        [this] { revoke(); });
+    });
     connect(cmdPending[2], &QPushButton::clicked, this, &QDialog::close);
     connect(mshflexPending, &ui::FlexGrid::enterCell, this, &frmScheduleRequestStatus::showCounter);
     connect(mshflexPending, &ui::FlexGrid::click, this, [this] { cmdPending[1]->setEnabled(true); });
@@ -129,13 +131,7 @@ void frmScheduleRequestStatus::revoke()
                              QStringLiteral("Message")))
         return;
     const QString user = m_app.CurrentUser ? m_app.CurrentUser->EmployeeCode() : QString();
-    try {
-        RevokeConfirmedORSchedule(m_app.db(), mshflexPending->TextMatrix(row, 6), mshflexPending->TextMatrix(row, 7),
-                                  user);
-    } catch (const db::DbError &e) {
-        m_app.ui().critical(ui::Ui::failureText(e.text()), QStringLiteral("Message"));
-        return;
-    }
+    RevokeConfirmedORSchedule(m_app.db(), mshflexPending->TextMatrix(row, 6), mshflexPending->TextMatrix(row, 7), user);
     m_app.ui().warning(QStringLiteral("Data Successfully Revoked!"), QStringLiteral("Message"));
     LoadList();
 }

@@ -2,10 +2,11 @@
 
 #include "db/Database.h"
 #include "shell/AppState.h"
+#include "ui/ActionGuard.h"
 #include "ui/FlexGrid.h"
 #include "ui/KeyRules.h"
 #include "ui/Twips.h"
-#include "ui/Ui.h"
+#include "ui/Widgets.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -61,9 +62,7 @@ frmSearchCodes::frmSearchCodes(AppState &app, QWidget *parent)
 
     txtSearchStr = new QLineEdit(this);
     txtSearchStr->setObjectName(QStringLiteral("txtSearchStr"));
-    QFont sf = txtSearchStr->font();
-    sf.setBold(true);
-    txtSearchStr->setFont(sf);
+    ui::setBold(txtSearchStr);
     txtSearchStr->setStyleSheet(QStringLiteral("QLineEdit { color: #0000c0; background: #d4d0c8; }"));
     txtSearchStr->setGeometry(12, 66, w - 24, 26);
     ui::KeyRules::upperCase(txtSearchStr);
@@ -138,7 +137,7 @@ void frmSearchCodes::showEvent(QShowEvent *event)
     lblTitle->setText(SearchCaption);
     txtSearchStr->setEnabled(!DisableSearch);
     if (!DisableSearch)
-        RunCodeQuery();
+        ui::guardAction(m_app.ui(), [this] { RunCodeQuery(); });
     else
         cmdSelect->setEnabled(hasRows());
     QFont bold = grdDispWindow->font();
@@ -161,7 +160,7 @@ void frmSearchCodes::searchChanged(const QString &text)
         return;
     m_typed = false;
     Criteria = text;
-    RunCodeQuery();
+    ui::guardAction(m_app.ui(), [this] { RunCodeQuery(); });
 }
 
 void frmSearchCodes::pick()
@@ -206,6 +205,20 @@ bool frmSearchCodes::eventFilter(QObject *watched, QEvent *event)
 
 // ---- clsRevenueCode
 
+std::optional<QString> frmSearchCodes::Pick(AppState &app, PickerQuery query, const QVariantList &args,
+                                            const QString &caption, QWidget *parent)
+{
+    frmSearchCodes picker(app, parent);
+    picker.SearchCaption = caption;
+    picker.Criteria.clear();
+    picker.Query = query;
+    picker.QueryArgs = args;
+    app.ui().exec(picker);
+    if (!picker.Valid)
+        return std::nullopt;
+    return picker.ResultCode;
+}
+
 QString clsRevenueCode::validate(PickerQuery query, const QVariantList &args, const QString &code,
                                  const QString &missing, const QString &caption)
 {
@@ -216,13 +229,7 @@ QString clsRevenueCode::validate(PickerQuery query, const QVariantList &args, co
     }
     if (!code.isEmpty())
         return code;
-    frmSearchCodes picker(m_app, m_parent);
-    picker.SearchCaption = caption;
-    picker.Criteria.clear();
-    picker.Query = query;
-    picker.QueryArgs = args;
-    m_app.ui().exec(picker);
-    return picker.Valid ? picker.ResultCode : QString();
+    return frmSearchCodes::Pick(m_app, query, args, caption, m_parent).value_or(QString());
 }
 
 QString clsRevenueCode::ValidateRevenue(const QString &code)

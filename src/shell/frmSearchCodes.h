@@ -10,6 +10,8 @@
 #include <QString>
 #include <QVariantList>
 
+#include <optional>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -24,6 +26,11 @@ class frmSearchCodes : public QDialog {
     Q_OBJECT
 public:
     explicit frmSearchCodes(AppState &app, QWidget *parent = nullptr);
+
+    // Shows the picker over the query, captioned, modally through the Ui service; the picked
+    // code, or nothing when it was left without a pick.
+    static std::optional<QString> Pick(AppState &app, PickerQuery query, const QVariantList &args,
+                                       const QString &caption, QWidget *parent = nullptr);
 
     // Set before showing.
     QString SearchCaption;

@@ -3,10 +3,10 @@
 #include "db/Database.h"
 #include "shell/AppState.h"
 #include "shell/frmSearchCodes.h"
+#include "ui/ActionGuard.h"
 #include "ui/FlexGrid.h"
 #include "ui/KeyRules.h"
 #include "ui/Twips.h"
-#include "ui/Ui.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -128,12 +128,14 @@ void frmStaff::showEvent(QShowEvent *event)
 
 void frmStaff::Search()
 {
-    const QString typed = Text1->text();
-    db::RowSet rs = ORStaff(m_app.db(), typed);
-    layoutList();
-    MSHFlexGrid1->bind(rs);
-    if (MSHFlexGrid1->Rows() < 2)
-        MSHFlexGrid1->setRows(2);
+    ui::guardAction(m_app.ui(), [this] {
+        const QString typed = Text1->text();
+        db::RowSet rs = ORStaff(m_app.db(), typed);
+        layoutList();
+        MSHFlexGrid1->bind(rs);
+        if (MSHFlexGrid1->Rows() < 2)
+            MSHFlexGrid1->setRows(2);
+    });
 }
 
 void frmStaff::pick()

@@ -1,6 +1,7 @@
 #include "shell/frmSupervisorAccessCode.h"
 
 #include "shell/AppState.h"
+#include "ui/Twips.h"
 #include "ui/Ui.h"
 
 #include <QLineEdit>
@@ -23,26 +24,27 @@ frmSupervisorAccessCode::frmSupervisorAccessCode(AppState &app, QWidget *parent)
         cmdOption[i] = new QPushButton(QString::fromLatin1(captions[i]), this);
         cmdOption[i]->setObjectName(QStringLiteral("cmdOption(%1)").arg(i));
         cmdOption[i]->setAutoDefault(false);
-        cmdOption[i]->setGeometry(m_width - 200 + i * 94, tw(kHeightTwips) - 40, 86, 28);
+        cmdOption[i]->setGeometry(m_width - 200 + i * 94, ui::twips(kHeightTwips) - 40, 86, 28);
     }
-    setTabOrder(txtAccessCode, cmdOption[0]);
-    setTabOrder(cmdOption[0], cmdOption[1]);
+    setTabOrder(txtAccessCode, cmdOption[Ok]);
+    setTabOrder(cmdOption[Ok], cmdOption[Exit]);
 
-    connect(cmdOption[0], &QPushButton::clicked, this, &frmSupervisorAccessCode::submit);
-    connect(cmdOption[1], &QPushButton::clicked, this, &frmSupervisorAccessCode::reject);
-    finish(tw(kHeightTwips));
+    connect(cmdOption[Ok], &QPushButton::clicked, this, &frmSupervisorAccessCode::submit);
+    connect(cmdOption[Exit], &QPushButton::clicked, this, &frmSupervisorAccessCode::reject);
+    finish(ui::twips(kHeightTwips));
 }
 
-bool frmSupervisorAccessCode::Validate(AppState &app, QWidget *parent)
+std::optional<Approval> frmSupervisorAccessCode::Validate(AppState &app, QWidget *parent)
 {
     frmSupervisorAccessCode dialog(app, parent);
     app.ui().exec(dialog);
-    return !app.SupervisorID.isEmpty();
+    return dialog.approval();
 }
 
 void frmSupervisorAccessCode::showEvent(QShowEvent *event)
 {
     clearBoxes();
+    m_approval.reset();
     m_app.ValidationRemarks.clear();
     m_app.SupervisorID.clear();
     SignInDialogBase::showEvent(event);
@@ -55,11 +57,13 @@ void frmSupervisorAccessCode::submit()
         return;
     m_app.SupervisorID = txtUserID->text().trimmed();
     m_app.ValidationRemarks = QStringLiteral("Allowed ");
+    m_approval = Approval{m_app.SupervisorID, m_app.ValidatedUserName, m_app.ValidationRemarks};
     done(Accepted);
 }
 
 void frmSupervisorAccessCode::reject()
 {
+    m_approval.reset();
     m_app.SupervisorID.clear();
     m_app.ValidationRemarks.clear();
     done(Rejected);

@@ -1,8 +1,11 @@
 #pragma once
-// The supervisor sign-in dialog: the same sign-in check for a second person. It leaves
-// SupervisorID (empty when refused or left) and ValidationRemarks "Allowed " after a sign-in.
+// The supervisor sign-in dialog: the same sign-in check for a second person. Validate gives the
+// supervisor's approval back to its caller; the dialog also leaves SupervisorID (empty when
+// refused or left) and ValidationRemarks "Allowed " after a sign-in.
 
 #include "shell/SignInDialogBase.h"
+
+#include <optional>
 
 class QPushButton;
 
@@ -15,8 +18,11 @@ class frmSupervisorAccessCode : public SignInDialogBase {
 public:
     explicit frmSupervisorAccessCode(AppState &app, QWidget *parent = nullptr);
 
-    // Shows the dialog modally through the Ui service; true when a supervisor signed in.
-    static bool Validate(AppState &app, QWidget *parent = nullptr);
+    // Shows the dialog modally through the Ui service; the supervisor's approval (remarks
+    // "Allowed "), or nothing when the sign-in was refused or left.
+    static std::optional<Approval> Validate(AppState &app, QWidget *parent = nullptr);
+    // The approval of the last showing; nothing until a supervisor signed in.
+    const std::optional<Approval> &approval() const { return m_approval; }
 
     void done(int result) override;
     void reject() override;
@@ -26,6 +32,8 @@ protected:
     void submit() override;
 
 private:
+    enum Option { Ok = 0, Exit = 1 }; // the buttons of cmdOption
+    std::optional<Approval> m_approval;
     QPushButton *cmdOption[2];
 };
 

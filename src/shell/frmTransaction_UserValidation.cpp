@@ -2,6 +2,7 @@
 
 #include "shell/AppState.h"
 #include "shell/frmCMRemarks.h"
+#include "ui/Twips.h"
 #include "ui/Ui.h"
 
 #include <QGroupBox>
@@ -34,7 +35,7 @@ frmTransaction_UserValidation::frmTransaction_UserValidation(AppState &app, QWid
 
     auto *frame = new QGroupBox(QStringLiteral("Reason of Cancellation/Return"), this);
     frame->setObjectName(QStringLiteral("fraReason"));
-    frame->setGeometry(8, tw(OrdinaryHeightTwips) - 24, w - 16, 96);
+    frame->setGeometry(8, ui::twips(OrdinaryHeightTwips) - 24, w - 16, 96);
     frame->setStyleSheet(QStringLiteral("QGroupBox#fraReason { color: #C00000; font-weight: bold; }"));
     fraReason = frame;
     txtRemarks = new QPlainTextEdit(frame);
@@ -52,7 +53,7 @@ frmTransaction_UserValidation::frmTransaction_UserValidation(AppState &app, QWid
 
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setGeometry((w - 90) / 2, tw(CancellationHeightTwips) - 36, 90, 28);
+    cmdOK->setGeometry((w - 90) / 2, ui::twips(CancellationHeightTwips) - 36, 90, 28);
     cmdOK->setAutoDefault(false);
 
     setTabOrder(txtAccessCode, txtRemarks);
@@ -60,15 +61,15 @@ frmTransaction_UserValidation::frmTransaction_UserValidation(AppState &app, QWid
 
     connect(cmdOK, &QPushButton::clicked, this, &frmTransaction_UserValidation::submit);
     connect(cmdSearchRemarks, &QPushButton::clicked, this, &frmTransaction_UserValidation::searchRemarks);
-    finish(tw(OrdinaryHeightTwips));
+    finish(ui::twips(OrdinaryHeightTwips));
 }
 
-bool frmTransaction_UserValidation::Validate(AppState &app, qint16 postOrCancel, QWidget *parent)
+std::optional<Approval> frmTransaction_UserValidation::Validate(AppState &app, qint16 postOrCancel, QWidget *parent)
 {
     frmTransaction_UserValidation dialog(app, parent);
     dialog.setPostOrCancel(postOrCancel);
     app.ui().exec(dialog);
-    return !app.ValidatedUserID.isEmpty();
+    return dialog.approval();
 }
 
 void frmTransaction_UserValidation::showEvent(QShowEvent *event)
@@ -76,10 +77,11 @@ void frmTransaction_UserValidation::showEvent(QShowEvent *event)
     // Every showing starts afresh, in the size of its mode.
     clearBoxes();
     txtRemarks->clear();
+    m_approval.reset();
     m_app.ValidatedUserID.clear();
     m_app.ValidatedUserName.clear();
     m_app.ValidationRemarks.clear();
-    setHeight(tw(m_postOrCancel == 1 ? CancellationHeightTwips : OrdinaryHeightTwips));
+    setHeight(ui::twips(m_postOrCancel == 1 ? CancellationHeightTwips : OrdinaryHeightTwips));
     fraReason->setVisible(m_postOrCancel == 1); // below the ordinary height anyway
     SignInDialogBase::showEvent(event);
     txtUserID->setFocus();
@@ -103,18 +105,19 @@ void frmTransaction_UserValidation::submit()
         reason.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
         m_app.ValidationRemarks = reason.trimmed();
     }
+    m_approval = Approval{m_app.ValidatedUserID, m_app.ValidatedUserName, m_app.ValidationRemarks};
     done(Accepted);
 }
 
 void frmTransaction_UserValidation::searchRemarks()
 {
-    frmCMRemarks list(m_app, this);
-    m_app.ui().exec(list);
-    txtRemarks->setPlainText(AppendRemark(txtRemarks->toPlainText(), list.SelectedRemarks()));
+    if (const auto remark = frmCMRemarks::Pick(m_app, this))
+        txtRemarks->setPlainText(AppendRemark(txtRemarks->toPlainText(), *remark));
 }
 
 void frmTransaction_UserValidation::reject()
 {
+    m_approval.reset();
     m_app.ValidatedUserID.clear();
     done(Rejected);
 }

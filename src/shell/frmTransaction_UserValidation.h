@@ -1,9 +1,12 @@
 #pragma once
 // The user validation dialog: a user who may work in the department signs in to approve one
-// write. It leaves ValidatedUserID (empty when refused or cancelled), ValidatedUserName and,
-// in cancellation mode with the reason setting on, ValidationRemarks.
+// write. Validate gives the approval back to its caller; the dialog also leaves ValidatedUserID
+// (empty when refused or cancelled), ValidatedUserName and, in cancellation mode with the reason
+// setting on, ValidationRemarks for the windows that read them later.
 
 #include "shell/SignInDialogBase.h"
+
+#include <optional>
 
 class QGroupBox;
 class QPlainTextEdit;
@@ -27,8 +30,11 @@ public:
     qint16 PostOrCancel() const { return m_postOrCancel; }
     void setPostOrCancel(qint16 value) { m_postOrCancel = value; }
 
-    // Shows the dialog modally through the Ui service; true when a user was approved.
-    static bool Validate(AppState &app, qint16 postOrCancel = 0, QWidget *parent = nullptr);
+    // Shows the dialog modally through the Ui service; the approval, or nothing when the sign-in
+    // was refused or left.
+    static std::optional<Approval> Validate(AppState &app, qint16 postOrCancel = 0, QWidget *parent = nullptr);
+    // The approval of the last showing; nothing until a user is approved.
+    const std::optional<Approval> &approval() const { return m_approval; }
 
     // Ordinary mode shows the sign-in area only; cancellation mode also the reason and OK.
     static constexpr int OrdinaryHeightTwips = 2505;
@@ -45,6 +51,7 @@ private:
     void searchRemarks();
 
     qint16 m_postOrCancel = 0;
+    std::optional<Approval> m_approval;
     QGroupBox *fraReason;
     QPlainTextEdit *txtRemarks;
     QPushButton *cmdSearchRemarks;

@@ -4,8 +4,9 @@
 #include "shell/AppState.h"
 #include "shell/UserRights.h"
 #include "shell/frmNewAccessCode.h"
+#include "ui/ActionGuard.h"
 #include "ui/KeyRules.h"
-#include "ui/Ui.h"
+#include "ui/Twips.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -30,7 +31,7 @@ frmUserRights::frmUserRights(AppState &app, QWidget *parent)
                        parent, QStringLiteral("QGroupBox { font-weight: bold; }"))
 {
     const int w = m_width;
-    const int h = tw(kHeightTwips);
+    const int h = ui::twips(kHeightTwips);
 
     auto *fraSearch = new QGroupBox(QStringLiteral("1. Search User"), this);
     fraSearch->setObjectName(QStringLiteral("fraSearch"));
@@ -131,16 +132,14 @@ void frmUserRights::showEvent(QShowEvent *event)
 void frmUserRights::fillRightsList()
 {
     lstRights->clear();
-    try {
+    ui::guardAction(m_app.ui(), {.icon = ui::Icon::Critical}, [&] {
         for (const RightEntry &right : RightsList(m_app.db())) {
             // Only the description shows in the list's width; the code stands at the end.
             auto *item = new QListWidgetItem(right.description + QString(120, QLatin1Char(' ')) + right.code, lstRights);
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
             item->setCheckState(Qt::Unchecked);
         }
-    } catch (const db::DbError &e) {
-        m_app.ui().critical(ui::Ui::failureText(e.text()), QStringLiteral("Notification"));
-    }
+    });
 }
 
 void frmUserRights::search()
@@ -154,16 +153,14 @@ void frmUserRights::search()
                                          QStringLiteral("Employee Name"), QStringLiteral("Position ")});
     // The old widths, widened where a heading would not fit in this font.
     for (int c = 0; c < 4; ++c)
-        grdUsers->setColumnWidth(c, std::max(tw(kUserColumnTwips[c]),
-                                             c == 0 ? 0 : grdUsers->horizontalHeader()->sectionSizeHint(c)));
+        grdUsers->setColumnWidth(
+            c, std::max(ui::twips(kUserColumnTwips[c]), c == 0 ? 0 : grdUsers->horizontalHeader()->sectionSizeHint(c)));
     std::vector<QVariantList> rows;
-    try {
+    ui::guardAction(m_app.ui(), {.icon = ui::Icon::Critical}, [&] {
         rows = SearchRightsUsers(m_app.db(), m_app.DepartmentCode, txtEmployeeID->text());
         if (!rows.empty() && rows.front().size() + 1 > grdUsers->columnCount())
             grdUsers->setColumnCount(int(rows.front().size()) + 1);
-    } catch (const db::DbError &e) {
-        m_app.ui().critical(ui::Ui::failureText(e.text()), QStringLiteral("Notification"));
-    }
+    });
     grdUsers->setRowCount(int(rows.size()));
     for (int r = 0; r < int(rows.size()); ++r)
         for (int c = 0; c < rows[size_t(r)].size(); ++c)
@@ -187,20 +184,18 @@ void frmUserRights::pickUser()
     txtEmployee->setText(grdUsers->item(row, 2) ? grdUsers->item(row, 2)->text() : QString());
     for (int i = 0; i < lstRights->count(); ++i)
         lstRights->item(i)->setCheckState(Qt::Unchecked);
-    try {
-        const QStringList parts = StoredUserRights(m_app, code.trimmed()).split(QLatin1Char('|'));
-        for (qsizetype p = 1; p < parts.size(); ++p) {
-            for (int i = 0; i < lstRights->count(); ++i) {
-                if (EntryCode(lstRights->item(i)->text()) == parts.at(p)) {
-                    lstRights->item(i)->setCheckState(Qt::Checked);
-                    break;
+    if (!ui::guardAction(m_app.ui(), {.icon = ui::Icon::Critical}, [&] {
+            const QStringList parts = StoredUserRights(m_app, code.trimmed()).split(QLatin1Char('|'));
+            for (qsizetype p = 1; p < parts.size(); ++p) {
+                for (int i = 0; i < lstRights->count(); ++i) {
+                    if (EntryCode(lstRights->item(i)->text()) == parts.at(p)) {
+                        lstRights->item(i)->setCheckState(Qt::Checked);
+                        break;
+                    }
                 }
             }
-        }
-    } catch (const db::DbError &e) {
-        m_app.ui().critical(ui::Ui::failureText(e.text()), QStringLiteral("Notification"));
+        }))
         return;
-    }
     m_picked = code;
     fmeUsers->hide();
     fraRights->setEnabled(true);
@@ -237,12 +232,8 @@ void frmUserRights::save()
     for (int i = 0; i < lstRights->count(); ++i)
         if (lstRights->item(i)->checkState() == Qt::Checked)
             rights += QLatin1Char('|') + EntryCode(lstRights->item(i)->text());
-    try {
-        SaveUserRights(m_app, m_picked, rights);
-    } catch (const db::DbError &e) {
-        m_app.ui().critical(ui::Ui::failureText(e.text()), QStringLiteral("Notification"));
+    if (!ui::guardAction(m_app.ui(), {.icon = ui::Icon::Critical}, [&] { SaveUserRights(m_app, m_picked, rights); }))
         return;
-    }
     m_app.ui().info(QStringLiteral("User Rights Updated"), QStringLiteral("Message"));
     done(Accepted);
 }

@@ -17,13 +17,14 @@
 #include "components/Jorvessa/KeyPress.h"
 #include "db/Database.h"
 #include "shell/AppState.h"
-#include "shell/frmSplash.h"
 #include "shell/ExamLookups.h"
+#include "shell/MainWindowHooks.h"
 #include "shell/PatientLookups.h"
+#include "shell/frmSplash.h"
 #include "shell/modHelpers.h"
 #include "shell/modLogs.h"
+#include "ui/ActionGuard.h"
 #include "ui/Formats.h"
-#include "ui/Ui.h"
 #include "ui/agent/Agent.h"
 
 #include <QApplication>
@@ -38,6 +39,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTimer>
@@ -196,6 +198,7 @@ mdiCorvaneMenu::mdiCorvaneMenu(AppState &app, QWidget *parent)
 
     Agent1 = new ui::Agent(this);
     connect(Agent1, &ui::Agent::clicked, this, &mdiCorvaneMenu::Agent1_Click);
+    MdiArea->installEventFilter(this);
 
     auto makeTimer = [this](const char *name, int interval) {
         auto *t = new QTimer(this);
@@ -379,17 +382,18 @@ void mdiCorvaneMenu::LoadBackgroundPicture()
 
 void mdiCorvaneMenu::LoadAssistantCharacter()
 {
-    bool placed = false;
-    if (Agent1->Load(QStringLiteral("merlin"), QDir(m_programFolder).filePath(QStringLiteral("merlin.acs")))) {
-        if (QScreen *screen = QGuiApplication::primaryScreen()) {
-            const QRect s = screen->geometry();
-            Agent1->MoveTo(s.x() + s.width() - Agent1->characterWidth(), s.y() + s.height() - Agent1->characterHeight());
-            placed = true;
-        }
-    }
-    if (!placed)
+    if (Agent1->Load(QStringLiteral("merlin"), QDir(m_programFolder).filePath(QStringLiteral("merlin.acs"))))
+        PlaceAssistantCharacter();
+    else
         m_app.ui().message(QStringLiteral("Problem encountered with Microsoft Agent."), ui::Buttons::OK,
                            ui::Icon::Critical, QStringLiteral("Warning"));
+}
+
+void mdiCorvaneMenu::PlaceAssistantCharacter()
+{
+    // The bottom right corner of the work area (above the status bar), clear of the scroll bars
+    // of a window maximised in it; it follows the work area when that is resized.
+    Agent1->placeInCorner(MdiArea->geometry(), style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 12);
 }
 
 void mdiCorvaneMenu::fillStatusBar()
@@ -470,8 +474,7 @@ void mdiCorvaneMenu::Timer1_Timer()
     Timer1->stop();
     frmSplash splash(this);
     m_app.ui().exec(splash);
-    if (OpenWorklist)
-        OpenWorklist(*this);
+    m_app.hooks().call(hooks::OpenWorklist, *this);
     tmrNotice->start();
     NoticePoll();
     RequestPoll();
@@ -528,19 +531,15 @@ void mdiCorvaneMenu::RequestPoll()
 
 void mdiCorvaneMenu::cmdRequests_Click()
 {
-    try {
+    ui::guardAction(m_app.ui(), [this] {
         if (HasPendingRequests(m_app)) {
-            if (OpenCommunicationFile)
-                OpenCommunicationFile(*this);
+            m_app.hooks().call(hooks::OpenCommunicationFile, *this);
         } else {
             m_app.ui().message(QStringLiteral("No pending requests."), ui::Buttons::OK, ui::Icon::Information,
                                QStringLiteral("Notification"));
             cmdRequests->hide();
         }
-    } catch (const db::DbError &e) {
-        m_app.ui().message(ui::Ui::failureText(e.text()), ui::Buttons::OK, ui::Icon::Information,
-                           QStringLiteral("Notification"));
-    }
+    });
     RequestPoll();
 }
 
@@ -590,9 +589,11 @@ void mdiCorvaneMenu::mnuListDischargeNotice_Click()
 {
     Agent1->Stop();
     Agent1->Hide();
-    QString idNum;
-    if (OpenDischargeNoticeList && OpenDischargeNoticeList(*this, idNum) && OpenDischargeClearance)
-        OpenDischargeClearance(*this, idNum);
+    ui::guardAction(m_app.ui(), [this] {
+        QString idNum;
+        if (m_app.hooks().call(hooks::OpenDischargeNoticeList, *this, idNum))
+            m_app.hooks().call(hooks::OpenDischargeClearance, *this, idNum);
+    });
     NoticePoll();
 }
 
@@ -629,6 +630,8 @@ bool mdiCorvaneMenu::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == Toolbar1 && event->type() == QEvent::Resize)
         placeRequestButton();
+    if (watched == MdiArea && (event->type() == QEvent::Resize || event->type() == QEvent::Move) && Agent1->isLoaded())
+        PlaceAssistantCharacter();
     return QMainWindow::eventFilter(watched, event);
 }
 

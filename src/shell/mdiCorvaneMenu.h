@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -28,6 +29,7 @@ namespace ui { class Agent; }
 namespace shell {
 
 class AppState;
+struct ReportDates;
 
 class mdiCorvaneMenu : public QMainWindow {
     Q_OBJECT
@@ -55,34 +57,8 @@ public:
     bool LoginSucceeded() const { return m_loginSucceeded; }
     bool backgroundFromFile() const { return m_backgroundFromFile; }
 
-    // Opens the department worklist modeless; the one-shot start timer calls it once the splash
-    // has closed. Empty: no worklist to open.
-    std::function<void(mdiCorvaneMenu &)> OpenWorklist;
-
-    // ---- windows of other subsystems the menus open; each is connected where those windows
-    // are built. Empty: the item does nothing.
-    using Opener = std::function<void(mdiCorvaneMenu &)>;
-    Opener OpenRegistration;           // frmSearch, modeless
-    Opener OpenAdmissionRequests;      // frmListERAdmission, modal
-    Opener OpenCensusReprintList;      // frmRequestCensusCharging, modal
-    Opener OpenRequestFormReprintList; // frmRequestReprint, modal
-    // frmPatientIndex, modal, with its Status and Mode set first ("X", "RESULT").
-    std::function<void(mdiCorvaneMenu &, const QString &status, const QString &mode)> OpenResultEntry;
-    Opener OpenInterpretationBuilder;  // frmInterpretBuild, modal
-    Opener OpenReceivableUpdate;       // frmRecievable, modeless
-    Opener OpenChargeSlipSetting;      // frmChargeSlipVerification
-    Opener OpenPersonalInfo;           // frmInfo, modal
-    // The worklist's case picker, for a patient with two or more cases.
-    Opener ShowMultiPackageSelection;
-    // Charging entry's panels for the current row of its entry grid.
-    Opener LoadConsignedItems;
-    Opener LoadEquipmentItems;
-    // frmCommunication, modal: the requests addressed to the department.
-    Opener OpenCommunicationFile;
-    // frmDischargeNotice, modal; true when a notice was selected, with its admission number.
-    std::function<bool(mdiCorvaneMenu &, QString &idNum)> OpenDischargeNoticeList;
-    // frmClearPatient, modal, for the admission number.
-    std::function<void(mdiCorvaneMenu &, const QString &idNum)> OpenDischargeClearance;
+    // The windows of other subsystems open through the hooks of MainWindowHooks.h, which each
+    // subsystem's install function sets; an unset hook leaves its item doing nothing.
 
     // ---- menus (objectNames as the captions' items are named)
     QMenu *mnuFile;
@@ -175,14 +151,13 @@ private:
     void buildStatusBar();
     void buildMenus();
     void buildToolbar();
-    // Runs a report item: any error is shown with the IT department notice and ends it.
-    void runReport(const std::function<void()> &body);
-    // The date prompt under the caption; false when it was closed without a range.
-    bool AskReportDates(const QString &caption, bool latestIsServerDate);
+    // The date prompt under the caption; nothing when it was closed without a range.
+    std::optional<ReportDates> AskReportDates(const QString &caption, bool latestIsServerDate);
     void setRequestButtonColour(qint32 bgr);
     void pollFailed(bool &failing, const QString &source, const QString &text);
     void LoadBackgroundPicture();
     void LoadAssistantCharacter();
+    void PlaceAssistantCharacter();
     void fillStatusBar();
     void createComponents(const components::ComponentRegistry &registry);
     void configureComponents();

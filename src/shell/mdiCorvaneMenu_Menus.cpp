@@ -4,13 +4,14 @@
 
 #include "db/Database.h"
 #include "shell/AppState.h"
+#include "shell/MainWindowHooks.h"
 #include "shell/PatientLookups.h"
 #include "shell/ReportRunner.h"
 #include "shell/UserRights.h"
 #include "shell/frmAccessCode.h"
 #include "shell/frmReport.h"
 #include "shell/frmTransaction_UserValidation.h"
-#include "ui/Ui.h"
+#include "ui/ActionGuard.h"
 
 #include <QAction>
 #include <QApplication>
@@ -117,24 +118,25 @@ void mdiCorvaneMenu::buildMenus()
     mnuConsignedItems = item(m_mnuMinorPackage, "mnuConsignedItems", QStringLiteral("Package Items"));
     mnuEquipment = item(m_mnuMinorPackage, "mnuEquipment", QStringLiteral("Package Items"));
 
-    auto open = [this](QAction *a, Opener mdiCorvaneMenu::*hook) {
-        connect(a, &QAction::triggered, this, [this, hook] {
-            if (this->*hook)
-                (this->*hook)(*this);
-        });
+    // Every item runs through the action guard: the windows it opens load from the database.
+    auto open = [this](QAction *a, hooks::MainWindowOpener hook) {
+        connect(a, &QAction::triggered, this,
+                [this, hook] { ui::guardAction(m_app.ui(), [this, hook] { m_app.hooks().call(hook, *this); }); });
     };
     auto on = [this](QAction *a, void (mdiCorvaneMenu::*handler)()) {
-        connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+        connect(a, &QAction::triggered, this,
+                [this, handler] { ui::guardAction(m_app.ui(), [this, handler] { (this->*handler)(); }); });
     };
     connect(mnuOpen, &QAction::triggered, this, [this] { Toolbar1_ButtonClick(QStringLiteral("Open")); });
     on(mnuChargeSlip, &mdiCorvaneMenu::mnuChargeSlip_Click);
-    open(mnuRegister, &mdiCorvaneMenu::OpenRegistration);
-    open(mnuAdmission, &mdiCorvaneMenu::OpenAdmissionRequests);
-    open(mnuReprintNHI, &mdiCorvaneMenu::OpenCensusReprintList);
-    open(mnuRequestForm, &mdiCorvaneMenu::OpenRequestFormReprintList);
+    open(mnuRegister, hooks::OpenRegistration);
+    open(mnuAdmission, hooks::OpenAdmissionRequests);
+    open(mnuReprintNHI, hooks::OpenCensusReprintList);
+    open(mnuRequestForm, hooks::OpenRequestFormReprintList);
     connect(mnuResultEntry, &QAction::triggered, this, [this] {
-        if (OpenResultEntry)
-            OpenResultEntry(*this, QStringLiteral("X"), QStringLiteral("RESULT"));
+        ui::guardAction(m_app.ui(), [this] {
+            m_app.hooks().call(hooks::OpenResultEntry, *this, QStringLiteral("X"), QStringLiteral("RESULT"));
+        });
     });
     on(mnuUser, &mdiCorvaneMenu::mnuUser_Click);
     on(mnuAudit, &mdiCorvaneMenu::mnuAudit_Click);
@@ -145,15 +147,15 @@ void mdiCorvaneMenu::buildMenus()
     on(mnuLedger, &mdiCorvaneMenu::mnuLedger_Click);
     on(mnuNHI, &mdiCorvaneMenu::mnuNHI_Click);
     on(mnuDischargeNoticeStatus, &mdiCorvaneMenu::mnuDischargeNoticeStatus_Click);
-    open(mnuInfo, &mdiCorvaneMenu::OpenPersonalInfo);
+    open(mnuInfo, hooks::OpenPersonalInfo);
     on(mnuPrintRegistration, &mdiCorvaneMenu::mnuPrintRegistration_Click);
     on(mnuRS, &mdiCorvaneMenu::mnuRS_Click);
-    open(mnuInterpretation, &mdiCorvaneMenu::OpenInterpretationBuilder);
+    open(mnuInterpretation, hooks::OpenInterpretationBuilder);
     on(mnuRecvbles, &mdiCorvaneMenu::mnuRecvbles_Click);
     on(mnuExitApps, &mdiCorvaneMenu::mnuExitApps_Click);
     on(mnuListDischargeNotice, &mdiCorvaneMenu::mnuListDischargeNotice_Click);
-    open(mnuConsignedItems, &mdiCorvaneMenu::LoadConsignedItems);
-    open(mnuEquipment, &mdiCorvaneMenu::LoadEquipmentItems);
+    open(mnuConsignedItems, hooks::LoadConsignedItems);
+    open(mnuEquipment, hooks::LoadEquipmentItems);
 }
 
 void mdiCorvaneMenu::buildToolbar()
@@ -222,18 +224,18 @@ QAction *mdiCorvaneMenu::Toolbar1ButtonMenu(const QString &key) const
 
 void mdiCorvaneMenu::Toolbar1_ButtonClick(const QString &key)
 {
-    if (key == QLatin1String("Open")) {
-        if (OpenWorklist)
-            OpenWorklist(*this);
-    } else if (key == QLatin1String("Exit")) {
-        mnuExitApps_Click();
-    }
+    ui::guardAction(m_app.ui(), [this, &key] {
+        if (key == QLatin1String("Open"))
+            m_app.hooks().call(hooks::OpenWorklist, *this);
+        else if (key == QLatin1String("Exit"))
+            mnuExitApps_Click();
+    });
 }
 
 void mdiCorvaneMenu::Toolbar1_ButtonMenuClick(const QString &key)
 {
     if (key == QLatin1String("Month"))
-        mnuMonthly_Click();
+        ui::guardAction(m_app.ui(), [this] { mnuMonthly_Click(); });
 }
 
 void mdiCorvaneMenu::mnuExitApps_Click()
@@ -245,137 +247,121 @@ void mdiCorvaneMenu::mnuExitApps_Click()
 
 void mdiCorvaneMenu::mnuChargeSlip_Click()
 {
-    try {
-        frmTransaction_UserValidation validation(m_app, this);
-        m_app.ui().exec(validation);
-        if (HasUserRight(m_app, QStringLiteral("20"), m_app.ValidatedUserID)) {
-            if (OpenChargeSlipSetting)
-                OpenChargeSlipSetting(*this);
+    ui::guardAction(m_app.ui(), [this] {
+        // A refused sign-in leaves no approving user: the logged-in user's right decides.
+        const auto approval = frmTransaction_UserValidation::Validate(m_app, 0, this);
+        if (HasUserRight(m_app, QStringLiteral("20"), approval ? approval->userId : QString())) {
+            m_app.hooks().call(hooks::OpenChargeSlipSetting, *this);
         } else {
             m_app.ui().message(QStringLiteral("Sorry, you don't have access right for Charge Slip Setting!"),
                                ui::Buttons::OK, ui::Icon::Information, kMessage);
         }
-    } catch (const db::DbError &e) {
-        m_app.ui().message(ui::Ui::failureText(e.text()), ui::Buttons::OK, ui::Icon::Information, kNotification);
-    }
+    });
 }
 
 void mdiCorvaneMenu::mnuUser_Click()
 {
-    try {
+    ui::guardAction(m_app.ui(), [this] {
         if (!HasUserRight(m_app, settingsRight())) {
             m_app.ui().message(userSettingsRefusal(), ui::Buttons::OK, ui::Icon::Information, kMessage);
             return;
         }
-    } catch (const db::DbError &e) {
-        m_app.ui().message(ui::Ui::failureText(e.text()), ui::Buttons::OK, ui::Icon::Information, kNotification);
-        return;
-    }
-    frmAccessCode dialog(m_app, this);
-    m_app.ui().exec(dialog);
+        frmAccessCode dialog(m_app, this);
+        m_app.ui().exec(dialog);
+    });
 }
 
 void mdiCorvaneMenu::mnuRecvbles_Click()
 {
-    try {
+    ui::guardAction(m_app.ui(), [this] {
         if (HasUserRight(m_app, QStringLiteral("13"))) {
             mnuInfo->setEnabled(false);
             mnuLedger->setEnabled(false);
             mnuRS->setEnabled(false);
-            if (OpenReceivableUpdate)
-                OpenReceivableUpdate(*this);
+            m_app.hooks().call(hooks::OpenReceivableUpdate, *this);
         } else {
             m_app.ui().message(QStringLiteral("Sorry, you don't have access right for Receivable Entry!"),
                                ui::Buttons::OK, ui::Icon::Information, kMessage);
         }
-    } catch (const db::DbError &e) {
-        m_app.ui().message(ui::Ui::failureText(e.text()), ui::Buttons::OK, ui::Icon::Information, kNotification);
-    }
+    });
 }
 
 // ---- reports
 
-void mdiCorvaneMenu::runReport(const std::function<void()> &body)
-{
-    try {
-        body();
-    } catch (const db::DbError &e) { // report and database errors alike
-        m_app.ui().message(ui::Ui::failureText(e.text()), ui::Buttons::OK, ui::Icon::Information, kNotification);
-    } catch (const std::exception &e) {
-        m_app.ui().message(ui::Ui::failureText(QString::fromLocal8Bit(e.what())), ui::Buttons::OK,
-                           ui::Icon::Information, kNotification);
-    }
-}
-
-bool mdiCorvaneMenu::AskReportDates(const QString &caption, bool latestIsServerDate)
+std::optional<ReportDates> mdiCorvaneMenu::AskReportDates(const QString &caption, bool latestIsServerDate)
 {
     frmReport prompt(m_app, this);
     prompt.setWindowTitle(caption);
     if (latestIsServerDate)
         prompt.setMaxDate(m_app.ServerDate.date());
     m_app.ui().exec(prompt);
-    return !(m_app.ReportDateFrom.isEmpty() && m_app.ReportDateTo.isEmpty());
+    return prompt.dates();
 }
 
 void mdiCorvaneMenu::mnuKVCensus_Click()
 {
-    runReport([this] {
-        if (!AskReportDates(QStringLiteral("Enter Report Date for Corvane Census Report"), false))
+    ui::guardAction(m_app.ui(), [this] {
+        const auto dates = AskReportDates(QStringLiteral("Enter Report Date for Corvane Census Report"), false);
+        if (!dates)
             return;
-        OpenReport(m_app, ReportPath(QStringLiteral("KVCensus.RPT")), {m_app.ReportDateFrom, m_app.ReportDateTo});
+        OpenReport(m_app, ReportPath(QStringLiteral("KVCensus.RPT")), {dates->from, dates->to});
         ShowReport(m_app, false, QStringLiteral("Corvane Census Report"), false, false);
     });
 }
 
 void mdiCorvaneMenu::mnuDetailed_Click()
 {
-    runReport([this] {
+    ui::guardAction(m_app.ui(), [this] {
         if (!HasUserRight(m_app, QStringLiteral("18"))) {
             m_app.ui().message(QStringLiteral("Sorry, you don't have access right to view Detailed Income Report!"),
                                ui::Buttons::OK, ui::Icon::Information, kMessage);
             return;
         }
-        if (!AskReportDates(QStringLiteral("Enter Report Date for Income Report"), false))
+        const auto dates = AskReportDates(QStringLiteral("Enter Report Date for Income Report"), false);
+        if (!dates)
             return;
         OpenReport(m_app, ReportPath(QStringLiteral("Nurse_Station_Income_Detailed.RPT")),
-                   {m_app.ReportDateFrom, m_app.ReportDateTo, m_app.DepartmentCode, m_app.IsShowAmount});
+                   {dates->from, dates->to, m_app.DepartmentCode, m_app.IsShowAmount});
         ShowReport(m_app, false, QStringLiteral("Income Report (Detailed)"), false, false);
     });
 }
 
 void mdiCorvaneMenu::mnuSummary_Click()
 {
-    runReport([this] {
+    ui::guardAction(m_app.ui(), [this] {
         if (!HasUserRight(m_app, QStringLiteral("21"))) {
             m_app.ui().message(QStringLiteral("Sorry, you don't have access right to view Summary Income Report!"),
                                ui::Buttons::OK, ui::Icon::Information, kNotification);
             return;
         }
-        if (!AskReportDates(QStringLiteral("Enter Report Date for Income Report"), false))
+        const auto dates = AskReportDates(QStringLiteral("Enter Report Date for Income Report"), false);
+        if (!dates)
             return;
         OpenReport(m_app, ReportPath(QStringLiteral("Nurse_Station_Income_Summary.RPT")),
-                   {m_app.ReportDateFrom, m_app.ReportDateTo, m_app.DepartmentCode, m_app.IsShowAmount});
+                   {dates->from, dates->to, m_app.DepartmentCode, m_app.IsShowAmount});
         ShowReport(m_app, false, QStringLiteral("Income Report (Summary)"), false, false);
     });
 }
 
 void mdiCorvaneMenu::mnuMonthly_Click()
 {
-    runReport([this] {
-        if (!AskReportDates(QStringLiteral("Enter Report Date for Monthly Report"), true))
+    ui::guardAction(m_app.ui(), [this] {
+        const auto dates = AskReportDates(QStringLiteral("Enter Report Date for Monthly Report"), true);
+        if (!dates)
             return;
-        OpenReport(m_app, ReportPath(QStringLiteral("MonthlyReport.RPT")), {m_app.ReportDateFrom, m_app.ReportDateTo});
+        OpenReport(m_app, ReportPath(QStringLiteral("MonthlyReport.RPT")), {dates->from, dates->to});
         ShowReport(m_app, false, QStringLiteral("Monthly Report"), false, false);
     });
 }
 
 void mdiCorvaneMenu::mnuAudit_Click()
 {
-    runReport([this] {
-        if (!AskReportDates(QStringLiteral("Enter Report Date for Audit Report"), true))
+    ui::guardAction(m_app.ui(), [this] {
+        const auto dates = AskReportDates(QStringLiteral("Enter Report Date for Audit Report"), true);
+        if (!dates)
             return;
         OpenReport(m_app, ReportPath(QStringLiteral("Audit_report.RPT")),
-                   {m_app.ReportDateFrom, m_app.ReportDateTo, m_app.HospitalName, m_app.HospitalAddress,
+                   {dates->from, dates->to, m_app.HospitalName, m_app.HospitalAddress,
                     QStringLiteral("CORVANE AUDIT REPORT")});
         ShowReport(m_app, false, QStringLiteral("Audit Report"), false, false);
     });
@@ -383,7 +369,7 @@ void mdiCorvaneMenu::mnuAudit_Click()
 
 void mdiCorvaneMenu::mnuLedger_Click()
 {
-    runReport([this] {
+    ui::guardAction(m_app.ui(), [this] {
         const AppState &a = m_app;
         OpenReport(m_app, ReportPath(QStringLiteral("Patient_Ledger.RPT")),
                    {a.HospitalName, a.HospitalAddress, QString(), QStringLiteral("PATIENT'S CORVANE LEDGER"),
@@ -401,7 +387,7 @@ int mdiCorvaneMenu::CountPatientPackages()
 
 void mdiCorvaneMenu::mnuNHI_Click()
 {
-    runReport([this] {
+    ui::guardAction(m_app.ui(), [this] {
         if (m_app.SelectedIDNum.trimmed().isEmpty()) {
             m_app.ui().message(QStringLiteral("Please select patient."), ui::Buttons::OK, ui::Icon::Information,
                                kNotification);
@@ -414,8 +400,7 @@ void mdiCorvaneMenu::mnuNHI_Click()
             return;
         }
         if (cases >= 2) {
-            if (ShowMultiPackageSelection)
-                ShowMultiPackageSelection(*this);
+            m_app.hooks().call(hooks::ShowMultiPackageSelection, *this);
             return;
         }
         const QVariantList values{m_app.SelectedIDNum, m_app.SelectedHospNum, QString()};
@@ -430,7 +415,7 @@ void mdiCorvaneMenu::mnuNHI_Click()
 
 void mdiCorvaneMenu::mnuPrintRegistration_Click()
 {
-    runReport([this] {
+    ui::guardAction(m_app.ui(), [this] {
         if (m_app.SelectedIDNum.trimmed().isEmpty()) {
             m_app.ui().message(QStringLiteral("Please select patient."), ui::Buttons::OK, ui::Icon::Information,
                                kNotification);
@@ -443,7 +428,7 @@ void mdiCorvaneMenu::mnuPrintRegistration_Click()
 
 void mdiCorvaneMenu::mnuRS_Click()
 {
-    runReport([this] {
+    ui::guardAction(m_app.ui(), [this] {
         OpenReport(m_app, ReportPath(QStringLiteral("List_of_RequestOrders.Rpt")), {m_app.SelectedIDNum.trimmed()});
         ShowReport(m_app, true, QString(), false, false);
     });
@@ -451,7 +436,7 @@ void mdiCorvaneMenu::mnuRS_Click()
 
 void mdiCorvaneMenu::mnuDischargeNoticeStatus_Click()
 {
-    runReport([this] {
+    ui::guardAction(m_app.ui(), [this] {
         OpenReport(m_app, ReportPath(QStringLiteral("PatientDischargeNoticeStatus.RPT")), {QString()});
         ShowReport(m_app, false, QStringLiteral("Patient Discharge Notice Status"), false, false);
     });

@@ -77,6 +77,16 @@ void KeyRules::discardApostrophe(QWidget *widget)
 }
 
 void KeyRules::enterMovesOn(QWidget *widget) { filterOf(widget)->rules |= EnterTab; }
+void KeyRules::focusNext(QWidget *widget)
+{
+    for (QWidget *next = widget->nextInFocusChain(); next && next != widget; next = next->nextInFocusChain()) {
+        if ((next->focusPolicy() & Qt::TabFocus) && next->isVisibleTo(widget->window()) && next->isEnabled()) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
 void KeyRules::digitsOnly(QLineEdit *box) { filterOf(box)->rules |= Digits; }
 void KeyRules::noDigits(QLineEdit *box) { filterOf(box)->rules |= NoDigits; }
 void KeyRules::digitsAndPoint(QLineEdit *box) { filterOf(box)->rules |= DigitsPoint; }

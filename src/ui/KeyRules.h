@@ -14,6 +14,9 @@ struct KeyRules {
     static void discardApostrophe(QWidget *widget);
     // Enter (and the keypad's Enter) in the widget moves the focus on as Tab does.
     static void enterMovesOn(QWidget *widget);
+    // Moves the focus from the widget to the next one Tab would reach (visible and enabled), for
+    // key handlers that move on only after their own checks.
+    static void focusNext(QWidget *widget);
     // Only digits (and control keys) are taken.
     static void digitsOnly(QLineEdit *box);
     // Only the digits 0 to 9 and the point (and control keys) are taken: a number being typed.

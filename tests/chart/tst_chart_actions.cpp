@@ -2,6 +2,7 @@
 // the charge, assessment and request windows receive.
 
 #include "chart/ChartTestSupport.h"
+#include "chart/frame/ChartHooks.h"
 #include "components/Calvento/clsPatientSearch.h"
 #include "db/Database.h"
 
@@ -27,7 +28,7 @@ struct Opened {
     QStringList names;
     QList<chart::EntryWindowFill> fills;
     QList<chart::ChartPatient> patients;
-    void attach(chart::frmFinal &c)
+    void attach(shell::HookRegistry &hooks)
     {
         auto fill = [this](const char *name) {
             return [this, name](chart::frmFinal &, const chart::EntryWindowFill &f) {
@@ -41,12 +42,12 @@ struct Opened {
                 patients << p;
             };
         };
-        c.ShowChargingEntry = fill("frmCharge");
-        c.ShowCashAssessment = fill("frmCashAssessment");
-        c.ShowClinicalAssessment = fill("frmAssessmentClinical");
-        c.ShowCSREntry = request("frmCSREntry");
-        c.ShowPHEntry = request("frmPHEntry");
-        c.ShowPharmacyRequest = [this](chart::frmFinal &) { names << "frmPharmacyRequest"; };
+        hooks.set(chart::hooks::ShowChargingEntry, fill("frmCharge"));
+        hooks.set(chart::hooks::ShowCashAssessment, fill("frmCashAssessment"));
+        hooks.set(chart::hooks::ShowClinicalAssessment, fill("frmAssessmentClinical"));
+        hooks.set(chart::hooks::ShowCSREntry, request("frmCSREntry"));
+        hooks.set(chart::hooks::ShowPHEntry, request("frmPHEntry"));
+        hooks.set(chart::hooks::ShowPharmacyRequest, [this](chart::frmFinal &) { names << "frmPharmacyRequest"; });
     }
 };
 
@@ -81,7 +82,7 @@ private slots:
         QTest::newRow("charging: closed account")
             << "000105" << "2026-001205" << QStringList{} << int(Button5) << kClosed << excl << "";
         QTest::newRow("charging: visit classed OPD cash")
-            << "000107" << "2026-000871B" << QStringList{} << int(Button5)
+            << "000107" << "2871B" << QStringList{} << int(Button5)
             << "The patient's OPD registration is tag as OPD Cash. Please use the Cash Assessment Entry Option to "
                "enter charges."
             << excl << "";
@@ -97,14 +98,14 @@ private slots:
                "the Charging Entry to enter charges."
             << excl << "";
         QTest::newRow("cash assessment: visit classed B")
-            << "000108" << "2026-000872B" << QStringList{} << int(Button7)
+            << "000108" << "2872B" << QStringList{} << int(Button7)
             << "The patient's OPD registration is tag as OPD Charge. \r\n Please use the Chargig Entry to enter "
                "charges."
             << excl << "";
         QTest::newRow("cash assessment: cash basis admission")
             << "000103" << "2026-001203" << QStringList{} << int(Button7) << "" << 0 << "frmCashAssessment";
         QTest::newRow("cash assessment: visit classed OPD cash")
-            << "000107" << "2026-000871B" << QStringList{} << int(Button7) << "" << 0 << "frmCashAssessment";
+            << "000107" << "2871B" << QStringList{} << int(Button7) << "" << 0 << "frmCashAssessment";
         const QString csCleared =
             "INSERT INTO STATION..tbNurseDischargeClearance (IDNum, DepartmentCode, ClearDate, UserID) VALUES "
             "('2026-001201', 'CS', '2026-12-14 08:00:00', 'CS01')";
@@ -127,15 +128,15 @@ private slots:
                "instructions."
             << excl << "";
         QTest::newRow("F6: visit classed OPD cash")
-            << "000107" << "2026-000871B" << QStringList{} << int(KeyF6)
+            << "000107" << "2871B" << QStringList{} << int(KeyF6)
             << "The patient's account has been placed under cash basis for ( Pharmacy Charges ) by the Billing "
                "Officer. Please advice the patient/watcher to see the Billing staff immediately for further "
                "instructions."
             << excl << "";
         QTest::newRow("F6: visit classed B opens the pharmacy entry")
-            << "000108" << "2026-000872B" << QStringList{} << int(KeyF6) << "" << 0 << "frmPHEntry";
+            << "000108" << "2872B" << QStringList{} << int(KeyF6) << "" << 0 << "frmPHEntry";
         QTest::newRow("pharmacy button: closed visit")
-            << "000109" << "2026-000873B" << QStringList{} << int(Button1)
+            << "000109" << "2873B" << QStringList{} << int(Button1)
             << "The patient's account has already been closed . If you have charges to make, notify the Billing "
                "staff immediately for further instructions."
             << excl << "";
@@ -159,7 +160,7 @@ private slots:
         for (const QString &sql : setup)
             f.db().execute(sql);
         Opened o;
-        o.attach(*chart);
+        o.attach(f.app->hooks());
         f.ui.clear();
         if (action == KeyF6 || action == KeyF7)
             QTest::keyClick(chart->txtId, action == KeyF6 ? Qt::Key_F6 : Qt::Key_F7);
@@ -195,7 +196,7 @@ private slots:
         f.app->PatientType = "I";
         auto chart = openChart(f, "000103", "2026-001203");
         Opened o;
-        o.attach(*chart);
+        o.attach(f.app->hooks());
         f.ui.clear();
         QTest::mouseClick(chart->cmdNextPatient[index], Qt::LeftButton);
         QCOMPARE(f.ui.texts(), QStringList{message});
@@ -212,7 +213,7 @@ private slots:
         f.app->PatientType = "I";
         auto chart = openChart(f, "000101", "2026-001201");
         Opened o;
-        o.attach(*chart);
+        o.attach(f.app->hooks());
         QTest::mouseClick(chart->cmdNextPatient[5], Qt::LeftButton);
         QTest::mouseClick(chart->cmdNextPatient[5], Qt::LeftButton);
         QCOMPARE(o.fills.size(), 2);
@@ -251,7 +252,7 @@ private slots:
         f.db().execute("UPDATE STATION..tbNurseUserRights SET EmployeeRights = '|10' WHERE EmployeeID = 'ADMIN'");
         auto chart = openChart(f, "000104", "2026-001204");
         Opened o;
-        o.attach(*chart);
+        o.attach(f.app->hooks());
         chart->cmdNextPatient_Click(9); // no right, no gate
         QCOMPARE(o.names, QStringList{"frmAssessmentClinical"});
         QStringList codes;
@@ -271,7 +272,7 @@ private slots:
         f.app->PatientType = "I";
         auto chart = openChart(f, "000102", "2026-001202");
         Opened o;
-        o.attach(*chart);
+        o.attach(f.app->hooks());
         f.ui.clear();
         chart->cmdNextPatient_Click(1);
         QCOMPARE(f.ui.texts(), QStringList{"Records indicate that this Patient is under patients medicine."});
@@ -288,7 +289,7 @@ private slots:
         auto chart = openChart(f, "000101", "2026-001201");
         f.app->PatientSearch->ValidateAdmission("2026-001205"); // billed
         Opened o;
-        o.attach(*chart);
+        o.attach(f.app->hooks());
         f.ui.clear();
         chart->cmdNextPatient_Click(1);
         QVERIFY(f.ui.messages.isEmpty());
@@ -304,9 +305,9 @@ private slots:
         auto chart = openChart(f, "000101", "2026-001201");
         QStringList steps;
         chart->RequestStatusLoader = [&](chart::frmFinal &) { steps << "status"; };
-        chart->ShowCSREntry = [&](chart::frmFinal &, const chart::ChartPatient &p) {
+        f.app->hooks().set(chart::hooks::ShowCSREntry, [&](chart::frmFinal &, const chart::ChartPatient &p) {
             steps << "csr " + p.txtId + " " + p.txtPno + " " + p.txtPatient;
-        };
+        });
         QTest::keyClick(chart->txtId, Qt::Key_F7);
         QCOMPARE(steps, (QStringList{"csr 2026-001201 000101 " + chart->txtPatient->text(), "status"}));
         delete chart;

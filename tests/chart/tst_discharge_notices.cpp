@@ -1,14 +1,16 @@
 // The discharge notice list, the clearance dialog and their road from the main window.
 
-#include "app/Navigator.h"
+#include "chart/ChartWindows.h"
 #include "chart/discharge/frmClearPatient.h"
 #include "chart/discharge/frmDischargeNotice.h"
 #include "components/Anvelo/clsCurrentuser.h"
 #include "db/Database.h"
 #include "shell/mdiCorvaneMenu.h"
 #include "support/Fixture.h"
+#include "ui/Fit.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -142,6 +144,36 @@ private slots:
         QVERIFY(!dialog.txtClearRemarks->isReadOnly());
     }
 
+    // Every value of the demo notices shows whole: the list's columns fit them, and each box of
+    // the clearance dialog shows its value (a date and time always whole, a long name from its
+    // start with the whole of it as the tool tip).
+    void valuesFitTheirColumnsAndBoxes_data()
+    {
+        QTest::addColumn<QString>("idNum");
+        QTest::newRow("open notice") << "2026-001204";
+        QTest::newRow("cleared notice") << "2026-001206";
+    }
+    void valuesFitTheirColumnsAndBoxes()
+    {
+        QFETCH(QString, idNum);
+        Fixture f;
+        chart::frmDischargeNotice list(*f.app);
+        list.show();
+        QVERIFY2(ui::cutValues(list.lvwRequest).isEmpty(), qPrintable(ui::cutValues(list.lvwRequest).join("; ")));
+        QVERIFY(list.lvwRequest->header()->length() <= list.lvwRequest->viewport()->width()); // no scrolling
+
+        chart::frmClearPatient dialog(*f.app, idNum);
+        dialog.show();
+        for (QLineEdit *box : dialog.findChildren<QLineEdit *>()) {
+            if (box->text().isEmpty())
+                continue;
+            QCOMPARE(box->cursorPosition(), 0);
+            QVERIFY2(ui::showsWhole(box) || box->toolTip() == box->text().trimmed(), qPrintable(box->objectName()));
+        }
+        for (QLineEdit *date : {dialog.txtAdmDate, dialog.txtNoticeDate, dialog.txtOrderDate, dialog.txtClearDate})
+            QVERIFY2(ui::showsWhole(date), qPrintable(date->objectName() + ": " + date->text()));
+    }
+
     void clearedNoticeIsReadOnly()
     {
         Fixture f;
@@ -220,12 +252,11 @@ private slots:
 
     // From the main window's menu: the list, the picked notice's clearance, and the notice
     // poll switched on again when the list closes.
-    void menuRoadThroughTheNavigator()
+    void menuRoadThroughTheInstalledHooks()
     {
         Fixture f;
         shell::mdiCorvaneMenu main(*f.app);
-        app::Navigator nav(*f.app, main);
-        nav.wire();
+        chart::installChartWindows(*f.app, main);
         main.tmrNotice->stop();
         bool pollOnWhenListClosed = false;
         f.ui.onDialog("frmDischargeNotice", [&](QDialog &d) {
@@ -252,8 +283,7 @@ private slots:
     {
         Fixture f;
         shell::mdiCorvaneMenu main(*f.app);
-        app::Navigator nav(*f.app, main);
-        nav.wire();
+        chart::installChartWindows(*f.app, main);
         f.ui.onDialog("frmDischargeNotice", [](QDialog &d) { d.close(); });
         bool clearanceShown = false;
         f.ui.onDialog("frmClearPatient", [&](QDialog &d) {

@@ -155,7 +155,7 @@ private slots:
         QTest::addColumn<QString>("idNum");
         QTest::addColumn<bool>("enabled");
         QTest::newRow("admission") << "000104" << "2026-001204" << true;
-        QTest::newRow("out-patient visit") << "000107" << "2026-000871B" << false;
+        QTest::newRow("out-patient visit") << "000107" << "2871B" << false;
     }
     void typingEnablesSaveForAnAdmissionOnly()
     {
@@ -170,10 +170,20 @@ private slots:
         QCOMPARE(c.save()->isEnabled(), enabled);
     }
 
+    void savingAnEmptyEntryWritesNothing_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("nothing typed") << "";
+        QTest::newRow("blanks only") << "   ";
+        QTest::newRow("blanks, tabs and line breaks") << " \t\n  \r\n ";
+    }
     void savingAnEmptyEntryWritesNothing()
     {
+        QFETCH(QString, typed);
         Fixture f;
         NotesChart c(f);
+        approveAs(f, "ADMIN", "corvane");
+        c.tab->txtNotesEntry->setPlainText(typed);
         f.ui.clear();
         QTest::mouseClick(c.save(), Qt::LeftButton);
         QCOMPARE(f.ui.texts(), QStringList{"No Data to Save?"});

@@ -268,6 +268,50 @@ private slots:
         QCOMPARE(sent.value(10).toString(), QStringLiteral("Patient's own remark"));
     }
 
+    // A failing database in the tab's Save or date click is told with the failure text; the chart
+    // stays up (a Save keeps what was typed), the database is left free, and the next click is
+    // handled too.
+    void aDatabaseFailureIsToldAndTheChartLivesOn_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("Save") << "save";
+        QTest::newRow("date click") << "date";
+    }
+    void aDatabaseFailureIsToldAndTheChartLivesOn()
+    {
+        QFETCH(QString, action);
+        Fixture f;
+        ScheduleChart c(f);
+        c.tab->txtOperation[0]->setText("OR001");
+        c.tab->txtSurgeon[0]->setText("1001");
+        c.tab->dtpSchedule0->setDate(QDate(2026, 12, 15));
+        c.tab->txtScheduleRemarks->setPlainText("NPO after midnight");
+        f.db().execute("DROP TABLE SCHEDULE..tbORSchedule");
+        const auto act = [&] {
+            if (action == "save")
+                QTest::mouseClick(c.tab->cmdSaveSchedule[0], Qt::LeftButton);
+            else
+                emit c.chart->MonthView1->clicked(QDate(2026, 12, 15));
+        };
+        for (int click = 1; click <= 2; ++click) {
+            f.ui.clear();
+            act();
+            QCOMPARE(f.ui.messages.size(), 1);
+            const QString text = f.ui.last().text;
+            QVERIFY2(text.startsWith("no such table") && text.endsWith("\n\nPlease notify the IT department."),
+                     qPrintable(text));
+            QCOMPARE(f.ui.last().icon, ui::Icon::Critical);
+            QCOMPARE(f.ui.last().title, QStringLiteral("Notification"));
+        }
+        QVERIFY(c.chart);
+        if (action == "save") {
+            QCOMPARE(c.tab->txtOperation[0]->text(), QStringLiteral("OR001"));
+            QCOMPARE(c.tab->txtScheduleRemarks->toPlainText(), QStringLiteral("NPO after midnight"));
+        }
+        auto other = db::Database::open(f.dbPath(), false);
+        QCOMPARE(other->execute("INSERT INTO STATION..tbStationLogs (Remarks) VALUES ('next')"), 1);
+    }
+
     void theStoredRequestKeepsItsValues()
     {
         Fixture f;

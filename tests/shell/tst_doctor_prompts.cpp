@@ -125,6 +125,8 @@ private slots:
         child<QPushButton>(d, "cmdOption")->click();
         QCOMPARE(f.ui.texts(), messages);
         QCOMPARE(d.isVisible(), doctorCode.isEmpty());
+        QCOMPARE(d.doctor().code, doctorCode);
+        QCOMPARE(d.doctor().name, doctorName);
         QCOMPARE(f.app->RequestingDoctorCode, doctorCode);
         QCOMPARE(f.app->RequestingDoctorName, doctorName);
     }
@@ -186,8 +188,10 @@ private slots:
             child<QPushButton>(d, "cmdReqDoc")->click();
             child<QPushButton>(d, "cmdOption")->click();
         });
-        shell::frmRequestingDoctor::Ask(*f.app);
+        const shell::RequestingDoctor doctor = shell::frmRequestingDoctor::Ask(*f.app);
         QCOMPARE(f.ui.dialogsShown, (QStringList{"frmRequestingDoctor", "frmCodeSearchList"}));
+        QCOMPARE(doctor.code, QStringLiteral("1004"));
+        QCOMPARE(doctor.name, QStringLiteral("NAVARRO ,ELENA"));
         QVERIFY(f.ui.messages.isEmpty());
         QCOMPARE(f.app->RequestingDoctorCode, QStringLiteral("1004"));
         QCOMPARE(f.app->RequestingDoctorName, QStringLiteral("NAVARRO ,ELENA"));

@@ -1,4 +1,5 @@
 #include "db/Database.h"
+#include "shell/MainWindowHooks.h"
 #include "shell/ReportRunner.h"
 #include "shell/frmReportViewer.h"
 #include "shell/mdiCorvaneMenu.h"
@@ -187,7 +188,7 @@ private slots:
     {
         Main m;
         int opened = 0;
-        m.w.OpenWorklist = [&](shell::mdiCorvaneMenu &) { ++opened; };
+        m.f.app->hooks().set(shell::hooks::OpenWorklist, [&](shell::mdiCorvaneMenu &) { ++opened; });
         for (const char *key : {"Report", "Operation", "Build"})
             m.w.Toolbar1Button(key)->trigger();
         for (const char *key : {"Statistics", "Stockcard"})
@@ -205,17 +206,18 @@ private slots:
         Main m;
         QStringList opened;
         auto hook = [&](const char *name) { return [&opened, name](shell::mdiCorvaneMenu &) { opened << name; }; };
-        m.w.OpenRegistration = hook("frmSearch");
-        m.w.OpenAdmissionRequests = hook("frmListERAdmission");
-        m.w.OpenCensusReprintList = hook("frmRequestCensusCharging");
-        m.w.OpenRequestFormReprintList = hook("frmRequestReprint");
-        m.w.OpenInterpretationBuilder = hook("frmInterpretBuild");
-        m.w.OpenPersonalInfo = hook("frmInfo");
-        m.w.LoadConsignedItems = hook("LoadConsignedItems");
-        m.w.LoadEquipmentItems = hook("LoadEquipmentItems");
-        m.w.OpenResultEntry = [&](shell::mdiCorvaneMenu &, const QString &status, const QString &mode) {
-            opened << "frmPatientIndex " + status + " " + mode;
-        };
+        m.f.app->hooks().set(shell::hooks::OpenRegistration, hook("frmSearch"));
+        m.f.app->hooks().set(shell::hooks::OpenAdmissionRequests, hook("frmListERAdmission"));
+        m.f.app->hooks().set(shell::hooks::OpenCensusReprintList, hook("frmRequestCensusCharging"));
+        m.f.app->hooks().set(shell::hooks::OpenRequestFormReprintList, hook("frmRequestReprint"));
+        m.f.app->hooks().set(shell::hooks::OpenInterpretationBuilder, hook("frmInterpretBuild"));
+        m.f.app->hooks().set(shell::hooks::OpenPersonalInfo, hook("frmInfo"));
+        m.f.app->hooks().set(shell::hooks::LoadConsignedItems, hook("LoadConsignedItems"));
+        m.f.app->hooks().set(shell::hooks::LoadEquipmentItems, hook("LoadEquipmentItems"));
+        m.f.app->hooks().set(shell::hooks::OpenResultEntry,
+                             [&](shell::mdiCorvaneMenu &, const QString &status, const QString &mode) {
+                                 opened << "frmPatientIndex " + status + " " + mode;
+                             });
         for (QAction *a : {m.w.mnuRegister, m.w.mnuAdmission, m.w.mnuReprintNHI, m.w.mnuRequestForm,
                            m.w.mnuResultEntry, m.w.mnuInterpretation, m.w.mnuInfo, m.w.mnuConsignedItems,
                            m.w.mnuEquipment}) {
@@ -253,7 +255,7 @@ private slots:
         Main m;
         m.withoutRight(right);
         int opened = 0;
-        m.w.OpenReceivableUpdate = [&](shell::mdiCorvaneMenu &) { ++opened; };
+        m.f.app->hooks().set(shell::hooks::OpenReceivableUpdate, [&](shell::mdiCorvaneMenu &) { ++opened; });
         m.w.mnuLedger->setEnabled(true);
         m.action(item)->trigger();
         QCOMPARE(m.f.ui.texts(), QStringList{message});
@@ -271,10 +273,10 @@ private slots:
         for (QAction *a : {m.w.mnuInfo, m.w.mnuLedger, m.w.mnuRS})
             a->setEnabled(true);
         int opened = 0;
-        m.w.OpenReceivableUpdate = [&](shell::mdiCorvaneMenu &w) {
+        m.f.app->hooks().set(shell::hooks::OpenReceivableUpdate, [&](shell::mdiCorvaneMenu &w) {
             ++opened;
             QVERIFY(!w.mnuInfo->isEnabled() && !w.mnuLedger->isEnabled() && !w.mnuRS->isEnabled());
-        };
+        });
         m.w.mnuRecvbles->trigger();
         QCOMPARE(opened, 1);
         QVERIFY(m.f.ui.messages.isEmpty());
@@ -513,7 +515,7 @@ private slots:
                              {idNum, extraPackage});
         m.selectPatient(idNum, "000106");
         int picked = 0;
-        m.w.ShowMultiPackageSelection = [&](shell::mdiCorvaneMenu &) { ++picked; };
+        m.f.app->hooks().set(shell::hooks::ShowMultiPackageSelection, [&](shell::mdiCorvaneMenu &) { ++picked; });
         m.w.mnuNHI->trigger();
         QCOMPARE(m.f.ui.texts(), messages);
         QCOMPARE(picked, pickers);

@@ -1,4 +1,5 @@
 #include "db/Database.h"
+#include "shell/MainWindowHooks.h"
 #include "shell/mdiCorvaneMenu.h"
 #include "support/Fixture.h"
 #include "ui/agent/Agent.h"
@@ -15,7 +16,12 @@ namespace {
 struct Main {
     Fixture f;
     shell::mdiCorvaneMenu w{*f.app};
-    Main() { QVERIFY(w.Agent1->Load("merlin", QFINDTESTDATA("../../media/merlin.acs"))); }
+    // Shown: the character is drawn inside it.
+    Main()
+    {
+        w.show();
+        QVERIFY(w.Agent1->Load("merlin", QFINDTESTDATA("../../media/merlin.acs")));
+    }
 
     qint32 buttonColour() const { return w.cmdRequests->property("backColour").toInt(); }
     int errorLogRows(const QString &source)
@@ -97,7 +103,7 @@ private slots:
         m.w.RequestPoll();
         m.f.db().execute(kNoPendingForKV); // processed elsewhere meanwhile
         int opened = 0;
-        m.w.OpenCommunicationFile = [&](shell::mdiCorvaneMenu &) { ++opened; };
+        m.f.app->hooks().set(shell::hooks::OpenCommunicationFile, [&](shell::mdiCorvaneMenu &) { ++opened; });
         m.w.cmdRequests->click();
         QCOMPARE(opened, 0);
         QCOMPARE(m.f.ui.texts(), QStringList{"No pending requests."});
@@ -111,7 +117,8 @@ private slots:
     {
         Main m;
         m.w.RequestPoll();
-        m.w.OpenCommunicationFile = [&](shell::mdiCorvaneMenu &) { m.f.db().execute(kNoPendingForKV); };
+        m.f.app->hooks().set(shell::hooks::OpenCommunicationFile,
+                             [&](shell::mdiCorvaneMenu &) { m.f.db().execute(kNoPendingForKV); });
         m.w.cmdRequests->click();
         QVERIFY(m.f.ui.messages.isEmpty());
         QVERIFY(m.w.cmdRequests->isHidden()); // the poll after it found none
@@ -233,16 +240,16 @@ private slots:
         int listed = 0;
         bool hiddenWhileListed = false;
         QStringList clearances;
-        m.w.OpenDischargeNoticeList = [&](shell::mdiCorvaneMenu &w, QString &idNum) {
+        m.f.app->hooks().set(shell::hooks::OpenDischargeNoticeList, [&](shell::mdiCorvaneMenu &w, QString &idNum) {
             ++listed;
             hiddenWhileListed = !w.Agent1->isVisible();
             idNum = selected ? "2026-001204" : "";
             return selected;
-        };
-        m.w.OpenDischargeClearance = [&](shell::mdiCorvaneMenu &, const QString &idNum) {
+        });
+        m.f.app->hooks().set(shell::hooks::OpenDischargeClearance, [&](shell::mdiCorvaneMenu &, const QString &idNum) {
             clearances << idNum;
             m.f.db().execute(kKVClearsAll);
-        };
+        });
         m.w.Agent1_Click(character);
         QCOMPARE(listed, lists);
         QCOMPARE(clearances, cleared);
@@ -259,7 +266,8 @@ private slots:
     {
         Main m;
         int listed = 0;
-        m.w.OpenDischargeNoticeList = [&](shell::mdiCorvaneMenu &, QString &) { return ++listed, false; };
+        m.f.app->hooks().set(shell::hooks::OpenDischargeNoticeList,
+                             [&](shell::mdiCorvaneMenu &, QString &) { return ++listed, false; });
         m.w.mnuListDischargeNotice->trigger();
         QCOMPARE(listed, 1);
         QCOMPARE(m.w.mnuListDischargeNotice->text(), QString("&List Discharge Notices"));

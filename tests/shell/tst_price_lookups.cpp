@@ -4,6 +4,7 @@
 
 #include "db/Database.h"
 #include "shell/AppState.h"
+#include "shell/ExamLookups.h"
 #include "shell/PriceLookups.h"
 #include "support/Fixture.h"
 
@@ -274,7 +275,7 @@ private slots:
         };
         const Stored opdPackage = {
             sql("INSERT INTO BILLING..tbBillOPDailyOut (HospNum, IDNum, TransDate, RevenueID, DrCr, ItemID, Refnum, Amount) "
-                "VALUES ('000109', '2026-000873B', '2026-12-13 17:00:00', 'KV', 'D', 'KV008', 'KV0000200', 55000)")};
+                "VALUES ('000109', '2873B', '2026-12-13 17:00:00', 'KV', 'D', 'KV008', 'KV0000200', 55000)")};
 
         row("nurse item of package", {}, "GetNurseItemCode", {"PKG-CA01"}, QString("KV008"));
         row("nurse item of inactive link", {}, "GetNurseItemCode", {"PKG-PA01"}, QString("KV010"));
@@ -301,7 +302,7 @@ private slots:
         row("package not charged", {}, "IsPackageAlreadyCharged", {"KV008", "2026-001202", "KV"}, false);
         row("package under other revenue", {}, "IsPackageAlreadyCharged", {"KV008", "2026-001201", "KA"}, false);
         row("package charged, arguments swapped", {}, "IsPackageAlreadyCharged", {"2026-001201", "KV008", "KV"}, false);
-        row("package charged to a visit", opdPackage, "IsPackageAlreadyCharged", {"KV008", "2026-000873B", "KV"}, true);
+        row("package charged to a visit", opdPackage, "IsPackageAlreadyCharged", {"KV008", "2873B", "KV"}, true);
 
         row("equipment package", {}, "IsEquipmentPackage", {"KE001"}, true);
         row("not an equipment package", {}, "IsEquipmentPackage", {"KV008"}, false);
@@ -338,7 +339,7 @@ private slots:
             posted("12/14/2026 08:30:00 AM"), title, ui::Answer::Yes);
         row("stock issued today, trimmed", {}, "CheckItemPostedToday", {" 2026-001201 ", " MED001 ", " KM "}, true,
             posted("12/14/2026 08:35:00 AM"), title, ui::Answer::No);
-        row("posted today to a visit", {}, "CheckItemPostedToday", {"2026-000871B", "KV002", "KV"}, true,
+        row("posted today to a visit", {}, "CheckItemPostedToday", {"2871B", "KV002", "KV"}, true,
             posted("12/14/2026 09:40:00 AM"), title, ui::Answer::No);
         row("posted on an earlier day", {}, "CheckItemPostedToday", {"2026-001201", "KV008", "KV"}, false);
         row("posted under another department", {}, "CheckItemPostedToday", {"2026-001201", "KV002", "HS"}, false);
@@ -365,6 +366,44 @@ private slots:
             QCOMPARE(f.ui.last().icon, ui::Icon::Critical);
             QCOMPARE(f.ui.last().buttons, ui::Buttons::YesNo);
         }
+    }
+
+    // The processing date as the posting procedure returns it (a stored date-time, with or
+    // without fractions, or already shown), in the client's date-time form in both questions.
+    void postedTodayShowsTheClientsDateTime_data()
+    {
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("returned");
+        QTest::addColumn<QString>("text");
+        const QString item = QStringLiteral("This Item has been POSTED TODAY AT %1! Do you wish to REPEAT it ?");
+        const QString request =
+            QStringLiteral("This Request has been PROCCESSED TODAY AT %1! Do you wish to REPEAT it ?");
+        for (const auto &[name, text] : {std::pair{"item", item}, std::pair{"request", request}}) {
+            const QString shown = text.arg("12/14/2026 09:30:00 AM");
+            QTest::addRow("%s, stored date-time", name) << name << "2026-12-14 09:30:00" << shown;
+            QTest::addRow("%s, with fractions", name) << name << "2026-12-14 09:30:00.000" << shown;
+            QTest::addRow("%s, afternoon", name)
+                << name << " 2026-12-14 15:05:09 " << text.arg("12/14/2026 03:05:09 PM");
+            QTest::addRow("%s, already shown", name) << name << "12/14/2026 09:30:00 AM" << shown;
+        }
+    }
+    void postedTodayShowsTheClientsDateTime()
+    {
+        QFETCH(QString, question);
+        QFETCH(QString, returned);
+        QFETCH(QString, text);
+        Fixture f;
+        f.db().registerProcedure("STATION..Nurse_CheckExam_Posted", [returned](db::Database &, const db::Params &) {
+            return db::RowSet::fromRows({"ProcessDate"}, {{returned}});
+        });
+        f.ui.answer(ui::Answer::No);
+        const bool dropped = question == "item"
+                                 ? shell::CheckItemPostedToday(*f.app, "2026-001201", "KV002", "KV")
+                                 : shell::CheckRequestProcessedToday(*f.app, "2026-001201", "L010", "LB");
+        QVERIFY(dropped);
+        QCOMPARE(f.ui.texts(), QStringList{text});
+        QCOMPARE(f.ui.last().title, QString("Message "));
+        QCOMPARE(f.ui.last().defaultButton, ui::DefaultButton::First);
     }
 
     void gridHasORRow_data()

@@ -65,8 +65,7 @@ private slots:
                 QTest::keyClick(&d, Qt::Key_Escape);
             QVERIFY(!d.isVisible());
         });
-        shell::frmMessage prompt(*f.app);
-        f.app->ui().exec(prompt);
+        QCOMPARE(shell::frmMessage::Ask(*f.app), answer);
         QCOMPARE(f.app->SendRequestAnswer, answer);
     }
 
@@ -86,6 +85,7 @@ private slots:
                 ok->click();
             });
             f.app->ui().exec(warning);
+            QVERIFY(!warning.answer());
             QCOMPARE(f.app->SendRequestAnswer, false);
         }
         shell::frmMessage prompt(*f.app);
@@ -96,6 +96,7 @@ private slots:
             child<QPushButton>(d, "cmdOption(0)")->click();
         });
         f.app->ui().exec(prompt);
+        QVERIFY(prompt.answer());
         QCOMPARE(f.app->SendRequestAnswer, true);
     }
 
@@ -123,6 +124,19 @@ private slots:
         f.ui.onDialog(QStringLiteral("frmCMRemarks"), [](QDialog &d) { child<QToolButton>(d, "picExit")->click(); });
         QCOMPARE(f.app->ui().exec(list), int(QDialog::Rejected));
         QCOMPARE(list.SelectedRemarks(), QStringLiteral("ITEM RETURNED UNUSED"));
+    }
+
+    // Pick gives the caller the picked remark, or nothing when the list is left without one.
+    void remarksPickAnswers()
+    {
+        Fixture f;
+        f.ui.onDialog(QStringLiteral("frmCMRemarks"), [](QDialog &d) {
+            QTest::keyClick(child<QTableWidget>(d, "mshFlexCMRemarks"), Qt::Key_Return);
+        });
+        QCOMPARE(shell::frmCMRemarks::Pick(*f.app).value_or(QStringLiteral("nothing")),
+                 QStringLiteral("DUPLICATE CHARGE"));
+        f.ui.onDialog(QStringLiteral("frmCMRemarks"), [](QDialog &d) { child<QToolButton>(d, "picExit")->click(); });
+        QVERIFY(!shell::frmCMRemarks::Pick(*f.app));
     }
 
     void remarksListWithoutRemarks()

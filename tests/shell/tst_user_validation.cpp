@@ -188,8 +188,14 @@ private slots:
                 typeReason(d, reason);
             signIn(d, id, password);
         });
-        const bool approved = shell::frmTransaction_UserValidation::Validate(*f.app, qint16(mode));
-        QCOMPARE(approved, !validatedId.isEmpty());
+        const auto approval = shell::frmTransaction_UserValidation::Validate(*f.app, qint16(mode));
+        QCOMPARE(approval.has_value(), !validatedId.isEmpty());
+        if (approval) {
+            // The caller gets the same approval the program-wide values hold.
+            QCOMPARE(approval->userId, validatedId);
+            QCOMPARE(approval->userName, validatedName);
+            QCOMPARE(approval->remarks, remarks);
+        }
         QCOMPARE(f.ui.dialogsShown, QStringList{QStringLiteral("frmTransaction_UserValidation")});
         QCOMPARE(heightShown, (mode == 1 ? 4155 : 2505) / 15);
         QCOMPARE(f.app->ValidatedUserID, validatedId);
@@ -332,7 +338,13 @@ private slots:
             else
                 QTest::keyClick(child<QLineEdit>(d, "txtAccessCode"), Qt::Key_Escape);
         });
-        QCOMPARE(shell::frmSupervisorAccessCode::Validate(*f.app), !supervisorId.isEmpty());
+        const auto approval = shell::frmSupervisorAccessCode::Validate(*f.app);
+        QCOMPARE(approval.has_value(), !supervisorId.isEmpty());
+        if (approval) {
+            QCOMPARE(approval->userId, supervisorId);
+            QCOMPARE(approval->userName, validatedName);
+            QCOMPARE(approval->remarks, remarks);
+        }
         QCOMPARE(f.app->SupervisorID, supervisorId);
         QCOMPARE(f.app->ValidatedUserName, validatedName);
         QCOMPARE(f.app->ValidationRemarks, remarks);

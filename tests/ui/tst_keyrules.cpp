@@ -165,6 +165,34 @@ private slots:
         QVERIFY(win.c->hasFocus());
     }
 
+    // The move a key handler makes after its own checks: to the next box Tab reaches, passing
+    // over hidden and disabled ones, round to the first after the last.
+    void focusNext_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<QString>("passedOver"); // "hidden", "disabled" or "" for the middle box
+        QTest::addColumn<int>("to");
+        QTest::newRow("next box") << 0 << "" << 1;
+        QTest::newRow("hidden box passed over") << 0 << "hidden" << 2;
+        QTest::newRow("disabled box passed over") << 0 << "disabled" << 2;
+        QTest::newRow("last box goes round to the first") << 2 << "" << 0;
+    }
+    void focusNext()
+    {
+        QFETCH(int, from);
+        QFETCH(QString, passedOver);
+        QFETCH(int, to);
+        Window win;
+        QLineEdit *boxes[3] = {win.a, win.b, win.c};
+        if (passedOver == "hidden")
+            win.b->hide();
+        else if (passedOver == "disabled")
+            win.b->setEnabled(false);
+        boxes[from]->setFocus();
+        KeyRules::focusNext(boxes[from]);
+        QVERIFY(boxes[to]->hasFocus());
+    }
+
     void rulesCombineOnOneBox()
     {
         Window win;

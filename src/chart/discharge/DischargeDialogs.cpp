@@ -2,11 +2,12 @@
 
 #include "chart/discharge/frmDischargeMenu.h"
 #include "chart/discharge/frmHBPS.h"
+#include "chart/frame/ChartHooks.h"
 #include "chart/frame/frmFinal.h"
 #include "components/Jorvessa/KeyPress.h"
 #include "db/Database.h"
 #include "shell/AppState.h"
-#include "ui/Ui.h"
+#include "ui/ActionGuard.h"
 
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -19,21 +20,18 @@ namespace {
 template <class Dialog>
 void showOver(frmFinal &chart, shell::AppState &app)
 {
-    try {
+    ui::guardAction(app.ui(), chartFailure(), [&] {
         Dialog dialog(app, chart, &chart);
         app.ui().exec(dialog);
-    } catch (const db::DbError &e) {
-        app.ui().message(ui::Ui::failureText(e.text()), ui::Buttons::OK, ui::Icon::Critical,
-                         QStringLiteral("Notification"));
-    }
+    });
 }
 
 } // namespace
 
-void installDischargeDialogs(frmFinal &chart, shell::AppState &app)
+void installDischargeDialogs(shell::AppState &app)
 {
-    chart.ShowDischargeOrder = [&app](frmFinal &c) { showOver<frmHBPS>(c, app); };
-    chart.ShowDischargeMenu = [&app](frmFinal &c) { showOver<frmDischargeMenu>(c, app); };
+    app.hooks().set(hooks::ShowDischargeOrder, [&app](frmFinal &c) { showOver<frmHBPS>(c, app); });
+    app.hooks().set(hooks::ShowDischargeMenu, [&app](frmFinal &c) { showOver<frmDischargeMenu>(c, app); });
 }
 
 namespace discharge {

@@ -13,8 +13,9 @@ namespace chart {
 
 class frmFinal;
 
-// Fills the chart's ShowDischargeOrder and ShowDischargeMenu: each shows its dialog modally.
-void installDischargeDialogs(frmFinal &chart, shell::AppState &app);
+// Sets the chart's hooks ShowDischargeOrder and ShowDischargeMenu: each shows its dialog
+// modally over the chart it is opened from.
+void installDischargeDialogs(shell::AppState &app);
 
 namespace discharge {
 

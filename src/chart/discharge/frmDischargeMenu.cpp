@@ -8,10 +8,11 @@
 #include "db/Database.h"
 #include "shell/AppState.h"
 #include "shell/frmTransaction_UserValidation.h"
+#include "ui/ActionGuard.h"
 #include "ui/Formats.h"
 #include "ui/KeyRules.h"
 #include "ui/Twips.h"
-#include "ui/Ui.h"
+#include "ui/Widgets.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -33,30 +34,6 @@ namespace {
 using ui::place;
 
 const QString kNotification = QStringLiteral("Notification");
-
-QLineEdit *lockedBox(const char *name, QWidget *parent, int left, int top, int width)
-{
-    auto *b = new QLineEdit(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setReadOnly(true);
-    place(b, left, top, width, 315);
-    return b;
-}
-
-void caption(const char *text, QWidget *parent, int left, int top, int width)
-{
-    auto *l = new QLabel(QString::fromLatin1(text), parent);
-    place(l, left, top + 30, width, 255);
-}
-
-QPushButton *button(const QString &name, const char *text, QWidget *parent, int left, int top)
-{
-    auto *b = new QPushButton(QString::fromLatin1(text), parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    place(b, left, top, 1620, 435);
-    return b;
-}
 
 } // namespace
 
@@ -81,17 +58,17 @@ frmDischargeMenu::frmDischargeMenu(shell::AppState &app, frmFinal &chart, QWidge
     // Tab "Discharge Patient".
     auto *info = new QGroupBox(QStringLiteral("Discharge Information"), discharge);
     place(info, 120, 120, 6720, 1260);
-    caption("Admission Date", info, 180, 300, 1500);
-    txtADMDate = lockedBox("txtADMDate", info, 1740, 300, 1440);
-    caption("Admission Time", info, 3420, 300, 1500);
-    txtADMTime = lockedBox("txtADMTime", info, 4980, 300, 1560);
-    caption("Discharge Date", info, 180, 780, 1500);
+    ui::caption(QStringLiteral("Admission Date"), info, 180, 330, 1500);
+    txtADMDate = ui::lockedBox(QStringLiteral("txtADMDate"), info, 1740, 300, 1440);
+    ui::caption(QStringLiteral("Admission Time"), info, 3420, 330, 1500);
+    txtADMTime = ui::lockedBox(QStringLiteral("txtADMTime"), info, 4980, 300, 1560);
+    ui::caption(QStringLiteral("Discharge Date"), info, 180, 810, 1500);
     dtpDCR0 = new QDateEdit(info);
     dtpDCR0->setObjectName(QStringLiteral("dtpDCR(0)"));
     dtpDCR0->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
     dtpDCR0->setCalendarPopup(true);
     place(dtpDCR0, 1740, 780, 1440, 315);
-    caption("Discharge Time", info, 3420, 780, 1500);
+    ui::caption(QStringLiteral("Discharge Time"), info, 3420, 810, 1500);
     dtpDCR1 = new QTimeEdit(info);
     dtpDCR1->setObjectName(QStringLiteral("dtpDCR(1)"));
     dtpDCR1->setDisplayFormat(QStringLiteral("hh:mm:ss AP"));
@@ -113,33 +90,37 @@ frmDischargeMenu::frmDischargeMenu(shell::AppState &app, frmFinal &chart, QWidge
             QStringLiteral("optResults"), optResults.data(), &frmDischargeMenu::optResults_Click);
     options("Disposition", 3480, 3360, {"Discharged", "Transferred", "Absconded", "Autopsied", "DAMA/HAMA", "HPR"},
             QStringLiteral("optDisposition"), optDisposition.data(), &frmDischargeMenu::optDisposition_Click);
-    cmdOptions[0] = button(QStringLiteral("cmdOptions(0)"), "Save Discharge", discharge, 3480, 4140);
-    cmdOptions[1] = button(QStringLiteral("cmdOptions(1)"), "Cancel", discharge, 5220, 4140);
-    connect(cmdOptions[0], &QPushButton::clicked, this, &frmDischargeMenu::cmdSaveDischarge_Click);
-    connect(cmdOptions[1], &QPushButton::clicked, this, &frmDischargeMenu::reject);
+    const char *optionCaptions[2] = {"Save Discharge", "Cancel"};
+    for (int i = 0; i < 2; ++i)
+        cmdOptions[i] = ui::button(QStringLiteral("cmdOptions(%1)").arg(i), QString::fromLatin1(optionCaptions[i]),
+                                   discharge, 3480 + i * 1740, 4140, 1620, 435);
+    connect(cmdOptions[SaveButton], &QPushButton::clicked, this, &frmDischargeMenu::cmdSaveDischarge_Click);
+    connect(cmdOptions[CancelButton], &QPushButton::clicked, this, &frmDischargeMenu::reject);
 
     // Tab "Room Transfer".
-    caption("Old Room Number  ", transfer, 360, 360, 1800);
-    txtOldRoom = lockedBox("txtOldRoom", transfer, 2160, 360, 2400);
-    caption("Old Station            ", transfer, 360, 780, 1800);
-    txtOldStation = lockedBox("txtOldStation", transfer, 2160, 780, 2400);
-    caption("New Room Number ", transfer, 360, 1200, 1800);
+    ui::caption(QStringLiteral("Old Room Number  "), transfer, 360, 390, 1800);
+    txtOldRoom = ui::lockedBox(QStringLiteral("txtOldRoom"), transfer, 2160, 360, 2400);
+    ui::caption(QStringLiteral("Old Station            "), transfer, 360, 810, 1800);
+    txtOldStation = ui::lockedBox(QStringLiteral("txtOldStation"), transfer, 2160, 780, 2400);
+    ui::caption(QStringLiteral("New Room Number "), transfer, 360, 1230, 1800);
     txtNewRoom = new QLineEdit(transfer);
     txtNewRoom->setObjectName(QStringLiteral("txtNewRoom"));
     place(txtNewRoom, 2160, 1200, 2400, 315);
-    caption("New Station           ", transfer, 360, 1620, 1800);
-    txtNewStation = lockedBox("txtNewStation", transfer, 2160, 1620, 2400);
-    caption("Time Transferrred  ", transfer, 360, 2040, 1800);
+    ui::caption(QStringLiteral("New Station           "), transfer, 360, 1650, 1800);
+    txtNewStation = ui::lockedBox(QStringLiteral("txtNewStation"), transfer, 2160, 1620, 2400);
+    ui::caption(QStringLiteral("Time Transferrred  "), transfer, 360, 2070, 1800);
     dtpTimeTransfer = new QTimeEdit(transfer);
     dtpTimeTransfer->setObjectName(QStringLiteral("dtpTimeTransfer"));
     dtpTimeTransfer->setDisplayFormat(QStringLiteral("hh:mm:ss AP"));
     place(dtpTimeTransfer, 2160, 2040, 2400, 315);
-    txtTimeTransfer = lockedBox("txtTimeTransfer", transfer, 4680, 2040, 1200);
+    txtTimeTransfer = ui::lockedBox(QStringLiteral("txtTimeTransfer"), transfer, 4680, 2040, 1200);
     txtTimeTransfer->hide();
-    cmdTransfer[0] = button(QStringLiteral("cmdTransfer(0)"), "Save New Room", transfer, 2160, 2760);
-    cmdTransfer[1] = button(QStringLiteral("cmdTransfer(1)"), "Cancel", transfer, 3900, 2760);
-    connect(cmdTransfer[0], &QPushButton::clicked, this, &frmDischargeMenu::cmdSaveNewRoom_Click);
-    connect(cmdTransfer[1], &QPushButton::clicked, this, &frmDischargeMenu::reject);
+    const char *transferCaptions[2] = {"Save New Room", "Cancel"};
+    for (int i = 0; i < 2; ++i)
+        cmdTransfer[i] = ui::button(QStringLiteral("cmdTransfer(%1)").arg(i), QString::fromLatin1(transferCaptions[i]),
+                                    transfer, 2160 + i * 1740, 2760, 1620, 435);
+    connect(cmdTransfer[SaveButton], &QPushButton::clicked, this, &frmDischargeMenu::cmdSaveNewRoom_Click);
+    connect(cmdTransfer[CancelButton], &QPushButton::clicked, this, &frmDischargeMenu::reject);
 
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
@@ -203,11 +184,7 @@ bool frmDischargeMenu::ValidateNewRoom()
 {
     Calvento::clsPatientSearch &search = *m_app.PatientSearch;
     bool accepted = false;
-    try {
-        accepted = search.ValidateRoom(txtNewRoom->text());
-    } catch (const db::DbError &e) {
-        m_app.ui().message(ui::Ui::failureText(e.text()), ui::Buttons::OK, ui::Icon::Critical, kNotification);
-    }
+    ui::guardAction(m_app.ui(), chartFailure(), [&] { accepted = search.ValidateRoom(txtNewRoom->text()); });
     if (!accepted) {
         m_acceptedRoom.clear();
         txtNewRoom->setFocus();
@@ -320,23 +297,22 @@ void frmDischargeMenu::cmdSaveNewRoom_Click()
         reject();
         return;
     }
-    while (!shell::frmTransaction_UserValidation::Validate(m_app, 0, this)) {
+    std::optional<shell::Approval> approval;
+    while (!(approval = shell::frmTransaction_UserValidation::Validate(m_app, 0, this))) {
         if (m_app.ui().message(QStringLiteral("Selected patient will not be transfered to room ") + room +
                                    QStringLiteral(" \nAre you sure you want to transfer this patient?"),
                                ui::Buttons::YesNo, ui::Icon::Information,
                                QStringLiteral("Notification!")) != ui::Answer::Yes)
             return;
     }
-    try {
-        const QDateTime now = m_app.GetServerDate();
-        TransferRoom(m_app.db(), m_chart.txtId->text(), room,
-                     ui::fmt::dateTime(QDateTime(now.date(), dtpTimeTransfer->time())), m_app.ValidatedUserID,
-                     m_newRoomRate);
-    } catch (const db::DbError &e) {
-        // Nothing moved: the chart keeps its room and the dialog stays open.
-        m_app.ui().message(ui::Ui::failureText(e.text()), ui::Buttons::OK, ui::Icon::Critical, kNotification);
+    // A failure moves nothing: the chart keeps its room and the dialog stays open.
+    if (!ui::guardAction(m_app.ui(), chartFailure(), [&] {
+            const QDateTime now = m_app.GetServerDate();
+            TransferRoom(m_app.db(), m_chart.txtId->text(), room,
+                         ui::fmt::dateTime(QDateTime(now.date(), dtpTimeTransfer->time())), approval->userId,
+                         m_newRoomRate);
+        }))
         return;
-    }
     m_app.ui().info(QStringLiteral("Patient Successfully Transfered to ") + room + QStringLiteral("."), kNotification);
     m_chart.txtRoom->setText(room);
     accept();

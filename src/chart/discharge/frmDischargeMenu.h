@@ -53,11 +53,12 @@ public:
     QTimeEdit *dtpDCR1;
     std::array<QRadioButton *, 5> optResults{};
     std::array<QRadioButton *, 6> optDisposition{};
-    // 0 "Save Discharge", 1 "Cancel".
+    // The buttons of cmdOptions ("Save Discharge", "Cancel") and of cmdTransfer ("Save New
+    // Room", "Cancel").
+    enum Button { SaveButton = 0, CancelButton = 1 };
     std::array<QPushButton *, 2> cmdOptions{};
     QLineEdit *txtOldRoom, *txtOldStation, *txtNewRoom, *txtNewStation, *txtTimeTransfer;
     QTimeEdit *dtpTimeTransfer;
-    // 0 "Save New Room", 1 "Cancel".
     std::array<QPushButton *, 2> cmdTransfer{};
     QTimer *Timer2;
 

@@ -8,10 +8,11 @@
 #include "db/Database.h"
 #include "shell/AppState.h"
 #include "shell/frmTransaction_UserValidation.h"
+#include "ui/ActionGuard.h"
 #include "ui/Formats.h"
 #include "ui/KeyRules.h"
 #include "ui/Twips.h"
-#include "ui/Ui.h"
+#include "ui/Widgets.h"
 
 #include <QDateEdit>
 #include <QGroupBox>
@@ -34,19 +35,12 @@ using ui::place;
 
 const QString kNotification = QStringLiteral("Notification!");
 
-QLabel *caption(const char *text, QWidget *parent, int left, int top, int width)
-{
-    auto *l = new QLabel(QString::fromLatin1(text), parent);
-    place(l, left, top, width, 255);
-    return l;
-}
-
 // A picker of a frame's rows (0, 1, 2), captioned at its left.
 template <class Picker>
 Picker *picker(const char *name, const char *text, QWidget *frame, int row)
 {
     const int top = 300 + row * 360;
-    caption(text, frame, 180, top + 30, 1500);
+    ui::caption(QString::fromLatin1(text), frame, 180, top + 30, 1500);
     auto *p = new Picker(frame);
     p->setObjectName(QString::fromLatin1(name));
     if constexpr (std::is_same_v<Picker, QDateEdit>) {
@@ -88,7 +82,7 @@ frmHBPS::frmHBPS(shell::AppState &app, frmFinal &chart, QWidget *parent) : QDial
     dtpOrderTime = picker<QTimeEdit>("dtpOrderTime", "Ordered Time ", info, 1);
     dtpBill = picker<QDateEdit>("dtpBill", "Bill Up To", info, 2);
 
-    caption("With Operation ?", this, 300, 1650, 1500);
+    ui::caption(QStringLiteral("With Operation ?"), this, 300, 1650, 1500);
     const char *answers[] = {"Yes", "No"};
     for (int i = 0; i < 2; ++i) {
         optWithOperation[i] = new QRadioButton(QString::fromLatin1(answers[i]), this);
@@ -101,7 +95,7 @@ frmHBPS::frmHBPS(shell::AppState &app, frmFinal &chart, QWidget *parent) : QDial
     QGroupBox *operation = frame("Operation Information", this, 120, 2040, 4320, 2580);
     dtpOperation = picker<QDateEdit>("dtpOperation", "Operation Date", operation, 0);
     dtpOperTime = picker<QTimeEdit>("dtpOperTime", "Operation Time", operation, 1);
-    caption("Operation Procedure ", operation, 180, 1050, 2500);
+    ui::caption(QStringLiteral("Operation Procedure "), operation, 180, 1050, 2500);
     txtOperation = textBox("txtOperation", operation);
     place(txtOperation, 180, 1320, 3960, 1140);
     txtOperation->setEnabled(false);
@@ -110,7 +104,7 @@ frmHBPS::frmHBPS(shell::AppState &app, frmFinal &chart, QWidget *parent) : QDial
     txtMedDiagnosis = textBox("txtMedDiagnosis", diagnosis);
     place(txtMedDiagnosis, 120, 270, 4800, 1050);
     QGroupBox *fees = frame("Medical Fees", this, 4560, 1560, 5040, 1680);
-    caption("Doctor' Name                                   Amount", fees, 120, 270, 4800);
+    ui::caption(QStringLiteral("Doctor' Name                                   Amount"), fees, 120, 270, 4800);
     txtMedicalFees = textBox("txtMedicalFees", fees);
     place(txtMedicalFees, 120, 540, 4800, 1020);
     QGroupBox *remarks = frame("Remarks", this, 4560, 3300, 5040, 1320);
@@ -132,11 +126,11 @@ frmHBPS::frmHBPS(shell::AppState &app, frmFinal &chart, QWidget *parent) : QDial
     }
     cmdRevoke->setAutoDefault(false);
     // The preliminary save is kept but never offered.
-    Command1[0]->hide();
-    Command1[0]->setEnabled(false);
-    connect(Command1[0], &QPushButton::clicked, this, &frmHBPS::cmdSavePreliminary_Click);
-    connect(Command1[1], &QPushButton::clicked, this, &frmHBPS::cmdSendFinal_Click);
-    connect(Command1[2], &QPushButton::clicked, this, &frmHBPS::reject);
+    Command1[SavePreliminary]->hide();
+    Command1[SavePreliminary]->setEnabled(false);
+    connect(Command1[SavePreliminary], &QPushButton::clicked, this, &frmHBPS::cmdSavePreliminary_Click);
+    connect(Command1[SendFinal], &QPushButton::clicked, this, &frmHBPS::cmdSendFinal_Click);
+    connect(Command1[CancelCommand], &QPushButton::clicked, this, &frmHBPS::reject);
     connect(cmdRevoke, &QPushButton::clicked, this, &frmHBPS::cmdRevoke_Click);
 
     StatusBar1 = new QStatusBar(this);
@@ -202,8 +196,8 @@ void frmHBPS::Form_Load()
     // Values set here are not changes of the user's: the pickers keep the ranges set here.
     const QSignalBlocker b1(dtpOrder), b2(dtpBill), b3(dtpOperation);
     m_noticeStatus.clear();
-    panels[3]->clear();
-    panels[5]->clear();
+    panels[BillingDate]->clear();
+    panels[NoticeDate]->clear();
     enableOperation(false);
     loadChartPatient();
     const QDate server = m_app.GetServerDate().date();
@@ -212,7 +206,7 @@ void frmHBPS::Form_Load()
     if (LoadDischargeOrder()) {
         const QDateTime billed =
             visit ? search.PatientClass().clsOutPatient().BillingDate() : search.Admission().BillingDate;
-        panels[3]->setText(ui::fmt::dateTime(billed));
+        panels[BillingDate]->setText(ui::fmt::dateTime(billed));
     } else {
         optWithOperation[1]->setChecked(true);
         for (QDateEdit *p : {dtpOrder, dtpBill, dtpOperation})
@@ -225,7 +219,7 @@ void frmHBPS::Form_Load()
         txtMedDiagnosis->setPlainText(visit ? QString() : search.Admission().History.FinalDiagnosis);
         txtOperation->setPlainText(visit ? QString() : search.Admission().History.Procedures);
     }
-    panels[1]->setText(m_app.CurrentUser ? m_app.CurrentUser->EmployeeCode() : QString());
+    panels[UserId]->setText(m_app.CurrentUser ? m_app.CurrentUser->EmployeeCode() : QString());
     Timer1->setInterval(1000);
     Timer1->start();
 }
@@ -238,8 +232,8 @@ bool frmHBPS::LoadDischargeOrder()
     const QSignalBlocker b1(dtpOrder), b2(dtpBill), b3(dtpOperation);
     const QString status = rs.text(QStringLiteral("RecordStatus")).trimmed();
     const bool printed = status == QLatin1String("P");
-    Command1[0]->setEnabled(!printed && status != QLatin1String("F"));
-    Command1[1]->setEnabled(!printed && status != QLatin1String("R"));
+    Command1[SavePreliminary]->setEnabled(!printed && status != QLatin1String("F"));
+    Command1[SendFinal]->setEnabled(!printed && status != QLatin1String("R"));
     cmdRevoke->setEnabled(!printed && status != QLatin1String("R"));
 
     orderRange();
@@ -269,7 +263,7 @@ bool frmHBPS::LoadDischargeOrder()
     txtRemarks->setPlainText(rs.text(QStringLiteral("Remarks")));
     txtMedDiagnosis->setPlainText(rs.text(QStringLiteral("FinalDiagnosis")));
     const bool inForce = printed || status == QLatin1String("F");
-    panels[5]->setText(inForce ? ui::fmt::dateTime(when("Noticedate")) : QString());
+    panels[NoticeDate]->setText(inForce ? ui::fmt::dateTime(when("Noticedate")) : QString());
     m_noticeStatus = rs.isNull(QStringLiteral("RecordStatus")) ? QStringLiteral(" ")
                                                                : rs.text(QStringLiteral("RecordStatus"));
     return true;
@@ -308,12 +302,13 @@ void frmHBPS::optWithOperation_Click(int index)
     enableOperation(index == 0);
 }
 
-bool frmHBPS::sendNotice(const QString &status)
+bool frmHBPS::sendNotice(const QString &status, const QString &approvedBy)
 {
-    try {
+    // A failure records nothing; the entries stay for another try.
+    return ui::guardAction(m_app.ui(), {.yourDepartment = true}, [&] {
         const QDateTime now = m_app.GetServerDate();
         SendDischargeOrder(m_app.db(),
-                           {m_chart.txtId->text(), m_app.ValidatedUserID, ui::fmt::dateTime(now),
+                           {m_chart.txtId->text(), approvedBy, ui::fmt::dateTime(now),
                             ui::fmt::dateTime(QDateTime(dtpOrder->date(), dtpOrderTime->time())),
                             ui::fmt::dateTime(QDateTime(dtpBill->date(), QTime(0, 0))),
                             ui::fmt::dateTime(QDateTime(dtpOperation->date(), dtpOperTime->time())),
@@ -321,24 +316,19 @@ bool frmHBPS::sendNotice(const QString &status)
                             optWithOperation[0]->isChecked() ? txtOperation->toPlainText() : QString(),
                             txtMedicalFees->toPlainText(), txtRemarks->toPlainText(), status,
                             m_chart.txtPatient->text().trimmed(), m_app.PatientType});
-    } catch (const db::DbError &e) {
-        // Nothing was recorded; the entries stay for another try.
-        m_app.ui().message(ui::Ui::failureText(e.text(), true), ui::Buttons::OK, ui::Icon::Information,
-                           QStringLiteral("Notification"));
-        return false;
-    }
-    return true;
+    });
 }
 
 void frmHBPS::cmdSendFinal_Click()
 {
+    std::optional<shell::Approval> approval;
     for (;;) {
         // "No" is the default: Enter alone never sends the order.
         if (m_app.ui().message(
                 QStringLiteral("Are you sure you want to send FINAL DISCHARGE ORDER to the Billing department?"),
                 ui::Buttons::YesNo, ui::Icon::Question, kNotification, ui::DefaultButton::Second) != ui::Answer::Yes)
             return;
-        if (shell::frmTransaction_UserValidation::Validate(m_app, 0, this))
+        if ((approval = shell::frmTransaction_UserValidation::Validate(m_app, 0, this)))
             break;
         if (m_app.ui().message(QStringLiteral("You have entered invalid user information! Selected transaction(s) "
                                               "will not be saved! \nAre you sure you want to Send Final Discharge "
@@ -346,26 +336,22 @@ void frmHBPS::cmdSendFinal_Click()
                                ui::Buttons::YesNo, ui::Icon::Information, kNotification) != ui::Answer::Yes)
             return;
     }
-    if (sendNotice(QStringLiteral("F")))
+    if (sendNotice(QStringLiteral("F"), approval->userId))
         accept();
 }
 
 void frmHBPS::cmdSavePreliminary_Click()
 {
-    while (!shell::frmTransaction_UserValidation::Validate(m_app, 0, this)) {
+    std::optional<shell::Approval> approval;
+    while (!(approval = shell::frmTransaction_UserValidation::Validate(m_app, 0, this))) {
         if (m_app.ui().message(QStringLiteral("You have entered invalid user information!\nAre you sure you want to "
                                               "save DISCHARGE ORDER?"),
                                ui::Buttons::YesNo, ui::Icon::Information, kNotification) != ui::Answer::Yes)
             return;
     }
-    if (!sendNotice(QStringLiteral("S")))
+    if (!sendNotice(QStringLiteral("S"), approval->userId))
         return;
-    try {
-        Form_Load();
-    } catch (const db::DbError &e) {
-        m_app.ui().message(ui::Ui::failureText(e.text(), true), ui::Buttons::OK, ui::Icon::Information,
-                           QStringLiteral("Notification"));
-    }
+    ui::guardAction(m_app.ui(), {.yourDepartment = true}, [this] { Form_Load(); });
 }
 
 void frmHBPS::cmdRevoke_Click()
@@ -373,20 +359,18 @@ void frmHBPS::cmdRevoke_Click()
     if (!m_app.ui().askYesNo(QStringLiteral("Are you sure you want to Revoke the Discharge Order?"),
                              QStringLiteral("Message")))
         return;
-    while (!shell::frmTransaction_UserValidation::Validate(m_app, 1, this)) {
+    std::optional<shell::Approval> approval;
+    while (!(approval = shell::frmTransaction_UserValidation::Validate(m_app, 1, this))) {
         if (m_app.ui().message(QStringLiteral("You have entered invalid user information! \nAre you sure you want "
                                               "to revoke  Discharge Order?"),
                                ui::Buttons::YesNo, ui::Icon::Information, kNotification) != ui::Answer::Yes)
             return;
     }
-    try {
-        RevokeDischargeOrder(m_app.db(), m_chart.txtId->text(), m_app.ValidatedUserID, m_app.ValidationRemarks);
-    } catch (const db::DbError &e) {
-        // The order stays on file; the dialog stays open.
-        m_app.ui().message(ui::Ui::failureText(e.text(), true), ui::Buttons::OK, ui::Icon::Information,
-                           QStringLiteral("Notification"));
+    // A failure leaves the order on file and the dialog open.
+    if (!ui::guardAction(m_app.ui(), {.yourDepartment = true}, [&] {
+            RevokeDischargeOrder(m_app.db(), m_chart.txtId->text(), approval->userId, approval->remarks);
+        }))
         return;
-    }
     m_app.ui().message(QStringLiteral("Discharge Order Successfully Revoked!"), ui::Buttons::OK, ui::Icon::Exclamation);
     accept();
 }

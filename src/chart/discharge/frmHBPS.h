@@ -45,12 +45,14 @@ public:
     QTimeEdit *dtpOrderTime, *dtpOperTime;
     std::array<QRadioButton *, 2> optWithOperation{};
     QPlainTextEdit *txtOperation, *txtMedDiagnosis, *txtMedicalFees, *txtRemarks;
-    // 0 "Save As Preliminary Data", 1 the final send, 2 "Cancel".
+    // The buttons of Command1: "Save As Preliminary Data", the final send, "Cancel".
+    enum Command { SavePreliminary = 0, SendFinal = 1, CancelCommand = 2 };
     std::array<QPushButton *, 3> Command1{};
     QPushButton *cmdRevoke;
     QTimer *Timer1;
     QStatusBar *StatusBar1;
-    // The six status bar panels, 1 to 6 at 0 to 5.
+    // The six status bar panels (StatusBar1Panel(1) to (6)): each value after its caption.
+    enum StatusPanel { UserIdCaption, UserId, BillingDateCaption, BillingDate, NoticeDateCaption, NoticeDate };
     std::array<QLabel *, 6> panels{};
 
 protected:
@@ -64,8 +66,9 @@ private:
     void billRange();
     void operationRange();
     void enableOperation(bool on);
-    // Approval, then the send in one transaction with that status letter; false when nothing was sent.
-    bool sendNotice(const QString &status);
+    // The send in one transaction with that status letter, approved by that user; false when
+    // nothing was sent.
+    bool sendNotice(const QString &status, const QString &approvedBy);
 
     shell::AppState &m_app;
     frmFinal &m_chart;

@@ -1,12 +1,14 @@
 #include "chart/frame/ChartTabs.h"
 
 #include "chart/discharge/DischargeDialogs.h"
+#include "chart/frame/ChartHooks.h"
 #include "chart/frame/ORScheduleTab.h"
 #include "chart/frame/PatientProfileTab.h"
 #include "chart/frame/VitalSignsTab.h"
 #include "chart/frame/frmFinal.h"
 #include "chart/frame/frmPostDiet.h"
 #include "chart/notes/NursesNotesTab.h"
+#include "shell/AppState.h"
 
 namespace chart {
 
@@ -17,9 +19,10 @@ void installChartTabs(frmFinal &chart, shell::AppState &app)
     new VitalSignsTab(chart, app);
     new PatientProfileTab(chart, app);
     new NursesNotesTab(chart, app);
-    chart.ShowPostDiet = [&app](frmFinal &c) { frmPostDiet::Show(app, c); };
-    // The discharge order and the discharge / room transfer dialogs of the action buttons.
-    installDischargeDialogs(chart, app);
+    // The chart's own dialogs of the action buttons: set whenever a chart is built, so that a
+    // chart built on its own has them too.
+    app.hooks().set(hooks::ShowPostDiet, [&app](frmFinal &c) { frmPostDiet::Show(app, c); });
+    installDischargeDialogs(app);
 }
 
 } // namespace chart

@@ -9,10 +9,12 @@
 #include "shell/AppState.h"
 #include "shell/ReportRunner.h"
 #include "shell/modHelpers.h"
+#include "ui/ActionGuard.h"
+#include "ui/Fit.h"
 #include "ui/FlexGrid.h"
 #include "ui/Formats.h"
 #include "ui/Twips.h"
-#include "ui/Ui.h"
+#include "ui/Widgets.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -42,14 +44,6 @@ const QString kCourier = QStringLiteral("Courier New");
 const QString kCorsiva = QStringLiteral("Monotype Corsiva");
 
 using ui::place;
-
-QFont arial(double points, bool bold)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
 
 void colour(QLabel *label, qint32 bgr)
 {
@@ -130,7 +124,10 @@ ClinicalSummary::ClinicalSummary(shell::AppState &app, frmFinal &chart) : QObjec
 {
     setObjectName(QStringLiteral("ClinicalSummary"));
     buildControls();
-    chart.Get_ClinicalSummary = [this](frmFinal &) { guarded([this] { Get_ClinicalSummary(); }); };
+    chart.Get_ClinicalSummary = [this](frmFinal &) {
+        ui::guardAction(m_app.ui(), failure(), [this] { Get_ClinicalSummary(); });
+    };
+    connect(&chart, &frmFinal::patientOpening, this, &ClinicalSummary::ClearPatient);
     connect(mshflexClin, &ui::FlexGrid::click, this, &ClinicalSummary::mshflexClin_Click);
     connect(mshflexClin, &ui::FlexGrid::dblClick, this, &ClinicalSummary::mshflexClin_DblClick);
     for (int i = 0; i < 2; ++i) {
@@ -148,14 +145,15 @@ void ClinicalSummary::buildControls()
     auto *personal = new QGroupBox(page);
     personal->setObjectName(QStringLiteral("fraClinPersonal"));
     place(personal, 60, 60, 6135, 2475);
-    auto label = [&](int index, const QString &text, QWidget *parent) {
-        auto *l = new QLabel(text, parent);
+    // Values may be longer than their line (an address): those elide, whole in the tool tip.
+    auto label = [&](int index, const QString &text, QWidget *parent, bool value = false) {
+        QLabel *l = value ? new ui::ElidedLabel(text, parent) : new QLabel(text, parent);
         l->setObjectName(QStringLiteral("lblClinHEad(%1)").arg(index));
         lblClinHEad[index] = l;
         return l;
     };
     QLabel *head = label(0, QStringLiteral("PERSONAL INFORMATION"), personal);
-    head->setFont(arial(9.75, true));
+    head->setFont(ui::arial(9.75, true));
     head->setAlignment(Qt::AlignCenter);
     colour(head, 0x008D5500);
     place(head, 60, 120, 6015, 255);
@@ -169,12 +167,12 @@ void ClinicalSummary::buildControls()
     for (int i = 0; i < 8; ++i) {
         const int top = 480 + i * 240;
         QLabel *c = label(i + 1, QString::fromLatin1(captions[i]), personal);
-        c->setFont(arial(8.25, true));
+        c->setFont(ui::arial(8.25, true));
         c->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         colour(c, kBlack);
         place(c, 60, top, 1500, 225);
-        QLabel *v = label(values[i], QString(), personal);
-        v->setFont(arial(8.25, true));
+        QLabel *v = label(values[i], QString(), personal, true);
+        v->setFont(ui::arial(8.25, true));
         colour(v, 0x00FF0000);
         place(v, 1620, top, 4455, 225);
     }
@@ -188,7 +186,7 @@ void ClinicalSummary::buildControls()
     place(mshflexClin, 60, 180, 5415, 2235);
 
     QLabel *title = label(10, QStringLiteral("Clinical Summary"), page);
-    title->setFont(arial(9.75, true));
+    title->setFont(ui::arial(9.75, true));
     colour(title, 0x00C00000);
     place(title, 60, 2610, 1680, 255);
     imgClinical = new QLabel(page);
@@ -223,15 +221,11 @@ void ClinicalSummary::buildControls()
     place(cmdViewSummary, 120, 1920, 2400, 375);
 }
 
-template <class F> void ClinicalSummary::guarded(F &&action)
+ui::FailureNotice ClinicalSummary::failure() const
 {
-    try {
-        action();
-    } catch (const db::DbError &e) {
-        m_chart.pctMeter->hide();
-        m_app.ui().message(ui::Ui::failureText(e.text()), ui::Buttons::OK, ui::Icon::Critical,
-                           QStringLiteral("Notification"));
-    }
+    ui::FailureNotice notice = chartFailure();
+    notice.cleanUp = [meter = m_chart.pctMeter] { meter->hide(); };
+    return notice;
 }
 
 int ClinicalSummary::CentringBlanks(const QString &trimmedText)
@@ -253,10 +247,21 @@ QString ClinicalSummary::SexText(const QString &code)
     return QString();
 }
 
-void ClinicalSummary::Get_ClinicalSummary()
+void ClinicalSummary::ClearPatient()
 {
+    ClinicalAdmissionNumber.clear();
+    m_chart.cmdClinicalOption[1]->setEnabled(false);
     m_chart.rtbClinical->clear();
     mshflexClin->Clear();
+    mshflexClin->setRows(2);
+    for (int i : {9, 12, 13, 14, 15, 16, 17, 18})
+        lblClinHEad[size_t(i)]->clear();
+}
+
+void ClinicalSummary::Get_ClinicalSummary()
+{
+    // Print waits for a click on a row of this load.
+    ClearPatient();
     mshflexClin->setCols(5);
     mshflexClin->setRows(2);
     const QString format = QStringLiteral(" |<Admision No. |<Admision Date/Time     |<Discharged Date/Time |<Room No.");
@@ -334,10 +339,10 @@ void ClinicalSummary::mshflexClin_DblClick() { cmdClinical_Click(0); }
 void ClinicalSummary::cmdClinicalOption_Click(int index)
 {
     if (index == 0) {
-        guarded([this] { Get_ClinicalSummary(); });
+        ui::guardAction(m_app.ui(), failure(), [this] { Get_ClinicalSummary(); });
         m_chart.cmdClinicalOption[1]->setEnabled(false);
     } else if (index == 1) {
-        guarded([this] { printReport(ClinicalAdmissionNumber.trimmed()); });
+        ui::guardAction(m_app.ui(), failure(), [this] { printReport(ClinicalAdmissionNumber.trimmed()); });
         m_chart.cmdClinicalOption[1]->setEnabled(false);
     }
 }
@@ -351,14 +356,14 @@ void ClinicalSummary::cmdClinical_Click(int index)
     const int row = mshflexClin->Row();
     if (row < 1 || row >= mshflexClin->Rows())
         return;
-    guarded([&] {
+    ui::guardAction(m_app.ui(), failure(), [&] {
         BuildDocument(mshflexClin->TextMatrix(row, 1), mshflexClin->TextMatrix(row, 2), mshflexClin->TextMatrix(row, 3));
     });
 }
 
 void ClinicalSummary::cmdViewSummary_Click()
 {
-    guarded([this] { printReport(m_chart.txtId->text().trimmed()); });
+    ui::guardAction(m_app.ui(), failure(), [this] { printReport(m_chart.txtId->text().trimmed()); });
 }
 
 void ClinicalSummary::printReport(const QString &admissionNumber)

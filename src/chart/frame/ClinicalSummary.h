@@ -13,7 +13,7 @@ class QLabel;
 class QPushButton;
 
 namespace shell { class AppState; }
-namespace ui { class FlexGrid; }
+namespace ui { class FlexGrid; struct FailureNotice; }
 
 namespace chart {
 
@@ -26,6 +26,9 @@ public:
 
     // Loads the personal information and the confinement periods; empties the summary box.
     void Get_ClinicalSummary();
+    // Empties the tab of its patient: the list, the summary, the personal information, and
+    // Print until a row is clicked. Runs at every opening of the chart and at every load.
+    void ClearPatient();
     // A click picks the row's admission number for Print; a double click builds its summary.
     void mshflexClin_Click();
     void mshflexClin_DblClick();
@@ -58,7 +61,8 @@ public:
 private:
     void buildControls();
     void printReport(const QString &admissionNumber);
-    template <class F> void guarded(F &&action);
+    // The chart's failure notice; the progress meter is hidden first.
+    ui::FailureNotice failure() const;
 
     shell::AppState &m_app;
     frmFinal &m_chart;

@@ -8,10 +8,12 @@
 #include "db/Database.h"
 #include "shell/AppState.h"
 #include "shell/modLogs.h"
+#include "ui/ActionGuard.h"
 #include "ui/Formats.h"
+#include "ui/KeyRules.h"
 #include "ui/Schedule.h"
 #include "ui/Twips.h"
-#include "ui/Ui.h"
+#include "ui/Widgets.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -31,25 +33,7 @@ namespace {
 
 using ui::twips;
 
-// Moves the focus on as the Tab key does.
-void focusNext(QWidget *w)
-{
-    for (QWidget *next = w->nextInFocusChain(); next && next != w; next = next->nextInFocusChain()) {
-        if ((next->focusPolicy() & Qt::TabFocus) && next->isVisibleTo(w->window()) && next->isEnabled()) {
-            next->setFocus(Qt::TabFocusReason);
-            return;
-        }
-    }
-}
-
 using ui::place;
-
-QLabel *label(const QString &text, QWidget *parent, int left, int top, int width)
-{
-    auto *l = new QLabel(text, parent);
-    place(l, left, top, width, 255);
-    return l;
-}
 
 // "1:00:00 PM" and the like; invalid when the text is not a time.
 QTime startTime(const QString &text)
@@ -88,28 +72,26 @@ ORScheduleTab::ORScheduleTab(frmFinal &chart, shell::AppState &app) : QObject(&c
     pictSchedule->setFrameShape(QFrame::Box);
     pictSchedule->setAutoFillBackground(true);
     place(pictSchedule, 5400, 600, 5400, 3900);
-    auto *heading = label(QStringLiteral("Scheduled Details"), pictSchedule, 120, 60, 3000);
-    QFont bold = heading->font();
-    bold.setBold(true);
-    heading->setFont(bold);
-    label(QStringLiteral("Room"), pictSchedule, 120, 420, 1500);
+    ui::setBold(ui::caption(QStringLiteral("Scheduled Details"), pictSchedule, 120, 60, 3000));
+    ui::caption(QStringLiteral("Room"), pictSchedule, 120, 420, 1500);
     txtScheduleRoom2 = new QLineEdit(pictSchedule);
     txtScheduleRoom2->setObjectName(QStringLiteral("txtScheduleRoom(2)"));
     place(txtScheduleRoom2, 1700, 390, 3500, 315);
-    const std::pair<int, const char *> boxes[] = {{5, "Schedule Date"}, {2, "Starting Time"}, {3, "Length/Duration"}};
+    const std::pair<int, const char *> boxes[] = {
+        {DateBox, "Schedule Date"}, {StartTimeBox, "Starting Time"}, {LengthBox, "Length/Duration"}};
     int top = 780;
     for (const auto &[index, caption] : boxes) {
-        label(QString::fromLatin1(caption), pictSchedule, 120, top + 30, 1500);
+        ui::caption(QString::fromLatin1(caption), pictSchedule, 120, top + 30, 1500);
         txtDuration[size_t(index)] = new QLineEdit(pictSchedule);
         txtDuration[size_t(index)]->setObjectName(QStringLiteral("txtDuration(%1)").arg(index));
         place(txtDuration[size_t(index)], 1700, top, 3500, 315);
         top += 390;
     }
-    label(QStringLiteral("Details"), pictSchedule, 120, top + 30, 1500);
+    ui::caption(QStringLiteral("Details"), pictSchedule, 120, top + 30, 1500);
     txtDuration4 = new QPlainTextEdit(pictSchedule);
     txtDuration4->setObjectName(QStringLiteral("txtDuration(4)"));
     place(txtDuration4, 1700, top, 3500, 1200);
-    for (QLineEdit *box : {txtScheduleRoom2, txtDuration[2], txtDuration[3], txtDuration[5]})
+    for (QLineEdit *box : {txtScheduleRoom2, txtDuration[StartTimeBox], txtDuration[LengthBox], txtDuration[DateBox]})
         box->setReadOnly(true);
     txtDuration4->setReadOnly(true);
     cmdSaveSchedule[2] = new QPushButton(QStringLiteral("Exit"), pictSchedule);
@@ -121,13 +103,13 @@ ORScheduleTab::ORScheduleTab(frmFinal &chart, shell::AppState &app) : QObject(&c
     fraSchedule = new QGroupBox(QStringLiteral("Request for Operation Schedule"), page);
     fraSchedule->setObjectName(QStringLiteral("fraSchedule"));
     place(fraSchedule, 60, 3000, 4200, 2820);
-    label(QStringLiteral("Schedule Date:"), fraSchedule, 120, 300, 1300);
+    ui::caption(QStringLiteral("Schedule Date:"), fraSchedule, 120, 300, 1300);
     dtpSchedule0 = new QDateEdit(fraSchedule);
     dtpSchedule0->setObjectName(QStringLiteral("dtpSchedule(0)"));
     dtpSchedule0->setCalendarPopup(true);
     dtpSchedule0->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
     place(dtpSchedule0, 1440, 270, 1300, 315);
-    label(QStringLiteral("Starting Time :"), fraSchedule, 120, 660, 1300);
+    ui::caption(QStringLiteral("Starting Time :"), fraSchedule, 120, 660, 1300);
     cboStartTime = new QComboBox(fraSchedule);
     cboStartTime->setObjectName(QStringLiteral("cboStartTime"));
     cboStartTime->setEditable(true);
@@ -145,7 +127,7 @@ ORScheduleTab::ORScheduleTab(frmFinal &chart, shell::AppState &app) : QObject(&c
                               {&txtAnesthesiologist, &Command2, "Anesthesiologist", "txtAnesthesiologist", "Command2"}};
     top = 1020;
     for (const Lookup &l : lookups) {
-        label(QString::fromLatin1(l.caption), fraSchedule, 120, top + 30, 1300);
+        ui::caption(QString::fromLatin1(l.caption), fraSchedule, 120, top + 30, 1300);
         for (int i = 0; i < 2; ++i) {
             (*l.boxes)[size_t(i)] = new QLineEdit(fraSchedule);
             (*l.boxes)[size_t(i)]->setObjectName(QStringLiteral("%1(%2)").arg(QString::fromLatin1(l.name)).arg(i));
@@ -160,7 +142,7 @@ ORScheduleTab::ORScheduleTab(frmFinal &chart, shell::AppState &app) : QObject(&c
         (*l.boxes)[1]->installEventFilter(this);
         top += 360;
     }
-    label(QStringLiteral("Remarks"), fraSchedule, 120, top + 30, 1300);
+    ui::caption(QStringLiteral("Remarks"), fraSchedule, 120, top + 30, 1300);
     txtScheduleRemarks = new QPlainTextEdit(fraSchedule);
     txtScheduleRemarks->setObjectName(QStringLiteral("txtScheduleRemarks"));
     place(txtScheduleRemarks, 1440, top, 2640, 540);
@@ -171,12 +153,19 @@ ORScheduleTab::ORScheduleTab(frmFinal &chart, shell::AppState &app) : QObject(&c
         place(cmdSaveSchedule[size_t(i)], 1440 + i * 1380, top + 600, 1260, 375);
     }
 
+    // Every click runs through the action guard: a failing database is told, never fatal.
+    const auto guarded = [this](const std::function<void()> &action) {
+        ui::guardAction(m_app.ui(), chartFailure(), action);
+    };
     for (int i = 0; i < 3; ++i)
-        connect(cmdSaveSchedule[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdSaveSchedule_Click(i); });
-    connect(cmdProcedure, &QPushButton::clicked, this, &ORScheduleTab::cmdProcedure_Click);
-    connect(Command1, &QPushButton::clicked, this, [this] { searchDoctor(txtSurgeon); });
-    connect(Command2, &QPushButton::clicked, this, [this] { searchDoctor(txtAnesthesiologist); });
-    connect(calendar, &QCalendarWidget::clicked, this, &ORScheduleTab::MonthView1_DateClick);
+        connect(cmdSaveSchedule[size_t(i)], &QPushButton::clicked, this,
+                [this, i, guarded] { guarded([this, i] { cmdSaveSchedule_Click(i); }); });
+    connect(cmdProcedure, &QPushButton::clicked, this, [this, guarded] { guarded([this] { cmdProcedure_Click(); }); });
+    connect(Command1, &QPushButton::clicked, this, [this, guarded] { guarded([this] { searchDoctor(txtSurgeon); }); });
+    connect(Command2, &QPushButton::clicked, this,
+            [this, guarded] { guarded([this] { searchDoctor(txtAnesthesiologist); }); });
+    connect(calendar, &QCalendarWidget::clicked, this,
+            [this, guarded](const QDate &date) { guarded([this, &date] { MonthView1_DateClick(date); }); });
 
     // At every patient load: the rooms, then the request entry with the day's appointments. A
     // failing read is logged and the patient load goes on.
@@ -254,9 +243,9 @@ void ORScheduleTab::Schedule1_AppointmentEvent(bool *handled)
     const ui::Appointment a = Schedule1->currentAppointment();
     if (!a.description.isEmpty()) {
         txtScheduleRoom2->setText(a.roomName);
-        txtDuration[5]->setText(ui::fmt::date(a.day));
-        txtDuration[2]->setText(a.startTime.time().toString(QStringLiteral("h:mm:ss AP")));
-        txtDuration[3]->setText(QString::number(a.length));
+        txtDuration[DateBox]->setText(ui::fmt::date(a.day));
+        txtDuration[StartTimeBox]->setText(a.startTime.time().toString(QStringLiteral("h:mm:ss AP")));
+        txtDuration[LengthBox]->setText(QString::number(a.length));
         txtDuration4->setPlainText(a.description);
         pictSchedule->show();
         pictSchedule->raise();
@@ -295,7 +284,7 @@ bool ORScheduleTab::eventFilter(QObject *watched, QEvent *event)
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     if (watched == txtOperation[1]) {
         if (enter)
-            cmdProcedure_Click();
+            ui::guardAction(m_app.ui(), chartFailure(), [this] { cmdProcedure_Click(); });
         return false;
     }
     std::array<QLineEdit *, 2> *boxes = watched == txtSurgeon[1] ? &txtSurgeon
@@ -304,8 +293,10 @@ bool ORScheduleTab::eventFilter(QObject *watched, QEvent *event)
     if (!boxes)
         return QObject::eventFilter(watched, event);
     if (enter) {
-        if (searchDoctor(*boxes)) {
-            focusNext((*boxes)[1]);
+        bool found = false;
+        ui::guardAction(m_app.ui(), chartFailure(), [&] { found = searchDoctor(*boxes); });
+        if (found) {
+            ui::KeyRules::focusNext((*boxes)[1]);
             return true;
         }
         return false;

@@ -42,8 +42,10 @@ public:
     ui::Schedule *Schedule1;
     QFrame *pictSchedule;
     QLineEdit *txtScheduleRoom2;
-    std::array<QLineEdit *, 6> txtDuration{};     // 2 start, 3 length, 5 date
-    QPlainTextEdit *txtDuration4;                 // details
+    // The boxes of txtDuration (0 and 1 do not exist; 4, the details, is txtDuration4).
+    enum DurationBox { StartTimeBox = 2, LengthBox = 3, DateBox = 5 };
+    std::array<QLineEdit *, 6> txtDuration{};
+    QPlainTextEdit *txtDuration4;
     QGroupBox *fraSchedule;
     QDateEdit *dtpSchedule0;
     QComboBox *cboStartTime;

@@ -6,8 +6,9 @@
 #include "db/Database.h"
 #include "shell/AppState.h"
 #include "shell/frmTransaction_UserValidation.h"
+#include "ui/ActionGuard.h"
+#include "ui/KeyRules.h"
 #include "ui/Twips.h"
-#include "ui/Ui.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -23,17 +24,6 @@ namespace chart {
 namespace {
 
 using ui::twips;
-
-// Moves the focus on as the Tab key does.
-void focusNext(QWidget *w)
-{
-    for (QWidget *next = w->nextInFocusChain(); next && next != w; next = next->nextInFocusChain()) {
-        if ((next->focusPolicy() & Qt::TabFocus) && next->isVisibleTo(w->window()) && next->isEnabled()) {
-            next->setFocus(Qt::TabFocusReason);
-            return;
-        }
-    }
-}
 
 using ui::place;
 
@@ -213,10 +203,13 @@ PatientProfileTab::PatientProfileTab(frmFinal &chart, shell::AppState &app) : QO
     cmdSaveprofile->setEnabled(false);
     // The summary is its own tab's business; the button moves there.
     connect(cmdViewSummary, &QPushButton::clicked, this, [this] { m_chart.tabSSTab1->setCurrentIndex(6); });
-    connect(cmdProfileRefresh, &QPushButton::clicked, this, &PatientProfileTab::LoadPatientProfile);
+    connect(cmdProfileRefresh, &QPushButton::clicked, this,
+            [this] { ui::guardAction(m_app.ui(), chartFailure(), [this] { LoadPatientProfile(); }); });
     connect(cmdUpdate, &QPushButton::clicked, this, &PatientProfileTab::cmdUpdate_Click);
-    connect(cmdSaveprofile, &QPushButton::clicked, this, &PatientProfileTab::cmdSaveprofile_Click);
+    connect(cmdSaveprofile, &QPushButton::clicked, this,
+            [this] { ui::guardAction(m_app.ui(), chartFailure(), [this] { cmdSaveprofile_Click(); }); });
     connect(cmdEXitProfile, &QPushButton::clicked, this, &PatientProfileTab::cmdEXitProfile_Click);
+    connect(&chart, &frmFinal::patientOpening, this, &PatientProfileTab::ClearPatient);
 
     for (int i = 0; i < 12; ++i)
         connect(chkAllergy[size_t(i)], &QCheckBox::toggled, this,
@@ -251,7 +244,7 @@ std::vector<QPlainTextEdit *> PatientProfileTab::editableBoxes() const
             txtGenitalia,    txtRectal,     txtNeurological,  txtAllergyOthers, txtOtherPE, txtFMOthers};
 }
 
-void PatientProfileTab::LoadPatientProfile()
+void PatientProfileTab::clearProfile()
 {
     tabPatientProfile->setCurrentIndex(0);
     auto untick = [](auto &group) {
@@ -268,6 +261,22 @@ void PatientProfileTab::LoadPatientProfile()
     pshSlots = {};
     for (QPlainTextEdit *b : editableBoxes())
         b->clear();
+}
+
+void PatientProfileTab::ClearPatient()
+{
+    clearProfile();
+    // An update in progress ends with the patient it was begun on: Save waits for Update.
+    cmdSaveprofile->setEnabled(false);
+}
+
+void PatientProfileTab::LoadPatientProfile()
+{
+    clearProfile();
+    auto untick = [](auto &group) {
+        for (QCheckBox *b : group)
+            b->setChecked(false);
+    };
 
     const PatientProfile p = chart::LoadPatientProfile(m_app.db(), m_chart.txtPno->text(), m_chart.txtId->text(), !isVisit());
     if (p.hasAllergies) {
@@ -369,13 +378,8 @@ void PatientProfileTab::cmdSaveprofile_Click()
         b->setReadOnly(true);
     m_chart.txtADMDiagnosis->setReadOnly(true);
     m_chart.txtChiefComplaints->setReadOnly(true);
-    try {
-        m_chart.ReloadPatientInfo();
-    } catch (const db::DbError &e) {
-        // The profile is saved; only the header could not be read again.
-        m_app.ui().message(ui::Ui::failureText(e.text()), ui::Buttons::OK, ui::Icon::Critical,
-                           QStringLiteral("Notification"));
-    }
+    // The profile is saved; a failure here only leaves the header unread.
+    ui::guardAction(m_app.ui(), chartFailure(), [this] { m_chart.ReloadPatientInfo(); });
 }
 
 void PatientProfileTab::cmdEXitProfile_Click()
@@ -389,7 +393,7 @@ bool PatientProfileTab::eventFilter(QObject *watched, QEvent *event)
     if (watched == txtLympNodes && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            focusNext(txtLympNodes);
+            ui::KeyRules::focusNext(txtLympNodes);
             return true;
         }
     }

@@ -27,6 +27,9 @@ public:
     PatientProfileTab(frmFinal &chart, shell::AppState &app);
 
     void LoadPatientProfile();
+    // At every opening of the chart: the previous patient's profile goes and an update in
+    // progress ends (Save disabled until Update).
+    void ClearPatient();
     void cmdUpdate_Click();
     void cmdSaveprofile_Click();
     void cmdEXitProfile_Click();
@@ -54,6 +57,8 @@ protected:
 
 private:
     bool isVisit() const;
+    // Unticks every box, forgets the codes and empties the texts.
+    void clearProfile();
     // The tick limit of a group: unticks the clicked box when the group holds too many.
     template <size_t N>
     void limitTicks(std::array<QCheckBox *, N> &group, int index, int limit, const QString &message);

@@ -7,10 +7,12 @@
 #include "db/Database.h"
 #include "shell/AppState.h"
 #include "shell/ReportRunner.h"
+#include "ui/ActionGuard.h"
 #include "ui/FlexGrid.h"
 #include "ui/Formats.h"
+#include "ui/KeyRules.h"
 #include "ui/Twips.h"
-#include "ui/Ui.h"
+#include "ui/Widgets.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -25,28 +27,12 @@ namespace {
 
 using ui::twips;
 
-// Moves the focus on as the Tab key does.
-void focusNext(QWidget *w)
-{
-    for (QWidget *next = w->nextInFocusChain(); next && next != w; next = next->nextInFocusChain()) {
-        if ((next->focusPolicy() & Qt::TabFocus) && next->isVisibleTo(w->window()) && next->isEnabled()) {
-            next->setFocus(Qt::TabFocusReason);
-            return;
-        }
-    }
-}
-
 using ui::place;
 
-QFont arial(double points, bool bold = false)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-
 const QString kQuestion = QStringLiteral("Is this Entry Correct ?");
+
+// How a failure of the tab is told: critical, "Message".
+ui::FailureNotice vitalSignsFailure() { return {.icon = ui::Icon::Critical, .title = QStringLiteral("Message")}; }
 
 } // namespace
 
@@ -55,7 +41,7 @@ VitalSignsTab::VitalSignsTab(frmFinal &chart, shell::AppState &app) : QObject(&c
     setObjectName(QStringLiteral("VitalSignsTab"));
     QWidget *page = chart.tabSSTab1->widget(3);
     auto *heading = new QLabel(QStringLiteral("Vital Signs History"), page);
-    heading->setFont(arial(12, true));
+    heading->setFont(ui::arial(12, true));
     place(heading, 60, 120, 7155, 420);
     mshflexProcessed3 = new ui::FlexGrid(page);
     mshflexProcessed3->setObjectName(QStringLiteral("mshflexProcessed(3)"));
@@ -63,17 +49,17 @@ VitalSignsTab::VitalSignsTab(frmFinal &chart, shell::AppState &app) : QObject(&c
 
     frame5 = new QGroupBox(QStringLiteral("Vital Signs Data Entry:"), page);
     frame5->setObjectName(QStringLiteral("frame5"));
-    frame5->setFont(arial(9.75, true));
+    frame5->setFont(ui::arial(9.75, true));
     place(frame5, 7260, 540, 4335, 4815);
     auto caption = [&](const QString &text, int top) {
         auto *l = new QLabel(text, frame5);
-        l->setFont(arial(9.75, true));
+        l->setFont(ui::arial(9.75, true));
         place(l, 240, top, 3800, 300);
     };
     auto box = [&](const char *name, int left, int top, int width, int maxLength) {
         auto *b = new QLineEdit(frame5);
         b->setObjectName(QString::fromLatin1(name));
-        b->setFont(arial(15.75));
+        b->setFont(ui::arial(15.75));
         b->setMaxLength(maxLength);
         place(b, left, top, width, 495);
         b->installEventFilter(this);
@@ -81,7 +67,7 @@ VitalSignsTab::VitalSignsTab(frmFinal &chart, shell::AppState &app) : QObject(&c
     };
     auto unit = [&](const QString &text, int left, int top) {
         auto *l = new QLabel(text, frame5);
-        l->setFont(arial(15.75));
+        l->setFont(ui::arial(15.75));
         place(l, left, top, 1200, 495);
     };
     caption(QStringLiteral("Blood Pressure"), 780);
@@ -111,13 +97,26 @@ VitalSignsTab::VitalSignsTab(frmFinal &chart, shell::AppState &app) : QObject(&c
     cmdVitalExit[0]->setObjectName(QStringLiteral("cmdVitalExit(0)"));
     place(cmdVitalExit[0], 10860, 5400, 735, 375);
     for (QPushButton *b : {cmdPrintVitalSigns, cmdVitalExit[0], cmdVitalExit[1], cmdSaveVitalSign})
-        b->setFont(arial(9.75));
+        b->setFont(ui::arial(9.75));
 
-    connect(cmdSaveVitalSign, &QPushButton::clicked, this, &VitalSignsTab::cmdSaveVitalSign_Click);
-    connect(cmdPrintVitalSigns, &QPushButton::clicked, this, &VitalSignsTab::cmdPrintVitalSigns_Click);
+    connect(cmdSaveVitalSign, &QPushButton::clicked, this,
+            [this] { ui::guardAction(m_app.ui(), vitalSignsFailure(), [this] { cmdSaveVitalSign_Click(); }); });
+    connect(cmdPrintVitalSigns, &QPushButton::clicked, this,
+            [this] { ui::guardAction(m_app.ui(), vitalSignsFailure(), [this] { cmdPrintVitalSigns_Click(); }); });
     for (int i = 0; i < 2; ++i)
-        connect(cmdVitalExit[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdVitalExit_Click(i); });
+        connect(cmdVitalExit[size_t(i)], &QPushButton::clicked, this,
+                [this, i] { ui::guardAction(m_app.ui(), vitalSignsFailure(), [this, i] { cmdVitalExit_Click(i); }); });
+    connect(&chart, &frmFinal::patientOpening, this, &VitalSignsTab::ClearPatient);
     chart.VitalSignsLoader = [this](frmFinal &) { Get_VitalSigns(); };
+}
+
+void VitalSignsTab::ClearPatient()
+{
+    cmdPrintVitalSigns->setEnabled(false);
+    for (QLineEdit *b : {txtBloodPressure[0], txtBloodPressure[1], txtTemperature, txtRespiratoryrate, txtPulserate})
+        b->clear();
+    mshflexProcessed3->Clear();
+    mshflexProcessed3->setRows(2);
 }
 
 void VitalSignsTab::Get_VitalSigns()
@@ -160,7 +159,7 @@ bool VitalSignsTab::enterPressed(QLineEdit *box)
 {
     const double value = ui::fmt::val(box->text());
     auto moveOn = [box] {
-        focusNext(box);
+        ui::KeyRules::focusNext(box);
         return true;
     };
     if (box == txtBloodPressure[0]) {
@@ -220,30 +219,14 @@ void VitalSignsTab::cmdSaveVitalSign_Click()
     }
     const QDateTime now = m_app.GetServerDate();
     const QString pressure = txtBloodPressure[0]->text().trimmed() + QLatin1Char('/') + txtBloodPressure[1]->text().trimmed();
-    try {
-        SaveVitalSigns(m_app.db(), m_chart.txtId->text(), now.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss AP")), pressure,
-                       txtTemperature->text(), txtPulserate->text(), txtRespiratoryrate->text(),
-                       m_app.CurrentUser->EmployeeCode());
-    } catch (const db::DbError &e) {
-        // Nothing is stored; the entry stays for another try.
-        m_app.ui().message(ui::Ui::failureText(e.text()), ui::Buttons::OK, ui::Icon::Critical,
-                           QStringLiteral("Message"));
-        return;
-    }
+    // A failure stores nothing; the entry stays for another try.
+    SaveVitalSigns(m_app.db(), m_chart.txtId->text(), now.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss AP")), pressure,
+                   txtTemperature->text(), txtPulserate->text(), txtRespiratoryrate->text(),
+                   m_app.CurrentUser->EmployeeCode());
     Get_VitalSigns();
 }
 
 void VitalSignsTab::cmdPrintVitalSigns_Click()
-{
-    try {
-        printReport();
-    } catch (const std::exception &e) {
-        m_app.ui().message(ui::Ui::failureText(QString::fromUtf8(e.what())), ui::Buttons::OK, ui::Icon::Critical,
-                           QStringLiteral("Message"));
-    }
-}
-
-void VitalSignsTab::printReport()
 {
     shell::OpenReport(m_app, shell::ReportPath(QStringLiteral("Vital Signs.rpt")),
                       {m_chart.txtId->text(), m_chart.txtPatient->text(), m_chart.txtDateAdmitted->text(),

@@ -24,6 +24,8 @@ public:
 
     // Reloads the readings and empties the entry boxes.
     void Get_VitalSigns();
+    // At every opening of the chart: the previous patient's readings and typed entry go.
+    void ClearPatient();
     void cmdSaveVitalSign_Click();
     void cmdPrintVitalSigns_Click();
     void cmdVitalExit_Click(int index);
@@ -42,7 +44,6 @@ private:
     // Enter in an entry box; true when the key is consumed.
     bool enterPressed(QLineEdit *box);
     bool confirmEntry();
-    void printReport();
 
     frmFinal &m_chart;
     shell::AppState &m_app;

@@ -6,9 +6,9 @@
 #include "components/Dernival/clsCodeSearch.h"
 #include "db/Database.h"
 #include "shell/AppState.h"
+#include "ui/ActionGuard.h"
 #include "ui/KeyRules.h"
 #include "ui/Twips.h"
-#include "ui/Ui.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -46,9 +46,9 @@ frmCheckData::frmCheckData(shell::AppState &app, frmFinal &chart, QWidget *paren
         txtDiet[size_t(i)]->setObjectName(QStringLiteral("txtDiet(%1)").arg(i));
         place(txtDiet[size_t(i)], 120, 270, 5640, 315);
     }
-    ui::KeyRules::upperCase(txtDiet[0]);
-    txtDiet[1]->setReadOnly(true);
-    txtDiet[1]->hide();
+    ui::KeyRules::upperCase(txtDiet[DietName]);
+    txtDiet[DietCode]->setReadOnly(true);
+    txtDiet[DietCode]->hide();
     cmdDiet = new QPushButton(QStringLiteral("..."), dietFrame);
     cmdDiet->setObjectName(QStringLiteral("cmdDiet"));
     cmdDiet->setAutoDefault(false);
@@ -63,36 +63,33 @@ frmCheckData::frmCheckData(shell::AppState &app, frmFinal &chart, QWidget *paren
     }
     connect(cmdDiet, &QPushButton::clicked, this, &frmCheckData::SearchDiet);
     // A name typed over the picked one is no longer the picked diet.
-    connect(txtDiet[0], &QLineEdit::textEdited, txtDiet[1], &QLineEdit::clear);
-    txtDiet[0]->installEventFilter(this);
+    connect(txtDiet[DietName], &QLineEdit::textEdited, txtDiet[DietCode], &QLineEdit::clear);
+    txtDiet[DietName]->installEventFilter(this);
     ui::KeyRules::discardApostrophe(this);
 
     // Load: the history of the chart's own admission, read anew, and the chart's diet.
     Calvento::clsPatientSearch &search = *m_app.PatientSearch;
     if (search.ValidateAdmission(chart.txtId->text().trimmed())) {
-        txtEntry[0]->setPlainText(search.Admission().History.AdmittingDiagnosis);
-        txtEntry[1]->setPlainText(search.Admission().History.ChiefComplaint);
+        txtEntry[AdmittingDiagnosis]->setPlainText(search.Admission().History.AdmittingDiagnosis);
+        txtEntry[ChiefComplaints]->setPlainText(search.Admission().History.ChiefComplaint);
     }
-    txtDiet[0]->setText(chart.txtAdiet->text());
+    txtDiet[DietName]->setText(chart.txtAdiet->text());
 }
 
 void frmCheckData::SearchDiet()
 {
-    try {
+    ui::guardAction(m_app.ui(), chartFailure(), [this] {
         Dernival::clsCodeSearch &search = *m_app.CodeSearch;
-        if (search.SearchListing(Dernival::clsCodeSearch::Diet, txtDiet[0]->text())) {
-            txtDiet[0]->setText(search.DietRecord.Diet);
-            txtDiet[1]->setText(search.DietRecord.ResultCode);
+        if (search.SearchListing(Dernival::clsCodeSearch::Diet, txtDiet[DietName]->text())) {
+            txtDiet[DietName]->setText(search.DietRecord.Diet);
+            txtDiet[DietCode]->setText(search.DietRecord.ResultCode);
         }
-    } catch (const db::DbError &e) {
-        m_app.ui().message(ui::Ui::failureText(e.text()), ui::Buttons::OK, ui::Icon::Critical,
-                           QStringLiteral("Notification"));
-    }
+    });
 }
 
 bool frmCheckData::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == txtDiet[0] && event->type() == QEvent::KeyPress) {
+    if (watched == txtDiet[DietName] && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             SearchDiet();
@@ -104,7 +101,7 @@ bool frmCheckData::eventFilter(QObject *watched, QEvent *event)
 
 void frmCheckData::cmdOption_Click(int index)
 {
-    if (index == 1) {
+    if (index == Cancel) {
         reject();
         return;
     }
@@ -113,29 +110,26 @@ void frmCheckData::cmdOption_Click(int index)
 
 void frmCheckData::save()
 {
-    if (txtDiet[0]->text().trimmed().isEmpty()) {
+    if (txtDiet[DietName]->text().trimmed().isEmpty()) {
         m_app.ui().message(QStringLiteral("Can't save a blank diet!"), ui::Buttons::OK, ui::Icon::Exclamation,
                            QStringLiteral("Notification"));
         return;
     }
-    if (txtDiet[1]->text().isEmpty()) {
+    if (txtDiet[DietCode]->text().isEmpty()) {
         // A name that was not picked from the list has no code to store: the list is offered.
         SearchDiet();
         return;
     }
-    try {
-        UpdatePatientHistory(m_app.db(), m_chart.txtId->text(), txtDiet[1]->text(), txtEntry[0]->toPlainText(),
-                             txtEntry[1]->toPlainText());
-    } catch (const db::DbError &e) {
-        // Nothing is stored; what was typed stays for another try.
-        m_app.ui().message(ui::Ui::failureText(e.text()), ui::Buttons::OK, ui::Icon::Critical,
-                           QStringLiteral("Notification"));
+    // A failure stores nothing; what was typed stays for another try.
+    if (!ui::guardAction(m_app.ui(), chartFailure(), [&] {
+            UpdatePatientHistory(m_app.db(), m_chart.txtId->text(), txtDiet[DietCode]->text(),
+                                 txtEntry[AdmittingDiagnosis]->toPlainText(), txtEntry[ChiefComplaints]->toPlainText());
+        }))
         return;
-    }
-    m_chart.txtADMDiagnosis->setText(txtEntry[0]->toPlainText());
-    m_chart.txtDiagnosis->setText(txtEntry[0]->toPlainText());
-    m_chart.txtChiefComplaints->setText(txtEntry[1]->toPlainText());
-    m_chart.txtAdiet->setText(txtDiet[0]->text());
+    m_chart.txtADMDiagnosis->setText(txtEntry[AdmittingDiagnosis]->toPlainText());
+    m_chart.txtDiagnosis->setText(txtEntry[AdmittingDiagnosis]->toPlainText());
+    m_chart.txtChiefComplaints->setText(txtEntry[ChiefComplaints]->toPlainText());
+    m_chart.txtAdiet->setText(txtDiet[DietName]->text());
     accept();
 }
 

@@ -24,13 +24,14 @@ public:
 
     // Opens the diet list with the text of the diet name box; a pick fills the name and code.
     void SearchDiet();
-    // 0 "&Save", 1 "&Cancel".
+    // The buttons of cmdOption.
+    enum Option { Save = 0, Cancel = 1 };
     void cmdOption_Click(int index);
 
-    // 0 admitting diagnosis, 1 chief complaints.
-    std::array<QPlainTextEdit *, 2> txtEntry{};
-    // 0 diet name, 1 diet code (hidden).
-    std::array<QLineEdit *, 2> txtDiet{};
+    enum EntryBox { AdmittingDiagnosis = 0, ChiefComplaints = 1 };
+    std::array<QPlainTextEdit *, 2> txtEntry{};  // by EntryBox
+    enum DietBox { DietName = 0, DietCode = 1 }; // the code is hidden
+    std::array<QLineEdit *, 2> txtDiet{};        // by DietBox
     QPushButton *cmdDiet;
     std::array<QPushButton *, 2> cmdOption{};
 

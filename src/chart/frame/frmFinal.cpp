@@ -1,22 +1,26 @@
 #include "chart/frame/frmFinal.h"
 
 #include "chart/frame/ChartLoad.h"
-#include "chart/frame/ClinicalSummary.h"
 #include "chart/frame/ChartTabs.h"
+#include "chart/frame/ClinicalSummary.h"
 
 #include "components/Anvelo/clsCurrentuser.h"
 #include "components/Calvento/clsPatientSearch.h"
 #include "db/Database.h"
 #include "shell/AppState.h"
+#include "shell/ChildWindows.h"
 #include "shell/ExamLookups.h"
+#include "shell/MainWindowHooks.h"
 #include "shell/PatientLookups.h"
 #include "shell/ReportRunner.h"
 #include "shell/UserRights.h"
 #include "shell/frmMessage.h"
+#include "ui/ActionGuard.h"
+#include "ui/Fit.h"
 #include "ui/FlexGrid.h"
 #include "ui/Formats.h"
 #include "ui/Twips.h"
-#include "ui/Ui.h"
+#include "ui/Widgets.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -27,7 +31,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QPushButton>
@@ -44,15 +47,9 @@ using ui::twips;
 
 using ui::place;
 
-QFont arial(double points, bool bold = false)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-
 bool isVisitNumber(const QString &idNum) { return idNum.trimmed().endsWith(QLatin1Char('B')); }
+
+const QString kOrdersFormat = QStringLiteral("<Code|<Examination|<Dept.");
 
 // Last name, " ,", first name, a blank and middle name, each right-trimmed.
 QString chartName(const Calvento::PatientMasterInfo &p)
@@ -82,11 +79,13 @@ QString timePart(const QString &text)
 
 } // namespace
 
+ui::FailureNotice chartFailure() { return {.icon = ui::Icon::Critical}; }
+
 frmFinal::frmFinal(shell::AppState &app, QWidget *parent) : QWidget(parent), m_app(app)
 {
     setObjectName(QStringLiteral("frmFinal"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFont(arial(8.25));
+    setFont(ui::arial(8.25));
     setWindowTitle(QStringLiteral("Clinical Procedures"));
     resize(twips(14800), twips(8400));
     setMinimumSize(twips(9000), twips(5000));
@@ -134,7 +133,9 @@ frmFinal::frmFinal(shell::AppState &app, QWidget *parent) : QWidget(parent), m_a
     Timer1->setSingleShot(false);
     connect(Timer1, &QTimer::timeout, this, &frmFinal::Timer1_Timer);
 
-    connect(tabSSTab1, &QTabWidget::currentChanged, this, &frmFinal::tabSSTab1_Click);
+    connect(tabSSTab1, &QTabWidget::currentChanged, this, [this](int index) {
+        ui::guardAction(m_app.ui(), chartFailure(), [this, index] { tabSSTab1_Click(index); });
+    });
     connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
     // The clinical summary tab fills Get_ClinicalSummary and handles its own buttons.
     new ClinicalSummary(m_app, *this);
@@ -197,14 +198,15 @@ void frmFinal::buildHeader()
         box->setReadOnly(true);
         box->setText(b.blank ? QStringLiteral(" ") : QString());
         place(box, b.left, b.top, b.width, b.height);
+        ui::showValueFromStart(box); // a long name shows its start, whole in the tool tip
         *b.box = box;
         if (box == txtDateDischarged) {
             box->hide();
             label->hide();
         }
     }
-    txtDiagnosis->setFont(arial(6.75));
-    QFont bold = arial(8.25, true);
+    txtDiagnosis->setFont(ui::arial(6.75));
+    QFont bold = ui::arial(8.25, true);
     txtPatient->setFont(bold);
     txtId->setFont(bold);
     txtPno->setFont(bold);
@@ -214,7 +216,7 @@ void frmFinal::buildHeader()
     place(lblPhilhealth[0], 7560, 990, 900, 225);
     lblPhilhealth[1] = new QLabel(QStringLiteral("PENSIONER/RETIREE-DEPENDENT"), fraHeader);
     lblPhilhealth[1]->setObjectName(QStringLiteral("lblPhilhealth(1)"));
-    lblPhilhealth[1]->setFont(arial(8.25, true));
+    lblPhilhealth[1]->setFont(ui::arial(8.25, true));
     QPalette red = lblPhilhealth[1]->palette();
     red.setColor(QPalette::WindowText, ui::vbColor(0x000000C0));
     lblPhilhealth[1]->setPalette(red);
@@ -271,7 +273,7 @@ void frmFinal::buildTabs()
     mshflexOrders->setObjectName(QStringLiteral("mshflexOrders"));
     mshflexOrders->setCols(3);
     mshflexOrders->setRows(2);
-    mshflexOrders->setFormatString(QStringLiteral("<Code|<Examination|<Dept."));
+    mshflexOrders->setFormatString(kOrdersFormat);
     place(mshflexOrders, 8580, 2780, 2880, 2000);
     cmdSave = new QPushButton(QStringLiteral("&Save"), frame2);
     cmdSave->setObjectName(QStringLiteral("cmdSave"));
@@ -365,20 +367,20 @@ void frmFinal::buildActions()
         bool visible, enabled;
     };
     const Action actions[] = {
-        {1, "&Pharmacy", 1530, true, true},
-        {2, "&Central Supply", 1950, true, true},
-        {7, "CASH Assessment Entry", 2370, true, true},
-        {5, "Charging Entry", 2790, true, true},
-        {9, "Clinical Assessment", 3570, false, true},
-        {6, "Send Clearance", 3090, false, true},
-        {3, "Change &Diet", 3990, false, false},
-        {4, "Discharge Patient / Room Transfer", 4410, false, false},
-        {0, "Reprint Req. Form", 4830, false, false},
+        {Pharmacy, "&Pharmacy", 1530, true, true},
+        {CentralSupply, "&Central Supply", 1950, true, true},
+        {CashAssessmentEntry, "CASH Assessment Entry", 2370, true, true},
+        {ChargingEntry, "Charging Entry", 2790, true, true},
+        {ClinicalAssessment, "Clinical Assessment", 3570, false, true},
+        {SendClearance, "Send Clearance", 3090, false, true},
+        {ChangeDiet, "Change &Diet", 3990, false, false},
+        {DischargeOrTransfer, "Discharge Patient / Room Transfer", 4410, false, false},
+        {ReprintRequestForm, "Reprint Req. Form", 4830, false, false},
     };
     for (const Action &a : actions) {
         auto *b = new QPushButton(QString::fromLatin1(a.caption), this);
         b->setObjectName(QStringLiteral("cmdNextPatient(%1)").arg(a.index));
-        b->setFont(arial(8.25, true));
+        b->setFont(ui::arial(8.25, true));
         place(b, 11940, a.top, 2745, 375);
         b->setVisible(a.visible);
         b->setEnabled(a.enabled);
@@ -386,11 +388,11 @@ void frmFinal::buildActions()
     }
     cmdPrecautions = new QPushButton(QStringLiteral("Precautions"), this);
     cmdPrecautions->setObjectName(QStringLiteral("cmdPrecautions"));
-    cmdPrecautions->setFont(arial(8.25, true));
+    cmdPrecautions->setFont(ui::arial(8.25, true));
     place(cmdPrecautions, 11940, 3180, 2745, 375);
     cmdExit = new QPushButton(QStringLiteral("&Back to Patient List"), this);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
-    cmdExit->setFont(arial(9.75));
+    cmdExit->setFont(ui::arial(9.75));
     place(cmdExit, 11940, 7230, 2745, 375);
 }
 
@@ -435,45 +437,46 @@ void frmFinal::OpenPatient(const QString &hospNum, const QString &idNum)
             m_app.ReloadNeuroResults = m_app.ReloadClinicalSummary = true;
     txtPno->setText(hospNum);
     txtId->setText(idNum);
+    ClearChartContext();
     // Notes and vital signs are written for admissions only.
     cmdSaveNotes0->setEnabled(!idNum.endsWith(QLatin1Char('B')));
     cmdSaveVitalSign->setEnabled(!idNum.endsWith(QLatin1Char('B')));
     // Every opening reloads: the tabs wait for the new patient's lists.
     tabSSTab1->setEnabled(false);
     Timer1->start();
-    if (m_app.MdiArea && !parentWidget()) {
-        QMdiSubWindow *sub = m_app.MdiArea->addSubWindow(this, Qt::FramelessWindowHint);
-        sub->setAttribute(Qt::WA_DeleteOnClose);
-        sub->showMaximized();
-    } else if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) {
-        sub->showMaximized();
-        if (sub->mdiArea())
-            sub->mdiArea()->setActiveSubWindow(sub);
-    } else {
-        show();
-    }
+    // A maximised child of the main window with its caption and frame, but no control box.
+    shell::ShowChild(m_app, this, Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     tabSSTab1->setCurrentIndex(0);
-    show();
     raise();
 }
 
 void frmFinal::Timer1_Timer()
 {
     Timer1->stop();
-    try {
-        LoadPatientInfo();
-    } catch (const db::DbError &e) {
-        pctMeter->hide();
-        m_app.ui().message(ui::Ui::failureText(e.text()), ui::Buttons::OK, ui::Icon::Critical,
-                           QStringLiteral("Notification"));
+    ui::FailureNotice notice = chartFailure();
+    notice.cleanUp = [this] { pctMeter->hide(); };
+    if (!ui::guardAction(m_app.ui(), notice, [this] { LoadPatientInfo(); }))
         return;
-    }
     if (m_app.ShowPrecautions && StartPrecautionsReminder)
-        StartPrecautionsReminder(*this);
+        ui::guardAction(m_app.ui(), chartFailure(), [this] { StartPrecautionsReminder(*this); });
     emit patientLoaded();
 }
 
 void frmFinal::ClearChartContext()
+{
+    ClearPatientHeader();
+    // The caption's notes (VIP, senior citizen, packages) are the previous patient's until the load.
+    m_captionBase = QStringLiteral("Clinical Procedure");
+    setCaption(m_captionBase);
+    // The order basket holds the previous patient's unsent requests.
+    mshflexOrders->Clear();
+    mshflexOrders->setRows(2);
+    mshflexOrders->setFormatString(kOrdersFormat);
+    // Each tab and dialog drops what it holds of the previous patient.
+    emit patientOpening();
+}
+
+void frmFinal::ClearPatientHeader()
 {
     for (QLineEdit *box : {txtPatient, txtDoctor1, txtDoctor2, txtDoctor3, txtDateAdmitted, txtRoom, txtStatus,
                            txtDiagnosis, txtDateDischarged})
@@ -490,8 +493,17 @@ void frmFinal::ClearChartContext()
     m_app.AttendingDoctor.clear();
     m_app.Membership.clear();
     m_app.AdmissionType.clear();
+    // The admission's transplant and dialysis flags: an out-patient has no row to read them from.
+    m_app.TransplantID.clear();
+    m_app.DialysisID.clear();
+    m_app.TransplantText.clear();
+    m_app.DialysisText.clear();
     m_phic.clear();
     lblPhilhealth[1]->setText(QStringLiteral(" "));
+}
+
+void frmFinal::SetBaseCaption()
+{
     const QString idNum = txtId->text().trimmed();
     const QString package =
         shell::GetAdmissionPackage(m_app, idNum, isVisitNumber(idNum) ? QStringLiteral("O") : QStringLiteral("I"))
@@ -508,7 +520,8 @@ void frmFinal::LoadPatientInfo()
     const QString hospNum = txtPno->text();
     const bool visit = isVisitNumber(idNum);
 
-    ClearChartContext();
+    ClearPatientHeader();
+    SetBaseCaption();
 
     if (!visit) {
         if (search.ValidateAdmission(idNum)) {
@@ -542,9 +555,9 @@ void frmFinal::LoadPatientInfo()
                 txtBloodType->setText(m.BloodType);
             }
             txtAdiet->setText(PatientDiet(db, idNum));
-            for (QWidget *w : std::initializer_list<QWidget *>{lstListLaboratory, lstListXray, lstListUltra, lstListOthers,
-                                                               cmdLabMore, cmdXrayMore, cmdUltraMore, cmdSave, cmdDelete,
-                                                               mshflexOrders, cmdNextPatient[1], cmdNextPatient[2]})
+            for (QWidget *w : std::initializer_list<QWidget *>{
+                     lstListLaboratory, lstListXray, lstListUltra, lstListOthers, cmdLabMore, cmdXrayMore, cmdUltraMore,
+                     cmdSave, cmdDelete, mshflexOrders, cmdNextPatient[Pharmacy], cmdNextPatient[CentralSupply]})
                 w->setEnabled(true);
         }
     } else {
@@ -621,7 +634,7 @@ void frmFinal::Get_RequestStatus()
 
 void frmFinal::SetCashBasisButtons()
 {
-    QPushButton *clinical = cmdNextPatient[9];
+    QPushButton *clinical = cmdNextPatient[ClinicalAssessment];
     if (m_app.IsAllowClinicalAssessmentWithoutValidation) {
         clinical->show();
         return;
@@ -637,8 +650,8 @@ void frmFinal::SetCashBasisButtons()
             {a.OkeyLab, {lstListLaboratory, cmdLabMore}},
             {a.OkeyXray, {lstListXray, cmdXrayMore}},
             {a.OkeyUltra, {lstListUltra, cmdUltraMore}},
-            {a.OkeyPH, {cmdNextPatient[1]}},
-            {a.OkeyCS, {cmdNextPatient[2]}},
+            {a.OkeyPH, {cmdNextPatient[Pharmacy]}},
+            {a.OkeyCS, {cmdNextPatient[CentralSupply]}},
             {a.OkeyCT, {}},
             {a.OkeyPT, {}},
             {a.OkeyHS, {}},
@@ -654,9 +667,9 @@ void frmFinal::SetCashBasisButtons()
     } else {
         m_app.PatientSearch->PatientClass().clsOutPatient().Refresh();
         const bool cash = opdClass == QLatin1String("A");
-        for (QWidget *w : std::initializer_list<QWidget *>{lstListLaboratory, lstListXray, lstListUltra, cmdLabMore,
-                                                           cmdXrayMore, cmdUltraMore, cmdNextPatient[1],
-                                                           cmdNextPatient[2]})
+        for (QWidget *w :
+             std::initializer_list<QWidget *>{lstListLaboratory, lstListXray, lstListUltra, cmdLabMore, cmdXrayMore,
+                                              cmdUltraMore, cmdNextPatient[Pharmacy], cmdNextPatient[CentralSupply]})
             w->setEnabled(!cash);
         clinical->setVisible(cash);
     }
@@ -756,55 +769,53 @@ bool frmFinal::eventFilter(QObject *watched, QEvent *event)
 
 bool frmFinal::Form_KeyDown(int key)
 {
+    bool handled = true;
+    ui::guardAction(m_app.ui(), chartFailure(), [&] { handled = functionKey(key); });
+    return handled;
+}
+
+bool frmFinal::functionKey(int key)
+{
     auto refuse = [this](const QString &text, const QString &title) {
         m_app.ui().message(text, ui::Buttons::OK, ui::Icon::Information, title);
     };
-    try {
-        switch (key) {
-        case Qt::Key_F5:
-            Timer1->start();
-            return true;
-        case Qt::Key_F6:
-            if (!shell::HasUserRight(m_app, QStringLiteral("1"))) {
-                refuse(QStringLiteral("Sorry, you don't have access right to Request Medicines!"),
-                       QStringLiteral("Notification"));
-                return false;
-            }
-            if (RequestPharmacyCharges)
-                RequestPharmacyCharges(*this);
-            return true;
-        case Qt::Key_F7:
-            if (!shell::HasUserRight(m_app, QStringLiteral("1"))) {
-                refuse(QStringLiteral("Sorry, you don't have access right to request from Central Supplies!"),
-                       QStringLiteral("Notification"));
-                return false;
-            }
-            if (RequestCentralSupply)
-                RequestCentralSupply(*this);
-            return true;
-        case Qt::Key_F10:
-            if (ValidateICDCode)
-                ValidateICDCode(*this);
-            return true;
-        case Qt::Key_F11:
-            if (!shell::HasUserRight(m_app, QStringLiteral("19"))) {
-                refuse(QStringLiteral("Sorry you don't have access right to View Statement Of Account!"),
-                       QStringLiteral("Message"));
-                return true;
-            }
-            StatementOfAccount();
-            return true;
-        default:
+    switch (key) {
+    case Qt::Key_F5:
+        Timer1->start();
+        return true;
+    case Qt::Key_F6:
+        if (!shell::HasUserRight(m_app, QStringLiteral("1"))) {
+            refuse(QStringLiteral("Sorry, you don't have access right to Request Medicines!"),
+                   QStringLiteral("Notification"));
             return false;
         }
-    } catch (const db::DbError &e) {
-        m_app.ui().message(ui::Ui::failureText(e.text()), ui::Buttons::OK, ui::Icon::Critical,
-                           QStringLiteral("Notification"));
-    } catch (const std::exception &e) {
-        m_app.ui().message(ui::Ui::failureText(QString::fromLocal8Bit(e.what())), ui::Buttons::OK, ui::Icon::Critical,
-                           QStringLiteral("Notification"));
+        if (RequestPharmacyCharges)
+            RequestPharmacyCharges(*this);
+        return true;
+    case Qt::Key_F7:
+        if (!shell::HasUserRight(m_app, QStringLiteral("1"))) {
+            refuse(QStringLiteral("Sorry, you don't have access right to request from Central Supplies!"),
+                   QStringLiteral("Notification"));
+            return false;
+        }
+        if (RequestCentralSupply)
+            RequestCentralSupply(*this);
+        return true;
+    case Qt::Key_F10:
+        if (ValidateICDCode)
+            ValidateICDCode(*this);
+        return true;
+    case Qt::Key_F11:
+        if (!shell::HasUserRight(m_app, QStringLiteral("19"))) {
+            refuse(QStringLiteral("Sorry you don't have access right to View Statement Of Account!"),
+                   QStringLiteral("Message"));
+            return true;
+        }
+        StatementOfAccount();
+        return true;
+    default:
+        return false;
     }
-    return true;
 }
 
 void frmFinal::StatementOfAccount()
@@ -846,25 +857,23 @@ bool frmFinal::cmdExit_Click()
     const bool unsent = mshflexOrders->Rows() > 2 ||
                         (mshflexOrders->Rows() == 2 && !mshflexOrders->TextMatrix(1, 1).isEmpty());
     if (unsent) {
-        shell::frmMessage prompt(m_app, this);
-        m_app.ui().exec(prompt);
-        if (m_app.SendRequestAnswer) {
-            tabSSTab1->setCurrentIndex(0);
-            if (cmdSave_Click)
-                cmdSave_Click(*this);
-        }
+        // A basket that cannot be sent keeps the chart open.
+        if (!ui::guardAction(m_app.ui(), chartFailure(), [this] {
+                if (shell::frmMessage::Ask(m_app, this)) {
+                    tabSSTab1->setCurrentIndex(0);
+                    if (cmdSave_Click)
+                        cmdSave_Click(*this);
+                }
+            }))
+            return false;
     }
     if (!m_app.ui().askYesNo(QStringLiteral("Do you want to exit?"), QStringLiteral("Message")))
         return false;
     if (UnloadCheckLists)
         UnloadCheckLists(*this);
     Form_Unload();
-    if (BackToPatientList)
-        BackToPatientList(*this);
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
-        sub->close();
-    else
-        close();
+    m_app.hooks().call(shell::hooks::BackToPatientList);
+    shell::CloseChild(this);
     return true;
 }
 
@@ -899,7 +908,7 @@ void frmFinal::Form_Resize()
     // Each step stands alone; a size that does not fit leaves that control as it was.
     const int statusHeight = StatusBar1->sizeHint().height();
     StatusBar1->setGeometry(0, height() - statusHeight, width(), statusHeight);
-    const int tabWidth = cmdNextPatient[1]->x() - twips(100);
+    const int tabWidth = cmdNextPatient[Pharmacy]->x() - twips(100);
     const int tabHeight = height() - fraHeader->height() - fraHeader->y() - statusHeight - twips(60);
     if (tabWidth > 0)
         tabSSTab1->resize(tabWidth, tabSSTab1->height());

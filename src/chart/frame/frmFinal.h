@@ -27,9 +27,12 @@ class QTextEdit;
 class QTimer;
 
 namespace shell { class AppState; }
-namespace ui { class FlexGrid; }
+namespace ui { class FlexGrid; struct FailureNotice; }
 
 namespace chart {
+
+// How a failed action of the chart, its tabs and its dialogs is told: critical, "Notification".
+ui::FailureNotice chartFailure();
 
 class frmFinal : public QWidget {
     Q_OBJECT
@@ -40,8 +43,9 @@ public:
     ~frmFinal() override;
 
     // Opens a patient into the chart: sets the load-once tab flags, writes the two numbers,
-    // selects tab 0 and shows the window; the patient loads when the one-shot timer fires. A
-    // chart that is already open is reloaded the same way.
+    // clears the chart context (ClearChartContext), selects tab 0 and shows the window; the
+    // patient loads when the one-shot timer fires. A chart that is already open is reloaded the
+    // same way.
     void OpenPatient(const QString &hospNum, const QString &idNum);
 
     // The account number the last load wrote ("ER/OPD" for an out-patient visit); read by the
@@ -64,7 +68,7 @@ public:
     // Reloads the chart request status grids; enables the tabs at its end.
     void Get_RequestStatus();
 
-    // ---- hooks filled by the request, results and summary tabs and by the lead's wiring
+    // ---- hooks filled by the chart's own tabs (installChartTabs)
     std::function<void(frmFinal &)> Form_Initialize;        // request tab set-up
     std::function<void(frmFinal &)> RequestStatusLoader;    // fills mshflexProcessed(0..2)
     std::function<void(frmFinal &)> cmdSave_Click;          // sends the order basket
@@ -82,21 +86,22 @@ public:
     std::function<void(frmFinal &)> StartPrecautionsReminder;
     std::function<void(frmFinal &)> ScheduleSetup;          // the schedule tab's rooms and dates
     std::function<void(frmFinal &)> UnloadCheckLists;       // the exam check-list windows
-    std::function<void(frmFinal &)> BackToPatientList;      // focus the worklist, close frmSearch
-
-    // ---- the windows the action panel opens (each connected where that window is built)
-    std::function<void(frmFinal &)> ShowPharmacyRequest;                    // frmPharmacyRequest, modal
-    std::function<void(frmFinal &, const ChartPatient &)> ShowCSREntry;     // frmCSREntry, modal
-    std::function<void(frmFinal &, const ChartPatient &)> ShowPHEntry;      // frmPHEntry, modal
-    std::function<void(frmFinal &, const EntryWindowFill &)> ShowChargingEntry;     // frmCharge, modeless
-    std::function<void(frmFinal &, const EntryWindowFill &)> ShowCashAssessment;    // frmCashAssessment
-    std::function<void(frmFinal &, const EntryWindowFill &)> ShowClinicalAssessment; // frmAssessmentClinical
-    std::function<void(frmFinal &)> ShowReprintLabForm; // frmReprintLabForm, modal
-    std::function<void(frmFinal &)> ShowPostDiet;       // frmPostDiet, modal
-    std::function<void(frmFinal &)> ShowDischargeOrder; // frmHBPS, modal
-    std::function<void(frmFinal &)> ShowDischargeMenu;  // frmDischargeMenu, modal
+    // The windows the action panel opens, and "Back to Patient List", go through the hooks of
+    // ChartHooks.h and MainWindowHooks.h.
 
     // ---- action panel
+    // The buttons of cmdNextPatient, by their captions; there is no button 8.
+    enum ActionButton {
+        ReprintRequestForm = 0,
+        Pharmacy = 1,
+        CentralSupply = 2,
+        ChangeDiet = 3,
+        DischargeOrTransfer = 4,
+        ChargingEntry = 5,
+        SendClearance = 6,
+        CashAssessmentEntry = 7,
+        ClinicalAssessment = 9,
+    };
     // A button of cmdNextPatient: its right, the billing gate, then its window.
     void cmdNextPatient_Click(int index);
     // The roads behind F6/F7 and the buttons: cleared, closed and cash-basis tests, then the
@@ -146,7 +151,7 @@ public:
     std::array<QPushButton *, 2> cmdClinicalOption{}, cmdClinical{};
     QCalendarWidget *MonthView1;
 
-    // Action column (index 8 does not exist).
+    // Action column, by ActionButton.
     std::array<QPushButton *, 10> cmdNextPatient{};
     QPushButton *cmdPrecautions;
     QPushButton *cmdExit;
@@ -161,6 +166,9 @@ public:
 signals:
     // The one-shot load has finished (header filled, tabs enabled).
     void patientLoaded();
+    // A patient is being opened into the chart: every tab and dialog built into it drops what it
+    // holds of the previous one (values shown, buttons enabled, edits in progress, typed entries).
+    void patientOpening();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -176,8 +184,16 @@ private:
     void Timer1_Timer();
     void tabSSTab1_Click(int index);
     bool Form_KeyDown(int key);
+    // F5, F6, F7, F10 and F11; true when the key is consumed.
+    bool functionKey(int key);
     void LoadPatientInfo();
+    // The first step of every opening: the header, the program-wide chart values, the order
+    // basket, then patientOpening for the tabs and dialogs.
     void ClearChartContext();
+    // The header boxes and program-wide chart values, emptied before each load fills them.
+    void ClearPatientHeader();
+    // "Clinical Procedure" or "Package Type : " and the admission package, as the caption.
+    void SetBaseCaption();
     void SetCashBasisButtons();
     void StatementOfAccount();
     void Form_Resize();
@@ -190,7 +206,6 @@ private:
     bool chartPatientBilled(bool asVisit);
     void refuseCashBasis(const QString &departmentPart);
     EntryWindowFill fillFrom(const QList<DepartmentRow> &departments, const QString &caption);
-    void runAction(const std::function<void()> &body);
 
     shell::AppState &m_app;
     QString m_chartAccountNumber;

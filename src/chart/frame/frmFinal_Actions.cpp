@@ -2,14 +2,15 @@
 // in that order) and the hand-over to the request, charging and assessment windows.
 #include "chart/frame/frmFinal.h"
 
+#include "chart/frame/ChartHooks.h"
 #include "chart/frame/ChartLoad.h"
 #include "components/Calvento/clsPatientSearch.h"
 #include "db/Database.h"
 #include "shell/AppState.h"
 #include "shell/PatientLookups.h"
 #include "shell/UserRights.h"
+#include "ui/ActionGuard.h"
 #include "ui/FlexGrid.h"
-#include "ui/Ui.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -53,16 +54,6 @@ PatientHeader frmFinal::patientHeader() const
                          txtDiagnosis->text()};
 }
 
-void frmFinal::runAction(const std::function<void()> &body)
-{
-    try {
-        body();
-    } catch (const db::DbError &e) {
-        m_app.ui().message(ui::Ui::failureText(e.text()), ui::Buttons::OK, ui::Icon::Critical,
-                           QStringLiteral("Notification"));
-    }
-}
-
 void frmFinal::cmdNextPatient_Click(int index)
 {
     auto hasRight = [this](const char *code, const char *refusal) {
@@ -72,13 +63,12 @@ void frmFinal::cmdNextPatient_Click(int index)
                            QStringLiteral("Message"));
         return false;
     };
-    runAction([&] {
+    ui::guardAction(m_app.ui(), chartFailure(), [&] {
         switch (index) {
-        case 0:
-            if (ShowReprintLabForm)
-                ShowReprintLabForm(*this);
+        case ReprintRequestForm:
+            m_app.hooks().call(hooks::ShowReprintLabForm, *this);
             break;
-        case 1:
+        case Pharmacy:
             if (!hasRight("1", "Sorry you don't have access right to Request Medicines!"))
                 return;
             if (refuseIfCleared(kPharmacy.code, kPharmacy.clearedHead, kRequestsLine, false))
@@ -88,10 +78,9 @@ void frmFinal::cmdNextPatient_Click(int index)
                                    ui::Buttons::OK, ui::Icon::Information, QStringLiteral("Message"));
             if (refuseIfClosed(true))
                 return;
-            if (ShowPharmacyRequest)
-                ShowPharmacyRequest(*this);
+            m_app.hooks().call(hooks::ShowPharmacyRequest, *this);
             break;
-        case 2:
+        case CentralSupply:
             if (!hasRight("1", "Sorry you don't have access right to Request Central Supplies!"))
                 return;
             if (refuseIfCleared(kCentralSupply.code, kCentralSupply.clearedHead, kRequestsLine, true))
@@ -101,32 +90,29 @@ void frmFinal::cmdNextPatient_Click(int index)
             if (RequestCentralSupply)
                 RequestCentralSupply(*this);
             break;
-        case 3:
+        case ChangeDiet:
             if (!hasRight("6", "Sorry you don't have access right to Post New Diet!"))
                 return;
-            if (ShowPostDiet)
-                ShowPostDiet(*this);
+            m_app.hooks().call(hooks::ShowPostDiet, *this);
             txtAdiet->setText(PatientDiet(m_app.db(), txtId->text()));
             break;
-        case 4:
+        case DischargeOrTransfer:
             if (!shell::HasUserRight(m_app, QStringLiteral("5")) &&
                 !hasRight("4", "Sorry you don't have access right to Discharge and Transfer Room of Patient!"))
                 return;
-            if (ShowDischargeMenu)
-                ShowDischargeMenu(*this);
+            m_app.hooks().call(hooks::ShowDischargeMenu, *this);
             break;
-        case 5:
+        case ChargingEntry:
             if (!hasRight("3", "Sorry, you don't have access right to Charging Entry!"))
                 return;
             OpenChargingEntry();
             break;
-        case 6:
+        case SendClearance:
             if (!hasRight("6", "Sorry you don't have access right to Send Clearance/Discharge Order!"))
                 return;
             Get_RequestStatus();
             if (mshflexProcessed[1]->TextMatrix(1, 1).isEmpty()) {
-                if (ShowDischargeOrder)
-                    ShowDischargeOrder(*this);
+                m_app.hooks().call(hooks::ShowDischargeOrder, *this);
                 if (isVisit(txtId->text()))
                     m_app.PatientSearch->PatientClass().clsOutPatient().Refresh();
                 else
@@ -137,12 +123,12 @@ void frmFinal::cmdNextPatient_Click(int index)
                     ui::Buttons::OK, ui::Icon::Information, QStringLiteral("Message"));
             }
             break;
-        case 7:
+        case CashAssessmentEntry:
             if (!hasRight("9", "Sorry you don't have access right for Assessment Entry!"))
                 return;
             OpenCashAssessment();
             break;
-        case 9:
+        case ClinicalAssessment:
             OpenClinicalAssessment();
             break;
         default:
@@ -197,7 +183,7 @@ void frmFinal::refuseCashBasis(const QString &departmentPart)
 
 void frmFinal::PharmacyChargeRoad()
 {
-    runAction([this] {
+    ui::guardAction(m_app.ui(), chartFailure(), [this] {
         if (refuseIfCleared(kPharmacy.code, kPharmacy.clearedHead, kRequestsLine, false) || refuseIfClosed(false))
             return;
         bool open;
@@ -210,15 +196,14 @@ void frmFinal::PharmacyChargeRoad()
             refuseCashBasis(kPharmacy.cashPart);
             return;
         }
-        if (ShowPHEntry)
-            ShowPHEntry(*this, ChartPatient{txtId->text(), txtPno->text(), txtPatient->text()});
+        m_app.hooks().call(hooks::ShowPHEntry, *this, ChartPatient{txtId->text(), txtPno->text(), txtPatient->text()});
         Get_RequestStatus();
     });
 }
 
 void frmFinal::CentralSupplyRoad()
 {
-    runAction([this] {
+    ui::guardAction(m_app.ui(), chartFailure(), [this] {
         if (refuseIfCleared(kCentralSupply.code, kCentralSupply.clearedHead, kRequestsLine, false) ||
             refuseIfClosed(false))
             return;
@@ -232,8 +217,7 @@ void frmFinal::CentralSupplyRoad()
             refuseCashBasis(kCentralSupply.cashPart);
             return;
         }
-        if (ShowCSREntry)
-            ShowCSREntry(*this, ChartPatient{txtId->text(), txtPno->text(), txtPatient->text()});
+        m_app.hooks().call(hooks::ShowCSREntry, *this, ChartPatient{txtId->text(), txtPno->text(), txtPatient->text()});
         Get_RequestStatus();
     });
 }
@@ -250,7 +234,7 @@ EntryWindowFill frmFinal::fillFrom(const QList<DepartmentRow> &departments, cons
 
 void frmFinal::OpenChargingEntry()
 {
-    runAction([this] {
+    ui::guardAction(m_app.ui(), chartFailure(), [this] {
         if (refuseIfCleared(QStringLiteral("KV"), kOwnClearedHead, kChargesLine, false) || refuseIfClosed(false))
             return;
         if (shell::IsNotOkeyKV(m_app, txtId->text())) {
@@ -265,14 +249,13 @@ void frmFinal::OpenChargingEntry()
             return;
         }
         const EntryWindowFill fill = fillFrom(ChargingDepartments(m_app.db()), QStringLiteral("CHARGING ENTRY"));
-        if (ShowChargingEntry)
-            ShowChargingEntry(*this, fill);
+        m_app.hooks().call(hooks::ShowChargingEntry, *this, fill);
     });
 }
 
 void frmFinal::OpenCashAssessment()
 {
-    runAction([this] {
+    ui::guardAction(m_app.ui(), chartFailure(), [this] {
         const QString idNum = txtId->text();
         if (!isVisit(idNum) && !shell::IsNotOkeyKV(m_app, idNum)) {
             m_app.ui().message(QStringLiteral("The patient's account has not been placed under cash basis \r\n"
@@ -287,19 +270,17 @@ void frmFinal::OpenCashAssessment()
             return;
         }
         const EntryWindowFill fill = fillFrom(ChargingDepartments(m_app.db()), QStringLiteral("Cash Assessment Entry"));
-        if (ShowCashAssessment)
-            ShowCashAssessment(*this, fill);
+        m_app.hooks().call(hooks::ShowCashAssessment, *this, fill);
     });
 }
 
 void frmFinal::OpenClinicalAssessment()
 {
-    runAction([this] {
+    ui::guardAction(m_app.ui(), chartFailure(), [this] {
         const EntryWindowFill fill = fillFrom(
             ClinicalAssessmentDepartments(m_app.db(), txtId->text(), m_app.IsAllowClinicalAssessmentWithoutValidation),
             QString());
-        if (ShowClinicalAssessment)
-            ShowClinicalAssessment(*this, fill);
+        m_app.hooks().call(hooks::ShowClinicalAssessment, *this, fill);
     });
 }
 

@@ -5,8 +5,8 @@
 #include "chart/precautions/frmPrecautions.h"
 #include "shell/AppState.h"
 #include "shell/PatientLookups.h"
+#include "ui/ActionGuard.h"
 #include "ui/Twips.h"
-#include "ui/Ui.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,9 +31,11 @@ void frmFinal::buildPrecautions()
     tmrBlinkPrecautions = new QTimer(this);
     tmrBlinkPrecautions->setObjectName(QStringLiteral("tmrBlinkPrecautions"));
     tmrBlinkPrecautions->setInterval(50);
-    connect(tmrPrecautions, &QTimer::timeout, this, &frmFinal::tmrPrecautions_Timer);
+    connect(tmrPrecautions, &QTimer::timeout, this,
+            [this] { ui::guardAction(m_app.ui(), chartFailure(), [this] { tmrPrecautions_Timer(); }); });
     connect(tmrBlinkPrecautions, &QTimer::timeout, this, &frmFinal::tmrBlinkPrecautions_Timer);
-    connect(cmdPrecautions, &QPushButton::clicked, this, &frmFinal::cmdPrecautions_Click);
+    connect(cmdPrecautions, &QPushButton::clicked, this,
+            [this] { ui::guardAction(m_app.ui(), chartFailure(), [this] { cmdPrecautions_Click(); }); });
 }
 
 void frmFinal::StartPrecautions()

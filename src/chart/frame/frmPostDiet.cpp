@@ -6,9 +6,9 @@
 #include "components/Dernival/clsCodeSearch.h"
 #include "db/Database.h"
 #include "shell/AppState.h"
+#include "ui/ActionGuard.h"
 #include "ui/KeyRules.h"
 #include "ui/Twips.h"
-#include "ui/Ui.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -94,7 +94,7 @@ void frmPostDiet::SearchDiet(const QString &text)
     if (m_searching)
         return;
     m_searching = true;
-    try {
+    ui::guardAction(m_app.ui(), chartFailure(), [&] {
         Dernival::clsCodeSearch &search = *m_app.CodeSearch;
         if (search.SearchListing(Dernival::clsCodeSearch::Diet, text)) {
             txtNewDiet->setText(search.DietRecord.Diet);
@@ -102,10 +102,7 @@ void frmPostDiet::SearchDiet(const QString &text)
             txtRemarks->setPlainText(search.DietRecord.Remarks);
             m_pickedName = search.DietRecord.Diet;
         }
-    } catch (const db::DbError &e) {
-        m_app.ui().message(ui::Ui::failureText(e.text()), ui::Buttons::OK, ui::Icon::Critical,
-                           QStringLiteral("Notification"));
-    }
+    });
     m_searching = false;
 }
 

@@ -5,10 +5,11 @@
 #include "db/Database.h"
 #include "shell/AppState.h"
 #include "shell/frmTransaction_UserValidation.h"
+#include "ui/ActionGuard.h"
 #include "ui/FlexGrid.h"
 #include "ui/Formats.h"
 #include "ui/Twips.h"
-#include "ui/Ui.h"
+#include "ui/Widgets.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -36,15 +37,11 @@ QString noteDateTime(const QDateTimeEdit *date, const QDateTimeEdit *time)
     return date->date().toString(QStringLiteral("MM/dd/yyyy")) + QLatin1Char(' ') + time->time().toString(kTimeFormat);
 }
 
+// How a failure of the tab is told: critical, "Message".
+ui::FailureNotice notesFailure() { return {.icon = ui::Icon::Critical, .title = QStringLiteral("Message")}; }
+
 // Free text as stored: the apostrophe becomes a grave accent.
 QString storedText(const QString &text) { return QString(text).replace(QLatin1Char('\''), QLatin1Char('`')); }
-
-QLabel *caption(const QString &text, QWidget *parent, int left, int top, int width = 700)
-{
-    auto *l = new QLabel(text, parent);
-    place(l, left, top, width, 255);
-    return l;
-}
 
 } // namespace
 
@@ -88,46 +85,44 @@ NursesNotesTab::NursesNotesTab(frmFinal &chart, shell::AppState &app) : QObject(
         auto *t = new QPlainTextEdit(parent);
         t->setObjectName(QString::fromLatin1(name));
         t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        QFont arial(QStringLiteral("Arial"));
-        arial.setPointSizeF(9);
-        t->setFont(arial);
+        t->setFont(ui::arial(9));
         return t;
     };
 
     // Notes Entry: date, time and shift above the text, Save below it.
-    caption(QStringLiteral("Date :"), entry, 120, 210);
-    dtpNotes[0] = datePicker(0, entry);
-    place(dtpNotes[0], 840, 150, 1500, 315);
-    caption(QStringLiteral("Time :"), entry, 2640, 210);
-    dtpNotes[1] = timePicker(1, entry);
-    place(dtpNotes[1], 3360, 150, 1500, 315);
-    caption(QStringLiteral("Shift :"), entry, 5160, 210);
-    cboShift[0] = shiftBox(0, entry);
-    place(cboShift[0], 5880, 150, 1500, 315);
-    caption(QStringLiteral("Notes...."), entry, 120, 600);
+    ui::caption(QStringLiteral("Date :"), entry, 120, 210, 700);
+    dtpNotes[EntryDate] = datePicker(EntryDate, entry);
+    place(dtpNotes[EntryDate], 840, 150, 1500, 315);
+    ui::caption(QStringLiteral("Time :"), entry, 2640, 210, 700);
+    dtpNotes[EntryTime] = timePicker(EntryTime, entry);
+    place(dtpNotes[EntryTime], 3360, 150, 1500, 315);
+    ui::caption(QStringLiteral("Shift :"), entry, 5160, 210, 700);
+    cboShift[EntryShift] = shiftBox(EntryShift, entry);
+    place(cboShift[EntryShift], 5880, 150, 1500, 315);
+    ui::caption(QStringLiteral("Notes...."), entry, 120, 600, 700);
     txtNotesEntry = notesBox("txtNotesEntry", entry);
     place(txtNotesEntry, 120, 870, 11250, 3900);
     // The chart's Save button of this tab; the chart sets its first state for the patient.
-    cmdSaveNotes[0] = chart.cmdSaveNotes0;
-    cmdSaveNotes[0]->setParent(entry);
-    cmdSaveNotes[0]->setText(QStringLiteral("Save"));
-    place(cmdSaveNotes[0], 10170, 4890, 1200, 375);
-    cmdSaveNotes[0]->show();
+    cmdSaveNotes[SaveNote] = chart.cmdSaveNotes0;
+    cmdSaveNotes[SaveNote]->setParent(entry);
+    cmdSaveNotes[SaveNote]->setText(QStringLiteral("Save"));
+    place(cmdSaveNotes[SaveNote], 10170, 4890, 1200, 375);
+    cmdSaveNotes[SaveNote]->show();
 
     // Past Notes: the list at the left, the shown note at the right.
     mshflexPrevNotes = new ui::FlexGrid(past);
     mshflexPrevNotes->setObjectName(QStringLiteral("mshflexPrevNotes"));
     place(mshflexPrevNotes, 120, 120, 6900, 5145);
-    caption(QStringLiteral("Date :"), past, 7080, 180);
-    dtpNotes[2] = datePicker(2, past);
-    place(dtpNotes[2], 7740, 120, 1440, 315);
-    caption(QStringLiteral("Time :"), past, 9240, 180, 570);
-    dtpNotes[3] = timePicker(3, past);
-    place(dtpNotes[3], 9810, 120, 1560, 315);
-    caption(QStringLiteral("Shift :"), past, 7080, 600);
-    cboShift[1] = shiftBox(1, past);
-    place(cboShift[1], 7740, 540, 1380, 315);
-    caption(QStringLiteral("Entered By:"), past, 7080, 1020, 1020);
+    ui::caption(QStringLiteral("Date :"), past, 7080, 180, 700);
+    dtpNotes[PastDate] = datePicker(PastDate, past);
+    place(dtpNotes[PastDate], 7740, 120, 1440, 315);
+    ui::caption(QStringLiteral("Time :"), past, 9240, 180, 570);
+    dtpNotes[PastTime] = timePicker(PastTime, past);
+    place(dtpNotes[PastTime], 9810, 120, 1560, 315);
+    ui::caption(QStringLiteral("Shift :"), past, 7080, 600, 700);
+    cboShift[PastShift] = shiftBox(PastShift, past);
+    place(cboShift[PastShift], 7740, 540, 1380, 315);
+    ui::caption(QStringLiteral("Entered By:"), past, 7080, 1020, 1020);
     lblInfo13 = new QLabel(past);
     lblInfo13->setObjectName(QStringLiteral("lblInfo(13)"));
     lblInfo13->setFrameShape(QFrame::Box);
@@ -136,7 +131,7 @@ NursesNotesTab::NursesNotesTab(frmFinal &chart, shell::AppState &app) : QObject(
     white.setColor(QPalette::Window, Qt::white);
     lblInfo13->setPalette(white);
     place(lblInfo13, 8100, 960, 3270, 315);
-    caption(QStringLiteral("Notes...."), past, 7080, 1440);
+    ui::caption(QStringLiteral("Notes...."), past, 7080, 1440, 700);
     txtPrevNotes = notesBox("txtPrevNotes", past);
     place(txtPrevNotes, 7080, 1710, 4290, 3030);
     const char *pastButtons[] = {"Edit", "Update"};
@@ -146,7 +141,8 @@ NursesNotesTab::NursesNotesTab(frmFinal &chart, shell::AppState &app) : QObject(
         place(cmdSaveNotes[size_t(i)], 8910 + (i - 1) * 1260, 4890, 1200, 375);
         cmdSaveNotes[size_t(i)]->setEnabled(false);
     }
-    for (QWidget *w : std::initializer_list<QWidget *>{dtpNotes[2], dtpNotes[3], cboShift[1], txtPrevNotes})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{dtpNotes[PastDate], dtpNotes[PastTime], cboShift[PastShift], txtPrevNotes})
         w->setEnabled(false);
     txtPrevNotes->setReadOnly(true);
 
@@ -154,15 +150,13 @@ NursesNotesTab::NursesNotesTab(frmFinal &chart, shell::AppState &app) : QObject(
         connect(cmdSaveNotes[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdSaveNotes_Click(i); });
     connect(txtNotesEntry, &QPlainTextEdit::textChanged, this, [this] {
         if (!isVisit())
-            cmdSaveNotes[0]->setEnabled(true);
+            cmdSaveNotes[SaveNote]->setEnabled(true);
     });
-    connect(mshflexPrevNotes, &ui::FlexGrid::click, this, &NursesNotesTab::mshflexPrevNotes_Click);
+    connect(mshflexPrevNotes, &ui::FlexGrid::click, this,
+            [this] { ui::guardAction(m_app.ui(), notesFailure(), [this] { mshflexPrevNotes_Click(); }); });
+    connect(&chart, &frmFinal::patientOpening, this, &NursesNotesTab::ClearPatient);
     chart.LoadNurseNotes = [this](frmFinal &) {
-        try {
-            LoadNursesNotes();
-        } catch (const db::DbError &e) {
-            reportFailure(e.text());
-        }
+        ui::guardAction(m_app.ui(), notesFailure(), [this] { LoadNursesNotes(); });
     };
 }
 
@@ -178,9 +172,20 @@ QString NursesNotesTab::ProposedShift(const QTime &time)
 
 bool NursesNotesTab::isVisit() const { return m_chart.txtId->text().endsWith(QLatin1Char('B')); }
 
-void NursesNotesTab::reportFailure(const QString &text)
+void NursesNotesTab::ClearPatient()
 {
-    m_app.ui().message(ui::Ui::failureText(text), ui::Buttons::OK, ui::Icon::Critical, QStringLiteral("Message"));
+    // Any edit in progress ends: Update waits for an Edit approved on the new patient's note.
+    m_editUser.clear();
+    m_editNote = {};
+    cmdSaveNotes[EditNote]->setEnabled(false);
+    cmdSaveNotes[UpdateNote]->setEnabled(false);
+    setPastNoteEditable(false);
+    txtPrevNotes->clear();
+    lblInfo13->clear();
+    mshflexPrevNotes->Clear();
+    mshflexPrevNotes->setRows(2);
+    mshflexPrevNotes->setEnabled(false);
+    txtNotesEntry->clear();
 }
 
 void NursesNotesTab::LoadNursesNotes()
@@ -189,13 +194,13 @@ void NursesNotesTab::LoadNursesNotes()
     // A note is dated within the stay: not before the admission's day, not after today.
     const QDateTime admitted = ui::fmt::parseDateTime(m_chart.txtDateAdmitted->text().trimmed());
     if (admitted.isValid())
-        dtpNotes[0]->setDateRange(std::min(admitted.date(), now.date()), now.date());
+        dtpNotes[EntryDate]->setDateRange(std::min(admitted.date(), now.date()), now.date());
     else
-        dtpNotes[0]->setMaximumDate(now.date());
-    dtpNotes[0]->setDate(now.date());
-    dtpNotes[1]->setTime(now.time());
-    cmdSaveNotes[1]->setEnabled(false);
-    cboShift[0]->setCurrentText(ProposedShift(now.time()));
+        dtpNotes[EntryDate]->setMaximumDate(now.date());
+    dtpNotes[EntryDate]->setDate(now.date());
+    dtpNotes[EntryTime]->setTime(now.time());
+    cmdSaveNotes[EditNote]->setEnabled(false);
+    cboShift[EntryShift]->setCurrentText(ProposedShift(now.time()));
 
     ui::FlexGrid &g = *mshflexPrevNotes;
     g.Clear();
@@ -216,84 +221,79 @@ void NursesNotesTab::LoadNursesNotes()
 
 void NursesNotesTab::cmdSaveNotes_Click(int index)
 {
-    try {
+    ui::guardAction(m_app.ui(), notesFailure(), [this, index] {
         switch (index) {
-        case 0:
+        case SaveNote:
             save();
             break;
-        case 1:
+        case EditNote:
             edit();
             break;
-        case 2:
+        case UpdateNote:
             update();
             break;
         default:
             break;
         }
-    } catch (const db::DbError &e) {
-        reportFailure(e.text());
-    }
+    });
 }
 
-bool NursesNotesTab::approve(const QString &question)
+std::optional<shell::Approval> NursesNotesTab::approve(const QString &question)
 {
-    while (!shell::frmTransaction_UserValidation::Validate(m_app, 0, m_chart.window())) {
+    std::optional<shell::Approval> approval;
+    while (!(approval = shell::frmTransaction_UserValidation::Validate(m_app, 0, m_chart.window()))) {
         if (m_app.ui().message(QStringLiteral("Unable to continue this transaction! \n") + question,
                                ui::Buttons::YesNo, ui::Icon::Information, QStringLiteral("Message")) != ui::Answer::Yes)
-            return false;
+            return std::nullopt;
     }
-    return true;
+    return approval;
 }
 
 void NursesNotesTab::save()
 {
-    if (txtNotesEntry->toPlainText().isEmpty()) {
+    // A note of blanks only is no note.
+    if (txtNotesEntry->toPlainText().trimmed().isEmpty()) {
         m_app.ui().message(QStringLiteral("No Data to Save?"));
-        cmdSaveNotes[0]->setEnabled(false);
+        cmdSaveNotes[SaveNote]->setEnabled(false);
         return;
     }
-    if (!approve(QStringLiteral("Are you sure you want to save this Nurses Notes?")))
+    const auto approval = approve(QStringLiteral("Are you sure you want to save this Nurses Notes?"));
+    if (!approval)
         return;
     const QDateTime now = m_app.GetServerDate();
-    try {
-        cmdSaveNotes[0]->setEnabled(false);
-        SaveNurseNote(m_app.db(), m_chart.txtId->text(), noteDateTime(dtpNotes[0], dtpNotes[1]),
-                      storedText(txtNotesEntry->toPlainText()), cboShift[0]->currentText(), m_app.ValidatedUserID,
-                      m_app.DepartmentCode);
-    } catch (const db::DbError &e) {
-        // Nothing is stored; the note stays typed for another try.
-        cmdSaveNotes[0]->setEnabled(!isVisit());
-        reportFailure(e.text());
+    ui::FailureNotice notice = notesFailure();
+    // Nothing is stored; the note stays typed for another try.
+    notice.cleanUp = [this] { cmdSaveNotes[SaveNote]->setEnabled(!isVisit()); };
+    if (!ui::guardAction(m_app.ui(), notice, [&] {
+            cmdSaveNotes[SaveNote]->setEnabled(false);
+            SaveNurseNote(m_app.db(), m_chart.txtId->text(), noteDateTime(dtpNotes[EntryDate], dtpNotes[EntryTime]),
+                          storedText(txtNotesEntry->toPlainText()), cboShift[EntryShift]->currentText(),
+                          approval->userId, m_app.DepartmentCode);
+        }))
         return;
-    }
-    dtpNotes[0]->setDate(now.date());
+    dtpNotes[EntryDate]->setDate(now.date());
     txtNotesEntry->clear();
     LoadNursesNotes();
 }
 
 void NursesNotesTab::mshflexPrevNotes_Click()
 {
-    cmdSaveNotes[2]->setEnabled(false);
+    cmdSaveNotes[UpdateNote]->setEnabled(false);
     const ui::FlexGrid &g = *mshflexPrevNotes;
     if (g.TextMatrix(1, 1).isEmpty() && g.Rows() <= 2)
         return;
     const int row = g.Row();
     lblInfo13->setText(g.TextMatrix(row, 3).trimmed() + QLatin1Char(' '));
-    try {
-        StoredNote note;
-        if (!LoadNurseNote(m_app.db(), g.TextMatrix(row, 5).trimmed(), note))
-            return;
-        const QDateTime when = ui::fmt::parseDateTime(note.transDate);
-        dtpNotes[2]->setDate(when.date());
-        dtpNotes[3]->setTime(when.time());
-        cboShift[1]->setCurrentText(note.dayShift);
-        txtPrevNotes->setPlainText(note.notes);
-    } catch (const db::DbError &e) {
-        reportFailure(e.text());
+    StoredNote note;
+    if (!LoadNurseNote(m_app.db(), g.TextMatrix(row, 5).trimmed(), note))
         return;
-    }
+    const QDateTime when = ui::fmt::parseDateTime(note.transDate);
+    dtpNotes[PastDate]->setDate(when.date());
+    dtpNotes[PastTime]->setTime(when.time());
+    cboShift[PastShift]->setCurrentText(note.dayShift);
+    txtPrevNotes->setPlainText(note.notes);
     // A shown note may be edited by the user who entered it.
-    cmdSaveNotes[1]->setEnabled(true);
+    cmdSaveNotes[EditNote]->setEnabled(true);
 }
 
 bool NursesNotesTab::ownsNote(const PastNote &note, const QString &user)
@@ -302,43 +302,47 @@ bool NursesNotesTab::ownsNote(const PastNote &note, const QString &user)
         return true;
     m_app.ui().message(QStringLiteral("You are not allowed to edit this notes entered by: ") + note.enteredBy,
                        ui::Buttons::OK, ui::Icon::Critical, QStringLiteral("Message"));
-    cmdSaveNotes[1]->setEnabled(false);
+    cmdSaveNotes[EditNote]->setEnabled(false);
     return false;
 }
 
 void NursesNotesTab::setPastNoteEditable(bool on)
 {
-    for (QWidget *w : std::initializer_list<QWidget *>{dtpNotes[2], dtpNotes[3], cboShift[1], txtPrevNotes})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{dtpNotes[PastDate], dtpNotes[PastTime], cboShift[PastShift], txtPrevNotes})
         w->setEnabled(on);
     txtPrevNotes->setReadOnly(!on);
 }
 
 void NursesNotesTab::edit()
 {
-    if (!approve(QStringLiteral("Are you sure you want to Edit this Nurses Notes?")))
+    const auto approval = approve(QStringLiteral("Are you sure you want to Edit this Nurses Notes?"));
+    if (!approval)
         return;
     const ui::FlexGrid &g = *mshflexPrevNotes;
     const PastNote note{g.TextMatrix(g.Row(), 5).trimmed(), g.TextMatrix(g.Row(), 3).trimmed()};
-    const QString user = m_app.ValidatedUserID;
+    const QString user = approval->userId;
     if (!ownsNote(note, user))
         return;
     m_editUser = user;
     m_editNote = note;
     setPastNoteEditable(true);
-    cmdSaveNotes[2]->setEnabled(true);
+    cmdSaveNotes[UpdateNote]->setEnabled(true);
 }
 
 void NursesNotesTab::update()
 {
     // The note and the user are those the Edit approved, whatever row the list moved to and
-    // whatever another window approved since.
+    // whatever another window approved since; without an Edit on this chart there is nothing.
+    if (m_editNote.number.isEmpty())
+        return;
     if (!ownsNote(m_editNote, m_editUser))
         return;
-    UpdateNurseNote(m_app.db(), m_editNote.number, cboShift[1]->currentText().trimmed(),
-                    noteDateTime(dtpNotes[2], dtpNotes[3]), storedText(txtPrevNotes->toPlainText()));
+    UpdateNurseNote(m_app.db(), m_editNote.number, cboShift[PastShift]->currentText().trimmed(),
+                    noteDateTime(dtpNotes[PastDate], dtpNotes[PastTime]), storedText(txtPrevNotes->toPlainText()));
     // Stored: the note is shown locked again.
-    cmdSaveNotes[1]->setEnabled(false);
-    cmdSaveNotes[2]->setEnabled(false);
+    cmdSaveNotes[EditNote]->setEnabled(false);
+    cmdSaveNotes[UpdateNote]->setEnabled(false);
     setPastNoteEditable(false);
     m_app.ui().message(QStringLiteral("Nurses notes successfully updated!"), ui::Buttons::OK, ui::Icon::Information,
                        QStringLiteral("Message"));

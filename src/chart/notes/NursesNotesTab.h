@@ -3,10 +3,13 @@
 // first page of the notebook; the second lists the admission's notes, shows one of them, and lets
 // the user who entered a note change its date, time, shift and text.
 
+#include "shell/Approval.h"
+
 #include <QObject>
 #include <QString>
 
 #include <array>
+#include <optional>
 
 class QComboBox;
 class QDateTimeEdit;
@@ -34,14 +37,22 @@ public:
     // Runs each time the tab is selected and after a Save and an Update: the entry date and
     // time from the server clock, the proposed shift, the admission's notes.
     void LoadNursesNotes();
-    // 0 Save, 1 Edit, 2 Update.
+    // The buttons of cmdSaveNotes.
+    enum NotesButton { SaveNote = 0, EditNote = 1, UpdateNote = 2 };
     void cmdSaveNotes_Click(int index);
     // Shows the note of the list's current row.
     void mshflexPrevNotes_Click();
+    // Drops the previous patient at every opening of the chart: the edit in progress (Edit and
+    // Update disabled, the approved user and note forgotten), the shown note, the list and the
+    // typed entry.
+    void ClearPatient();
 
     QTabWidget *SSNotebookNotes;
-    // 0 entry date, 1 entry time, 2 past note's date, 3 its time.
+    // The pickers of dtpNotes: the new note's date and time, the past note's date and time.
+    enum NotesPicker { EntryDate = 0, EntryTime = 1, PastDate = 2, PastTime = 3 };
     std::array<QDateTimeEdit *, 4> dtpNotes{};
+    // The shift boxes of cboShift: the new note's, the past note's.
+    enum ShiftBox { EntryShift = 0, PastShift = 1 };
     std::array<QComboBox *, 2> cboShift{};
     std::array<QPushButton *, 3> cmdSaveNotes{};
     QPlainTextEdit *txtNotesEntry;
@@ -52,7 +63,7 @@ public:
 private:
     bool isVisit() const;
     // Shows the approval dialog until a user approves or the user gives up; true when approved.
-    bool approve(const QString &question);
+    std::optional<shell::Approval> approve(const QString &question);
     struct PastNote {
         QString number;    // TransNum, column 5 of the list
         QString enteredBy; // column 3 of the list
@@ -63,7 +74,6 @@ private:
     void save();
     void edit();
     void update();
-    void reportFailure(const QString &text);
 
     frmFinal &m_chart;
     shell::AppState &m_app;

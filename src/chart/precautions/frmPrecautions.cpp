@@ -6,8 +6,8 @@
 #include "shell/PatientLookups.h"
 #include "shell/frmTransaction_UserValidation.h"
 #include "shell/modLogs.h"
+#include "ui/ActionGuard.h"
 #include "ui/Twips.h"
-#include "ui/Ui.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -87,16 +87,17 @@ void frmPrecautions::cmdBtn_Click(int index)
 
 void frmPrecautions::save()
 {
-    try {
+    ui::guardAction(m_app.ui(), {.yourDepartment = true}, [this] {
         if (m_app.ui().message(QStringLiteral("You are about to save the changes made. Do you want to continue?"),
                                ui::Buttons::YesNo, ui::Icon::Information,
                                QStringLiteral("Confirmation")) != ui::Answer::Yes)
             return;
-        if (!shell::frmTransaction_UserValidation::Validate(m_app, 0, this))
+        const auto approval = shell::frmTransaction_UserValidation::Validate(m_app, 0, this);
+        if (!approval)
             return;
         const QString text = txtPrecautions->toPlainText();
         const QString idNum = m_idNum;
-        if (!SavePrecautions(m_app, idNum, text, m_app.ValidatedUserID)) {
+        if (!SavePrecautions(m_app, idNum, text, approval->userId)) {
             // No history row to hold them: nothing was stored.
             m_app.ui().message(ui::Ui::failureText(QStringLiteral("The precautions were not saved: the patient has "
                                                                   "no history record."),
@@ -107,10 +108,7 @@ void frmPrecautions::save()
         m_app.ui().message(QStringLiteral("Successfully updated precautions for the patient."), ui::Buttons::OK,
                            ui::Icon::Information, QStringLiteral("Notification"));
         accept();
-    } catch (const db::DbError &e) {
-        m_app.ui().message(ui::Ui::failureText(e.text(), true), ui::Buttons::OK, ui::Icon::Information,
-                           QStringLiteral("Notification"));
-    }
+    });
 }
 
 } // namespace chart

@@ -2,7 +2,7 @@
 
 #include "components/Anvelo/frmLogin.h"
 #include "db/Passwords.h"
-#include "ui/Ui.h"
+#include "ui/ActionGuard.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -54,16 +54,14 @@ bool clsCurrentuser::CheckLogin(const QString &employeeId, const QString &passwo
     if (!m_db || employeeId.isEmpty())
         return false;
     const QString scrambled = db::Scramble(m_env.settings.scrambleKey, password.trimmed(), m_env.settings.scrambleSeed);
-    try {
-        db::RowSet rs = m_db->call(QStringLiteral("Station..sp_Check_User_Department_Access"),
-                                   {employeeId, scrambled, PasswordDeptCode.trimmed()});
-        if (!rs.next())
-            return false;
-    } catch (const db::DbError &e) {
-        m_env.ui.message(ui::Ui::failureText(e.text()), ui::Buttons::OK, ui::Icon::Critical, QStringLiteral("Corvane"));
-        return false;
-    }
-    return loadEmployee(employeeId);
+    bool signedIn = false;
+    ui::guardAction(m_env.ui, {.icon = ui::Icon::Critical, .title = QStringLiteral("Corvane")}, [&] {
+        const bool known = m_db->call(QStringLiteral("Station..sp_Check_User_Department_Access"),
+                                      {employeeId, scrambled, PasswordDeptCode.trimmed()})
+                               .next();
+        signedIn = known && loadEmployee(employeeId);
+    });
+    return signedIn;
 }
 
 bool clsCurrentuser::SignInAs(const QString &employeeCode)

@@ -1,0 +1,14 @@
+#include "app/InstallWindows.h"
+
+#include "chart/ChartWindows.h"
+#include "registration/RegistrationWindows.h"
+
+namespace app {
+
+void installWindows(shell::AppState &app, shell::mdiCorvaneMenu &mainWindow)
+{
+    registration::installRegistrationWindows(app, mainWindow);
+    chart::installChartWindows(app, mainWindow);
+}
+
+} // namespace app

@@ -1,0 +1,233 @@
+// One patient per chart: patient A's chart is touched (a row clicked, an edit begun, an entry
+// typed, a value read), then patient B is opened into the same chart, and nothing of A may be
+// shown, enabled or written there. Each trace below is one thing a user can leave behind; a tab
+// or dialog built later adds its own trace to the list.
+
+#include "chart/ChartTestSupport.h"
+#include "chart/frame/ClinicalSummary.h"
+#include "chart/frame/PatientProfileTab.h"
+#include "chart/frame/VitalSignsTab.h"
+#include "chart/notes/NursesNotesTab.h"
+#include "components/Brisune/clsConfinement.h"
+#include "components/Brisune/clsConfinementResults.h"
+#include "db/Database.h"
+#include "support/SignIn.h"
+#include "ui/FlexGrid.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+
+#include <functional>
+
+using namespace testing_support;
+
+namespace {
+
+// Patient A: an admission with confinement periods, one note of ADMIN's and the transplant and
+// dialysis flags set.
+const QString kHospA = QStringLiteral("000101");
+const QString kIdA = QStringLiteral("2026-001201");
+const QString kNoteA = QStringLiteral("AQUINO ambulating, tolerated diet");
+
+struct Switch {
+    Fixture &f;
+    QPointer<chart::frmFinal> chart;
+    template <class Tab> Tab &tab() const { return *chart->findChild<Tab *>(); }
+    // Selects a chart tab as a user's click does (the chart keeps some of them hidden).
+    void show(int index) const
+    {
+        chart->tabSSTab1->setTabVisible(index, true);
+        chart->tabSSTab1->setCurrentIndex(index);
+    }
+    int notesOf(const QString &idNum) const
+    {
+        return f.db().scalar("SELECT COUNT(*) FROM STATION..tbNurseNotes WHERE IDNum = ?", {idNum}).toInt();
+    }
+    QString noteA() const
+    {
+        return f.db()
+            .scalar("SELECT Notes FROM STATION..tbNurseNotes WHERE IDNum = ? AND UserID = 'ADMIN'", {kIdA})
+            .toString();
+    }
+};
+
+void clickRow(ui::FlexGrid &g, int row)
+{
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualRect(g.model()->index(row - 1, 1)).center());
+}
+
+// What a user leaves of A on the chart (touch, run on A's chart, checks that it took) and what
+// must hold once B is open (check).
+struct Trace {
+    const char *name;
+    std::function<void(Switch &)> touch;
+    std::function<void(Switch &)> check;
+};
+
+const std::vector<Trace> &traces()
+{
+    static const std::vector<Trace> list = {
+        {"clinical summary: a row clicked and its summary built",
+         [](Switch &s) {
+             s.show(6);
+             auto &summary = s.tab<chart::ClinicalSummary>();
+             clickRow(*summary.mshflexClin, 1);
+             QVERIFY(s.chart->cmdClinicalOption[1]->isEnabled());
+             QTest::mouseDClick(summary.mshflexClin->viewport(), Qt::LeftButton, {},
+                                summary.mshflexClin->visualRect(summary.mshflexClin->model()->index(0, 1)).center());
+             QVERIFY(s.chart->rtbClinical->toPlainText().contains("AQUINO"));
+         },
+         [](Switch &s) {
+             auto &summary = s.tab<chart::ClinicalSummary>();
+             QVERIFY(!s.chart->cmdClinicalOption[1]->isEnabled());
+             QCOMPARE(summary.ClinicalAdmissionNumber, QString());
+             QVERIFY(!s.chart->rtbClinical->toPlainText().contains("AQUINO"));
+             for (int r = 0; r < summary.mshflexClin->Rows(); ++r)
+                 QCOMPARE(summary.mshflexClin->TextMatrix(r, 1), QString());
+             QVERIFY(!summary.lblClinHEad[9]->text().contains("Sampaguita"));
+         }},
+        {"nurses' notes: an edit approved and begun",
+         [](Switch &s) {
+             s.show(4);
+             auto &notes = s.tab<chart::NursesNotesTab>();
+             notes.SSNotebookNotes->setCurrentIndex(1);
+             clickRow(*notes.mshflexPrevNotes, 1);
+             approveAs(s.f, "ADMIN", "corvane");
+             QTest::mouseClick(notes.cmdSaveNotes[1], Qt::LeftButton);
+             QVERIFY(notes.cmdSaveNotes[2]->isEnabled());
+             notes.txtPrevNotes->setPlainText("Changed on the wrong chart");
+         },
+         [](Switch &s) {
+             auto &notes = s.tab<chart::NursesNotesTab>();
+             QVERIFY(!notes.cmdSaveNotes[1]->isEnabled());
+             QVERIFY(!notes.cmdSaveNotes[2]->isEnabled());
+             QVERIFY(!notes.txtPrevNotes->isEnabled());
+             QCOMPARE(notes.txtPrevNotes->toPlainText(), QString());
+             QCOMPARE(notes.lblInfo13->text(), QString());
+             // Update reached anyway (a key, a script) writes nothing: no Edit was approved here.
+             notes.cmdSaveNotes_Click(2);
+             QCOMPARE(s.noteA(), kNoteA);
+         }},
+        {"nurses' notes: an entry typed, not saved",
+         [](Switch &s) {
+             s.show(4);
+             QTest::keyClicks(s.tab<chart::NursesNotesTab>().txtNotesEntry, "Typed for AQUINO");
+         },
+         [](Switch &s) {
+             auto &notes = s.tab<chart::NursesNotesTab>();
+             QCOMPARE(notes.txtNotesEntry->toPlainText(), QString());
+             const int before = s.notesOf(s.chart->txtId->text());
+             approveAs(s.f, "ADMIN", "corvane");
+             notes.cmdSaveNotes_Click(0);
+             QCOMPARE(s.notesOf(s.chart->txtId->text()), before);
+         }},
+        {"order basket: an unsent request",
+         [](Switch &s) {
+             ui::FlexGrid &basket = *s.chart->mshflexOrders;
+             basket.setTextMatrix(1, 0, "L001");
+             basket.setTextMatrix(1, 1, "COMPLETE BLOOD COUNT");
+             basket.AddItem("L002\tLIPID PROFILE\tLB");
+         },
+         [](Switch &s) {
+             ui::FlexGrid &basket = *s.chart->mshflexOrders;
+             QCOMPARE(basket.Rows(), 2);
+             for (int c = 0; c < basket.Cols(); ++c)
+                 QCOMPARE(basket.TextMatrix(1, c), QString());
+             QCOMPARE(basket.TextMatrix(0, 1), QString("Examination"));
+         }},
+        {"transplant and dialysis flags",
+         [](Switch &s) {
+             QCOMPARE(s.f.app->TransplantID, QString("1"));
+             QCOMPARE(s.f.app->DialysisID, QString("2"));
+         },
+         [](Switch &s) {
+             QVERIFY(s.f.app->TransplantID != "1");
+             QVERIFY(s.f.app->DialysisID != "2");
+             QVERIFY(s.f.app->TransplantText != "Transplant");
+             QVERIFY(s.f.app->DialysisText != "Post-Dialysis");
+         }},
+        {"vital signs: a reading typed, not saved",
+         [](Switch &s) {
+             s.show(3);
+             auto &vitals = s.tab<chart::VitalSignsTab>();
+             vitals.txtBloodPressure[0]->setText("120");
+             vitals.txtBloodPressure[1]->setText("80");
+             vitals.txtTemperature->setText("37.2");
+         },
+         [](Switch &s) {
+             auto &vitals = s.tab<chart::VitalSignsTab>();
+             for (QLineEdit *box : {vitals.txtBloodPressure[0], vitals.txtBloodPressure[1], vitals.txtTemperature,
+                                    vitals.txtRespiratoryrate, vitals.txtPulserate})
+                 QCOMPARE(box->text(), QString());
+             QVERIFY(!vitals.cmdPrintVitalSigns->isEnabled());
+         }},
+        {"patient profile: an update begun",
+         [](Switch &s) {
+             s.show(5);
+             auto &profile = s.tab<chart::PatientProfileTab>();
+             QTest::mouseClick(profile.cmdUpdate, Qt::LeftButton);
+             QVERIFY(profile.cmdSaveprofile->isEnabled());
+             profile.txtBriefHistory->setPlainText("AQUINO's history");
+         },
+         [](Switch &s) {
+             auto &profile = s.tab<chart::PatientProfileTab>();
+             QVERIFY(!profile.cmdSaveprofile->isEnabled());
+             QCOMPARE(profile.txtBriefHistory->toPlainText(), QString());
+         }},
+    };
+    return list;
+}
+
+} // namespace
+
+class TestChartPatientSwitch : public QObject {
+    Q_OBJECT
+private slots:
+    void nothingOfTheFirstPatientReachesTheSecond_data()
+    {
+        QTest::addColumn<int>("trace");
+        QTest::addColumn<QString>("hospB");
+        QTest::addColumn<QString>("idB");
+        const std::pair<const char *, std::pair<QString, QString>> patientsB[] = {
+            {"then an out-patient visit", {"000107", "2026-000871B"}},
+            {"then an admission", {"000103", "2026-001203"}},
+        };
+        for (int i = 0; i < int(traces().size()); ++i)
+            for (const auto &[then, b] : patientsB)
+                QTest::addRow("%s, %s", traces()[size_t(i)].name, then) << i << b.first << b.second;
+    }
+    void nothingOfTheFirstPatientReachesTheSecond()
+    {
+        QFETCH(int, trace);
+        QFETCH(QString, hospB);
+        QFETCH(QString, idB);
+        Fixture f;
+        f.app->NurseConfinement = std::make_unique<Brisune::clsConfinement>(f.app->componentEnv());
+        f.app->NurseConfinementResults = std::make_unique<Brisune::clsConfinementResults>(f.app->componentEnv());
+        f.db().execute("INSERT INTO STATION..tbNurseNotes (IDNum, Transdate, Dayshift, Notes, UserID) "
+                       "VALUES (?, '2026-12-13 08:00:00', '6AM-2PM', ?, 'ADMIN')",
+                       {kIdA, kNoteA});
+        f.db().execute("UPDATE PATIENT_DATA..tbPatient2 SET transplantID = '1', dialysisID = '2' WHERE IDNum = ?",
+                       {kIdA});
+        Switch s{f, chart_testing::openChart(f, kHospA, kIdA)};
+        QVERIFY(s.chart);
+        traces()[size_t(trace)].touch(s);
+        if (QTest::currentTestFailed())
+            return;
+
+        s.chart->OpenPatient(hospB, idB);
+        QVERIFY(chart_testing::waitLoaded(*s.chart));
+        QCOMPARE(s.chart->txtId->text(), idB);
+        f.ui.clear();
+        traces()[size_t(trace)].check(s);
+        delete s.chart;
+    }
+};
+
+QTEST_MAIN(TestChartPatientSwitch)
+#include "tst_chart_patient_switch.moc"
