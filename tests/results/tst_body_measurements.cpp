@@ -11,7 +11,7 @@ using results::BodyMeasurements;
 namespace {
 
 const QString kInPatient = QStringLiteral("2026-001201"), kInPatientHosp = QStringLiteral("000101");
-const QString kOutPatient = QStringLiteral("2026-000871B"), kOutPatientHosp = QStringLiteral("000107");
+const QString kOutPatient = QStringLiteral("2871B"), kOutPatientHosp = QStringLiteral("000107");
 
 QVariant orNull(const QString &s) { return s.isEmpty() ? QVariant() : QVariant(s.toDouble()); }
 
