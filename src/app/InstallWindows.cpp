@@ -2,6 +2,7 @@
 
 #include "chart/ChartWindows.h"
 #include "registration/RegistrationWindows.h"
+#include "results/ResultWindows.h"
 
 namespace app {
 
@@ -9,6 +10,7 @@ void installWindows(shell::AppState &app, shell::mdiCorvaneMenu &mainWindow)
 {
     registration::installRegistrationWindows(app, mainWindow);
     chart::installChartWindows(app, mainWindow);
+    results::installResultWindows(app, mainWindow);
 }
 
 } // namespace app
