@@ -210,6 +210,8 @@ private:
     shell::AppState &m_app;
     QString m_chartAccountNumber;
     QString m_captionBase;
+    QString m_package;              // the admission package read by this opening
+    bool m_admissionLoaded = false; // this opening found its admission (PatientSearch->Admission())
     QString m_phic;
     const QEvent *m_previewed = nullptr;
     bool m_unloaded = false;
