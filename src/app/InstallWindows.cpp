@@ -1,5 +1,6 @@
 #include "app/InstallWindows.h"
 
+#include "charging/ChargingWindows.h"
 #include "chart/ChartWindows.h"
 #include "registration/RegistrationWindows.h"
 
@@ -9,6 +10,7 @@ void installWindows(shell::AppState &app, shell::mdiCorvaneMenu &mainWindow)
 {
     registration::installRegistrationWindows(app, mainWindow);
     chart::installChartWindows(app, mainWindow);
+    charging::installChargingWindows(app, mainWindow);
 }
 
 } // namespace app
