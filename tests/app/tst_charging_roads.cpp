@@ -126,7 +126,7 @@ private slots:
         QVERIFY(sub);
         QCOMPARE(r.main.MdiArea->activeSubWindow(), sub);
         // Its activation loaded the charges list.
-        QCOMPARE(first->mshflexList->TextMatrix(1, 2), QStringLiteral("KV003"));
+        QCOMPARE(first->mshflexList->TextMatrix(1, 2), QStringLiteral("HS002"));
 
         // Another patient: the old window and its frame are gone, none left empty behind.
         r.chart->OpenPatient("000101", "2026-001201");

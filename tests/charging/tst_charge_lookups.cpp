@@ -57,7 +57,7 @@ private slots:
         const std::vector<QVariantList> rows = rs.readAll();
         // department, item, description, quantity, amount, slip, date and time, user, location
         const QList<QStringList> expected = {
-            {"KV", "KV003", "RIGHT HEART CATHETERIZATION", "1", "16000.00", "C1001\u00C3", "12/13/2026 09:30:00 AM", "ADMIN", ""},
+            {"HS", "HS002", "2D ECHOCARDIOGRAPHY WITH DOPPLER", "1", "3200.00", "C1001\u00C3", "12/13/2026 09:30:00 AM", "ADMIN", ""},
             {"MD", "1003", "MENDOZA, CARLOS", "1", "3000.00", "C1001\u00C3", "12/13/2026 09:30:00 AM", "ADMIN", ""},
             {"KM", "MED001", "HEPARIN 5,000 IU/ML, 5 ML VIAL", "2", "700.00", "C1001\u00C3", "12/13/2026 09:30:00 AM", "ADMIN", "KVMED"},
             {"KS", "SUP001", "INTRODUCER SHEATH 6 FR, 11 CM", "1", "1850.00", "C1002\u00C3", "12/14/2026 08:15:00 AM", "ADMIN", "KVSUP"},

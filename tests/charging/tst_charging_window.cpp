@@ -218,7 +218,7 @@ private slots:
         QCOMPARE(list.Rows(), 6);
         QCOMPARE(list.TextMatrix(0, 1), QStringLiteral("Dept. "));
         QCOMPARE(list.TextMatrix(0, 6), QStringLiteral("ChargeSlip #"));
-        QCOMPARE(list.TextMatrix(1, 3), QStringLiteral("RIGHT HEART CATHETERIZATION"));
+        QCOMPARE(list.TextMatrix(1, 3), QStringLiteral("2D ECHOCARDIOGRAPHY WITH DOPPLER"));
         QCOMPARE(list.TextMatrix(5, 5), QStringLiteral("-1850.00"));
         QCOMPARE(list.TextMatrix(5, 6), QStringLiteral("C1002\u00C3"));
         QCOMPARE(list.TextMatrix(5, 9), QStringLiteral("KVSUP"));

@@ -14,14 +14,14 @@ void seedDemoCharging(Database &d)
         d.execute(QStringLiteral("INSERT INTO CLINICAL_AREA..tbKVMarkUp (MarkUpID, MarkUpName, MarkUp) VALUES (?, ?, ?)"),
                   {QString::fromLatin1(markUps[i][0]), QString::fromLatin1(markUps[i][1]), factors[i]});
 
-    // Slip C1001Ã: the right heart catheterization at the ward rate and the cardiologist's fee;
-    // heparin from the consigned medicine cabinet.
+    // Slip C1001Ã: a 2D echo at the ward rate and the internist's fee; heparin from the consigned
+    // medicine cabinet.
     const QString first = QStringLiteral("C1001\u00C3");
     const QString second = QStringLiteral("C1002\u00C3");
     d.execute(QStringLiteral("INSERT INTO BILLING..tbBillDailyBill (IDNum, TransDate, RevenueID, DrCr, ItemID, Quantity, "
                              "Refnum, Amount, UserID, RoomID, RequestDocID, ARCode, DoctorName) VALUES "
-                             "('2026-001202', '2026-12-13 09:30:00', 'KV', 'D', 'KV003', 1, ?, 16000, 'ADMIN', 'W101', "
-                             "'1002', '11210-KV', 'TAN, GRACE'), "
+                             "('2026-001202', '2026-12-13 09:30:00', 'HS', 'D', 'HS002', 1, ?, 3200, 'ADMIN', 'W101', "
+                             "'1002', '11210-HS', 'TAN, GRACE'), "
                              "('2026-001202', '2026-12-13 09:30:00', 'MD', 'D', '1003', 1, ?, 3000, 'ADMIN', 'W101', "
                              "'1002', '', 'TAN, GRACE')"),
               {first, first});
