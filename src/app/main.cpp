@@ -15,19 +15,48 @@
 #include <QScreen>
 #include <QSettings>
 
+namespace {
+
+const QCommandLineOption demoDb(QStringLiteral("demo-db"),
+                                QStringLiteral("Use (and create when absent) the demo database at <path>."),
+                                QStringLiteral("path"));
+
+void describeOptions(QCommandLineParser &parser)
+{
+    parser.setApplicationDescription(QStringLiteral("Corvane department client"));
+    parser.addHelpOption();
+    parser.addOption(demoDb);
+}
+
+bool asksForHelp(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "--help" || arg == "-h" || arg == "-?" || arg == "--help-all")
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    // The help needs no display: it is printed before the windowing system is started.
+    if (asksForHelp(argc, argv)) {
+        QCoreApplication core(argc, argv);
+        QCommandLineParser parser;
+        describeOptions(parser);
+        parser.process(core); // prints the help and ends the program
+        return 0;
+    }
+
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Orvalis"));
     QApplication::setApplicationName(QStringLiteral("Corvane"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Corvane department client"));
-    parser.addHelpOption();
-    QCommandLineOption demoDb(QStringLiteral("demo-db"),
-                              QStringLiteral("Use (and create when absent) the demo database at <path>."),
-                              QStringLiteral("path"));
-    parser.addOption(demoDb);
+    describeOptions(parser);
     parser.process(app);
 
     QSettings qs;

@@ -5,7 +5,7 @@
 #include "shell/AppState.h"
 #include "shell/MainWindowHooks.h"
 #include "shell/mdiCorvaneMenu.h"
-#include "shell/modHelpers.h"
+#include "shell/ChildWindows.h"
 
 #include <QAction>
 #include <QLabel>
@@ -31,23 +31,24 @@ frmCharge *ChargingWindows::window() const { return m_window; }
 
 frmCharge &ChargingWindows::windowFor(const QString &idNum)
 {
-    // One window holds one patient's rows: another admission starts afresh, never under the
-    // rows typed for the patient before.
-    if (m_window && m_window->admission() != idNum.trimmed()) {
-        QWidget *old = m_window;
-        if (auto *sub = qobject_cast<QMdiSubWindow *>(old->parentWidget()))
-            old = sub;
+    if (m_window && m_window->admission() == idNum.trimmed())
+        return *m_window;
+    // One window holds one patient's rows: another admission gets a window as on first opening,
+    // never the rows typed for the patient before. In the work area it takes the old one's frame,
+    // which keeps the window it was opened from.
+    const QPointer<frmCharge> old = m_window;
+    m_window = new frmCharge(m_app);
+    m_window->setAttribute(Qt::WA_DeleteOnClose);
+    m_window->PopupPackageMenu = [this](bool consigned, const QPoint &at) {
+        m_main.mnuConsignedItems->setVisible(consigned);
+        m_main.mnuEquipment->setVisible(!consigned);
+        if (QMenu *menu = m_main.mnuMinorPackage())
+            menu->popup(at);
+    };
+    if (old) {
+        if (auto *frame = qobject_cast<QMdiSubWindow *>(old->parentWidget()))
+            frame->setWidget(m_window);
         delete old;
-    }
-    if (!m_window) {
-        m_window = new frmCharge(m_app);
-        m_window->setAttribute(Qt::WA_DeleteOnClose);
-        m_window->PopupPackageMenu = [this](bool consigned, const QPoint &at) {
-            m_main.mnuConsignedItems->setVisible(consigned);
-            m_main.mnuEquipment->setVisible(!consigned);
-            if (QMenu *menu = m_main.mnuMinorPackage())
-                menu->popup(at);
-        };
     }
     return *m_window;
 }
@@ -81,7 +82,7 @@ ChargingWindows &installChargingWindows(shell::AppState &app, shell::mdiCorvaneM
             {w.txtAdiet, h.txtAdiet},       {w.txtDiagnosis, h.txtDiagnosis}};
         for (const auto &[box, text] : boxes)
             box->setText(text);
-        shell::showChildWindow(app, &w);
+        shell::ShowChild(app, &w);
     });
     // "Package Items" of the main window's package menu, for the window's current row.
     hooks.set(shell::hooks::LoadConsignedItems, [keeper](shell::mdiCorvaneMenu &) {

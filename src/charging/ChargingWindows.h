@@ -23,7 +23,7 @@ public:
     // The window when it is open; null otherwise.
     frmCharge *window() const;
     // The window for an admission: the open one when it belongs to that admission, otherwise a
-    // new one (the open one, holding another patient's rows, is closed without a question).
+    // new one in its place (the open one, holding another patient's rows, goes without a question).
     frmCharge &windowFor(const QString &idNum);
 
 private:

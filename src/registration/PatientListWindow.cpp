@@ -27,8 +27,8 @@ namespace {
 
 const QString kFormat = QStringLiteral("  |<Hospital #|<ADM. Num.|< Patient Name                    |<Admission Date     "
                                        "|<Discharged Date    |<Billing Date       ");
-// The admission number column is wider than the old 960 twips: with today's fonts a visit
-// number ("2026-000871B") does not fit in 64 pixels.
+// The admission number column is wider than the old 960 twips: with today's fonts an
+// admission number ("2026-001201") does not fit in 64 pixels.
 constexpr int kWidths[] = {0, 960, 1500, 3840, 2160, 2160, 2160, 1, 1};
 constexpr int kColumns = 9;
 constexpr quint32 kBlue = 0xFF0000u;
@@ -288,6 +288,24 @@ void PatientListWindow::appendBatch()
             if (generation == m_loadGeneration)
                 appendBatch();
         });
+    }
+}
+
+bool PatientListWindow::selectAdmission(const QString &idNum)
+{
+    const QString wanted = idNum.trimmed();
+    if (wanted.isEmpty())
+        return false;
+    for (std::size_t i = 0;; ++i) {
+        while (i >= m_rows.size() && m_pending)
+            appendBatch();
+        if (i >= m_rows.size())
+            return false;
+        if (m_rows[i].value(1).trimmed() == wanted) {
+            mshflexList->setRowCol(int(i) + 1, 1);
+            EnterRow();
+            return true;
+        }
     }
 }
 

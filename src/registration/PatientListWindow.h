@@ -40,6 +40,9 @@ public:
     bool loading() const { return m_pending.has_value(); }
     // Appends the rest of the last load at once.
     void finishLoading();
+    // Makes the row of this admission the current row (as a click on it does), reading rows
+    // still loading until it is among them; false when the list does not hold it.
+    bool selectAdmission(const QString &idNum);
 
     // ---- hooks of the main window (empty: nothing happens)
     // Row entry enables the patient button of the main window's toolbar.

@@ -177,15 +177,18 @@ RegistrationResult saveRegistration(shell::AppState &app, const RegistrationEntr
                       {result.hospNum, result.idNum, accountBox, user, doctor});
         write.master(result.hospNum, newPatient);
         write.master2(result.hospNum, newPatient);
-        if (newPatient) {
-            if (accountIsMarker)
-                d.execute(QStringLiteral("UPDATE Patient_data..tbOutPatient SET AccountNum = ? WHERE IDNum = ?"),
-                          {result.hospNum, result.idNum});
-            d.execute(QStringLiteral("INSERT INTO Patient_data..tbOutpatientHistory (IDNum, ChiefComplaints) "
-                                     "VALUES (?, ?)"),
-                      {result.idNum, e.chiefComplaint});
-        }
+        if (newPatient && accountIsMarker)
+            d.execute(QStringLiteral("UPDATE Patient_data..tbOutPatient SET AccountNum = ? WHERE IDNum = ?"),
+                      {result.hospNum, result.idNum});
     }
+    // The admitting diagnosis box is the visit's chief complaints on every road: the history
+    // record of an existing admission or visit is updated, a new visit's is created.
+    const QString history = inPatient ? QStringLiteral("Patient_data..tbPatientHistory")
+                                      : QStringLiteral("Patient_data..tbOutpatientHistory");
+    if (d.execute(QStringLiteral("UPDATE %1 SET ChiefComplaints = ? WHERE IDNum = ?").arg(history),
+                  {e.chiefComplaint, result.idNum}) == 0)
+        d.execute(QStringLiteral("INSERT INTO %1 (IDNum, ChiefComplaints) VALUES (?, ?)").arg(history),
+                  {result.idNum, e.chiefComplaint});
     d.call(QStringLiteral("CLINICAL_AREA..KVSavetbKVPatient"),
            {result.hospNum, result.idNum, result.kvNum, QStringLiteral("X"), accountIsMarker ? result.hospNum : accountBox,
             doctor, e.patientType, QString(), user});

@@ -54,8 +54,9 @@ QString birthDateRefusal(const QString &text, const QDate &today);
 bool hasSimilarPatients(db::Database &d, const QString &lastName, const QString &firstName, int age);
 
 // Saves the registration: refuses a bad department number or birth date, then in one transaction
-// draws the numbers the markers stand for and writes the patient master records, the visit and
-// the department registration, all or nothing. Names and codes are stored trimmed; the logged-in
+// draws the numbers the markers stand for and writes the patient master records, the visit, its
+// history's chief complaints (the admitting diagnosis box, on every road) and the department
+// registration, all or nothing. Names and codes are stored trimmed; the logged-in
 // user is the acting user. A failing write raises db::DbError with nothing written.
 RegistrationResult saveRegistration(shell::AppState &app, const RegistrationEntry &entry);
 

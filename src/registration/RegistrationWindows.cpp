@@ -7,6 +7,7 @@
 #include "registration/frmRegistration.h"
 #include "registration/frmSearch.h"
 #include "shell/AppState.h"
+#include "shell/ChildWindows.h"
 #include "shell/MainWindowHooks.h"
 #include "shell/frmControlPanel.h"
 #include "shell/mdiCorvaneMenu.h"
@@ -46,17 +47,22 @@ frmSearch &RegistrationWindows::patientList()
     return *m_patientList;
 }
 
-void RegistrationWindows::closePatientList()
+void RegistrationWindows::closePatientList() { shell::CloseChild(m_patientList); }
+
+void RegistrationWindows::showSavedRegistration(const QString &idNum)
 {
-    if (m_patientList)
-        m_patientList->close();
+    // The worklist, read again, with the saved registration as its current row.
+    frmCorvanePatients &w = worklist();
+    shell::ShowChild(m_app, &w);
+    w.Search();
+    w.selectAdmission(idNum);
 }
 
 void RegistrationWindows::backToPatientList()
 {
     closePatientList();
     if (m_worklist) {
-        shell::showChildWindow(m_app, m_worklist);
+        shell::ShowChild(m_app, m_worklist);
         m_worklist->mshflexList->setFocus();
     }
 }
@@ -91,7 +97,7 @@ void RegistrationWindows::wireWorklist(frmCorvanePatients &w)
             m_app.ui().exec(panel);
         });
     };
-    w.OpenPatientList = [this] { shell::showChildWindow(m_app, &patientList()); };
+    w.OpenPatientList = [this] { shell::ShowChild(m_app, &patientList()); };
     w.ClosePatientList = [this] { closePatientList(); };
     wirePatientMenus(w);
 }
@@ -108,23 +114,31 @@ void RegistrationWindows::wirePatientList(frmSearch &w)
         dialog.Pno = hospNum;
         dialog.IDNo = idNum;
         dialog.Load();
-        // A saved registration closes the patient list too.
-        if (m_app.ui().exec(dialog) == QDialog::Accepted)
+        // A saved registration closes the patient list too and shows on the worklist.
+        if (m_app.ui().exec(dialog) == QDialog::Accepted) {
             closePatientList();
+            showSavedRegistration(dialog.SavedIDNum());
+        }
     };
     // "New Registration": the master search, modal; a registration saved from it closes the
     // patient list once the search has closed.
     w.OpenMasterSearch = [this, &w] {
         bool saved = false;
+        QString savedIdNum;
         frmMasterSearch search(m_app, &w);
-        search.CreateRegistration = [this, &w, &saved] {
+        search.CreateRegistration = [this, &w, &saved, &savedIdNum] {
             auto dialog = std::make_unique<frmRegistration>(m_app, &w);
-            dialog->Saved = [&saved] { saved = true; };
+            dialog->Saved = [&saved, &savedIdNum, d = dialog.get()] {
+                saved = true;
+                savedIdNum = d->SavedIDNum();
+            };
             return dialog;
         };
         m_app.ui().exec(search);
-        if (saved)
+        if (saved) {
             closePatientList();
+            showSavedRegistration(savedIdNum);
+        }
     };
     wirePatientMenus(w);
 }
@@ -142,14 +156,14 @@ RegistrationWindows &installRegistrationWindows(shell::AppState &app, shell::mdi
             return;
         const bool fresh = !keeper->openWorklist();
         frmCorvanePatients &w = keeper->worklist();
-        shell::showChildWindow(app, &w);
+        shell::ShowChild(app, &w);
         if (fresh)
             w.mshflexList->setFocus();
     });
     // "Registration" opens the hospital patient list, the registration search.
     hooks.set(shell::hooks::OpenRegistration, [keeper, &app](shell::mdiCorvaneMenu &) {
         if (keeper)
-            shell::showChildWindow(app, &keeper->patientList());
+            shell::ShowChild(app, &keeper->patientList());
     });
     hooks.set(shell::hooks::OpenAdmissionRequests, [&app](shell::mdiCorvaneMenu &main) {
         ui::guardAction(app.ui(), [&] {

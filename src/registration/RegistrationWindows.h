@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 namespace shell {
 class AppState;
@@ -34,9 +35,11 @@ public:
     frmSearch &patientList();
     // The worklist when it is open; null otherwise.
     frmCorvanePatients *openWorklist() const;
-    // Closes the patient list when it is open; it is deleted once control is back in the event
-    // loop, after the dialogs above it.
+    // Closes the patient list when it is open, with its frame; both are deleted once control is
+    // back in the event loop, after the dialogs above it.
     void closePatientList();
+    // After a registration is saved: the worklist in front, refreshed, on that registration.
+    void showSavedRegistration(const QString &idNum);
     // The chart's "Back to Patient List": the patient list closed, the worklist in front.
     void backToPatientList();
 

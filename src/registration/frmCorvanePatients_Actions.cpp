@@ -21,6 +21,7 @@ const QString kConfirmation = QStringLiteral("Confirmation");
 
 void frmCorvanePatients::EditRegistration()
 {
+    const QString edited = m_app.SelectedIDNum;
     ui::guardAction(m_app.ui(), [this] {
         if (currentRowBlank()) {
             m_app.ui().message(QStringLiteral("Please select patient to edit."), ui::Buttons::OK, ui::Icon::Information,
@@ -38,6 +39,7 @@ void frmCorvanePatients::EditRegistration()
         }
     });
     Search();
+    selectAdmission(edited); // the list stays on the patient just edited
 }
 
 void frmCorvanePatients::RevokeRegistration()

@@ -156,6 +156,10 @@ frmMasterSearch::frmMasterSearch(shell::AppState &app, QWidget *parent) : QDialo
     Animation1 = new QLabel(this);
     Animation1->setObjectName(QStringLiteral("Animation1"));
     Animation1->setFixedSize(64, 64);
+    // Its room is kept while it is hidden, so the boxes do not move when a search shows it.
+    QSizePolicy keep = Animation1->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    Animation1->setSizePolicy(keep);
     Animation1->setVisible(false);
 
     auto *guide = new QGroupBox(QStringLiteral("Guideline:"), this);
@@ -163,6 +167,8 @@ frmMasterSearch::frmMasterSearch(shell::AppState &app, QWidget *parent) : QDialo
     lblGuide = new QLabel(guide);
     lblGuide->setObjectName(QStringLiteral("lblGuide"));
     lblGuide->setWordWrap(true);
+    // The text is there from the start, so the first layout already makes room for it.
+    lblGuide->setText(QString::fromLatin1(kGuide));
     (new QHBoxLayout(guide))->addWidget(lblGuide);
 
     auto *criteria = new QHBoxLayout;

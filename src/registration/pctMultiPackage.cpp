@@ -6,6 +6,7 @@
 #include "shell/PriceLookups.h"
 #include "shell/ReportRunner.h"
 #include "ui/ActionGuard.h"
+#include "ui/Fit.h"
 #include "ui/FlexGrid.h"
 #include "ui/Widgets.h"
 
@@ -84,6 +85,7 @@ void pctMultiPackage::ShowMultiPackageSelection()
     } else {
         mshMultiPackage->fill(rows, 1);
         mshMultiPackage->setRowCol(1, 1);
+        ui::widenColumnsToValues(mshMultiPackage); // a case reference is never cut
     }
 }
 

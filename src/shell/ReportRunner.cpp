@@ -2,6 +2,7 @@
 
 #include "db/Database.h"
 #include "shell/AppState.h"
+#include "shell/ChildWindows.h"
 #include "shell/frmReportMedicationsheet.h"
 #include "shell/frmReportViewer.h"
 #include "ui/Ui.h"
@@ -10,10 +11,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QMainWindow>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QStatusBar>
 
 namespace shell {
 
@@ -54,9 +56,11 @@ QWidget *ShowReport(AppState &app, bool showGroupTree, const QString &caption, b
 
     if (directPrint) {
         std::shared_ptr<ReportDocument> report = std::move(app.CurrentReport);
-        if (!app.settings().printToPdfFolder.isEmpty())
-            ui::report::printToFolder(*report, app.settings().printToPdfFolder);
-        else
+        if (!app.settings().printToPdfFolder.isEmpty()) {
+            const QString file = ui::report::printToFolder(*report, app.settings().printToPdfFolder);
+            if (auto *main = app.MdiArea ? qobject_cast<QMainWindow *>(app.MdiArea->window()) : nullptr)
+                main->statusBar()->showMessage(PdfSavedText(file), 20000);
+        } else
             ui::report::printToDefaultPrinter(*report);
         return nullptr;
     }
@@ -72,29 +76,30 @@ QWidget *ShowReport(AppState &app, bool showGroupTree, const QString &caption, b
     viewer->setShowGroupTree(showGroupTree);
     viewer->setWindowTitle(caption);
     viewer->setDirectPrint(false);
-    if (app.MdiArea) {
-        QMdiSubWindow *sub = app.MdiArea->addSubWindow(viewer);
-        sub->setAttribute(Qt::WA_DeleteOnClose);
-        sub->showMaximized();
-    } else {
+    // In front with the focus; closing it goes back to the window it was opened from.
+    if (app.MdiArea)
+        ShowChild(app, viewer);
+    else
         viewer->showMaximized();
-    }
     return viewer;
 }
 
-void PrintReport(AppState &app, const ReportDocument &report)
+QString PrintReport(AppState &app, const ReportDocument &report)
 {
-    if (!app.settings().printToPdfFolder.isEmpty()) {
-        ui::report::printToFolder(report, app.settings().printToPdfFolder);
-        return;
-    }
+    if (!app.settings().printToPdfFolder.isEmpty())
+        return ui::report::printToFolder(report, app.settings().printToPdfFolder);
     QPrinter printer(QPrinter::HighResolution);
     ui::report::preparePrinter(report, printer);
     QPrintDialog dialog(&printer);
     dialog.setObjectName(QStringLiteral("dlgPrint"));
-    if (app.ui().exec(dialog) != QDialog::Accepted)
-        return;
-    ui::report::paint(report, printer);
+    if (app.ui().exec(dialog) == QDialog::Accepted)
+        ui::report::paint(report, printer);
+    return QString();
+}
+
+QString PdfSavedText(const QString &file)
+{
+    return QStringLiteral("Report saved as %1").arg(QDir::toNativeSeparators(file));
 }
 
 } // namespace shell

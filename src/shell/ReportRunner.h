@@ -30,14 +30,19 @@ void OpenReport(AppState &app, const QString &reportPath, const QVariantList &pa
 void OpenSubreport(AppState &app, const QString &subreportName, const QVariantList &params);
 
 // Runs CurrentReport's queries and either prints it at once (directPrint: on the default
-// printer, or as a PDF file in the printer setting's folder; CurrentReport is released), or
+// printer, or as a PDF file in the printer setting's folder, told on the main window's status
+// bar; CurrentReport is released), or
 // shows it in a new viewer under the caption: the modal frmReportMedicationsheet when
 // secondViewer is true (returns when it is closed), else the modeless frmReportViewer, in the
 // main window when there is one. Returns the modeless viewer, null otherwise.
 QWidget *ShowReport(AppState &app, bool showGroupTree, const QString &caption, bool directPrint, bool secondViewer);
 
 // The viewers' Print: a PDF file in the printer setting's folder when it is set, else the
-// print dialog (through the Ui service) and the chosen printer.
-void PrintReport(AppState &app, const ui::report::ReportDocument &report);
+// print dialog (through the Ui service) and the chosen printer. Returns the PDF file written,
+// or an empty text when the report went to a printer or the dialog was cancelled.
+QString PrintReport(AppState &app, const ui::report::ReportDocument &report);
+
+// The line that tells the user where a report's PDF file went.
+QString PdfSavedText(const QString &file);
 
 } // namespace shell

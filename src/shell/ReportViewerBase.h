@@ -18,6 +18,8 @@ namespace viewer {
 void load(AppState &app, ui::report::ReportView &view, bool showGroupTree, bool directPrint);
 // Releases CurrentReport when it is still the report this view shows.
 void unload(AppState &app, ui::report::ReportView &view);
+// Prints the view's report (PrintReport) and tells on the view where a PDF file went.
+void print(AppState &app, ui::report::ReportView &view);
 } // namespace viewer
 
 template <class Window>
@@ -36,10 +38,7 @@ protected:
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(m_view);
         this->resize(900, 650);
-        QObject::connect(m_view, &ui::report::ReportView::printRequested, this, [this] {
-            if (m_view->report())
-                PrintReport(m_app, *m_view->report());
-        });
+        QObject::connect(m_view, &ui::report::ReportView::printRequested, this, [this] { viewer::print(m_app, *m_view); });
     }
 
     void showEvent(QShowEvent *event) override

@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -44,6 +45,23 @@ const char *const kRevenueKeys[10] = {
 };
 
 const QColor kLightCyan = ui::vbColor(0x00FFFFC0);
+// The view state's locked text: darker than the style's grey, so it reads on the cyan boxes.
+const QColor kLockedText(0x30, 0x30, 0x30);
+
+// Locked (disabled) text in the locked-text colour, for a frame or grid and all inside it.
+void legibleWhenLocked(QWidget *w)
+{
+    QPalette p = w->palette();
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, kLockedText);
+    w->setPalette(p);
+}
+
+QString boxStyle()
+{
+    return QStringLiteral("QLineEdit { background: %1; } QLineEdit:disabled { color: %2; }")
+        .arg(kLightCyan.name(), kLockedText.name());
+}
 
 bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
@@ -82,11 +100,12 @@ frmControlPanel::frmControlPanel(AppState &app, QWidget *parent)
         txtRev[i]->setObjectName(QStringLiteral("txtRev(%1)").arg(i));
         txtRev[i]->setAlignment(Qt::AlignCenter);
         txtRev[i]->setFont(bold);
-        txtRev[i]->setStyleSheet(QStringLiteral("QLineEdit { background: %1; }").arg(kLightCyan.name()));
+        txtRev[i]->setStyleSheet(boxStyle());
         txtRev[i]->setGeometry(220, 24 + i * 30, 110, 24);
         // Boxes with no stored value show nothing and take nothing: Save would not keep it.
         txtRev[i]->setReadOnly(!kRevenueKeys[i]);
     }
+    legibleWhenLocked(fraPostCharges);
     tabSettings->addTab(features, QStringLiteral("Feature Settings"));
 
     auto *links = new QWidget;
@@ -94,10 +113,11 @@ frmControlPanel::frmControlPanel(AppState &app, QWidget *parent)
     grdPackage->setObjectName(QStringLiteral("grdPackage"));
     grdPackage->setGeometry(8, 8, w - 144, h - 16 - 60);
     grdPackage->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    legibleWhenLocked(grdPackage);
     txtEntry = new QLineEdit(grdPackage->viewport());
     txtEntry->setObjectName(QStringLiteral("txtEntry"));
     txtEntry->setFrame(false);
-    txtEntry->setStyleSheet(QStringLiteral("QLineEdit { background: %1; }").arg(kLightCyan.name()));
+    txtEntry->setStyleSheet(boxStyle());
     txtEntry->hide();
     txtEntry->installEventFilter(this);
     tabSettings->addTab(links, QStringLiteral("Package Code Link"));

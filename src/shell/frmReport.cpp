@@ -4,7 +4,9 @@
 #include "ui/Formats.h"
 #include "ui/Ui.h"
 
+#include <QApplication>
 #include <QDateEdit>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -63,9 +65,29 @@ frmReport::frmReport(AppState &app, QWidget *parent)
     m_from->setDate(today);
     m_to->setDate(today);
 
-    setFixedSize(sizeHint());
+    fitCaption();
+}
+
+int frmReport::captionWidth(const QString &caption)
+{
+    // The title bar's bold text, with room for the window's icon and the frame's ends.
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(caption) + 96;
+}
+
+void frmReport::fitCaption()
+{
+    setFixedSize(std::max(sizeHint().width(), captionWidth(windowTitle())), sizeHint().height());
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+}
+
+void frmReport::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowTitleChange)
+        fitCaption(); // every caller gives its own caption
 }
 
 void frmReport::setMaxDate(const QDate &date)

@@ -33,12 +33,19 @@ public:
     void setMaxDate(const QDate &date);
     // The range of the last View; nothing after Close or before any View.
     const std::optional<ReportDates> &dates() const { return m_dates; }
+    // The width a window needs to show this caption whole in its title bar.
+    static int captionWidth(const QString &caption);
 
     // The buttons cmdOption_0 and cmdOption_1.
     enum Option { View = 0, Close = 1 };
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void cmdOption_Click(int index);
+    // Wide enough for the caption, centred on the screen.
+    void fitCaption();
 
     AppState &m_app;
     std::optional<ReportDates> m_dates;

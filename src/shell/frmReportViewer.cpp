@@ -16,12 +16,20 @@ void load(AppState &app, ui::report::ReportView &view, bool showGroupTree, bool 
     view.setReport(app.CurrentReport);
     view.setGroupTreeVisible(showGroupTree);
     if (directPrint) {
-        if (view.report())
-            PrintReport(app, *view.report());
+        print(app, view);
     } else {
         view.setZoomPercent(125);
         view.scrollToTop();
     }
+}
+
+void print(AppState &app, ui::report::ReportView &view)
+{
+    if (!view.report())
+        return;
+    const QString file = PrintReport(app, *view.report());
+    if (!file.isEmpty())
+        view.showNotice(PdfSavedText(file));
 }
 
 void unload(AppState &app, ui::report::ReportView &view)

@@ -39,6 +39,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTimer>
@@ -197,6 +198,7 @@ mdiCorvaneMenu::mdiCorvaneMenu(AppState &app, QWidget *parent)
 
     Agent1 = new ui::Agent(this);
     connect(Agent1, &ui::Agent::clicked, this, &mdiCorvaneMenu::Agent1_Click);
+    MdiArea->installEventFilter(this);
 
     auto makeTimer = [this](const char *name, int interval) {
         auto *t = new QTimer(this);
@@ -380,17 +382,18 @@ void mdiCorvaneMenu::LoadBackgroundPicture()
 
 void mdiCorvaneMenu::LoadAssistantCharacter()
 {
-    bool placed = false;
-    if (Agent1->Load(QStringLiteral("merlin"), QDir(m_programFolder).filePath(QStringLiteral("merlin.acs")))) {
-        if (QScreen *screen = QGuiApplication::primaryScreen()) {
-            const QRect s = screen->geometry();
-            Agent1->MoveTo(s.x() + s.width() - Agent1->characterWidth(), s.y() + s.height() - Agent1->characterHeight());
-            placed = true;
-        }
-    }
-    if (!placed)
+    if (Agent1->Load(QStringLiteral("merlin"), QDir(m_programFolder).filePath(QStringLiteral("merlin.acs"))))
+        PlaceAssistantCharacter();
+    else
         m_app.ui().message(QStringLiteral("Problem encountered with Microsoft Agent."), ui::Buttons::OK,
                            ui::Icon::Critical, QStringLiteral("Warning"));
+}
+
+void mdiCorvaneMenu::PlaceAssistantCharacter()
+{
+    // The bottom right corner of the work area (above the status bar), clear of the scroll bars
+    // of a window maximised in it; it follows the work area when that is resized.
+    Agent1->placeInCorner(MdiArea->geometry(), style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 12);
 }
 
 void mdiCorvaneMenu::fillStatusBar()
@@ -627,6 +630,8 @@ bool mdiCorvaneMenu::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == Toolbar1 && event->type() == QEvent::Resize)
         placeRequestButton();
+    if (watched == MdiArea && (event->type() == QEvent::Resize || event->type() == QEvent::Move) && Agent1->isLoaded())
+        PlaceAssistantCharacter();
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -157,6 +157,7 @@ private:
     void pollFailed(bool &failing, const QString &source, const QString &text);
     void LoadBackgroundPicture();
     void LoadAssistantCharacter();
+    void PlaceAssistantCharacter();
     void fillStatusBar();
     void createComponents(const components::ComponentRegistry &registry);
     void configureComponents();

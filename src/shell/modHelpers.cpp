@@ -137,27 +137,6 @@ void SetProgressBarRange(QProgressBar *bar, qint16 first, qint16 last)
     bar->setMaximum(maximum);
 }
 
-void showChildWindow(AppState &app, QWidget *window)
-{
-    QMdiArea *area = app.MdiArea;
-    if (!area) {
-        window->show();
-        window->raise();
-        return;
-    }
-    QMdiSubWindow *sub = nullptr;
-    const auto children = area->subWindowList();
-    for (QMdiSubWindow *s : children)
-        if (s->widget() == window)
-            sub = s;
-    if (!sub) {
-        sub = area->addSubWindow(window);
-        sub->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    area->setActiveSubWindow(sub);
-    sub->showMaximized();
-}
-
 void UnloadOtherWindows(QWidget *mainWindow)
 {
     // Child windows of the work area, the last opened first.

@@ -46,10 +46,6 @@ void WriteRichText(QTextEdit *box, const QString &text, qint16 fontSize, const Q
 // Sets a progress bar to run from 0 to last - first + 1; nothing when last is 0.
 void SetProgressBarRange(QProgressBar *bar, qint16 first, qint16 last);
 
-// Shows a window as a maximised child of the main window's work area, bringing it to the front
-// when it is there already; without a work area (no main window) it opens on its own.
-void showChildWindow(AppState &app, QWidget *window);
-
 // Closes every other open window, the last opened first (child windows of the main window's
 // work area, then the other top-level windows); a window that refuses or fails is skipped.
 void UnloadOtherWindows(QWidget *mainWindow);

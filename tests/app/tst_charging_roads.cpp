@@ -128,15 +128,18 @@ private slots:
         // Its activation loaded the charges list.
         QCOMPARE(first->mshflexList->TextMatrix(1, 2), QStringLiteral("HS002"));
 
-        // Another patient: the old window and its frame are gone, none left empty behind.
+        // Another patient: a new window in the old one's frame, in front; no frame left empty.
         r.chart->OpenPatient("000101", "2026-001201");
         QVERIFY(chart_testing::waitLoaded(*r.chart));
         r.chart->cmdNextPatient_Click(chart::frmFinal::ChargingEntry);
         QVERIFY(!first);
-        QVERIFY(!sub);
         const QList<charging::frmCharge *> windows = r.main.findChildren<charging::frmCharge *>();
         QCOMPARE(windows.size(), 1);
         QCOMPARE(windows[0]->txtId->text(), QStringLiteral("2026-001201"));
+        QVERIFY(sub);
+        QCOMPARE(sub->widget(), windows[0]);
+        QTest::qWait(10);
+        QCOMPARE(r.main.MdiArea->activeSubWindow(), sub.data());
         for (QMdiSubWindow *s : r.main.MdiArea->subWindowList())
             QVERIFY(s->widget());
         r.f.app->MdiArea = nullptr;

@@ -82,7 +82,7 @@ private slots:
         QTest::newRow("charging: closed account")
             << "000105" << "2026-001205" << QStringList{} << int(Button5) << kClosed << excl << "";
         QTest::newRow("charging: visit classed OPD cash")
-            << "000107" << "2026-000871B" << QStringList{} << int(Button5)
+            << "000107" << "2871B" << QStringList{} << int(Button5)
             << "The patient's OPD registration is tag as OPD Cash. Please use the Cash Assessment Entry Option to "
                "enter charges."
             << excl << "";
@@ -98,14 +98,14 @@ private slots:
                "the Charging Entry to enter charges."
             << excl << "";
         QTest::newRow("cash assessment: visit classed B")
-            << "000108" << "2026-000872B" << QStringList{} << int(Button7)
+            << "000108" << "2872B" << QStringList{} << int(Button7)
             << "The patient's OPD registration is tag as OPD Charge. \r\n Please use the Chargig Entry to enter "
                "charges."
             << excl << "";
         QTest::newRow("cash assessment: cash basis admission")
             << "000103" << "2026-001203" << QStringList{} << int(Button7) << "" << 0 << "frmCashAssessment";
         QTest::newRow("cash assessment: visit classed OPD cash")
-            << "000107" << "2026-000871B" << QStringList{} << int(Button7) << "" << 0 << "frmCashAssessment";
+            << "000107" << "2871B" << QStringList{} << int(Button7) << "" << 0 << "frmCashAssessment";
         const QString csCleared =
             "INSERT INTO STATION..tbNurseDischargeClearance (IDNum, DepartmentCode, ClearDate, UserID) VALUES "
             "('2026-001201', 'CS', '2026-12-14 08:00:00', 'CS01')";
@@ -128,15 +128,15 @@ private slots:
                "instructions."
             << excl << "";
         QTest::newRow("F6: visit classed OPD cash")
-            << "000107" << "2026-000871B" << QStringList{} << int(KeyF6)
+            << "000107" << "2871B" << QStringList{} << int(KeyF6)
             << "The patient's account has been placed under cash basis for ( Pharmacy Charges ) by the Billing "
                "Officer. Please advice the patient/watcher to see the Billing staff immediately for further "
                "instructions."
             << excl << "";
         QTest::newRow("F6: visit classed B opens the pharmacy entry")
-            << "000108" << "2026-000872B" << QStringList{} << int(KeyF6) << "" << 0 << "frmPHEntry";
+            << "000108" << "2872B" << QStringList{} << int(KeyF6) << "" << 0 << "frmPHEntry";
         QTest::newRow("pharmacy button: closed visit")
-            << "000109" << "2026-000873B" << QStringList{} << int(Button1)
+            << "000109" << "2873B" << QStringList{} << int(Button1)
             << "The patient's account has already been closed . If you have charges to make, notify the Billing "
                "staff immediately for further instructions."
             << excl << "";

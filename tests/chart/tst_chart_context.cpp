@@ -76,7 +76,7 @@ private slots:
         QTest::newRow("no package") << "000103" << "2026-001203" << "Clinical Procedure";
         QTest::newRow("admission package") << "000106" << "2026-001206"
                                            << "Package Type : CARDIAC CATHETERIZATION PACKAGE";
-        QTest::newRow("visit package") << "000108" << "2026-000872B" << "Package Type : PTCA WITH ONE STENT PACKAGE";
+        QTest::newRow("visit package") << "000108" << "2872B" << "Package Type : PTCA WITH ONE STENT PACKAGE";
     }
     void packageCaption()
     {
@@ -99,7 +99,7 @@ private slots:
     {
         Fixture f;
         f.app->RoomID = "P301";
-        auto chart = openChart(f, "000107", "2026-000871B");
+        auto chart = openChart(f, "000107", "2871B");
         QCOMPARE(chart->txtPatient->text(), QString("GONZALES ,MANUEL OLIVEROS"));
         QCOMPARE(chart->txtRoom->text(), QString("ER/OPD"));
         QCOMPARE(f.app->RoomClassID, QString("A"));
@@ -127,15 +127,15 @@ private slots:
         QTest::newRow("admission with membership") << "000102" << "2026-001202" << ""
                                                    << " PENSIONER/RETIREE-DEPENDENT";
         QTest::newRow("admission without membership row") << "000103" << "2026-001203" << "" << " NON-PHIC";
-        QTest::newRow("visit, master Philhealth 1") << "000107" << "2026-000871B" << "" << " WITH-PHIC";
+        QTest::newRow("visit, master Philhealth 1") << "000107" << "2871B" << "" << " WITH-PHIC";
         QTest::newRow("visit, master Philhealth 0")
-            << "000107" << "2026-000871B" << "UPDATE PATIENT_DATA..tbMaster2 SET Philhealth = '0' WHERE HospNum = '000107'"
+            << "000107" << "2871B" << "UPDATE PATIENT_DATA..tbMaster2 SET Philhealth = '0' WHERE HospNum = '000107'"
             << " NON-PHIC";
         QTest::newRow("visit, master Philhealth NULL")
-            << "000107" << "2026-000871B" << "UPDATE PATIENT_DATA..tbMaster2 SET Philhealth = NULL WHERE HospNum = '000107'"
+            << "000107" << "2871B" << "UPDATE PATIENT_DATA..tbMaster2 SET Philhealth = NULL WHERE HospNum = '000107'"
             << " NON-PHIC";
         QTest::newRow("visit without master row, no membership")
-            << "000107" << "2026-000871B" << "DELETE FROM PATIENT_DATA..tbMaster2 WHERE HospNum = '000107'"
+            << "000107" << "2871B" << "DELETE FROM PATIENT_DATA..tbMaster2 WHERE HospNum = '000107'"
             << " WITH-PHIC";
     }
     void phicLabel()
@@ -166,9 +166,9 @@ private slots:
                                                 << false;
         QTest::newRow("laboratory on cash basis") << "000104" << "2026-001204" << false << false << true << true << true
                                                   << true;
-        QTest::newRow("visit classed OPD cash") << "000107" << "2026-000871B" << false << false << false << false
+        QTest::newRow("visit classed OPD cash") << "000107" << "2871B" << false << false << false << false
                                                 << false << true;
-        QTest::newRow("visit classed B") << "000108" << "2026-000872B" << false << true << true << true << true << false;
+        QTest::newRow("visit classed B") << "000108" << "2872B" << false << true << true << true << true << false;
         QTest::newRow("clinical assessment always allowed")
             << "000104" << "2026-001204" << true << true << true << true << true << true;
     }
@@ -201,7 +201,7 @@ private slots:
         QTest::addColumn<QString>("hospNum");
         QTest::addColumn<QString>("idNum");
         QTest::addColumn<QString>("patient");
-        QTest::newRow("then a visit") << "000107" << "2026-000871B" << "GONZALES ,MANUEL OLIVEROS";
+        QTest::newRow("then a visit") << "000107" << "2871B" << "GONZALES ,MANUEL OLIVEROS";
         QTest::newRow("then an admission without membership") << "000103" << "2026-001203" << "CASTILLO ,ERNESTO GOMEZ";
         QTest::newRow("then an unknown admission") << "000199" << "2026-009999" << " ";
     }

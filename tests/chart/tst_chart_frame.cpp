@@ -2,13 +2,17 @@
 // statement of account and "&Back to Patient List".
 
 #include "chart/ChartTestSupport.h"
+#include "shell/ChildWindows.h"
 #include "components/Calvento/clsPatientSearch.h"
 #include "shell/MainWindowHooks.h"
+#include "support/WorkArea.h"
 #include "ui/report/ReportDocument.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QMdiSubWindow>
+#include <QMdiArea>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -17,6 +21,7 @@
 #include <QTimer>
 #include <QTextDocument>
 
+#include "ui/Fit.h"
 #include "ui/FlexGrid.h"
 
 using namespace testing_support;
@@ -69,6 +74,64 @@ private slots:
         QCOMPARE(chart->txtPatient->text(), QString("AQUINO ,BENIGNO SIMEON"));
         QVERIFY(f.app->ReloadNeuroResults);
         delete chart;
+    }
+
+    // The header's boxes show their values from the first letter; one too long for its box
+    // carries the whole value as its tool tip.
+    void headerShowsValuesFromTheirStart_data()
+    {
+        QTest::addColumn<QString>("hospNum");
+        QTest::addColumn<QString>("idNum");
+        QTest::newRow("a name that fits") << "000101" << "2026-001201";
+        QTest::newRow("a long name") << "000230" << "3029B";
+    }
+    void headerShowsValuesFromTheirStart()
+    {
+        QFETCH(QString, hospNum);
+        QFETCH(QString, idNum);
+        Fixture f;
+        f.db().execute("UPDATE PATIENT_DATA..tbMaster SET LastName = 'ALTAZAR-BALTAZAR', MiddleName = 'PASCUAL' "
+                       "WHERE HospNum = '000230'");
+        auto chart = openChart(f, hospNum, idNum);
+        chart->show();
+        for (QLineEdit *box : chart->fraHeader->findChildren<QLineEdit *>()) {
+            if (box->text().trimmed().isEmpty())
+                continue;
+            QCOMPARE(box->cursorPosition(), 0);
+            QCOMPARE(box->toolTip(), ui::showsWhole(box) ? QString() : box->text().trimmed());
+        }
+        QCOMPARE(ui::showsWhole(chart->txtPatient), hospNum == "000101");
+        QVERIFY(chart->txtPatient->text().startsWith(hospNum == "000101" ? "AQUINO" : "ALTAZAR-BALTAZAR"));
+        delete chart;
+    }
+
+    // In the work area the chart is a maximised child with its caption bar and no control box,
+    // so restored it still shows its frame; the statement of account (F11) closes back to it.
+    void chartFrameAndTheStatementsWayBack()
+    {
+        Fixture f;
+        WorkArea work(*f.app, {1200, 800});
+        QMdiArea *area = work.area;
+        QVERIFY(work.show());
+        auto *worklist = new QWidget;
+        shell::ShowChild(*f.app, worklist); // opened before the chart
+        auto chart = openChart(f, "000101", "2026-001201");
+        auto *sub = qobject_cast<QMdiSubWindow *>(chart->parentWidget());
+        QVERIFY(sub && sub->isMaximized());
+        QCOMPARE(area->activeSubWindow(), sub);
+        QVERIFY(!(sub->windowFlags() & Qt::FramelessWindowHint));
+        QVERIFY(sub->windowFlags() & Qt::WindowTitleHint);
+        QVERIFY(!(sub->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint)));
+
+        QTest::keyClick(chart->txtId, Qt::Key_F11);
+        QMdiSubWindow *statement = area->activeSubWindow();
+        QVERIFY(statement && statement != sub);
+        QCOMPARE(statement->widget()->windowTitle(), QString("Statement Of Accounts"));
+        statement->close();
+        QTRY_COMPARE(area->activeSubWindow(), sub);
+
+        sub->showNormal();
+        QVERIFY(chart->geometry().top() > 0); // under its caption bar
     }
 
     void statusBarAndActionColumn()
@@ -206,7 +269,7 @@ private slots:
     void apostropheIsDropped()
     {
         Fixture f;
-        auto chart = openChart(f, "000109", "2026-000873B");
+        auto chart = openChart(f, "000109", "2873B");
         chart->txtChiefComplaints->clear();
         QTest::keyClicks(chart->txtChiefComplaints, "O'BRIEN'S");
         QCOMPARE(chart->txtChiefComplaints->text(), QString("OBRIENS"));
@@ -225,7 +288,7 @@ private slots:
                                      << "09:15:00 AM";
         QTest::newRow("company account") << "000102" << "2026-001202" << "C001" << "PHILAM LIFE HEALTHCARE"
                                          << "12/09/2026" << "02:40:00 PM";
-        QTest::newRow("out-patient: its own master") << "000108" << "2026-000872B" << "C001"
+        QTest::newRow("out-patient: its own master") << "000108" << "2872B" << "C001"
                                                      << "PHILAM LIFE HEALTHCARE" << "12/14/2026" << "12:00:00 AM";
     }
     void statementOfAccount()

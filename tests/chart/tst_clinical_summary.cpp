@@ -7,6 +7,7 @@
 #include "components/Brisune/clsConfinementResults.h"
 #include "components/Calvento/clsPatientSearch.h"
 #include "shell/ReportRunner.h"
+#include "ui/Fit.h"
 #include "ui/FlexGrid.h"
 #include "ui/report/ReportDocument.h"
 
@@ -90,7 +91,7 @@ private slots:
         QCOMPARE(g.TextMatrix(0, 2), QString("Admision Date/Time     "));
         QCOMPARE(g.TextMatrix(0, 4), QString("Room No."));
         QCOMPARE(g.ColWidth(2), 4000);
-        QCOMPARE(column(g, 1), (QStringList{"2026-001201", "2026-000512B", "2025-000412"}));
+        QCOMPARE(column(g, 1), (QStringList{"2026-001201", "2512B", "2025-000412"}));
         QCOMPARE(column(g, 2), (QStringList{"12/08/2026 09:15:00 AM", "06/15/2026 09:20:00 AM", "03/02/2025 08:30:00 AM"}));
         QCOMPARE(column(g, 3), (QStringList{"", "06/15/2026 03:00:00 PM", "03/07/2025 02:00:00 PM"}));
         QCOMPARE(column(g, 4), (QStringList{"P301", "ER/OPD", "W102"}));
@@ -101,6 +102,14 @@ private slots:
         QCOMPARE(s.lblClinHEad[15]->text(), QString("MARRIED"));
         QCOMPARE(s.lblClinHEad[16]->text(), QString("AQUINO, CORAZON"));
         QCOMPARE(s.lblClinHEad[1]->text(), QString("ADDRESS :"));
+        // The address is longer than its line: shortened, and whole in the tool tip.
+        c->show();
+        auto *address = dynamic_cast<ui::ElidedLabel *>(s.lblClinHEad[9]);
+        QVERIFY(address && address->isElided());
+        address->grab();
+        QCOMPARE(address->toolTip(), address->text());
+        auto *religion = dynamic_cast<ui::ElidedLabel *>(s.lblClinHEad[14]);
+        QVERIFY(religion && !religion->isElided());
         QVERIFY(g.isEnabled());
         QVERIFY(c->cmdClinical[0]->isEnabled());
         QVERIFY(!c->cmdClinicalOption[1]->isEnabled());
@@ -116,7 +125,7 @@ private slots:
         QCOMPARE(g.Rows(), 4);
         QCOMPARE(c->rtbClinical->toPlainText(), QString("old summary"));
         c->cmdClinicalOption[0]->click();
-        QCOMPARE(column(g, 1), (QStringList{"2026-001201", "2026-000512B"}));
+        QCOMPARE(column(g, 1), (QStringList{"2026-001201", "2512B"}));
         QVERIFY(c->rtbClinical->toPlainText().isEmpty());
         delete c;
     }
@@ -150,7 +159,7 @@ private slots:
                        "VALUES ('', '000101', '2026-12-01 08:00:00', 'W101')");
         c->tabSSTab1->setCurrentIndex(6);
         ui::FlexGrid &g = *summaryOf(*c).mshflexClin;
-        QCOMPARE(column(g, 1), (QStringList{"", "2026-000512B", "2025-000412"}));
+        QCOMPARE(column(g, 1), (QStringList{"", "2512B", "2025-000412"}));
         QCOMPARE(g.TextMatrix(1, 4), QString("W101"));
         delete c;
     }
@@ -159,12 +168,12 @@ private slots:
     {
         Fixture f;
         addNursingComponents(f);
-        auto c = openChart(f, "000107", "2026-000871B");
+        auto c = openChart(f, "000107", "2871B");
         // Another window left an older admission of another patient in the patient component.
         QVERIFY(f.app->PatientSearch->ValidateAdmission("2026-001205"));
         c->tabSSTab1->setCurrentIndex(6);
         ClinicalSummary &s = summaryOf(*c);
-        QCOMPARE(column(*s.mshflexClin, 1), (QStringList{"2026-000871B", "2026-000301"}));
+        QCOMPARE(column(*s.mshflexClin, 1), (QStringList{"2871B", "2026-000301"}));
         QCOMPARE(s.lblClinHEad[17]->text(), QString("GONZALES, RICARDO"));
         QCOMPARE(s.lblClinHEad[15]->text(), QString("SINGLE"));
         delete c;
@@ -205,7 +214,7 @@ private slots:
         c->cmdClinicalOption[0]->click();
         QVERIFY(!c->cmdClinicalOption[1]->isEnabled());
         clickRow(g, 2);
-        QCOMPARE(s.ClinicalAdmissionNumber, QString("2026-000512B"));
+        QCOMPARE(s.ClinicalAdmissionNumber, QString("2512B"));
         delete c;
     }
 
@@ -215,7 +224,8 @@ private slots:
         shell::OpenReport(*f.app, shell::ReportPath("Clinical_Summary.RPT"), {"2026-001201", f.app->HospitalAddress});
         const QString text = f.app->CurrentReport->render(f.db(), f.now).toPlainText();
         for (const char *expected :
-             {"CLINICAL SUMMARY", "AQUINO, BENIGNO SIMEON - Hosp. No. 000101, Adm. No. 2026-001201, Room P301",
+             {"CLINICAL SUMMARY", "Patient:\nAQUINO, BENIGNO SIMEON", "Hosp. No.:\n000101", "Adm. No.:\n2026-001201",
+              "Room:\nP301",
               "Confinement", "Date Admitted", "12/08/2026", "CORONARY ARTERY DISEASE, STABLE ANGINA", "Medications",
               "ASPIRIN 80 MG TABLET", "1 TAB ONCE A DAY", "Xray Examinations", "MILD CARDIOMEGALY",
               "Ultrasound Examinations", "2D ECHO WITH DOPPLER"})
@@ -310,7 +320,7 @@ private slots:
             << QStringList{"Medications :", "FUROSEMIDE 40 MG TABLET", "CT-Scan Examinations :", "CT CORONARY CALCIUM SCORE"}
             << QStringList{"Lastname   :", "Ultrasound Examinations :"};
         QTest::newRow("out-patient visit without records")
-            << "2026-000512B" << true
+            << "2512B" << true
             << QStringList{"Room/Ward Number : ER/OPD", "Admitting Doctor     :     \n", "Admitting Diagnosis  :     \n",
                            "Chief Complaints     :     PALPITATIONS", "Final Diagnosis      :     PAROXYSMAL ATRIAL FIBRILLATION",
                            "Date Discharged      :     06/15/2026"}
@@ -349,14 +359,14 @@ private slots:
     void outPatientChartIsRestoredAfterAnotherPeriod()
     {
         Fixture f;
-        auto c = openSummary(f, "000107", "2026-000871B");
+        auto c = openSummary(f, "000107", "2871B");
         ClinicalSummary &s = summaryOf(*c);
         s.mshflexClin->setRow(rowOf(*s.mshflexClin, "2026-000301"));
         emit s.mshflexClin->dblClick();
         QVERIFY(c->rtbClinical->toPlainText().contains("AMIODARONE 200 MG TABLET"));
-        QCOMPARE(f.app->PatientSearch->PatientClass().clsOutPatient().visit().IDNumber, QString("2026-000871B"));
+        QCOMPARE(f.app->PatientSearch->PatientClass().clsOutPatient().visit().IDNumber, QString("2871B"));
 
-        s.mshflexClin->setRow(rowOf(*s.mshflexClin, "2026-000871B"));
+        s.mshflexClin->setRow(rowOf(*s.mshflexClin, "2871B"));
         c->cmdClinical[0]->click();
         const QString text = c->rtbClinical->toPlainText();
         QVERIFY(text.contains("Room/Ward Number : ER/OPD"));
@@ -424,8 +434,8 @@ private slots:
                 out << rs.text("Admision No.");
             return out;
         };
-        QCOMPARE(ids(QDateTime()), (QStringList{"2026-001201", "2026-000512B", "2025-000412"}));
-        QCOMPARE(ids(QDateTime(QDate(2026, 6, 15), QTime(9, 20))), (QStringList{"2026-000512B", "2025-000412"}));
+        QCOMPARE(ids(QDateTime()), (QStringList{"2026-001201", "2512B", "2025-000412"}));
+        QCOMPARE(ids(QDateTime(QDate(2026, 6, 15), QTime(9, 20))), (QStringList{"2512B", "2025-000412"}));
         QCOMPARE(ids(QDateTime(QDate(2024, 1, 1), QTime(0, 0))), QStringList{});
         Brisune::clsConfinementResults results(f.app->componentEnv());
         db::RowSet none = results.GetConfinementResults(f.db(), "2026-001201", "9");

@@ -430,12 +430,12 @@ private slots:
     {
         Fixture f;
         f.db().execute("INSERT INTO STATION..tbNurseDischargeNotice (IDNum, HospNum, RoomID, RecordStatus, NoticeDate) "
-                       "VALUES ('2026-000872B', '000108', 'ER/OPD', 'P', '2026-12-14 09:30:00')");
-        MenuDialog d(f, "000108", "2026-000872B");
+                       "VALUES ('2872B', '000108', 'ER/OPD', 'P', '2026-12-14 09:30:00')");
+        MenuDialog d(f, "000108", "2872B");
         QCOMPARE(d->txtADMDate->text(), QString("12/14/2026"));
         d->cmdSaveDischarge_Click();
         QCOMPARE(f.ui.texts(), (QStringList{kProceed, kDischarged}));
-        QCOMPARE(f.db().scalar("SELECT DcrDate FROM PATIENT_DATA..tbOutPatient WHERE IDNum = '2026-000872B'").toString(),
+        QCOMPARE(f.db().scalar("SELECT DcrDate FROM PATIENT_DATA..tbOutPatient WHERE IDNum = '2872B'").toString(),
                  QString("2026-12-14 00:00:00"));
     }
 

@@ -7,8 +7,10 @@
 #include "db/Database.h"
 #include "shell/mdiCorvaneMenu.h"
 #include "support/Fixture.h"
+#include "ui/Fit.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -140,6 +142,36 @@ private slots:
         QVERIFY(dialog.cmdSave->isEnabled());
         QCOMPARE(dialog.cmdIgnore->text(), QString("&Ignore"));
         QVERIFY(!dialog.txtClearRemarks->isReadOnly());
+    }
+
+    // Every value of the demo notices shows whole: the list's columns fit them, and each box of
+    // the clearance dialog shows its value (a date and time always whole, a long name from its
+    // start with the whole of it as the tool tip).
+    void valuesFitTheirColumnsAndBoxes_data()
+    {
+        QTest::addColumn<QString>("idNum");
+        QTest::newRow("open notice") << "2026-001204";
+        QTest::newRow("cleared notice") << "2026-001206";
+    }
+    void valuesFitTheirColumnsAndBoxes()
+    {
+        QFETCH(QString, idNum);
+        Fixture f;
+        chart::frmDischargeNotice list(*f.app);
+        list.show();
+        QVERIFY2(ui::cutValues(list.lvwRequest).isEmpty(), qPrintable(ui::cutValues(list.lvwRequest).join("; ")));
+        QVERIFY(list.lvwRequest->header()->length() <= list.lvwRequest->viewport()->width()); // no scrolling
+
+        chart::frmClearPatient dialog(*f.app, idNum);
+        dialog.show();
+        for (QLineEdit *box : dialog.findChildren<QLineEdit *>()) {
+            if (box->text().isEmpty())
+                continue;
+            QCOMPARE(box->cursorPosition(), 0);
+            QVERIFY2(ui::showsWhole(box) || box->toolTip() == box->text().trimmed(), qPrintable(box->objectName()));
+        }
+        for (QLineEdit *date : {dialog.txtAdmDate, dialog.txtNoticeDate, dialog.txtOrderDate, dialog.txtClearDate})
+            QVERIFY2(ui::showsWhole(date), qPrintable(date->objectName() + ": " + date->text()));
     }
 
     void clearedNoticeIsReadOnly()

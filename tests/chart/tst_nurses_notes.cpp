@@ -155,7 +155,7 @@ private slots:
         QTest::addColumn<QString>("idNum");
         QTest::addColumn<bool>("enabled");
         QTest::newRow("admission") << "000104" << "2026-001204" << true;
-        QTest::newRow("out-patient visit") << "000107" << "2026-000871B" << false;
+        QTest::newRow("out-patient visit") << "000107" << "2871B" << false;
     }
     void typingEnablesSaveForAnAdmissionOnly()
     {

@@ -152,7 +152,7 @@ private slots:
         QTest::addColumn<QString>("idNum");
         QTest::addColumn<bool>("admissionBoxesOpen");
         QTest::newRow("in-patient") << "000104" << "2026-001204" << true;
-        QTest::newRow("out-patient") << "000107" << "2026-000871B" << false;
+        QTest::newRow("out-patient") << "000107" << "2871B" << false;
     }
     void editUnlocksByPatientKind()
     {
@@ -241,8 +241,8 @@ private slots:
     {
         Fixture f;
         f.db().execute("INSERT INTO STATION..tbNurseProfile (Hospnum, IDNum, BriefHistory, PEOthers) "
-                       "VALUES ('000107', '2026-000871B', 'Walk-in for palpitations', 'Irregular pulse')");
-        ProfileChart c(f, "000107", "2026-000871B");
+                       "VALUES ('000107', '2871B', 'Walk-in for palpitations', 'Irregular pulse')");
+        ProfileChart c(f, "000107", "2871B");
         QCOMPARE(c.tab->txtBriefHistory->toPlainText(), QStringLiteral("Walk-in for palpitations"));
         QCOMPARE(c.tab->txtOtherPE->toPlainText(), QStringLiteral("Irregular pulse"));
         const QVariant before = f.db().scalar("SELECT COUNT(*) FROM PATIENT_DATA..tbPatientHistory");
@@ -251,10 +251,10 @@ private slots:
         c.tab->txtBriefHistory->setPlainText("Palpitations for a day");
         QTest::mouseClick(c.tab->cmdSaveprofile, Qt::LeftButton);
         QCOMPARE(f.ui.texts(), QStringList{kSaved});
-        QCOMPARE(f.db().scalar("SELECT BriefHistory FROM STATION..tbNurseProfile WHERE IDNum = '2026-000871B'").toString(),
+        QCOMPARE(f.db().scalar("SELECT BriefHistory FROM STATION..tbNurseProfile WHERE IDNum = '2871B'").toString(),
                  QStringLiteral("Palpitations for a day"));
         QCOMPARE(f.db().scalar("SELECT COUNT(*) FROM PATIENT_DATA..tbPatientHistory"), before);
-        QVERIFY(f.db().scalar("SELECT COUNT(*) FROM PATIENT_DATA..tbPatientHistory WHERE IDNum = '2026-000871B'").toInt() == 0);
+        QVERIFY(f.db().scalar("SELECT COUNT(*) FROM PATIENT_DATA..tbPatientHistory WHERE IDNum = '2871B'").toInt() == 0);
     }
 
     void refusingTheApprovalAndAnsweringNoWritesNothing()

@@ -58,7 +58,7 @@ private slots:
         QTest::addColumn<bool>("shown");
         QTest::addColumn<bool>("blinking");
         QTest::newRow("precautions") << true << "000101" << "2026-001201" << QStringList{} << true << true;
-        QTest::newRow("visit precautions") << true << "000107" << "2026-000871B" << QStringList{} << true << true;
+        QTest::newRow("visit precautions") << true << "000107" << "2871B" << QStringList{} << true << true;
         QTest::newRow("none") << true << "000104" << "2026-001204" << QStringList{} << true << false;
         QTest::newRow("blanks only")
             << true << "000104" << "2026-001204"
@@ -154,12 +154,12 @@ private slots:
     void visitWritesTheOutPatientHistory()
     {
         Fixture f;
-        auto chart = openChart(f, "000108", "2026-000872B");
+        auto chart = openChart(f, "000108", "2872B");
         editAndSave(f, "NPO AFTER MIDNIGHT");
         f.ui.answer(ui::Answer::Yes);
         approveAs(f, "SUP01", "super");
         QTest::mouseClick(chart->cmdPrecautions, Qt::LeftButton);
-        QCOMPARE(stored(f, "tbOutpatientHistory", "2026-000872B"), QString("NPO AFTER MIDNIGHT"));
+        QCOMPARE(stored(f, "tbOutpatientHistory", "2872B"), QString("NPO AFTER MIDNIGHT"));
         QVERIFY(chart->tmrBlinkPrecautions->isActive());
         delete chart;
     }

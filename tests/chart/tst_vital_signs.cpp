@@ -148,7 +148,7 @@ private slots:
     void enterInThePulseBoxEnablesSave()
     {
         Fixture f;
-        VitalChart c(f, "000107", "2026-000871B"); // a visit: Save starts disabled
+        VitalChart c(f, "000107", "2871B"); // a visit: Save starts disabled
         QVERIFY(!c.tab->cmdSaveVitalSign->isEnabled());
         c.tab->txtPulserate->setFocus();
         c.tab->txtPulserate->setText("72");

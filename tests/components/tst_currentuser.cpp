@@ -3,6 +3,7 @@
 #include "db/demo/DemoData.h"
 #include "support/Fixture.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -94,6 +95,37 @@ private slots:
         QCOMPARE(w.user->Initial(), QString("MRS"));
         QCOMPARE(w.user->EmployeeCode(), QString("ADMIN"));
         QVERIFY(w.user->hasConnection());
+    }
+
+    void eachEnterIsOneTry_data()
+    {
+        QTest::addColumn<int>("refusals");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<bool>("stillOpen");
+        QTest::newRow("one") << 1 << "Invalid employee ID or password. 2 attempt(s) left." << true;
+        QTest::newRow("two") << 2 << "Invalid employee ID or password. 1 attempt(s) left." << true;
+        QTest::newRow("three end the sign-in") << 3 << "Invalid employee ID or password. 1 attempt(s) left." << false;
+    }
+    void eachEnterIsOneTry()
+    {
+        QFETCH(int, refusals);
+        QFETCH(QString, status);
+        QFETCH(bool, stillOpen);
+        int checks = 0;
+        Anvelo::frmLogin d("KV", [&checks](const QString &, const QString &) {
+            ++checks;
+            return false;
+        });
+        d.show();
+        auto *pwBox = d.findChild<QLineEdit *>("txtPassword");
+        for (int i = 0; i < refusals; ++i) {
+            QTest::keyClicks(pwBox, "wrong");
+            QTest::keyClick(pwBox, Qt::Key_Return);
+        }
+        QCOMPARE(checks, refusals);
+        QCOMPARE(d.Attempts(), refusals);
+        QCOMPARE(d.findChild<QLabel *>("lblStatus")->text(), status);
+        QCOMPARE(d.isVisible(), stillOpen);
     }
 
     void passwordIsStoredOnlyAsHash()

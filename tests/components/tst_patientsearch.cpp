@@ -77,8 +77,8 @@ private slots:
         QTest::addColumn<QString>("hospNum");
         QTest::addColumn<QString>("idNum");
         QTest::addColumn<bool>("found");
-        QTest::newRow("visit of the patient") << "000107" << "2026-000871B" << true;
-        QTest::newRow("visit of another patient") << "000108" << "2026-000871B" << false;
+        QTest::newRow("visit of the patient") << "000107" << "2871B" << true;
+        QTest::newRow("visit of another patient") << "000108" << "2871B" << false;
         QTest::newRow("an admission number") << "000101" << "2026-001201" << false;
     }
     void outPatientVisit()
@@ -112,7 +112,7 @@ private slots:
         QTest::addColumn<QString>("error");
         QTest::addColumn<QString>("table");
         QTest::newRow("admission") << "2026-001202" << "12/14/2026 04:45:00 PM" << "" << "tbPatient";
-        QTest::newRow("visit") << "2026-000872B" << "12/14/2026 04:45:00 PM" << "" << "tbOutPatient";
+        QTest::newRow("visit") << "2872B" << "12/14/2026 04:45:00 PM" << "" << "tbOutPatient";
         QTest::newRow("number with blanks") << " 2026-001202 " << "12/14/2026 04:45:00 PM" << "" << "tbPatient";
         QTest::newRow("already discharged") << "2026-001205" << "12/14/2026 04:45:00 PM"
                                             << "Admission 2026-001205 has already been discharged." << "";

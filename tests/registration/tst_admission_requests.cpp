@@ -53,14 +53,14 @@ private slots:
         QCOMPARE(g.ColWidth(0), 1);
         QVERIFY(g.ColWidth(1) >= 2500 && g.ColWidth(12) >= 1000);
         QCOMPARE(g.TextMatrix(0, 1), QString("Patient Name"));
-        QCOMPARE(g.TextMatrix(1, 3), QString("2026-000871B")); // newest first
+        QCOMPARE(g.TextMatrix(1, 3), QString("2871B")); // newest first
         QCOMPARE(g.TextMatrix(1, 12), QString("Pending"));
-        QCOMPARE(g.TextMatrix(rowOf(g, "2026-003002B"), 12), QString("Admitted"));
-        QCOMPARE(g.TextMatrix(rowOf(g, "2026-003003B"), 12), QString("Revoked"));
+        QCOMPARE(g.TextMatrix(rowOf(g, "3002B"), 12), QString("Admitted"));
+        QCOMPARE(g.TextMatrix(rowOf(g, "3003B"), 12), QString("Revoked"));
         QVERIFY(w.cmdOption[0]->isEnabled());
-        clickRow(w, rowOf(g, "2026-003002B"));
+        clickRow(w, rowOf(g, "3002B"));
         QVERIFY(!w.cmdOption[0]->isEnabled());
-        clickRow(w, rowOf(g, "2026-000871B"));
+        clickRow(w, rowOf(g, "2871B"));
         QVERIFY(w.cmdOption[0]->isEnabled());
     }
 
@@ -72,14 +72,14 @@ private slots:
         QTest::addColumn<QStringList>("texts");
         QTest::addColumn<QString>("after");
         const QString question = "Are you sure you want to revoke this admission request?";
-        QTest::newRow("pending, approved") << "2026-000871B" << int(ui::Answer::Yes) << true
+        QTest::newRow("pending, approved") << "2871B" << int(ui::Answer::Yes) << true
                                            << QStringList{question, "Admission request successfully revoked."} << "R";
-        QTest::newRow("pending, No") << "2026-000871B" << int(ui::Answer::No) << true << QStringList{question} << "";
+        QTest::newRow("pending, No") << "2871B" << int(ui::Answer::No) << true << QStringList{question} << "";
         QTest::newRow("pending, approval cancelled")
-            << "2026-000871B" << int(ui::Answer::Yes) << false << QStringList{question} << "";
-        QTest::newRow("admitted") << "2026-003002B" << int(ui::Answer::Yes) << true
+            << "2871B" << int(ui::Answer::Yes) << false << QStringList{question} << "";
+        QTest::newRow("admitted") << "3002B" << int(ui::Answer::Yes) << true
                                   << QStringList{"Can't revoke this record! Patient is already admitted."} << "A";
-        QTest::newRow("already revoked") << "2026-003003B" << int(ui::Answer::Yes) << true << QStringList{} << "R";
+        QTest::newRow("already revoked") << "3003B" << int(ui::Answer::Yes) << true << QStringList{} << "R";
     }
     void revoke()
     {
@@ -118,14 +118,14 @@ private slots:
         Fixture f;
         f.ui.onDialog(QStringLiteral("frmTransaction_UserValidation"), [&](QDialog &d) {
             f.db().execute("UPDATE PATIENT_DATA..tbER_Admitting_Communication SET RecordStatus = 'A' "
-                           "WHERE OPDIDNum = '2026-000871B'");
+                           "WHERE OPDIDNum = '2871B'");
             signIn(d, QStringLiteral("SUP01"), QStringLiteral("super"));
         });
         frmListERAdmission w(*f.app);
-        w.mshflexList->setRow(rowOf(*w.mshflexList, "2026-000871B"));
+        w.mshflexList->setRow(rowOf(*w.mshflexList, "2871B"));
         w.cmdOption[0]->click();
         QCOMPARE(f.ui.texts(), QStringList{"Are you sure you want to revoke this admission request?"});
-        QCOMPARE(status(f, "2026-000871B"), QString("A"));
+        QCOMPARE(status(f, "2871B"), QString("A"));
     }
 
     void anEmptyList()

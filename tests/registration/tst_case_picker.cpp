@@ -49,7 +49,7 @@ private slots:
         QTest::addColumn<QString>("idNum");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("pairs of package and reference; revoked and package-less rows left out")
-            << "2026-003001B"
+            << "3001B"
             << QStringList{"KV-0000201=CORONARY ANGIOGRAM PACKAGE", "KV-0000202=PTCA WITH ONE STENT PACKAGE",
                            "KV-0000203=CORONARY ANGIOGRAM PACKAGE", "KV-0000206="};
         QTest::newRow("no case: the header alone") << "2026-001203" << QStringList{};
@@ -77,7 +77,7 @@ private slots:
         Fixture f;
         frmCorvanePatients w(*f.app);
         pctMultiPackage &p = *w.casePicker();
-        selectPatient(f, "000202", "2026-003001B");
+        selectPatient(f, "000202", "3001B");
         w.ShowMultiPackageSelection();
         p.cmdClose->click();
         QVERIFY(!p.isVisibleTo(&w));
@@ -93,7 +93,7 @@ private slots:
         Fixture f;
         frmCorvanePatients w(*f.app);
         pctMultiPackage &p = *w.casePicker();
-        selectPatient(f, "000202", "2026-003001B");
+        selectPatient(f, "000202", "3001B");
         w.ShowMultiPackageSelection();
         // Another patient is selected in the list while the panel is open.
         selectPatient(f, "000101", "2026-001201");
@@ -102,7 +102,7 @@ private slots:
         QVERIFY(f.ui.messages.isEmpty());
         QVERIFY(f.app->CurrentReport);
         const QString text = f.app->CurrentReport->render(f.db(), f.now).toPlainText();
-        for (const char *expected : {"NHI CENSUS CHARGING", "Admission No. 2026-003001B", "Case Ref. KV-0000202",
+        for (const char *expected : {"NHI CENSUS CHARGING", "Admission No.:\n3001B", "Case Ref.:\nKV-0000202",
                                      "PTCA WITH ONE STENT PACKAGE", "201,000.00",
                                      // sub-reports, with the same three values
                                      "Charges outside the package", "CORONARY ANGIOGRAPHY", "Cancelled charges",
@@ -122,7 +122,7 @@ private slots:
         Fixture f;
         frmCorvanePatients w(*f.app);
         pctMultiPackage &p = *w.casePicker();
-        selectPatient(f, "000202", "2026-003001B");
+        selectPatient(f, "000202", "3001B");
         w.ShowMultiPackageSelection();
         const QByteArray saved = qgetenv("CORVANE_REPORTS_DIR");
         qputenv("CORVANE_REPORTS_DIR", f.dir.path().toUtf8());

@@ -139,6 +139,24 @@ private slots:
             QCOMPARE(w.grdPatient->TextMatrix(1, 0), QString("O'NEIL"));
     }
 
+    // Showing the results and the animation moves nothing on the window.
+    void aSearchDoesNotShiftTheLayout()
+    {
+        Fixture f;
+        frmMasterSearch w(*f.app);
+        w.show();
+        QList<QWidget *> parts = {w.txtName[0], w.txtBirthYear, w.txtHospNum, w.grdPatient, w.lblGuide,
+                                  w.vkCommand1[0]};
+        QList<QRect> before;
+        for (QWidget *p : parts)
+            before << QRect(p->mapTo(&w, QPoint(0, 0)), p->size());
+        searchFor(w, "MAGBANUA", 0);
+        QVERIFY(w.Animation1->isVisible());
+        QApplication::processEvents();
+        for (int i = 0; i < parts.size(); ++i)
+            QCOMPARE(QRect(parts[i]->mapTo(&w, QPoint(0, 0)), parts[i]->size()), before[i]);
+    }
+
     void choosingAGenderSearchesOnlyWhenItChanges()
     {
         Fixture f;

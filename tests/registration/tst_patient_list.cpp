@@ -66,7 +66,7 @@ private slots:
         QVERIFY(w.mshflexList->Rows() > 2);
         for (int r = 1; r < w.mshflexList->Rows(); ++r)
             QVERIFY(w.mshflexList->TextMatrix(r, 2).endsWith('B'));
-        QVERIFY(rowOf(*w.mshflexList, "2026-000871B") > 0);
+        QVERIFY(rowOf(*w.mshflexList, "2871B") > 0);
         w.optPatientType0->click();
         QCOMPARE(f.app->PatientType, QString("I"));
         QVERIFY(!w.mshflexList->TextMatrix(1, 2).endsWith('B'));
@@ -82,8 +82,8 @@ private slots:
         QTest::newRow("cash basis admission") << false << "2026-001203" << 0xFFu
                                               << "CASH BASIS: DEPOSIT BEFORE ANY PROCEDURE";
         QTest::newRow("billed admission, discharged") << false << "2026-001205" << 0xFF0000u << "";
-        QTest::newRow("billed cash visit: blue, no legend") << true << "2026-003027B" << 0xFF0000u << "";
-        QTest::newRow("cash visit") << true << "2026-000871B" << 0xFFu << "CASH BASIS: DEPOSIT BEFORE ANY PROCEDURE";
+        QTest::newRow("billed cash visit: blue, no legend") << true << "3027B" << 0xFF0000u << "";
+        QTest::newRow("cash visit") << true << "2871B" << 0xFFu << "CASH BASIS: DEPOSIT BEFORE ANY PROCEDURE";
     }
     void rowColoursAndLegend()
     {
@@ -129,7 +129,7 @@ private slots:
         QTest::newRow("not registered, Enter") << false << "2026-001202" << true << QStringList{}
                                                << QStringList{"000102/2026-001202"};
         QTest::newRow("discharged from the department: may register again")
-            << true << "2026-003005B" << false << QStringList{} << QStringList{"000206/2026-003005B"};
+            << true << "3005B" << false << QStringList{} << QStringList{"000206/3005B"};
     }
     void registering()
     {

@@ -42,14 +42,14 @@ private slots:
         QTest::addColumn<bool>("company");
         QTest::addColumn<QString>("doctor");
         QTest::addColumn<QString>("complaint");
-        // Admission 2026-001202: BAUTISTA, widowed, on the PHILAM account; the visit 2026-000871B
-        // personal; the visit 2026-003000B has an active department case.
+        // Admission 2026-001202: BAUTISTA, widowed, on the PHILAM account; the visit 2871B
+        // personal; the visit 3000B has an active department case.
         QTest::newRow("in-patient") << "2026-001202" << false << "I" << "BAUTISTA" << "Widow" << true << "1002"
                                     << "ChiefComplaints";
-        QTest::newRow("out-patient") << "2026-000871B" << false << "O" << "GONZALES" << "Single" << false << "1002"
+        QTest::newRow("out-patient") << "2871B" << false << "O" << "GONZALES" << "Single" << false << "1002"
                                      << "ChiefComplaints";
-        QTest::newRow("edit, active case") << "2026-003000B" << true << "O" << "" << "" << false << "" << "";
-        QTest::newRow("edit, no case") << "2026-000871B" << true << "O" << "GONZALES" << "Single" << false << "1002"
+        QTest::newRow("edit, active case") << "3000B" << true << "O" << "" << "" << false << "" << "";
+        QTest::newRow("edit, no case") << "2871B" << true << "O" << "GONZALES" << "Single" << false << "1002"
                                        << "";
     }
     void loads()

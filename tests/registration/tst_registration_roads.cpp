@@ -6,6 +6,8 @@
 #include "registration/frmMasterSearch.h"
 #include "registration/frmRegistration.h"
 #include "registration/frmSearch.h"
+#include "shell/AppState.h"
+#include "shell/MainWindowHooks.h"
 #include "shell/mdiCorvaneMenu.h"
 #include "support/Fixture.h"
 #include "ui/FlexGrid.h"
@@ -15,6 +17,8 @@
 #include <QFocusEvent>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -39,6 +43,16 @@ void completeAndSave(frmRegistration &d)
     if (!d.optMale->isChecked() && !d.optFemale->isChecked())
         d.optFemale->setChecked(true);
     d.cmdSave->click();
+}
+
+// The master search answered with a new patient, who is then registered.
+void registerNewPatient(QDialog &d)
+{
+    auto &s = static_cast<registration::frmMasterSearch &>(d);
+    s.txtName[0]->setText("NEWCOMB");
+    s.txtName[1]->setText("ALMA");
+    s.Option1[1]->setChecked(true);
+    s.NewPatient();
 }
 
 void settle()
@@ -93,13 +107,7 @@ private slots:
     {
         Main m;
         QPointer<registration::frmSearch> list = &m.windows.patientList();
-        m.f.ui.onDialog("frmMasterSearch", [](QDialog &d) {
-            auto &s = static_cast<registration::frmMasterSearch &>(d);
-            s.txtName[0]->setText("NEWCOMB");
-            s.txtName[1]->setText("ALMA");
-            s.Option1[1]->setChecked(true);
-            s.NewPatient();
-        });
+        m.f.ui.onDialog("frmMasterSearch", registerNewPatient);
         list->Command2->click();
         settle();
         QCOMPARE(m.f.ui.dialogsShown, (QStringList{"frmMasterSearch", "frmRegistration", "frmReportMedicationsheet"}));
@@ -127,6 +135,72 @@ private slots:
         settle();
         QCOMPARE(m.f.ui.texts(), QStringList{"Registration details updated."});
         QVERIFY(!list);
+    }
+
+    // After a save the work area shows the worklist, read again, on the saved registration; the
+    // patient list is gone with its frame.
+    void afterASaveTheWorklistShowsTheRegistration_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QString>("idNum");
+        QTest::newRow("patient list, an admission") << "list" << "2026-001202";
+        QTest::newRow("master search, a new patient") << "search" << "4101B";
+    }
+    void afterASaveTheWorklistShowsTheRegistration()
+    {
+        QFETCH(QString, road);
+        QFETCH(QString, idNum);
+        Main m;
+        m.f.app->MdiArea = m.main.MdiArea;
+        m.main.show();
+        registration::frmCorvanePatients &w = m.windows.worklist();
+        m.f.app->hooks().call(shell::hooks::OpenWorklist, m.main);
+        w.finishLoading();
+        const int rowsBefore = w.mshflexList->Rows();
+        m.f.app->hooks().call(shell::hooks::OpenRegistration, m.main);
+        QPointer<registration::frmSearch> list = &m.windows.patientList();
+        list->finishLoading();
+        if (road == "list") {
+            for (int r = 1; r < list->mshflexList->Rows(); ++r)
+                if (list->mshflexList->TextMatrix(r, 2) == idNum)
+                    list->mshflexList->setRow(r);
+            list->RegisterSelected();
+        } else {
+            m.f.ui.onDialog("frmMasterSearch", registerNewPatient);
+            list->Command2->click();
+        }
+        settle();
+        QCOMPARE(m.f.ui.texts(), QStringList{"Successfully registered as Corvane patient."});
+        QVERIFY(!list);
+        for (QMdiSubWindow *sub : m.main.MdiArea->subWindowList())
+            QVERIFY2(sub->widget(), qPrintable(sub->windowTitle())); // no empty frame
+        QCOMPARE(m.main.MdiArea->subWindowList().size(), 1);
+        QCOMPARE(m.main.MdiArea->activeSubWindow()->widget(), &w);
+        w.finishLoading();
+        QCOMPARE(w.mshflexList->Rows(), rowsBefore + 1);
+        QCOMPARE(w.mshflexList->TextMatrix(w.mshflexList->Row(), 2), idNum);
+        QCOMPARE(m.f.app->SelectedIDNum, idNum);
+    }
+
+    // An edit saved from the worklist leaves the list on the patient just edited.
+    void worklistEditKeepsTheEditedPatient()
+    {
+        Main m;
+        registration::frmCorvanePatients &w = m.windows.worklist();
+        w.finishLoading();
+        int row = -1;
+        for (int r = 1; r < w.mshflexList->Rows(); ++r)
+            if (w.mshflexList->TextMatrix(r, 2) == "3150B")
+                row = r;
+        QVERIFY(row > 1);
+        w.mshflexList->setRowCol(row, 1);
+        emit w.mshflexList->click();
+        QCOMPARE(m.f.app->SelectedIDNum, QString("3150B"));
+        w.lblEdit->click();
+        settle();
+        QCOMPARE(m.f.ui.texts(), QStringList{"Registration details updated."});
+        QCOMPARE(w.mshflexList->TextMatrix(w.mshflexList->Row(), 2), QString("3150B"));
+        QCOMPARE(m.f.app->SelectedIDNum, QString("3150B"));
     }
 
     void menuAndWorklistOpenTheirWindows()

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 #include <QTextDocument>
@@ -172,7 +173,7 @@ private slots:
         QCOMPARE(caption, QString("Print Registration Form"));
         QCOMPARE(parameter, QVariant("42B"));
         QVERIFY2(printed.contains("CORVANE REGISTRATION FORM") && printed.contains("DELA PAZ, MARIO CRUZ") &&
-                     printed.contains("Corvane No. " + kvNum) && printed.contains("42B") &&
+                     printed.contains("Corvane No.:\n" + kvNum) && printed.contains("42B") &&
                      printed.contains("CHEST PAIN") && printed.contains("MARRIED"),
                  qPrintable(printed));
         QVERIFY(saved);
@@ -416,6 +417,83 @@ private slots:
                         {idNum}),
                  kvNum + "/1003/I");
         QCOMPARE(counts(f.db()).registrations, registrations + (kvNum == "1002" ? 0 : 1));
+    }
+
+    // The admitting diagnosis typed in the dialog is kept in the visit's history on every road,
+    // so the printed form shows it.
+    void admittingDiagnosisIsKeptAndPrinted_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QString>("idNum"); // empty: a new visit
+        QTest::addColumn<QString>("history");
+        QTest::newRow("edit of an admission") << "edit" << "2026-001203" << "PATIENT_DATA..tbPatientHistory";
+        QTest::newRow("edit of a visit") << "edit" << "2871B" << "PATIENT_DATA..tbOutpatientHistory";
+        QTest::newRow("a patient on file, new visit") << "picked" << "" << "PATIENT_DATA..tbOutpatientHistory";
+    }
+    void admittingDiagnosisIsKeptAndPrinted()
+    {
+        QFETCH(QString, road);
+        QFETCH(QString, idNum);
+        QFETCH(QString, history);
+        Fixture f;
+        QString printed;
+        f.ui.onDialog("frmReportMedicationsheet", [&](QDialog &v) {
+            printed = f.app->CurrentReport->rendered()->toPlainText();
+            v.close();
+        });
+        frmRegistration d(*f.app);
+        if (road == "edit") {
+            const QString hospNum = textOf(f.db(), "SELECT HospNum FROM CLINICAL_AREA..tbKVPatient WHERE IDNum = ?", {idNum});
+            f.app->SelectedHospNum = hospNum;
+            f.app->SelectedIDNum = idNum;
+            f.app->PatientType = idNum.endsWith('B') ? "O" : "I";
+            d.Pno = hospNum;
+            d.IDNo = idNum;
+            d.EditCorvanePatient = true;
+            d.CurrentlyRegistered = true;
+            d.Load();
+            for (QLineEdit *box : {d.txtZipCode, d.txtZipCodeName, d.txtNationalityID, d.txtNationality,
+                                   d.txtReligionID, d.txtReligion, d.txtDoctorID, d.txtDoctorName})
+                if (box->text().trimmed().isEmpty())
+                    box->setText("X");
+            if (d.txtBirthDate->displayText().trimmed() == "/  /")
+                d.txtBirthDate->setText("01/02/1960");
+        } else {
+            pickedPatient(d, "000102"); // on file, not registered
+        }
+        d.txtChiefComplain->setPlainText("UNSTABLE ANGINA");
+        d.cmdSave->click();
+        QCOMPARE(f.ui.texts(), QStringList{road == "edit" ? "Registration details updated."
+                                                          : "Successfully registered as Corvane patient."});
+        // A new visit is numbered from the stored counter.
+        const QString visit =
+            idNum.isEmpty() ? textOf(f.db(), "SELECT opdID || 'B' FROM PATIENT_DATA..tbAdmLastNumber") : idNum;
+        QCOMPARE(textOf(f.db(), QString("SELECT ChiefComplaints FROM %1 WHERE IDNum = ?").arg(history), {visit}),
+                 QString("UNSTABLE ANGINA"));
+        QVERIFY2(printed.contains("Admitting Diagnosis\nUNSTABLE ANGINA"), qPrintable(printed));
+    }
+
+    // The demo data's visits are numbered as the save numbers them: the counter's numbers with
+    // "B", all below the counter, so the next visit drawn is new.
+    void demoVisitsAreNumberedAsTheProgramNumbers()
+    {
+        Fixture f;
+        const qint64 counter = counts(f.db()).opd;
+        const QRegularExpression visit(QStringLiteral("^(\\d+)B$"));
+        int seen = 0;
+        for (const char *sql : {"SELECT IDNum FROM PATIENT_DATA..tbOutPatient",
+                                "SELECT IDNum FROM CLINICAL_AREA..tbKVPatient WHERE IDNum LIKE '%B'",
+                                "SELECT OPDIDNum FROM PATIENT_DATA..tbER_Admitting_Communication"}) {
+            db::RowSet rs = f.db().query(QString::fromLatin1(sql));
+            while (rs.next()) {
+                const QString idNum = rs.value(0).toString();
+                const QRegularExpressionMatch m = visit.match(idNum);
+                QVERIFY2(m.hasMatch(), qPrintable(idNum));
+                QVERIFY2(m.captured(1).toLongLong() <= counter, qPrintable(idNum));
+                ++seen;
+            }
+        }
+        QVERIFY(seen > 300);
     }
 
     // A registration saved meanwhile by another station stops the save inside its transaction.

@@ -133,14 +133,15 @@ private slots:
                                                    << "{H}|C001|ADMIN|1|1001|2026-12-14 10:00:00.000" << "CHEST PAIN"
                                                    << "{K}|{H}|C001|1001|O|X|ADMIN";
         QTest::newRow("patient on file, new visit") << "000102" << m << m << "000102" << "O" << false
-                                                    << "000102|000102|ADMIN|1|1001|2026-12-14 10:00:00.000" << ""
+                                                    << "000102|000102|ADMIN|1|1001|2026-12-14 10:00:00.000"
+                                                    << "CHEST PAIN"
                                                     << "{K}|000102|000102|1001|O|X|ADMIN";
         QTest::newRow("admission from the patient list") << "*" << "2026-001202" << m << "C001" << "I" << false << "{V}"
-                                                         << "" << "{K}|{H}|C001|1001|I|X|ADMIN";
+                                                         << "CHEST PAIN" << "{K}|{H}|C001|1001|I|X|ADMIN";
         QTest::newRow("edit of an admission") << "*" << "2026-001203" << "1002" << "C001" << "I" << true
-                                              << "{H}|C001|ADMIN|1" << "" << "1002|{H}|C001|1001|I|X|{R}";
+                                              << "{H}|C001|ADMIN|1" << "CHEST PAIN" << "1002|{H}|C001|1001|I|X|{R}";
         QTest::newRow("edit of an admission without registration") << "*" << "2026-001204" << m << "C001" << "I" << true
-                                                                   << "{H}|C001|ADMIN|1" << "" << "{K}|{H}|C001|1001|I|X|ADMIN";
+                                                                   << "{H}|C001|ADMIN|1" << "CHEST PAIN" << "{K}|{H}|C001|1001|I|X|ADMIN";
     }
     void everyColumnFromItsBox()
     {
@@ -189,7 +190,12 @@ private slots:
             QCOMPARE(masterRow(d, r.hospNum), kMasterRow);
             QCOMPARE(master2Row(d, r.hospNum), kMaster2Row);
             QCOMPARE(visitRow(d, r.idNum), expand(visit));
-            QCOMPARE(row(d, "ChiefComplaints", "PATIENT_DATA..tbOutpatientHistory WHERE IDNum = ?", {r.idNum}), history);
+            // The admitting diagnosis lands in the visit's history on every road.
+            QCOMPARE(row(d, "ChiefComplaints",
+                         patientType == "I" ? "PATIENT_DATA..tbPatientHistory WHERE IDNum = ?"
+                                            : "PATIENT_DATA..tbOutpatientHistory WHERE IDNum = ?",
+                         {r.idNum}),
+                     history);
             QCOMPARE(caseRow(d, r.idNum), expand(kvCase));
             QCOMPARE(d.scalar("SELECT COUNT(*) FROM CLINICAL_AREA..tbKVPatient WHERE IDNum = ? AND RecordStatus = 'X'",
                               {r.idNum})

@@ -142,7 +142,7 @@ private slots:
         QTest::addColumn<QStringList>("notListed");
         QTest::newRow("last name prefix") << 0 << "CAST" << QStringList{"2026-001203"} << QStringList{"2026-001201"};
         QTest::newRow("hospital number") << 1 << "000101" << QStringList{"2026-001201"} << QStringList{"2026-001203"};
-        QTest::newRow("admission number, visit") << 2 << "2026-000871B" << QStringList{"2026-000871B"}
+        QTest::newRow("admission number, visit") << 2 << "2871B" << QStringList{"2871B"}
                                                  << QStringList{"2026-001201"};
         QTest::newRow("a criterion also finds those discharged from the department")
             << 1 << "000105" << QStringList{"2026-001205"} << QStringList{};
@@ -196,13 +196,13 @@ private slots:
         QTest::addColumn<QString>("cashFlag");
         QTest::addColumn<bool>("legendShown");
         QTest::addColumn<QString>("legend");
-        QTest::newRow("ordinary") << "2026-003001B" << ui::sys::WindowText << "0" << false << "";
-        QTest::newRow("billed") << "2026-003009B" << 0xFF0000u << "0" << false << "";
+        QTest::newRow("ordinary") << "3001B" << ui::sys::WindowText << "0" << false << "";
+        QTest::newRow("billed") << "3009B" << 0xFF0000u << "0" << false << "";
         QTest::newRow("billed and flagged cash: blue, flag forced to 0")
-            << "2026-003027B" << 0xFF0000u << "0" << false << "";
+            << "3027B" << 0xFF0000u << "0" << false << "";
         QTest::newRow("cash basis: legend less its last character")
-            << "2026-003002B" << 0xEEu << "1" << true << "PAY THE DEPOSIT BEFORE THE PROCEDURE";
-        QTest::newRow("cash basis without a legend text") << "2026-003007B" << 0xEEu << "1" << true << "";
+            << "3002B" << 0xEEu << "1" << true << "PAY THE DEPOSIT BEFORE THE PROCEDURE";
+        QTest::newRow("cash basis without a legend text") << "3007B" << 0xEEu << "1" << true << "";
     }
     void rowColoursAndLegend()
     {
@@ -250,7 +250,7 @@ private slots:
         QTest::addColumn<QString>("roomClass");
         QTest::addColumn<QString>("company");
         QTest::addColumn<QString>("name");
-        QTest::newRow("visit ending in B") << "2026-000871B" << "O" << "OPD" << "A" << "PERSONAL"
+        QTest::newRow("visit ending in B") << "2871B" << "O" << "OPD" << "A" << "PERSONAL"
                                            << "GONZALES ,MANUEL OLIVEROS";
         QTest::newRow("admission, own account") << "2026-001201" << "I" << "P301" << "" << "PERSONAL"
                                                 << "AQUINO ,BENIGNO SIMEON";
@@ -288,7 +288,7 @@ private slots:
     {
         QTest::addColumn<QString>("idNum");
         QTest::newRow("admission missing") << "2026-009999";
-        QTest::newRow("visit missing") << "2026-009999B";
+        QTest::newRow("visit missing") << "9999B";
     }
     void unknownRecordsSayNoRecordsFound()
     {

@@ -192,7 +192,7 @@ private slots:
         QTest::addColumn<QString>("idNum");
         QTest::addColumn<QString>("text");
         QTest::newRow("an admission") << "2026-001203" << "Sorry, patient %1 is currently confined.";
-        QTest::newRow("a patient still confined") << "2026-003001B"
+        QTest::newRow("a patient still confined") << "3001B"
                                                   << "Computer record shows that the patient is currently confined!";
     }
     void forAdmissionRefusals()
@@ -222,7 +222,7 @@ private slots:
             signIn(d, QStringLiteral("SUP01"), QStringLiteral("super"));
         });
         frmCorvanePatients w(*f.app);
-        select(w, "2026-003001B");
+        select(w, "3001B");
         const QString name = w.mshflexList->TextMatrix(1, 3);
         w.lblAdmit->click();
         QCOMPARE(messagesAtApproval, 0);
@@ -230,17 +230,17 @@ private slots:
                                             "Patient successfully tagged for admission."}));
         QCOMPARE(field(f, "SELECT HospNum || '/' || RequestedBy || '/' || IFNULL(RecordStatus, '') || '/' || "
                           "substr(RequestDate, 1, 19) FROM PATIENT_DATA..tbER_Admitting_Communication "
-                          "WHERE OPDIDNum = '2026-003001B'"),
+                          "WHERE OPDIDNum = '3001B'"),
                  QString("000202/SUP01//2026-12-14 10:00:00"));
 
         // No after the approval writes nothing.
         f.ui.clear();
         f.ui.answer(ui::Answer::No);
-        select(w, "2026-003004B");
+        select(w, "3004B");
         w.lblAdmit->click();
         QCOMPARE(f.ui.texts().size(), 1);
         QCOMPARE(f.db().scalar("SELECT COUNT(*) FROM PATIENT_DATA..tbER_Admitting_Communication "
-                               "WHERE OPDIDNum = '2026-003004B'").toInt(), 0);
+                               "WHERE OPDIDNum = '3004B'").toInt(), 0);
     }
 
     // Edit opens the registration dialog in edit mode for the selected admission.

@@ -6,10 +6,13 @@
 #include "support/SignIn.h"
 #include "ui/FlexGrid.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+
+#include <cmath>
 
 using namespace testing_support;
 
@@ -100,6 +103,53 @@ private slots:
         QCOMPARE(grid->Rows(), 5);
         QCOMPARE(grid->TextMatrix(1, 2), QStringLiteral("CORONARY ANGIOGRAM PACKAGE"));
         QCOMPARE(grid->ColWidth(0), 1500);
+    }
+
+    // Locked in the view state, the codes, their labels and the links still read clearly: a
+    // contrast of at least 4.5 to 1 between the text and its background.
+    void viewStateIsLegible_data()
+    {
+        QTest::addColumn<QString>("part");
+        QTest::newRow("revenue code box") << "box";
+        QTest::newRow("its label") << "label";
+        QTest::newRow("link grid") << "grid";
+    }
+    void viewStateIsLegible()
+    {
+        QFETCH(QString, part);
+        Fixture f;
+        shell::frmControlPanel panel(*f.app);
+        panel.show();
+        QWidget *shown = nullptr;
+        if (part == "box") {
+            shown = rev(panel, 0);
+        } else if (part == "label") {
+            for (QLabel *l : panel.findChildren<QLabel *>())
+                if (l->text() == "Corvane Main Revenue")
+                    shown = l;
+        } else {
+            child<QTabWidget>(panel, QStringLiteral("tabSettings"))->setCurrentIndex(1);
+            shown = child<ui::FlexGrid>(panel, QStringLiteral("grdPackage"))->viewport();
+        }
+        QVERIFY(shown && !shown->isEnabled());
+        const QImage image = shown->grab().toImage();
+        // WCAG's relative luminance of the darkest (text) and lightest (background) pixels.
+        auto luminance = [](QRgb c) {
+            auto lin = [](int v) {
+                const double s = v / 255.0;
+                return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * lin(qRed(c)) + 0.7152 * lin(qGreen(c)) + 0.0722 * lin(qBlue(c));
+        };
+        double dark = 1, light = 0;
+        for (int y = 2; y < image.height() - 2; ++y)
+            for (int x = 2; x < image.width() - 2; ++x) {
+                const double l = luminance(image.pixel(x, y));
+                dark = std::min(dark, l);
+                light = std::max(light, l);
+            }
+        const double ratio = (light + 0.05) / (dark + 0.05);
+        QVERIFY2(ratio >= 4.5, qPrintable(QString::number(ratio)));
     }
 
     void statusEntry_data()

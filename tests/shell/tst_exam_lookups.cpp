@@ -305,7 +305,7 @@ private slots:
             << "UPDATE PATIENT_DATA..tbPatient2 SET dialysisID = '1' WHERE IDNum = '2026-001204'"
             << "2026-001204" << "Clinical Procedure" << "Clinical Procedure" << "0" << "1" << "Non_Transplant"
             << "Pre-Dialysis";
-        QTest::newRow("no record: nothing changes") << "" << "2026-000871B" << "Clinical Procedure" << "(before)"
+        QTest::newRow("no record: nothing changes") << "" << "2871B" << "Clinical Procedure" << "(before)"
                                                     << "(before)" << "(before)" << "(before)" << "(before)";
     }
     void otherInfo()

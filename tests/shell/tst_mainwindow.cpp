@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -211,11 +212,22 @@ private slots:
         QCOMPARE(s.app->DrugComponent->connection(), s.connection);
         QCOMPARE(s.app->NurseConfinement->ServerName, s.app->MTSServerName);
 
-        // The character waits hidden in the bottom right corner of the screen.
-        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        // The character waits hidden in the bottom right corner of the work area, above the
+        // status bar and clear of the scroll bars of a window maximised there.
         QVERIFY(s.window->Agent1->isLoaded());
-        QVERIFY(!s.window->Agent1->isVisible());
-        QCOMPARE(s.window->Agent1->geometry().bottomRight(), screen.bottomRight());
+        QVERIFY(s.window->Agent1->isHidden());
+        s.window->show();
+        const QRect work = s.window->MdiArea->geometry();
+        const QRect agent = s.window->Agent1->geometry();
+        const int scrollBar = s.window->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        QVERIFY(work.contains(agent));
+        QVERIFY(agent.right() < work.right() - scrollBar);
+        QVERIFY(agent.bottom() < work.bottom() - scrollBar);
+        QVERIFY(agent.bottom() < s.window->StbEr->geometry().top());
+        QVERIFY(agent.right() > work.right() - scrollBar - 40); // in the corner
+        // It follows the work area.
+        s.window->resize(s.window->width() + 100, s.window->height() + 50);
+        QTRY_COMPARE(s.window->Agent1->geometry().bottomRight() - agent.bottomRight(), QPoint(100, 50));
 
         // Timers: the one-shot start timer and the request poll run; the others wait.
         QVERIFY(s.window->Timer1->isActive());

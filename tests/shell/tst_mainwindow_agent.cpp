@@ -1,7 +1,9 @@
 #include "ui/agent/Agent.h"
 
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,15 +17,20 @@ class TestAgent : public QObject {
 private slots:
     void loadsTheCharacterFile()
     {
-        ui::Agent agent;
+        QWidget window;
+        window.resize(640, 480);
+        window.show();
+        ui::Agent agent(&window);
         QVERIFY(agent.Load("merlin", characterFile()));
         QVERIFY(agent.isLoaded());
         QCOMPARE(agent.characterId(), QString("merlin"));
         QCOMPARE(agent.characterName(), QString("Merlin"));
         QVERIFY(agent.characterWidth() > 0 && agent.characterHeight() > 0);
-        QVERIFY(!agent.isVisible()); // loading does not show it
-        QVERIFY(agent.windowFlags() & Qt::FramelessWindowHint);
-        QVERIFY(agent.windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(agent.isHidden()); // loading does not show it
+        // Drawn inside its window, never as a window of its own (which, without a compositor,
+        // would show its see-through parts black).
+        QVERIFY(!agent.isWindow());
+        QCOMPARE(agent.window(), &window);
     }
 
     void refusesWhatIsNoCharacter_data()
@@ -46,7 +53,10 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(content.toUtf8());
         }
-        ui::Agent agent;
+        QWidget window;
+        window.resize(640, 480);
+        window.show();
+        ui::Agent agent(&window);
         QVERIFY(!agent.Load("merlin", path));
         QVERIFY(!agent.isLoaded());
         agent.Show(); // an unloaded character stays hidden
@@ -55,7 +65,10 @@ private slots:
 
     void showsPlaysSpeaksStopsAndHides()
     {
-        ui::Agent agent;
+        QWidget window;
+        window.resize(640, 480);
+        window.show();
+        ui::Agent agent(&window);
         QVERIFY(agent.Load("merlin", characterFile()));
         agent.MoveTo(300, 200);
         QCOMPARE(agent.pos(), QPoint(300, 200));
@@ -81,9 +94,63 @@ private slots:
         QVERIFY(!agent.isSpeaking());
     }
 
+    // The see-through parts of the picture show the window beneath, not black.
+    void seeThroughPartsShowTheWindow()
+    {
+        QWidget window;
+        window.resize(640, 480);
+        window.setStyleSheet("background: rgb(0, 128, 255);");
+        window.show();
+        ui::Agent agent(&window);
+        QVERIFY(agent.Load("merlin", characterFile()));
+        agent.MoveTo(100, 100);
+        agent.Show();
+        const QImage shot = window.grab().toImage();
+        const QImage picture(QFileInfo(characterFile()).dir().filePath("merlin.png"));
+        // A corner of the picture is see-through, and so is the room above it.
+        QCOMPARE(qAlpha(picture.pixel(0, 0)), 0);
+        const QPoint corner = agent.mapTo(&window, agent.rect().topLeft() + QPoint(1, 1));
+        QCOMPARE(shot.pixelColor(corner), QColor(0, 128, 255));
+        // The picture itself is drawn.
+        int drawn = 0;
+        for (int y = 0; y < agent.height(); ++y)
+            for (int x = 0; x < agent.width(); ++x)
+                drawn += shot.pixelColor(agent.mapTo(&window, QPoint(x, y))) != QColor(0, 128, 255);
+        QVERIFY(drawn > agent.width() * agent.height() / 10);
+    }
+
+    void placedInTheCornerOfAnArea_data()
+    {
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<int>("clearance");
+        QTest::newRow("work area under a toolbar") << QRect(0, 60, 1440, 780) << 24;
+        QTest::newRow("no clearance") << QRect(10, 10, 400, 300) << 0;
+    }
+    void placedInTheCornerOfAnArea()
+    {
+        QFETCH(QRect, area);
+        QFETCH(int, clearance);
+        QWidget window;
+        window.resize(1440, 900);
+        window.show();
+        ui::Agent agent(&window);
+        QVERIFY(agent.Load("merlin", characterFile()));
+        agent.placeInCorner(area, clearance);
+        QCOMPARE(agent.geometry().bottomRight(), area.bottomRight() - QPoint(clearance, clearance));
+        agent.Show();
+        agent.Speak("You have discharge notice.");
+        const QWidget *balloon = window.findChild<QWidget *>("AgentBalloon");
+        QVERIFY(balloon && balloon->isVisible());
+        QVERIFY(window.rect().contains(balloon->geometry()));
+        QVERIFY(balloon->geometry().bottom() < agent.geometry().top());
+    }
+
     void clickNamesTheCharacter()
     {
-        ui::Agent agent;
+        QWidget window;
+        window.resize(640, 480);
+        window.show();
+        ui::Agent agent(&window);
         QVERIFY(agent.Load("merlin", characterFile()));
         agent.Show();
         QSignalSpy clicked(&agent, &ui::Agent::clicked);
@@ -96,7 +163,10 @@ private slots:
 
     void unloadForgetsTheCharacter()
     {
-        ui::Agent agent;
+        QWidget window;
+        window.resize(640, 480);
+        window.show();
+        ui::Agent agent(&window);
         QVERIFY(agent.Load("merlin", characterFile()));
         agent.Show();
         agent.Unload();

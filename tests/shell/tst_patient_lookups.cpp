@@ -117,17 +117,17 @@ private slots:
         QTest::newRow("cash basis, flag NULL")
             << "UPDATE PATIENT_DATA..tbPatient2 SET OkeyKV = NULL WHERE IDNum = '2026-001201'"
             << "IsNotOkeyKV" << "2026-001201" << "" << true << "";
-        QTest::newRow("visit is not an admission") << "" << "IsNotOkeyKV" << "2026-000871B" << "" << false << "";
+        QTest::newRow("visit is not an admission") << "" << "IsNotOkeyKV" << "2871B" << "" << false << "";
         QTest::newRow("billed, not invoiced") << "" << "IsReceivableUpdate" << "2026-001205" << "" << true << "";
-        QTest::newRow("invoiced visit") << "" << "IsReceivableUpdate" << " 2026-000873B " << "" << false << "";
+        QTest::newRow("invoiced visit") << "" << "IsReceivableUpdate" << " 2873B " << "" << false << "";
         QTest::newRow("receivable, unknown") << "" << "IsReceivableUpdate" << "2026-999999" << "" << false << "";
         QTest::newRow("patient's medicines") << "" << "GetPatientsMedFlag" << "2026-001202" << "" << true << "";
         QTest::newRow("hospital medicines") << "" << "GetPatientsMedFlag" << "2026-001201" << "" << false << "";
         QTest::newRow("medicines, unknown") << "" << "GetPatientsMedFlag" << "2026-999999" << "" << false << "";
         QTest::newRow("senior, admission") << "" << "IsSeniorCitizen" << "2026-001201" << "" << true << "";
-        QTest::newRow("senior, visit") << "" << "IsSeniorCitizen" << "2026-000872B " << "" << true << "";
+        QTest::newRow("senior, visit") << "" << "IsSeniorCitizen" << "2872B " << "" << true << "";
         QTest::newRow("not senior, admission") << "" << "IsSeniorCitizen" << "2026-001202" << "" << false << "";
-        QTest::newRow("not senior, visit") << "" << "IsSeniorCitizen" << "2026-000871B" << "" << false << "";
+        QTest::newRow("not senior, visit") << "" << "IsSeniorCitizen" << "2871B" << "" << false << "";
         QTest::newRow("final notice") << "" << "HasDischargeNotice" << "2026-001204" << "" << true << "";
         QTest::newRow("preliminary notice") << "" << "HasDischargeNotice" << " 2026-001206" << "" << true << "";
         QTest::newRow("cancelled notice")
@@ -199,35 +199,35 @@ private slots:
         QTest::addColumn<QString>("arg1");
         QTest::addColumn<QString>("arg2");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("OPD cash") << "" << "GetOPDClassification" << " 2026-000871B " << "" << "A";
-        QTest::newRow("OPD class C") << "" << "GetOPDClassification" << "2026-000874B" << "" << "C";
+        QTest::newRow("OPD cash") << "" << "GetOPDClassification" << " 2871B " << "" << "A";
+        QTest::newRow("OPD class C") << "" << "GetOPDClassification" << "2874B" << "" << "C";
         QTest::newRow("OPD class of an admission") << "" << "GetOPDClassification" << "2026-001201" << "" << "";
         QTest::newRow("rate, no row, in-patient") << "" << "GetPatientRateType/I" << "2026-999999" << "P301" << "A";
         QTest::newRow("rate, no row, out-patient") << "" << "GetPatientRateType/O" << "2026-999999B" << "OPD" << "A";
-        QTest::newRow("rate, ordinary out-patient") << "" << "GetPatientRateType/O" << "2026-000871B" << "OPD" << "A";
+        QTest::newRow("rate, ordinary out-patient") << "" << "GetPatientRateType/O" << "2871B" << "OPD" << "A";
         QTest::newRow("rate, ordinary in-patient") << "" << "GetPatientRateType/I" << "2026-001201" << " P301 " << "C";
         QTest::newRow("rate, type with a blank is not O") << "" << "GetPatientRateType/I " << "2026-001203" << "ICU1" << "E";
         QTest::newRow("rate, special 1") << "" << "GetPatientRateType/I" << "2026-001204" << "S201" << "F";
-        QTest::newRow("rate, special 9") << "" << "GetPatientRateType/O" << "2026-000874B" << "OPD" << "F";
+        QTest::newRow("rate, special 9") << "" << "GetPatientRateType/O" << "2874B" << "OPD" << "F";
         QTest::newRow("rate, other special value")
-            << "INSERT INTO PATIENT_DATA..tbPatientSpecialRate (IDNum, isSpecial) VALUES ('2026-000872B', '3')"
-            << "GetPatientRateType/O" << "2026-000872B" << "P301" << "C";
+            << "INSERT INTO PATIENT_DATA..tbPatientSpecialRate (IDNum, isSpecial) VALUES ('2872B', '3')"
+            << "GetPatientRateType/O" << "2872B" << "P301" << "C";
         QTest::newRow("admission package") << "" << "GetAdmissionPackage" << "2026-001206" << "I"
                                            << "CARDIAC CATHETERIZATION PACKAGE";
-        QTest::newRow("visit package") << "" << "GetAdmissionPackage" << " 2026-000872B" << " O" << "PTCA WITH ONE STENT PACKAGE";
+        QTest::newRow("visit package") << "" << "GetAdmissionPackage" << " 2872B" << " O" << "PTCA WITH ONE STENT PACKAGE";
         QTest::newRow("executive package is not an admission package")
             << "" << "GetAdmissionPackage" << "2026-001202" << "I" << "";
         QTest::newRow("no package") << "" << "GetAdmissionPackage" << "2026-001201" << "I" << "";
         QTest::newRow("precautions, admission") << "" << "GetPrecautions" << "2026-001203" << "" << "CONTACT PRECAUTIONS (MRSA)";
-        QTest::newRow("precautions, visit") << "" << "GetPrecautions" << "2026-000871B" << "" << "LATEX ALLERGY";
-        QTest::newRow("precautions, blank after B reads admissions") << "" << "GetPrecautions" << "2026-000871B " << "" << "";
+        QTest::newRow("precautions, visit") << "" << "GetPrecautions" << "2871B" << "" << "LATEX ALLERGY";
+        QTest::newRow("precautions, blank after B reads admissions") << "" << "GetPrecautions" << "2871B " << "" << "";
         QTest::newRow("precautions NULL")
             << "UPDATE PATIENT_DATA..tbPatientHistory SET Precautions = NULL WHERE IDNum = '2026-001201'"
             << "GetPrecautions" << "2026-001201" << "" << "";
         QTest::newRow("no precautions") << "" << "GetPrecautions" << "2026-001202" << "" << "";
         QTest::newRow("hospital number, admission") << "" << "GetHospNum" << "2026-001204" << "" << "000104";
-        QTest::newRow("hospital number, visit") << "" << "GetHospNum" << "2026-000873B" << "" << "000109";
-        QTest::newRow("hospital number, blanks kept in the look-up") << "" << "GetHospNum" << " 2026-000873B " << "" << "";
+        QTest::newRow("hospital number, visit") << "" << "GetHospNum" << "2873B" << "" << "000109";
+        QTest::newRow("hospital number, blanks kept in the look-up") << "" << "GetHospNum" << " 2873B " << "" << "";
         QTest::newRow("department number") << "" << "GetKVCaseNumber" << "2026-001203" << "" << "1002";
         QTest::newRow("department number, discharged") << "" << "GetKVCaseNumber" << "2026-001205" << "" << " A U T O ";
         QTest::newRow("department number, none") << "" << "GetKVCaseNumber" << "2026-001202" << "" << " A U T O ";
@@ -253,8 +253,8 @@ private slots:
         QTest::addColumn<QString>("setup");
         QTest::addColumn<QString>("lookup");
         QTest::addColumn<QString>("arg1");
-        QTest::newRow("OPD class NULL") << "UPDATE PATIENT_DATA..tbOutPatient SET OPDClass = NULL WHERE IDNum = '2026-000871B'"
-                                        << "GetOPDClassification" << "2026-000871B";
+        QTest::newRow("OPD class NULL") << "UPDATE PATIENT_DATA..tbOutPatient SET OPDClass = NULL WHERE IDNum = '2871B'"
+                                        << "GetOPDClassification" << "2871B";
         QTest::newRow("department number NULL")
             << "UPDATE CLINICAL_AREA..tbKVPatient SET CorvaneNum = NULL WHERE IDNum = '2026-001203'"
             << "GetKVCaseNumber" << "2026-001203";
@@ -280,8 +280,8 @@ private slots:
         QTest::newRow("billed after it was loaded")
             << "I" << "2026-001201" << "UPDATE PATIENT_DATA..tbPatient SET BillingDate = '2026-12-14 09:59:00' "
                                        "WHERE IDNum = '2026-001201'" << true;
-        QTest::newRow("billed visit") << "O" << "2026-000873B" << "" << true;
-        QTest::newRow("open visit") << "O" << "2026-000871B" << "" << false;
+        QTest::newRow("billed visit") << "O" << "2873B" << "" << true;
+        QTest::newRow("open visit") << "O" << "2871B" << "" << false;
     }
     void accountClosed()
     {

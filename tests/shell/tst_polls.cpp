@@ -16,7 +16,12 @@ namespace {
 struct Main {
     Fixture f;
     shell::mdiCorvaneMenu w{*f.app};
-    Main() { QVERIFY(w.Agent1->Load("merlin", QFINDTESTDATA("../../media/merlin.acs"))); }
+    // Shown: the character is drawn inside it.
+    Main()
+    {
+        w.show();
+        QVERIFY(w.Agent1->Load("merlin", QFINDTESTDATA("../../media/merlin.acs")));
+    }
 
     qint32 buttonColour() const { return w.cmdRequests->property("backColour").toInt(); }
     int errorLogRows(const QString &source)

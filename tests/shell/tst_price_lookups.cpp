@@ -275,7 +275,7 @@ private slots:
         };
         const Stored opdPackage = {
             sql("INSERT INTO BILLING..tbBillOPDailyOut (HospNum, IDNum, TransDate, RevenueID, DrCr, ItemID, Refnum, Amount) "
-                "VALUES ('000109', '2026-000873B', '2026-12-13 17:00:00', 'KV', 'D', 'KV008', 'KV0000200', 55000)")};
+                "VALUES ('000109', '2873B', '2026-12-13 17:00:00', 'KV', 'D', 'KV008', 'KV0000200', 55000)")};
 
         row("nurse item of package", {}, "GetNurseItemCode", {"PKG-CA01"}, QString("KV008"));
         row("nurse item of inactive link", {}, "GetNurseItemCode", {"PKG-PA01"}, QString("KV010"));
@@ -302,7 +302,7 @@ private slots:
         row("package not charged", {}, "IsPackageAlreadyCharged", {"KV008", "2026-001202", "KV"}, false);
         row("package under other revenue", {}, "IsPackageAlreadyCharged", {"KV008", "2026-001201", "KA"}, false);
         row("package charged, arguments swapped", {}, "IsPackageAlreadyCharged", {"2026-001201", "KV008", "KV"}, false);
-        row("package charged to a visit", opdPackage, "IsPackageAlreadyCharged", {"KV008", "2026-000873B", "KV"}, true);
+        row("package charged to a visit", opdPackage, "IsPackageAlreadyCharged", {"KV008", "2873B", "KV"}, true);
 
         row("equipment package", {}, "IsEquipmentPackage", {"KE001"}, true);
         row("not an equipment package", {}, "IsEquipmentPackage", {"KV008"}, false);
@@ -339,7 +339,7 @@ private slots:
             posted("12/14/2026 08:30:00 AM"), title, ui::Answer::Yes);
         row("stock issued today, trimmed", {}, "CheckItemPostedToday", {" 2026-001201 ", " MED001 ", " KM "}, true,
             posted("12/14/2026 08:35:00 AM"), title, ui::Answer::No);
-        row("posted today to a visit", {}, "CheckItemPostedToday", {"2026-000871B", "KV002", "KV"}, true,
+        row("posted today to a visit", {}, "CheckItemPostedToday", {"2871B", "KV002", "KV"}, true,
             posted("12/14/2026 09:40:00 AM"), title, ui::Answer::No);
         row("posted on an earlier day", {}, "CheckItemPostedToday", {"2026-001201", "KV008", "KV"}, false);
         row("posted under another department", {}, "CheckItemPostedToday", {"2026-001201", "KV002", "HS"}, false);

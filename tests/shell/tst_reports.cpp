@@ -1,21 +1,29 @@
+#include "shell/ChildWindows.h"
 #include "shell/ReportRunner.h"
 #include "shell/frmReport.h"
 #include "shell/frmReportMedicationsheet.h"
 #include "shell/frmReportViewer.h"
 #include "support/Fixture.h"
+#include "support/WorkArea.h"
 #include "ui/report/ReportDocument.h"
+#include "ui/report/ReportPrinter.h"
 #include "ui/report/ReportView.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QApplication>
 #include <QPointer>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
+#include <QVBoxLayout>
+#include <QLineEdit>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTreeWidget>
@@ -40,11 +48,12 @@ QStringList pdfFiles(const Fixture &f)
     return QDir(f.app->settings().printToPdfFolder).entryList({QStringLiteral("*.pdf")}, QDir::Files);
 }
 
-// The block of the rendered report that holds exactly this text.
+// The block of the rendered report that holds exactly this text (texts kept on one line hold
+// non-breaking spaces).
 QTextBlock blockWithText(const QTextDocument &doc, const QString &text)
 {
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
-        if (b.text() == text)
+        if (QString(b.text()).replace(QChar::Nbsp, QLatin1Char(' ')) == text)
             return b;
     return {};
 }
@@ -170,6 +179,95 @@ private slots:
         QVERIFY(!(blockWithText(doc, "AQUINO, BENIGNO").blockFormat().alignment() & Qt::AlignRight));
     }
 
+    void headingIsLabelledFieldsInColumns_data()
+    {
+        QTest::addColumn<QString>("idNum");
+        QTest::addColumn<QStringList>("fields"); // label, value, label, value, ...
+        QTest::newRow("a patient with requests")
+            << "2026-001201" << QStringList{"Patient", "AQUINO, BENIGNO SIMEON", "Adm. No.", "2026-001201", "Room", "P301"};
+        // The heading's own query fills it when the report finds no rows.
+        QTest::newRow("a patient without requests")
+            << "2026-001203" << QStringList{"Patient", "CASTILLO, ERNESTO GOMEZ", "Adm. No.", "2026-001203"};
+    }
+    void headingIsLabelledFieldsInColumns()
+    {
+        QFETCH(QString, idNum);
+        QFETCH(QStringList, fields);
+        Fixture f;
+        shell::OpenReport(*f.app, shell::ReportPath("List_of_RequestOrders.Rpt"), {idNum});
+        const QTextDocument &doc = f.app->CurrentReport->render(f.db(), f.now);
+        for (int i = 0; i < fields.size(); i += 2) {
+            const QTextBlock label = blockWithText(doc, fields[i] + ':');
+            QVERIFY2(label.isValid(), qPrintable(fields[i]));
+            QVERIFY2(label.next().text().startsWith(fields[i + 1]), qPrintable(label.next().text()));
+        }
+        // Side by side: the second field's label is on the first field's line.
+        const QRectF first = doc.documentLayout()->blockBoundingRect(blockWithText(doc, fields[0] + ':'));
+        const QRectF second = doc.documentLayout()->blockBoundingRect(blockWithText(doc, fields[2] + ':'));
+        QCOMPARE(second.top(), first.top());
+        QVERIFY(second.left() > first.right());
+        QVERIFY(!doc.toPlainText().contains("- Adm. No."));
+    }
+
+    void titlePlaceholdersAreFilledForPdfAndTree()
+    {
+        Fixture f;
+        shell::OpenReport(*f.app, shell::ReportPath("Patient_Ledger.RPT"),
+                          {"", "", "", "PATIENT'S CORVANE LEDGER", "", "", "", "", "NO-SUCH", "", "", "", "", "",
+                           "NO-SUCH", "KV"});
+        const std::shared_ptr<ReportDocument> report = f.app->CurrentReport;
+        QPointer<QWidget> w = shell::ShowReport(*f.app, true, "Patient Ledger", false, false);
+        QCOMPARE(report->title(), QString("PATIENT'S CORVANE LEDGER"));
+        QCOMPARE(report->rendered()->metaInformation(QTextDocument::DocumentTitle), report->title());
+        // No rows, so no group headings: the tree lists the report's title.
+        QTreeWidget *tree = qobject_cast<shell::frmReportViewer *>(w.data())->view()->groupTree();
+        QCOMPARE(tree->topLevelItemCount(), 1);
+        QCOMPARE(tree->topLevelItem(0)->text(0), report->title());
+        // The PDF's title is the printed title, not the placeholder.
+        w->findChild<QAction *>("actPrint")->trigger();
+        const QStringList files = pdfFiles(f);
+        QCOMPARE(files.size(), 1);
+        QFile pdf(QDir(f.app->settings().printToPdfFolder).filePath(files.first()));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        const QByteArray bytes = pdf.readAll();
+        QByteArray title = "/Title (\xfe\xff"; // PDF text: UTF-16, high byte first
+        for (QChar c : report->title()) {
+            title += char(c.unicode() >> 8);
+            title += char(c.unicode() & 0xff);
+        }
+        QVERIFY(bytes.contains(title + ')'));
+        w->close();
+    }
+
+    void columnsWidenToTheirWidestValue_data()
+    {
+        QTest::addColumn<QString>("columns");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("a code and a date-time in narrow columns") << "c = Code | 2 | text\nd = Done | 5 | datetime\n"
+                                                                  << false;
+        QTest::newRow("texts give back the room") << "c = Code | 2 | text\nd = Done | 5 | datetime\nt = Text | 93\n"
+                                                  << false;
+        QTest::newRow("a date-time in a narrow text column") << "c = Code | 60 | text\nd = Done | 5 | text\n" << false;
+        QTest::newRow("more than a page of dates") << QString("d = D | 10 | datetime\n").repeated(12) << true;
+    }
+    void columnsWidenToTheirWidestValue()
+    {
+        QFETCH(QString, columns);
+        QFETCH(bool, cut);
+        QTemporaryDir dir;
+        QFile out(dir.filePath("Narrow.rpt"));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("[report]\ntitle = NARROW\n[query]\nsql = SELECT 'KV-0000201-ADMINISTRATOR' AS c, "
+                  "'12/14/2026 10:00:00 AM' AS d, 'a text that may wrap at its blanks' AS t\n[columns]\n");
+        out.write(columns.toUtf8());
+        out.close();
+        Fixture f;
+        shell::OpenReport(*f.app, dir.filePath("Narrow.rpt"), {});
+        f.app->CurrentReport->render(f.db(), f.now);
+        const QStringList cutCells = ui::report::cutCells(*f.app->CurrentReport);
+        QVERIFY2(cutCells.isEmpty() != cut, qPrintable(cutCells.join("; ")));
+    }
+
     void subreportRows_data()
     {
         QTest::addColumn<bool>("opened");
@@ -276,6 +374,12 @@ private slots:
                                           << "[report]\n[query]\nsql = SELECT 1 AS a\n[columns]\na = A\n[totals]\nsum = b\n"
                                           << "sum of b, which is not a column";
         QTest::newRow("no query") << "Bad.rpt" << "[report]\ntitle = X\n[columns]\na = A\n" << "no [query] sql";
+        QTest::newRow("heading field without its label") << "Bad.rpt"
+            << "[report]\n[query]\nsql = SELECT 1 AS a\n[columns]\na = A\n[heading]\nfield = {a}\n"
+            << "line 7: a heading field is written field = Label | value";
+        QTest::newRow("heading columns out of range") << "Bad.rpt"
+            << "[report]\n[query]\nsql = SELECT 1 AS a\n[columns]\na = A\n[heading]\ncolumns = 7\n"
+            << "line 7: heading columns are 1 to 4";
         QTest::newRow("sub-report file missing")
             << "Bad.rpt" << "[report]\n[query]\nsql = SELECT 1 AS a\n[columns]\na = A\n[subreport]\nname = Other.rpt\n"
             << "Other.rpt does not exist";
@@ -315,6 +419,8 @@ private slots:
     void directPrintWritesPdfAndReleasesTheReport()
     {
         Fixture f;
+        WorkArea work(*f.app);
+        QMainWindow &main = work.main;
         shell::OpenReport(*f.app, shell::ReportPath(kSample), {"12/01/2026", "12/14/2026"});
         const std::shared_ptr<ReportDocument> printed = f.app->CurrentReport;
         const int windowsBefore = int(QApplication::topLevelWidgets().size());
@@ -325,6 +431,9 @@ private slots:
         const QStringList files = pdfFiles(f);
         QCOMPARE(files.size(), 1);
         QVERIFY(files.first().startsWith("SampleAdmissions"));
+        // The main window's status bar tells where the file went.
+        QCOMPARE(main.statusBar()->currentMessage(),
+                 shell::PdfSavedText(QDir(f.app->settings().printToPdfFolder).filePath(files.first())));
         QFile pdf(QDir(f.app->settings().printToPdfFolder).filePath(files.first()));
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QVERIFY(pdf.read(5) == "%PDF-");
@@ -381,6 +490,44 @@ private slots:
         QVERIFY(!f.app->CurrentReport);
     }
 
+    // A viewer opened over another child window comes to the front with the focus and stays there
+    // when a closing dialog gives the focus back; closing it brings back the child it was opened
+    // from, not the first child of the work area.
+    void viewerComesToTheFrontAndGoesBackToItsOpener()
+    {
+        Fixture f;
+        WorkArea work(*f.app);
+        QMainWindow &main = work.main;
+        QMdiArea *area = work.area;
+        QVERIFY(work.show());
+        auto child = [&](const char *name) {
+            auto *w = new QWidget;
+            w->setObjectName(name);
+            (new QVBoxLayout(w))->addWidget(new QLineEdit(w));
+            shell::ShowChild(*f.app, w);
+            return w;
+        };
+        child("first");
+        QWidget *opener = child("opener");
+        QCOMPARE(area->activeSubWindow()->widget(), opener);
+        QVERIFY(opener->isAncestorOf(QApplication::focusWidget()));
+
+        QDialog prompt(&main); // the date prompt, still open while the report is shown
+        prompt.show();
+        QVERIFY(QTest::qWaitForWindowActive(&prompt));
+        shell::OpenReport(*f.app, shell::ReportPath(kSample), {"12/01/2026", "12/14/2026"});
+        QPointer<QWidget> viewer = shell::ShowReport(*f.app, false, "Census", false, false);
+        prompt.hide();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QCOMPARE(area->activeSubWindow()->widget(), viewer.data());
+        QVERIFY(viewer->isAncestorOf(QApplication::focusWidget()));
+
+        viewer->parentWidget()->close();
+        QTRY_VERIFY(!viewer);
+        QTRY_COMPARE(area->activeSubWindow()->widget(), opener);
+        QVERIFY(opener->isAncestorOf(QApplication::focusWidget()));
+    }
+
     void groupTreeGoesToTheGroupsPage()
     {
         QTemporaryDir dir;
@@ -426,6 +573,10 @@ private slots:
         QVERIFY(pdfFiles(f).isEmpty());
         viewer->findChild<QAction *>("actPrint")->trigger();
         QCOMPARE(pdfFiles(f).size(), 1);
+        // The viewer tells where the file went.
+        const QString file = QDir(f.app->settings().printToPdfFolder).filePath(pdfFiles(f).first());
+        QCOMPARE(viewer->view()->notice(), shell::PdfSavedText(file));
+        QVERIFY(viewer->view()->notice().contains(QDir::toNativeSeparators(file)));
         viewer->close();
     }
 
@@ -478,6 +629,25 @@ private slots:
         }
         QCOMPARE(prompt.findChild<QPushButton *>("cmdOption_0")->text(), QString("&View"));
         QCOMPARE(prompt.findChild<QPushButton *>("cmdOption_1")->text(), QString("&Close"));
+    }
+
+    void datePromptIsWideEnoughForItsCaption_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("census") << "Enter Report Date for Corvane Census Report";
+        QTest::newRow("income") << "Enter Report Date for Income Report";
+        QTest::newRow("short") << "Dates";
+    }
+    void datePromptIsWideEnoughForItsCaption()
+    {
+        QFETCH(QString, caption);
+        Fixture f;
+        shell::frmReport prompt(*f.app);
+        const int plain = prompt.width();
+        prompt.setWindowTitle(caption);
+        QVERIFY(prompt.width() >= shell::frmReport::captionWidth(caption));
+        QVERIFY(prompt.width() >= plain);
+        QCOMPARE(prompt.minimumWidth(), prompt.maximumWidth()); // still a fixed size
     }
 
     void datePromptAnswers_data()

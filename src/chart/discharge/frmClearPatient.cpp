@@ -5,6 +5,7 @@
 #include "db/Database.h"
 #include "shell/AppState.h"
 #include "ui/ActionGuard.h"
+#include "ui/Fit.h"
 #include "ui/Formats.h"
 #include "ui/Twips.h"
 
@@ -32,48 +33,52 @@ frmClearPatient::frmClearPatient(shell::AppState &app, const QString &idNum, QWi
     setObjectName(QStringLiteral("frmClearPatient"));
     setWindowTitle(QStringLiteral("Clear Patient"));
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(ui::twips(8400), ui::twips(7560));
+    setFixedSize(ui::twips(8550), ui::twips(7560));
 
     auto *band = new QLabel(QStringLiteral("Clear Patient for Discharge"), this);
     band->setObjectName(QStringLiteral("lblTitle"));
     band->setStyleSheet(QStringLiteral("background-color: #000080; color: white; font-weight: bold; padding-left: 6px;"));
-    place(band, 0, 0, 8400, 420);
+    place(band, 0, 0, 8550, 420);
 
     auto frame = [this](const char *caption, int top, int height) {
         auto *g = new QGroupBox(QString::fromLatin1(caption), this);
-        place(g, 120, top, 8160, height);
+        place(g, 120, top, 8310, height);
         return g;
     };
-    auto box = [](QWidget *parent, const char *name, const char *label, int row, int col = 0, int width = 2300) {
-        const int left = col == 0 ? 120 : 4150;
+    // Two columns of labelled boxes; the right column's labels are narrower, so its boxes take
+    // a date and time whole.
+    auto box = [](QWidget *parent, const char *name, const char *label, int row, int col = 0, int width = 2400) {
+        const int left = col == 0 ? 120 : 4300;
+        const int labelWidth = col == 0 ? 1650 : 1500;
         const int top = 300 + row * 360;
         auto *l = new QLabel(QString::fromLatin1(label), parent);
-        place(l, left, top + 30, 1650, 255);
+        place(l, left, top + 30, labelWidth, 255);
         auto *b = new QLineEdit(parent);
         b->setObjectName(QString::fromLatin1(name));
         b->setReadOnly(true);
-        place(b, left + 1700, top, width, 300);
+        place(b, left + labelWidth + 50, top, width, 300);
+        ui::showValueFromStart(b);
         return b;
     };
 
     QGroupBox *name = frame("Patient's Name", 540, 1140);
-    txtSname = box(name, "txtSname", "Last Name ", 0, 0, 6150);
+    txtSname = box(name, "txtSname", "Last Name ", 0, 0, 6380);
     txtSname->setReadOnly(false);
-    txtFname = box(name, "txtFname", "First Name  ", 1, 0, 2300);
-    txtMname = box(name, "txtMname", "Middle Name ", 1, 1, 2150);
+    txtFname = box(name, "txtFname", "First Name  ", 1, 0, 2400);
+    txtMname = box(name, "txtMname", "Middle Name ", 1, 1, 2350);
 
     QGroupBox *hospital = frame("Hospital Information", 1740, 1140);
     txtHospNo = box(hospital, "txtHospNo", "Hospital No.", 0);
-    txtAdmNo = box(hospital, "txtAdmNo", "Admission No.", 0, 1, 2150);
+    txtAdmNo = box(hospital, "txtAdmNo", "Admission No.", 0, 1, 2350);
     txtAdmDate = box(hospital, "txtAdmDate", "Admission Date", 1);
-    txtRoomNo = box(hospital, "txtRoomNo", "Room No.", 1, 1, 2150);
-    txtDoctor = box(hospital, "txtDoctor", "Attending Doctor", 2, 0, 6150);
+    txtRoomNo = box(hospital, "txtRoomNo", "Room No.", 1, 1, 2350);
+    txtDoctor = box(hospital, "txtDoctor", "Attending Doctor", 2, 0, 6380);
     hospital->resize(hospital->width(), ui::twips(1500));
 
     QGroupBox *notice = frame("Notice Information", 3300, 1920);
     txtNoticeDate = box(notice, "txtNoticeDate", "Notice Date/Time ", 0);
-    txtOrderDate = box(notice, "txtOrderDate", "Order Date/Time ", 0, 1, 2150);
-    txtDischargeNurse = box(notice, "txtDischargeNurse", "Discharge Nurse", 1, 0, 6150);
+    txtOrderDate = box(notice, "txtOrderDate", "Order Date/Time ", 0, 1, 2350);
+    txtDischargeNurse = box(notice, "txtDischargeNurse", "Discharge Nurse", 1, 0, 6380);
     auto *remarksLabel = new QLabel(QStringLiteral("Remarks"), notice);
     place(remarksLabel, 120, 1050, 1500, 255);
     txtRemarks = new QPlainTextEdit(notice);
@@ -81,10 +86,10 @@ frmClearPatient::frmClearPatient(shell::AppState &app, const QString &idNum, QWi
     txtRemarks->setReadOnly(true);
     txtRemarks->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtRemarks->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    place(txtRemarks, 1820, 1020, 6150, 780);
+    place(txtRemarks, 1820, 1020, 6380, 780);
 
     QGroupBox *clearing = frame("Clearing Information", 5280, 1560);
-    txtClearedBy = box(clearing, "txtClearedBy", "Cleared by:", 0, 0, 6150);
+    txtClearedBy = box(clearing, "txtClearedBy", "Cleared by:", 0, 0, 6380);
     txtClearDate = box(clearing, "txtClearDate", "Cleared Date:", 1);
     auto *clearRemarksLabel = new QLabel(QStringLiteral("Remarks"), clearing);
     place(clearRemarksLabel, 120, 1050, 1500, 255);
@@ -92,7 +97,7 @@ frmClearPatient::frmClearPatient(shell::AppState &app, const QString &idNum, QWi
     txtClearRemarks->setObjectName(QStringLiteral("txtClearRemarks"));
     txtClearRemarks->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtClearRemarks->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    place(txtClearRemarks, 1820, 1020, 6150, 440);
+    place(txtClearRemarks, 1820, 1020, 6380, 440);
     // At most 30 characters are typed.
     connect(txtClearRemarks, &QPlainTextEdit::textChanged, this, [this] {
         const QString text = txtClearRemarks->toPlainText();
@@ -105,10 +110,10 @@ frmClearPatient::frmClearPatient(shell::AppState &app, const QString &idNum, QWi
 
     cmdSave = new QPushButton(QStringLiteral("&Save"), this);
     cmdSave->setObjectName(QStringLiteral("cmdSave"));
-    place(cmdSave, 5760, 6960, 1200, 375);
+    place(cmdSave, 5910, 6960, 1200, 375);
     cmdIgnore = new QPushButton(QStringLiteral("&Ignore"), this);
     cmdIgnore->setObjectName(QStringLiteral("cmdIgnore"));
-    place(cmdIgnore, 7080, 6960, 1200, 375);
+    place(cmdIgnore, 7230, 6960, 1200, 375);
     cmdSave->setAutoDefault(false);
     cmdIgnore->setAutoDefault(false);
     connect(cmdSave, &QPushButton::clicked, this, &frmClearPatient::cmdSave_Click);

@@ -3,6 +3,7 @@
 #include "chart/discharge/DischargeRecords.h"
 #include "db/Database.h"
 #include "shell/AppState.h"
+#include "ui/Fit.h"
 #include "ui/Formats.h"
 #include "ui/Twips.h"
 
@@ -101,7 +102,7 @@ void frmDischargeNotice::Form_Load()
     lvwRequest->setColumnWidth(0, ui::twips(3000));
     lvwRequest->setColumnWidth(1, ui::twips(1440));
     lvwRequest->setColumnWidth(2, ui::twips(1440));
-    lvwRequest->setColumnWidth(3, ui::twips(2200));
+    lvwRequest->setColumnWidth(3, ui::twips(1440));
     lvwRequest->setColumnWidth(4, ui::twips(2100));
     while (rs.next()) {
         auto *item = new QTreeWidgetItem(lvwRequest);
@@ -114,6 +115,7 @@ void frmDischargeNotice::Form_Load()
         item->setIcon(0, statusIcon(key));
         item->setData(0, Qt::UserRole, key);
     }
+    ui::widenColumnsToValues(lvwRequest);
     imgClear->setPixmap(statusIcon(QStringLiteral("clear")).pixmap(16, 16));
     imgOpen->setPixmap(statusIcon(QStringLiteral("open")).pixmap(16, 16));
 }

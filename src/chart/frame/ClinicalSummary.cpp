@@ -10,6 +10,7 @@
 #include "shell/ReportRunner.h"
 #include "shell/modHelpers.h"
 #include "ui/ActionGuard.h"
+#include "ui/Fit.h"
 #include "ui/FlexGrid.h"
 #include "ui/Formats.h"
 #include "ui/Twips.h"
@@ -144,8 +145,9 @@ void ClinicalSummary::buildControls()
     auto *personal = new QGroupBox(page);
     personal->setObjectName(QStringLiteral("fraClinPersonal"));
     place(personal, 60, 60, 6135, 2475);
-    auto label = [&](int index, const QString &text, QWidget *parent) {
-        auto *l = new QLabel(text, parent);
+    // Values may be longer than their line (an address): those elide, whole in the tool tip.
+    auto label = [&](int index, const QString &text, QWidget *parent, bool value = false) {
+        QLabel *l = value ? new ui::ElidedLabel(text, parent) : new QLabel(text, parent);
         l->setObjectName(QStringLiteral("lblClinHEad(%1)").arg(index));
         lblClinHEad[index] = l;
         return l;
@@ -169,7 +171,7 @@ void ClinicalSummary::buildControls()
         c->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         colour(c, kBlack);
         place(c, 60, top, 1500, 225);
-        QLabel *v = label(values[i], QString(), personal);
+        QLabel *v = label(values[i], QString(), personal, true);
         v->setFont(ui::arial(8.25, true));
         colour(v, 0x00FF0000);
         place(v, 1620, top, 4455, 225);

@@ -8,6 +8,7 @@
 #include "components/Calvento/clsPatientSearch.h"
 #include "db/Database.h"
 #include "shell/AppState.h"
+#include "shell/ChildWindows.h"
 #include "shell/ExamLookups.h"
 #include "shell/MainWindowHooks.h"
 #include "shell/PatientLookups.h"
@@ -15,6 +16,7 @@
 #include "shell/UserRights.h"
 #include "shell/frmMessage.h"
 #include "ui/ActionGuard.h"
+#include "ui/Fit.h"
 #include "ui/FlexGrid.h"
 #include "ui/KeyRules.h"
 #include "ui/Formats.h"
@@ -30,7 +32,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QPushButton>
@@ -198,6 +199,7 @@ void frmFinal::buildHeader()
         box->setReadOnly(true);
         box->setText(b.blank ? QStringLiteral(" ") : QString());
         place(box, b.left, b.top, b.width, b.height);
+        ui::showValueFromStart(box); // a long name shows its start, whole in the tool tip
         *b.box = box;
         if (box == txtDateDischarged) {
             box->hide();
@@ -443,19 +445,9 @@ void frmFinal::OpenPatient(const QString &hospNum, const QString &idNum)
     // Every opening reloads: the tabs wait for the new patient's lists.
     tabSSTab1->setEnabled(false);
     Timer1->start();
-    if (m_app.MdiArea && !parentWidget()) {
-        QMdiSubWindow *sub = m_app.MdiArea->addSubWindow(this, Qt::FramelessWindowHint);
-        sub->setAttribute(Qt::WA_DeleteOnClose);
-        sub->showMaximized();
-    } else if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) {
-        sub->showMaximized();
-        if (sub->mdiArea())
-            sub->mdiArea()->setActiveSubWindow(sub);
-    } else {
-        show();
-    }
+    // A maximised child of the main window with its caption and frame, but no control box.
+    shell::ShowChild(m_app, this, Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     tabSSTab1->setCurrentIndex(0);
-    show();
     raise();
 }
 
@@ -870,10 +862,7 @@ bool frmFinal::cmdExit_Click()
         UnloadCheckLists(*this);
     Form_Unload();
     m_app.hooks().call(shell::hooks::BackToPatientList);
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
-        sub->close();
-    else
-        close();
+    shell::CloseChild(this);
     return true;
 }
 

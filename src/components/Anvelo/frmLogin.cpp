@@ -61,8 +61,8 @@ frmLogin::frmLogin(const QString &department, std::function<bool(const QString &
     layout->addLayout(buttons);
     setMinimumWidth(360);
 
+    // Enter in the password box presses the default button: one try per Enter.
     connect(ok, &QPushButton::clicked, this, &frmLogin::tryLogin);
-    connect(m_password, &QLineEdit::returnPressed, this, &frmLogin::tryLogin);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 

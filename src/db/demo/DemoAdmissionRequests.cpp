@@ -12,9 +12,9 @@ void seedDemoAdmissionRequests(Database &d)
                              "SELECT 4100, IFNULL(MAX(CAST(HospNum AS INTEGER)), 0) FROM PATIENT_DATA..tbMaster"));
     // Requests: one pending, one the admitting office has admitted, one revoked.
     const char *requests[][6] = {
-        {"000107", "2026-000871B", "2026-12-14 09:15:00", "NURSE1", "", ""},
-        {"000203", "2026-003002B", "2026-12-10 11:40:00", "ADMIN", "A", "2026-001250"},
-        {"000204", "2026-003003B", "2026-12-11 15:05:00", "NURSE1", "R", ""},
+        {"000107", "2871B", "2026-12-14 09:15:00", "NURSE1", "", ""},
+        {"000203", "3002B", "2026-12-10 11:40:00", "ADMIN", "A", "2026-001250"},
+        {"000204", "3003B", "2026-12-11 15:05:00", "NURSE1", "R", ""},
     };
     for (const auto &r : requests)
         d.execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbER_Admitting_Communication (HospNum, OPDIDNum, "

@@ -78,14 +78,14 @@ void seedAdmissions(Database &d)
 void seedVisits(Database &d)
 {
     run(d, QStringLiteral("UPDATE PATIENT_DATA..tbOutPatient SET DoctorID2 = ?, DoctorID3 = ? WHERE IDNum = ?"),
-        {{"1001", "", "2026-000871B"}, {"1005", "1004", "2026-000872B"}, {"1002", "", "2026-000873B"},
-         {"1003", "", "2026-000874B"}});
+        {{"1001", "", "2871B"}, {"1005", "1004", "2872B"}, {"1002", "", "2873B"},
+         {"1003", "", "2874B"}});
     run(d, QStringLiteral("UPDATE PATIENT_DATA..tbOutpatientHistory SET HowAdmittedID = ?, Diagnosis1 = ? WHERE IDNum = ?"),
-        {{"1", "SUPRAVENTRICULAR TACHYCARDIA", "2026-000871B"}, {"4", "CORONARY ARTERY DISEASE", "2026-000872B"}});
+        {{"1", "SUPRAVENTRICULAR TACHYCARDIA", "2871B"}, {"4", "CORONARY ARTERY DISEASE", "2872B"}});
     run(d, QStringLiteral("INSERT INTO PATIENT_DATA..tbOutpatientHistory (IDNum, ChiefComplaints, HowAdmittedID, "
                           "Diagnosis1) VALUES (?, ?, ?, ?)"),
-        {{"2026-000873B", "FOR TREADMILL STRESS TEST", "4", "ATYPICAL CHEST PAIN"},
-         {"2026-000874B", "FOR 2D ECHO", "1", "HYPERTENSIVE HEART DISEASE"}});
+        {{"2873B", "FOR TREADMILL STRESS TEST", "4", "ATYPICAL CHEST PAIN"},
+         {"2874B", "FOR 2D ECHO", "1", "HYPERTENSIVE HEART DISEASE"}});
 }
 
 void seedFamilies(Database &d)

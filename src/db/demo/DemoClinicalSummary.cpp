@@ -9,12 +9,12 @@ void seedDemoClinicalSummary(Database &d)
 {
     // AQUINO, BENIGNO (000101): the live admission 2026-001201, an earlier out-patient visit
     // with nothing recorded, and an admission of last year kept only in the history.
-    // GONZALES, MANUEL (000107): today's visit 2026-000871B and an admission in September.
+    // GONZALES, MANUEL (000107): today's visit 2871B and an admission in September.
     d.execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbOutPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum, "
-                             "DoctorID1, OPDClass) VALUES ('2026-000512B', '000101', '2026-06-15 09:20:00', "
+                             "DoctorID1, OPDClass) VALUES ('2512B', '000101', '2026-06-15 09:20:00', "
                              "'2026-06-15 15:00:00', '000101', '1001', 'B')"));
     d.execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbOutpatientHistory (IDNum, ChiefComplaints, HowAdmittedID, "
-                             "Diagnosis1) VALUES ('2026-000512B', 'PALPITATIONS', '4', 'PAROXYSMAL ATRIAL FIBRILLATION')"));
+                             "Diagnosis1) VALUES ('2512B', 'PALPITATIONS', '4', 'PAROXYSMAL ATRIAL FIBRILLATION')"));
     const char *history[][5] = {
         {"2025-000412", "000101", "2025-03-02 08:30:00", "2025-03-07 14:00:00", "W102"},
         {"2026-000301", "000107", "2026-09-10 13:45:00", "2026-09-14 10:00:00", "S201"},

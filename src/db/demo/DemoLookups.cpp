@@ -102,15 +102,15 @@ void seedPatientFacts(Database &d)
     d.execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient2 SET PackageID = 'EXC1', PatientsMed = 1, "
                              "transplantID = '1', dialysisID = '2' WHERE IDNum = '2026-001202'"));
     d.execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient2 SET PackageID = 'ACP1' WHERE IDNum = '2026-001206'"));
-    d.execute(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatient SET PackageID = 'ACP2' WHERE IDNum = '2026-000872B'"));
+    d.execute(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatient SET PackageID = 'ACP2' WHERE IDNum = '2872B'"));
     // A billed and invoiced out-patient visit (no late charges any more).
     d.execute(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatient SET DcrDate = '2026-12-13 18:00:00', "
-                             "BillingDate = '2026-12-13 18:30:00' WHERE IDNum = '2026-000873B'"));
+                             "BillingDate = '2026-12-13 18:30:00' WHERE IDNum = '2873B'"));
     insertRows(d, QStringLiteral("INSERT INTO BILLING..tbBillInvoice (IDNum, InvoiceNum, InvoiceDate) VALUES (?, ?, ?)"),
-               {{"2026-000873B", "INV-0045521", "2026-12-13 18:45:00"}});
+               {{"2873B", "INV-0045521", "2026-12-13 18:45:00"}});
     // Special rate: a hospital employee's dependant and a charity visit.
     insertRows(d, QStringLiteral("INSERT INTO PATIENT_DATA..tbPatientSpecialRate (IDNum, isSpecial) VALUES (?, ?)"),
-               {{"2026-001204", "1"}, {"2026-000874B", "9"}});
+               {{"2026-001204", "1"}, {"2874B", "9"}});
     insertRows(d, QStringLiteral("INSERT INTO PATIENT_DATA..tbPatientHistory (IDNum, ChiefComplaints, Precautions) "
                                  "VALUES (?, ?, ?)"),
                {{"2026-001201", "CHEST PAIN ON EXERTION", "ALLERGIC TO IODINATED CONTRAST - PREMEDICATE. FALL RISK."},
@@ -118,7 +118,7 @@ void seedPatientFacts(Database &d)
                 {"2026-001204", "UNSTABLE ANGINA", ""}});
     insertRows(d, QStringLiteral("INSERT INTO PATIENT_DATA..tbOutpatientHistory (IDNum, ChiefComplaints, Precautions) "
                                  "VALUES (?, ?, ?)"),
-               {{"2026-000871B", "PALPITATIONS", "LATEX ALLERGY"}, {"2026-000872B", "FOR ELECTIVE PTCA", ""}});
+               {{"2871B", "PALPITATIONS", "LATEX ALLERGY"}, {"2872B", "FOR ELECTIVE PTCA", ""}});
     insertRows(d, QStringLiteral("INSERT INTO STATION..tbNursePatientMedicines (IDNum, ItemID, RequestNum, Quantity, "
                                  "Administered) VALUES (?, ?, ?, ?, ?)"),
                {{"2026-001201", "D10004", "PH-0009871", "2", "1"}, {"2026-001201", "D10003", "PH-0009872", "1", "1"}});
@@ -138,7 +138,7 @@ void seedDepartment(Database &d)
                  kNull, kNull},
                 {"1003", "000104", "2026-001204", "C002", "1003", "I", "R", "2026-12-12 09:00:00", "NURSE1", kNull, kNull,
                  "SUP01", "2026-12-12 09:20:00"},
-                {"1004", "000107", "2026-000871B", "000107", "1002", "O", "X", "2026-12-14 08:30:00", "ADMIN", kNull, kNull,
+                {"1004", "000107", "2871B", "000107", "1002", "O", "X", "2026-12-14 08:30:00", "ADMIN", kNull, kNull,
                  kNull, kNull}});
     insertRows(d, QStringLiteral("INSERT INTO CLINICAL_AREA..tbCorvaneLogbook (IDNum, HospNum, RefNum, RevenueID, "
                                  "ItemID, Description, Quantity, Amount, PackageID, RecordStatus, TransDate, UserID) "
@@ -151,7 +151,7 @@ void seedDepartment(Database &d)
                                  "ItemID, RequestStatus, RequestDate, ResultDate) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
                {{"KVR-0000311", "KV-0000123", "2026-001201", "000101", "KV001", "D", "2026-12-09 13:00:00",
                  "2026-12-10 09:00:00"},
-                {"KVR-0000312", "KV-0000125", "2026-000871B", "000107", "KV001", "X", "2026-12-14 09:00:00", kNull}});
+                {"KVR-0000312", "KV-0000125", "2871B", "000107", "KV001", "X", "2026-12-14 09:00:00", kNull}});
 }
 
 void seedRequests(Database &d)

@@ -216,9 +216,9 @@ void seedPostings(Database &d)
     // department's charge slip number, and today's angiography of Mr. Gonzales's visit.
     d.execute(QStringLiteral("INSERT INTO BILLING..tbBillOPDailyOut (HospNum, IDNum, TransDate, RevenueID, DrCr, ItemID, "
                              "Quantity, Refnum, ChargeSlip, Amount, UserID, RoomID, ARCode) VALUES "
-                             "('000108', '2026-000872B', '2026-12-14 09:10:00', 'HS', 'D', 'HS001', 1, 'HS0004415', "
+                             "('000108', '2872B', '2026-12-14 09:10:00', 'HS', 'D', 'HS001', 1, 'HS0004415', "
                              "'KV0000105', 380, 'ADMIN', 'OPD', '11210-HS'), "
-                             "('000107', '2026-000871B', '2026-12-14 09:40:00', 'KV', 'D', 'KV002', 1, 'KV0000106', "
+                             "('000107', '2871B', '2026-12-14 09:40:00', 'KV', 'D', 'KV002', 1, 'KV0000106', "
                              "NULL, 28000, 'ADMIN', 'OPD', '11210-KV')"));
     // Stock card: heparin and a sheath issued to Mr. Aquino today from the consigned stores.
     d.execute(QStringLiteral("INSERT INTO INVENTORY..tbInvStockcard (HospNum, IDNum, ItemID, TransDate, RefNum, "

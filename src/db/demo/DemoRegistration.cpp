@@ -37,10 +37,10 @@ void seedDemoRegistration(Database &d)
     }
     // Out-patient visits: IDNum, HospNum, visit date, discharged, billed, account
     const char *visits[][6] = {
-        {"2026-000901B", "000902", "2026-12-14 07:30:00", "", "", "000902"},
-        {"2026-000880B", "000903", "2026-10-01 09:00:00", "2026-10-01 15:00:00", "2026-10-01 16:00:00", "000903"},
-        {"2026-000902B", "000903", "2026-12-13 10:15:00", "", "", "C001"},
-        {"2026-000850B", "000904", "2026-09-01 08:00:00", "2026-09-01 17:00:00", "2026-09-01 17:30:00", "000904"},
+        {"2901B", "000902", "2026-12-14 07:30:00", "", "", "000902"},
+        {"2880B", "000903", "2026-10-01 09:00:00", "2026-10-01 15:00:00", "2026-10-01 16:00:00", "000903"},
+        {"2902B", "000903", "2026-12-13 10:15:00", "", "", "C001"},
+        {"2850B", "000904", "2026-09-01 08:00:00", "2026-09-01 17:00:00", "2026-09-01 17:30:00", "000904"},
     };
     for (const auto &v : visits) {
         auto orNull = [](const char *s) { return *s ? QVariant(QString::fromLatin1(s)) : QVariant(); };
@@ -50,7 +50,7 @@ void seedDemoRegistration(Database &d)
                    orNull(v[4]), QString::fromLatin1(v[5])});
     }
     d.execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbPatientOldAccount (HospNum, IDNum, Balance) VALUES "
-                             "('000904', '2026-000850B', 1520.5)"));
+                             "('000904', '2850B', 1520.5)"));
 }
 
 } // namespace db

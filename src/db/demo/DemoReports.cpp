@@ -14,7 +14,7 @@ void seedDemoReports(Database &d)
          "2026-12-13 10:00:00", "ADMIN"},
         {"2026-001206", "000106", "KV0000108", "KV", "KV006", "TEMPORARY PACEMAKER INSERTION", "1", "17000", "ACP1",
          "X", "2026-12-13 10:00:00", "ADMIN"},
-        {"2026-000871B", "000107", "KV0000106", "KV", "KV002", "CORONARY ANGIOGRAPHY", "1", "28000", "", "X",
+        {"2871B", "000107", "KV0000106", "KV", "KV002", "CORONARY ANGIOGRAPHY", "1", "28000", "", "X",
          "2026-12-14 09:40:00", "ADMIN"},
         {"2026-001205", "000105", "KV0000090", "KV", "KV004", "PTCA, SINGLE VESSEL", "1", "102000", "", "X",
          "2026-11-28 15:30:00", "ADMIN"},

@@ -75,7 +75,7 @@ void seedDemoWorklist(Database &d)
         const QString discharged = billed ? QStringLiteral("%1 18:00:00").arg(day) : QString();
         const QString billedAt = billed ? QStringLiteral("%1 18:30:00").arg(day) : QString();
         const QString account = i % 3 == 0 ? QStringLiteral("C001") : hospNum;
-        const QString idNum = QStringLiteral("2026-003%1B").arg(i, 3, 10, QLatin1Char('0'));
+        const QString idNum = QStringLiteral("3%1B").arg(i, 3, 10, QLatin1Char('0'));
         d.execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbOutPatient (IDNum, HospNum, AdmDate, DcrDate, "
                                  "BillingDate, AccountNum, DoctorID1, OPDClass) VALUES (?, ?, ?, ?, ?, ?, '1002', ?)"),
                   {idNum, hospNum, admitted, orNull(discharged), orNull(billedAt), account,
@@ -94,7 +94,7 @@ void seedDemoWorklist(Database &d)
                    orNull(note)});
     }
 
-    // Visit 2026-003001B: two packages, one of them under two cases, plus a revoked package
+    // Visit 3001B: two packages, one of them under two cases, plus a revoked package
     // charge, a charge without a package and a package with no name in the price list.
     const char *charges[][7] = {
         {"KV-0000201", "KV008", "KV008", "CORONARY ANGIOGRAM PACKAGE", "62000", "X", "2026-11-03 10:00:00"},
@@ -108,7 +108,7 @@ void seedDemoWorklist(Database &d)
     for (const auto &c : charges)
         d.execute(QStringLiteral("INSERT INTO CLINICAL_AREA..tbCorvaneLogbook (IDNum, HospNum, RefNum, RevenueID, "
                                  "ItemID, Description, Quantity, Amount, PackageID, RecordStatus, TransDate, UserID) "
-                                 "VALUES ('2026-003001B', '000202', ?, 'KV', ?, ?, 1, ?, ?, ?, ?, 'ADMIN')"),
+                                 "VALUES ('3001B', '000202', ?, 'KV', ?, ?, 1, ?, ?, ?, ?, 'ADMIN')"),
                   {QString::fromLatin1(c[0]), QString::fromLatin1(c[1]), QString::fromLatin1(c[3]),
                    QString::fromLatin1(c[4]).toDouble(), QString::fromLatin1(c[2]), QString::fromLatin1(c[5]),
                    QString::fromLatin1(c[6])});

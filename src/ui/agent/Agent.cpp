@@ -6,7 +6,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QScreen>
 #include <QTextStream>
 #include <QTimer>
 #include <QVariantAnimation>
@@ -24,13 +23,12 @@ constexpr int kAnnounceMs = 1200;
 // The speech balloon: a rounded box with a tail pointing down to the character.
 class AgentBalloon : public QWidget {
 public:
-    AgentBalloon()
-        : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                               Qt::WindowDoesNotAcceptFocus)
+    explicit AgentBalloon(QWidget *window) : QWidget(window)
     {
         setObjectName(QStringLiteral("AgentBalloon"));
         setAttribute(Qt::WA_TranslucentBackground);
-        setAttribute(Qt::WA_ShowWithoutActivating);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
         QFont f = font();
         f.setPointSize(11);
         setFont(f);
@@ -75,14 +73,14 @@ private:
     QString m_text;
 };
 
-Agent::Agent(QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      m_animation(new QVariantAnimation(this)), m_speechTimer(new QTimer(this))
+Agent::Agent(QWidget *window)
+    : QWidget(window), m_animation(new QVariantAnimation(this)), m_speechTimer(new QTimer(this)),
+      m_balloon(new AgentBalloon(window))
 {
     setObjectName(QStringLiteral("Agent1"));
     setAttribute(Qt::WA_TranslucentBackground);
-    setAttribute(Qt::WA_ShowWithoutActivating);
     setCursor(Qt::PointingHandCursor);
+    hide();
     m_animation->setStartValue(0.0);
     m_animation->setEndValue(1.0);
     m_animation->setDuration(kAnnounceMs);
@@ -95,13 +93,14 @@ Agent::Agent(QWidget *parent)
         update();
     });
     m_speechTimer->setSingleShot(true);
-    connect(m_speechTimer, &QTimer::timeout, this, [this] {
-        if (m_balloon)
-            m_balloon->hide();
-    });
+    connect(m_speechTimer, &QTimer::timeout, m_balloon, &QWidget::hide);
 }
 
-Agent::~Agent() { delete m_balloon; }
+Agent::~Agent()
+{
+    if (!m_balloon->parent())
+        delete m_balloon; // no window owns it
+}
 
 bool Agent::Load(const QString &characterId, const QString &file)
 {
@@ -143,12 +142,19 @@ void Agent::MoveTo(int x, int y)
     placeBalloon();
 }
 
+void Agent::placeInCorner(const QRect &area, int clearance)
+{
+    MoveTo(area.right() + 1 - clearance - width(), area.bottom() + 1 - clearance - height());
+}
+
 void Agent::Show()
 {
     if (!isLoaded())
         return;
     show();
     raise();
+    if (m_balloon->isVisible())
+        m_balloon->raise();
 }
 
 void Agent::Play(const QString &animation)
@@ -164,11 +170,9 @@ void Agent::Speak(const QString &text)
     if (!isLoaded())
         return;
     m_lastSpoken = text;
-    if (!m_balloon)
-        m_balloon = new AgentBalloon;
     m_balloon->setText(text);
     placeBalloon();
-    if (isVisible()) {
+    if (!isHidden()) {
         m_balloon->show();
         m_balloon->raise();
     }
@@ -180,8 +184,7 @@ void Agent::Stop()
     m_animation->stop();
     m_phase = 0;
     m_speechTimer->stop();
-    if (m_balloon)
-        m_balloon->hide();
+    m_balloon->hide();
     update();
 }
 
@@ -199,21 +202,18 @@ void Agent::Unload()
     m_name.clear();
 }
 
-bool Agent::isSpeaking() const { return m_balloon && m_balloon->isVisible(); }
+bool Agent::isSpeaking() const { return !m_balloon->isHidden(); }
 
 bool Agent::isAnimating() const { return m_animation->state() == QAbstractAnimation::Running; }
 
 void Agent::placeBalloon()
 {
-    if (!m_balloon)
-        return;
-    // Above the character, its tail near the character's right side, kept on the screen.
+    // Above the character, its tail near the character's right side, kept inside the window.
     const QPoint topLeft = pos();
     QPoint at(topLeft.x() + width() - m_balloon->width() + 10, topLeft.y() - m_balloon->height());
-    if (const QScreen *s = screen()) {
-        const QRect area = s->geometry();
-        at.setX(qBound(area.left(), at.x(), qMax(area.left(), area.right() + 1 - m_balloon->width())));
-        at.setY(qMax(area.top(), at.y()));
+    if (const QWidget *window = parentWidget()) {
+        at.setX(qBound(0, at.x(), qMax(0, window->width() - m_balloon->width())));
+        at.setY(qMax(0, at.y()));
     }
     m_balloon->move(at);
 }

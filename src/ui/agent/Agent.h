@@ -1,15 +1,17 @@
 #pragma once
-// The assistant character: a small frameless window that stays on top, showing our own
-// character picture, with a speech balloon above it. Loaded from a character file:
+// The assistant character: our own character picture drawn over its window's content, with a
+// speech balloon above it. Loaded from a character file:
 //
 //   # comment
 //   name=Merlin
 //   picture=merlin.png        (relative to the character file)
 //
-// The character is hidden until shown; a click on it emits clicked(characterId).
+// The character and its balloon are child widgets of the window given at construction, raised
+// above their siblings: Qt draws them over the window itself, so their see-through parts look
+// right with or without a compositing window manager. Positions are in that window's
+// coordinates. The character is hidden until shown; a click on it emits clicked(characterId).
 
 #include <QPixmap>
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -23,7 +25,7 @@ class AgentBalloon;
 class Agent : public QWidget {
     Q_OBJECT
 public:
-    explicit Agent(QWidget *parent = nullptr);
+    explicit Agent(QWidget *window);
     ~Agent() override;
 
     // Loads the character under an identifier; false (and nothing loaded) when the file or
@@ -35,8 +37,11 @@ public:
     int characterWidth() const { return width(); }
     int characterHeight() const { return height(); }
 
-    // Places the character's top-left corner on the screen (it stays hidden until Show).
+    // Places the character's top-left corner in its window (it stays hidden until Show).
     void MoveTo(int x, int y);
+    // Places the character in the bottom right corner of `area` (a rectangle of its window),
+    // `clearance` pixels in from its right and bottom edges.
+    void placeInCorner(const QRect &area, int clearance);
     void Show();
     // Plays an animation ("announce": the character bows and glows); unknown names do nothing.
     void Play(const QString &animation);
@@ -68,7 +73,7 @@ private:
     qreal m_phase = 0; // 0..1 through the running animation
     QVariantAnimation *m_animation;
     QTimer *m_speechTimer;
-    QPointer<AgentBalloon> m_balloon;
+    AgentBalloon *m_balloon = nullptr;
     bool m_pressed = false;
 };
 

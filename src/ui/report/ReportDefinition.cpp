@@ -203,6 +203,23 @@ Definition Definition::parse(const QString &text, const QString &fileName)
                 else
                     p.fail(l.number, QStringLiteral("unknown key \"%1\" in [totals]").arg(l.key));
             }
+        } else if (s.name == QLatin1String("heading")) {
+            for (const Line &l : s.lines) {
+                if (key(l) == QLatin1String("field")) {
+                    const qsizetype bar = l.value.indexOf(QLatin1Char('|'));
+                    if (bar <= 0)
+                        p.fail(l.number, QStringLiteral("a heading field is written field = Label | value"));
+                    d.heading.append({l.value.left(bar).trimmed(), l.value.mid(bar + 1).trimmed()});
+                } else if (key(l) == QLatin1String("columns")) {
+                    bool ok = false;
+                    d.headingColumns = l.value.toInt(&ok);
+                    if (!ok || d.headingColumns < 1 || d.headingColumns > 4)
+                        p.fail(l.number, QStringLiteral("heading columns are 1 to 4"));
+                } else if (key(l) == QLatin1String("sql")) {
+                    d.headingSql = l.value;
+                } else
+                    p.fail(l.number, QStringLiteral("unknown key \"%1\" in [heading]").arg(l.key));
+            }
         } else if (s.name == QLatin1String("subreport")) {
             SubreportRef r;
             for (const Line &l : s.lines) {

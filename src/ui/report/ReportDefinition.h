@@ -42,6 +42,12 @@ struct Group {
     QString footer;  // template printed below it, with the group's sums
 };
 
+// One labelled field of the heading block under the title: "Label: value".
+struct HeadingField {
+    QString label;
+    QString value; // template with {Name} placeholders
+};
+
 struct SubreportRef {
     QString name;  // the name callers open it by
     QString file;  // its definition file in the same folder
@@ -56,6 +62,13 @@ struct Definition {
     QString emptyText;
     QList<Parameter> parameters;
     QString sql;
+    // The heading block: labelled fields laid out in headingColumns columns, left to right then
+    // down, printed under the title. headingSql, when given, is a query of one row whose fields
+    // the titles and the heading read before the report's first row, so they are filled even
+    // when the report has no rows.
+    QList<HeadingField> heading;
+    int headingColumns = 2;
+    QString headingSql;
     QList<Column> columns;
     QList<Group> groups;       // outermost first
     QStringList sums;          // fields summed in group footers and the grand total

@@ -2,16 +2,20 @@
 
 #include "db/Database.h"
 #include "ui/Formats.h"
+#include "ui/report/ReportPrinter.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QHash>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTextDocument>
 
 #include <cmath>
+#include <numeric>
 
 namespace ui::report {
 
@@ -69,9 +73,8 @@ Bound bindValue(const Definition &def, const Parameter &p, const std::optional<Q
 }
 
 // Replaces :Name and ? in the query with bound values, leaving quoted text and comments alone.
-QString bindQuery(const Definition &def, const std::vector<Bound> &bound, QVariantList &args)
+QString bindQuery(const Definition &def, const QString &sql, const std::vector<Bound> &bound, QVariantList &args)
 {
-    const QString &sql = def.sql;
     QString out;
     out.reserve(sql.size());
     int positional = 0;
@@ -175,6 +178,7 @@ struct Fill {
     const Rows *rows = nullptr;
     const QVariantList *row = nullptr;
     std::optional<long long> count;
+    const Rows *head = nullptr; // the heading query's row, read before `row`
 
     QString operator()(const QString &templ) const
     {
@@ -196,12 +200,17 @@ struct Fill {
     {
         if (count && name.compare(QLatin1String("count"), Qt::CaseInsensitive) == 0)
             return cLocale().toString(*count);
+        const int c = def.columnIndex(name);
+        const FieldFormat format = c >= 0 ? def.columns[c].format : FieldFormat::Text;
+        if (head && !head->rows.empty()) {
+            const int f = head->field(name);
+            if (f >= 0)
+                return formatField(head->rows.front().value(f), format);
+        }
         if (row) {
             const int f = rows->field(name);
-            if (f >= 0) {
-                const int c = def.columnIndex(name);
-                return formatField(row->value(f), c >= 0 ? def.columns[c].format : FieldFormat::Text);
-            }
+            if (f >= 0)
+                return formatField(row->value(f), format);
         }
         const int p = def.parameterIndex(name);
         if (p >= 0)
@@ -212,6 +221,123 @@ struct Fill {
                               .arg(def.fileName, name));
     }
 };
+
+// The report's text font; headings and totals are its bold.
+QFont reportFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    font.setPointSizeF(9);
+    return font;
+}
+
+// Widths of printed text in points, measured at the printer's resolution.
+class Measure {
+public:
+    Measure() : m_device(1, 1, QImage::Format_RGB32)
+    {
+        m_device.setDotsPerMeterX(int(std::lround(kDpi / 0.0254)));
+        m_device.setDotsPerMeterY(int(std::lround(kDpi / 0.0254)));
+        QFont bold = reportFont();
+        bold.setBold(true);
+        m_normal.emplace(reportFont(), &m_device);
+        m_bold.emplace(bold, &m_device);
+    }
+
+    double width(const QString &text, bool bold = false) const
+    {
+        return (bold ? *m_bold : *m_normal).horizontalAdvance(text) * 72.0 / kDpi;
+    }
+    // The widest word: a text that may wrap at its blanks needs at least this much.
+    double widestWord(const QString &text, bool bold = false) const
+    {
+        double w = 0;
+        for (const QString &word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+            w = std::max(w, width(word, bold));
+        return w;
+    }
+
+private:
+    static constexpr double kDpi = 1200;
+    QImage m_device;
+    std::optional<QFontMetricsF> m_normal, m_bold;
+};
+
+// Room a table cell takes beside its text: the 3-pixel padding at each side (pixels of 1/96
+// inch), and a point to spare.
+constexpr double kCellRoom = 2 * 3 * 72.0 / 96 + 1;
+
+// Columns whose texts are never broken across lines: dates, times and numbers. (A text column's
+// value that is a date, a time or a number is kept whole too: isWholeValue.)
+bool keptWhole(FieldFormat f) { return f != FieldFormat::Text; }
+
+// The columns' widths in per cent of the page width: as the file gives them (columns without a
+// width share what is left), each widened to its widest value (a date, time or number whole, a
+// text's widest word) and the heading's widest word; when that runs past the page, the text
+// columns with room to spare give it back in proportion to their spare room.
+std::vector<double> fitWidths(const Definition &def, const std::vector<std::vector<QString>> &cells,
+                              const std::vector<QString> &totals, double pageWidth)
+{
+    const Measure m;
+    const int n = int(def.columns.size());
+    int declared = 0, shared = 0;
+    for (const Column &c : def.columns) {
+        declared += c.width;
+        shared += c.width == 0 ? 1 : 0;
+    }
+    const double share = shared ? std::max(0, 100 - declared) / double(shared) : 0;
+    std::vector<double> width(n), need(n);
+    for (int i = 0; i < n; ++i) {
+        const Column &c = def.columns[i];
+        double w = m.widestWord(c.heading, true);
+        for (const std::vector<QString> &row : cells)
+            w = std::max(w, keptWhole(c.format) || isWholeValue(row[i]) ? m.width(row[i]) : m.widestWord(row[i]));
+        w = std::max(w, m.width(totals[i], true));
+        need[i] = (w + kCellRoom) * 100 / pageWidth;
+        width[i] = std::max(c.width > 0 ? double(c.width) : share, need[i]);
+    }
+    double excess = std::accumulate(width.begin(), width.end(), 0.0) - 100;
+    double spare = 0;
+    for (int i = 0; i < n; ++i)
+        spare += width[i] - need[i];
+    if (excess > 0 && spare > 0) {
+        const double give = std::min(excess, spare) / spare;
+        for (int i = 0; i < n; ++i)
+            width[i] -= (width[i] - need[i]) * give;
+    }
+    return width;
+}
+
+QString percent(double w) { return QString::number(w, 'f', 2) + QLatin1Char('%'); }
+
+// The heading block: "Label:" and value pairs in the definition's number of columns, left to
+// right then down. Each label column is as wide as its widest label; values wrap in the rest.
+template <class FillFn>
+QString headingBlock(const Definition &def, const FillFn &fill, double pageWidth)
+{
+    if (def.heading.isEmpty())
+        return QString();
+    const Measure m;
+    const int cols = def.headingColumns;
+    std::vector<double> label(cols, 0.0);
+    for (int i = 0; i < def.heading.size(); ++i)
+        label[i % cols] = std::max(label[i % cols], m.width(def.heading[i].label + QLatin1Char(':'), true));
+    QString h = QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"2\" border=\"0\" "
+                               "style=\"margin-top:8px;\">");
+    for (int i = 0; i < def.heading.size(); ++i) {
+        if (i % cols == 0)
+            h += QStringLiteral("<tr>");
+        const double labelWidth = (label[i % cols] + kCellRoom) * 100 / pageWidth;
+        const QString value = fill(def.heading[i].value);
+        h += QStringLiteral("<td width=\"%1\" style=\"font-weight:bold; white-space:nowrap;\">%2:</td>"
+                            "<td width=\"%3\"%4>%5</td>")
+                 .arg(percent(labelWidth), esc(def.heading[i].label), percent(100.0 / cols - labelWidth),
+                      isWholeValue(value) ? QStringLiteral(" style=\"white-space:nowrap;\"") : QString(), esc(value));
+        if (i % cols == cols - 1 || i == def.heading.size() - 1)
+            h += QStringLiteral("</tr>");
+    }
+    return h + QStringLiteral("</table>");
+}
 
 const char *kRule = "border-top-width:1px; border-top-style:solid; border-top-color:#000;";
 const char *kUnderRule = "border-bottom-width:1px; border-bottom-style:solid; border-bottom-color:#000;";
@@ -227,7 +353,22 @@ QString cellAlign(const Column &c)
 
 } // namespace
 
+bool isWholeValue(const QString &text)
+{
+    static const QRegularExpression whole(QStringLiteral(
+        "^(\\d{1,2}/\\d{1,2}/\\d{4}([ \\x{00A0}]\\d{1,2}:\\d{2}(:\\d{2})?([ \\x{00A0}]?[AP]M)?)?|-?[\\d,]+(\\.\\d+)?)$"));
+    return whole.match(text.trimmed()).hasMatch();
+}
+
 ReportDocument::~ReportDocument() = default;
+
+QString ReportDocument::title() const
+{
+    if (!m_title.isEmpty())
+        return m_title;
+    return m_def.title.contains(QLatin1Char('{')) || m_def.title.isEmpty() ? QFileInfo(m_def.fileName).completeBaseName()
+                                                                          : m_def.title;
+}
 
 QString ReportDocument::resolve(const QString &path)
 {
@@ -295,18 +436,23 @@ QString ReportDocument::renderBody(db::Database &db, bool withHeading, int &anch
     for (int i = 0; i < def.parameters.size(); ++i)
         params.push_back(bindValue(def, def.parameters[i], parameterValue(i)));
 
-    QVariantList args;
-    const QString sql = bindQuery(def, params, args);
-    Rows data;
-    try {
-        db::RowSet rs = db.query(sql, args);
-        const QStringList cols = rs.columns();
-        for (int i = 0; i < cols.size(); ++i)
-            data.index.insert(cols[i].toLower(), i);
-        data.rows = rs.readAll();
-    } catch (const db::DbError &e) {
-        throw ReportError(QStringLiteral("Report %1: %2").arg(def.fileName, e.text()));
-    }
+    auto run = [&](const QString &query) {
+        QVariantList args;
+        const QString sql = bindQuery(def, query, params, args);
+        Rows rows;
+        try {
+            db::RowSet rs = db.query(sql, args);
+            const QStringList cols = rs.columns();
+            for (int i = 0; i < cols.size(); ++i)
+                rows.index.insert(cols[i].toLower(), i);
+            rows.rows = rs.readAll();
+        } catch (const db::DbError &e) {
+            throw ReportError(QStringLiteral("Report %1: %2").arg(def.fileName, e.text()));
+        }
+        return rows;
+    };
+    const Rows head = def.headingSql.trimmed().isEmpty() ? Rows() : run(def.headingSql);
+    const Rows data = run(def.sql);
     for (const Column &c : def.columns)
         if (data.field(c.field) < 0)
             throw ReportError(QStringLiteral("Report %1: the query gives no field %2.").arg(def.fileName, c.field));
@@ -319,36 +465,62 @@ QString ReportDocument::renderBody(db::Database &db, bool withHeading, int &anch
     QString h;
 
     // Title block.
-    Fill titleFill{def, params, &data, first, std::nullopt};
+    Fill titleFill{def, params, &data, first, std::nullopt, &head};
     if (withHeading) {
+        m_title = titleFill(def.title);
         h += QStringLiteral("<p align=\"center\" style=\"margin:0; font-size:14pt; font-weight:bold;\">%1</p>")
                  .arg(esc(HospitalName));
         if (!HospitalAddress.isEmpty())
             h += QStringLiteral("<p align=\"center\" style=\"margin:0; font-size:9pt;\">%1</p>").arg(esc(HospitalAddress));
-        if (!def.title.isEmpty())
+        if (!m_title.isEmpty())
             h += QStringLiteral("<p align=\"center\" style=\"margin-top:12px; margin-bottom:0; font-size:12pt; "
                                 "font-weight:bold;\">%1</p>")
-                     .arg(esc(titleFill(def.title)));
+                     .arg(esc(m_title));
     }
     if (!def.subtitle.isEmpty())
         h += QStringLiteral("<p align=\"center\" style=\"margin:0; font-size:9pt;\">%1</p>").arg(esc(titleFill(def.subtitle)));
-
-    // Column headings, repeated on every page.
-    h += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\" border=\"0\" "
-                        "style=\"border-collapse:collapse; margin-top:10px;\"><thead><tr>");
-    for (const Column &c : def.columns) {
-        h += QStringLiteral("<th%1%2 style=\"%3 %4 font-weight:bold;\">%5</th>")
-                 .arg(c.width > 0 ? QStringLiteral(" width=\"%1%\"").arg(c.width) : QString(),
-                      c.rightAligned ? QStringLiteral(" align=\"right\"")
-                                     : c.centred ? QStringLiteral(" align=\"center\"") : QStringLiteral(" align=\"left\""),
-                      QLatin1String(kRule), QLatin1String(kUnderRule), esc(c.heading));
-    }
-    h += QStringLiteral("</tr></thead><tbody>");
+    const double pageWidth = reportPageLayout(def.landscape).paintRect(QPageLayout::Point).width();
+    h += headingBlock(def, titleFill, pageWidth);
 
     QList<int> sumCols;
     for (const QString &f : def.sums)
         sumCols << int(def.columnIndex(f));
     std::sort(sumCols.begin(), sumCols.end());
+
+    // The printed texts of every cell and of the grand totals, from which the columns take
+    // their widths.
+    std::vector<std::vector<QString>> cells;
+    cells.reserve(data.rows.size());
+    std::vector<double> grand(def.sums.size(), 0.0);
+    for (const QVariantList &row : data.rows) {
+        std::vector<QString> texts;
+        texts.reserve(n);
+        for (const Column &c : def.columns)
+            texts.push_back(formatField(row.value(data.field(c.field)), c.format));
+        cells.push_back(std::move(texts));
+        for (int s = 0; s < def.sums.size(); ++s)
+            grand[s] += number(row.value(data.field(def.sums[s])));
+    }
+    std::vector<QString> totalTexts(n);
+    for (int s = 0; s < def.sums.size(); ++s) {
+        const int c = def.columnIndex(def.sums[s]);
+        const FieldFormat f = def.columns[c].format == FieldFormat::Integer ? FieldFormat::Integer : FieldFormat::Amount;
+        totalTexts[c] = formatField(grand[s], f);
+    }
+    const std::vector<double> widths = fitWidths(def, cells, totalTexts, pageWidth);
+
+    // Column headings, repeated on every page.
+    h += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\" border=\"0\" "
+                        "style=\"border-collapse:collapse; margin-top:10px;\"><thead><tr>");
+    for (int i = 0; i < n; ++i) {
+        const Column &c = def.columns[i];
+        h += QStringLiteral("<th width=\"%1\"%2 style=\"%3 %4 font-weight:bold;\">%5</th>")
+                 .arg(percent(widths[i]),
+                      c.rightAligned ? QStringLiteral(" align=\"right\"")
+                                     : c.centred ? QStringLiteral(" align=\"center\"") : QStringLiteral(" align=\"left\""),
+                      QLatin1String(kRule), QLatin1String(kUnderRule), esc(c.heading));
+    }
+    h += QStringLiteral("</tr></thead><tbody>");
 
     // A line of totals: the label up to the first summed column, then the sums under their columns.
     auto totalsRow = [&](const QString &label, const std::vector<double> &sums, bool grand) {
@@ -374,7 +546,7 @@ QString ReportDocument::renderBody(db::Database &db, bool withHeading, int &anch
                 if (def.sums[s].compare(col.field, Qt::CaseInsensitive) == 0)
                     value = sums[s];
             const FieldFormat f = col.format == FieldFormat::Integer ? FieldFormat::Integer : FieldFormat::Amount;
-            h += QStringLiteral("<td align=\"right\" style=\"%1%2 %3\">%4</td>")
+            h += QStringLiteral("<td align=\"right\" style=\"%1%2 %3 white-space:nowrap;\">%4</td>")
                      .arg(QLatin1String(kRule), grand ? QLatin1String(kUnderRule) : QLatin1String(""), weight,
                           esc(formatField(value, f)));
         }
@@ -432,8 +604,14 @@ QString ReportDocument::renderBody(db::Database &db, bool withHeading, int &anch
                      .arg(anchor, QString(g * 4, QChar(0x00A0)), esc(text));
         }
         h += QStringLiteral("<tr>");
-        for (const Column &c : def.columns)
-            h += QStringLiteral("<td%1>%2</td>").arg(cellAlign(c), esc(formatField(row.value(data.field(c.field)), c.format)));
+        for (int i = 0; i < n; ++i) {
+            const Column &c = def.columns[i];
+            h += QStringLiteral("<td%1%2>%3</td>")
+                     .arg(cellAlign(c),
+                          keptWhole(c.format) || isWholeValue(cells[r][i]) ? QStringLiteral(" style=\"white-space:nowrap;\"")
+                                                                           : QString(),
+                          esc(cells[r][i]));
+        }
         h += QStringLiteral("</tr>");
         for (int s = 0; s < def.sums.size(); ++s) {
             const double v = number(row.value(data.field(def.sums[s])));
@@ -476,13 +654,10 @@ QTextDocument &ReportDocument::render(db::Database &db, const QDateTime &printed
     }
     m_html = QStringLiteral("<html><body>") + body + QStringLiteral("</body></html>");
     auto doc = std::make_unique<QTextDocument>();
-    QFont font;
-    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    font.setPointSizeF(9);
-    doc->setDefaultFont(font);
+    doc->setDefaultFont(reportFont());
     doc->setDocumentMargin(0);
     doc->setHtml(m_html);
-    doc->setMetaInformation(QTextDocument::DocumentTitle, m_def.title);
+    doc->setMetaInformation(QTextDocument::DocumentTitle, title());
     m_rendered = std::move(doc);
     m_printedAt = printedAt;
     m_marks = marks;

@@ -26,6 +26,10 @@ struct GroupMark {
     QString anchor;     // anchor name at the heading in the rendered document
 };
 
+// Whether a printed text is a date, a time or a number ("12/14/2026 07:30:00 AM", "1,250.00"):
+// such texts are never set on two lines.
+bool isWholeValue(const QString &text);
+
 class ReportDocument {
 public:
     // Opens a definition file and the definitions of its sub-reports, found in the same folder.
@@ -36,6 +40,10 @@ public:
 
     const Definition &definition() const { return m_def; }
     QString path() const { return m_path; }
+    // The printed title, its placeholders filled by the last rendering (before it: the title
+    // as written, or the file's name when the title has placeholders or is empty). PDF files
+    // and print jobs carry it as their title.
+    QString title() const;
 
     // The two heading texts printed at the top of the first page.
     QString HospitalName;
@@ -75,6 +83,7 @@ private:
     QString m_html;
     QDateTime m_printedAt;
     QList<GroupMark> m_marks;
+    QString m_title;
 };
 
 } // namespace ui::report

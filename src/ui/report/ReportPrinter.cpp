@@ -11,19 +11,27 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QSet>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextLayout>
+#include <QTextTable>
 #include <QTextDocument>
 
 #include <memory>
 
 namespace ui::report {
 
+QPageLayout reportPageLayout(bool landscape)
+{
+    return QPageLayout(QPageSize(QPageSize::A4), landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF(15, 12, 15, 12), QPageLayout::Millimeter);
+}
+
 void preparePrinter(const ReportDocument &report, QPrinter &printer)
 {
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(report.definition().landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-    printer.setPageMargins(QMarginsF(15, 12, 15, 12), QPageLayout::Millimeter);
-    printer.setDocName(report.definition().title.isEmpty() ? report.definition().fileName : report.definition().title);
+    printer.setPageLayout(reportPageLayout(report.definition().landscape));
+    printer.setDocName(report.title());
 }
 
 namespace {
@@ -35,10 +43,11 @@ QFont footerFont(const QTextDocument &rendered)
     return f;
 }
 
-// A copy of the rendered report laid out in pages for this printer, so fonts and rules keep
-// their printed sizes. `body` is the height of the page less the footer.
-std::unique_ptr<QTextDocument> layOut(const QTextDocument &rendered, QPrinter &printer, QSizeF &body)
+} // namespace
+
+std::unique_ptr<QTextDocument> pagedDocument(const ReportDocument &report, QPrinter &printer, QSizeF &body)
 {
+    const QTextDocument &rendered = *report.rendered();
     std::unique_ptr<QTextDocument> doc(rendered.clone());
     doc->setDefaultFont(rendered.defaultFont());
     doc->documentLayout()->setPaintDevice(&printer);
@@ -49,14 +58,53 @@ std::unique_ptr<QTextDocument> layOut(const QTextDocument &rendered, QPrinter &p
     return doc;
 }
 
-} // namespace
+QStringList cutCells(const ReportDocument &report)
+{
+    QStringList cut;
+    if (!report.rendered())
+        return cut;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    preparePrinter(report, printer);
+    QSizeF body;
+    std::unique_ptr<QTextDocument> doc = pagedDocument(report, printer, body);
+    QAbstractTextDocumentLayout *layout = doc->documentLayout();
+    QSet<const QTextTable *> tables;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        const QTextTable *table = QTextCursor(b).currentTable();
+        if (!table)
+            continue;
+        if (!tables.contains(table)) {
+            tables.insert(table);
+            const QRectF r = layout->frameBoundingRect(const_cast<QTextTable *>(table));
+            if (r.width() > body.width() + 2) // two dots of rounding
+                cut << QStringLiteral("a table %1 wide on a page %2 wide").arg(r.width()).arg(body.width());
+        }
+        const QTextLayout *lines = b.layout();
+        const QString text = b.text();
+        // A date, a time or a number is never set on two lines, whatever its column says.
+        if (lines->lineCount() > 1 && isWholeValue(text)) {
+            cut << QStringLiteral("%1 (on %2 lines)").arg(text).arg(lines->lineCount());
+            continue;
+        }
+        for (int i = 0; i + 1 < lines->lineCount(); ++i) {
+            const QTextLine line = lines->lineAt(i);
+            const int next = line.textStart() + line.textLength();
+            if (b.blockFormat().nonBreakableLines() || next <= 0 || !text.at(next - 1).isSpace()) {
+                cut << QStringLiteral("%1 (line %2)").arg(text).arg(i + 2);
+                break;
+            }
+        }
+    }
+    return cut;
+}
 
 int pageOfAnchor(const ReportDocument &report, QPrinter &printer, const QString &anchor)
 {
     if (!report.rendered())
         return -1;
     QSizeF body;
-    std::unique_ptr<QTextDocument> doc = layOut(*report.rendered(), printer, body);
+    std::unique_ptr<QTextDocument> doc = pagedDocument(report, printer, body);
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             if (it.fragment().charFormat().anchorNames().contains(anchor)) {
@@ -74,7 +122,7 @@ void paint(const ReportDocument &report, QPrinter &printer)
     if (!rendered)
         return;
     QSizeF body;
-    std::unique_ptr<QTextDocument> doc = layOut(*rendered, printer, body);
+    std::unique_ptr<QTextDocument> doc = pagedDocument(report, printer, body);
 
     QPainter p(&printer);
     if (!p.isActive())

@@ -2,17 +2,35 @@
 // Puts a rendered report on paper: the viewer's preview, the printer and PDF files all go
 // through paint(), so they show the same pages.
 
+#include <QPageLayout>
 #include <QString>
+#include <QStringList>
+
+#include <memory>
 
 class QPrinter;
+class QTextDocument;
 
 namespace ui::report {
 
 class ReportDocument;
 
-// Sets the printer's page (A4, the report's orientation, the report margins). Call before
-// painting or before handing the printer to a preview.
+// The page every report is printed on: A4 in the report's orientation, 15 mm margins at the
+// sides and 12 mm at the top and bottom.
+QPageLayout reportPageLayout(bool landscape);
+
+// Sets the printer's page (reportPageLayout) and the document's title. Call before painting or
+// before handing the printer to a preview.
 void preparePrinter(const ReportDocument &report, QPrinter &printer);
+
+// A copy of the rendered report laid out for this printer's pages, as paint() prints it; `body`
+// receives the height of a page less its footer. The report must have been rendered.
+std::unique_ptr<QTextDocument> pagedDocument(const ReportDocument &report, QPrinter &printer, QSizeF &body);
+
+// The printed table cells that do not fit their column: a date, time or number set on more than
+// one line (known by its text, whatever its column's format), a word broken inside, or a table
+// wider than the page. Empty when every value fits.
+QStringList cutCells(const ReportDocument &report);
 
 // Paints every page of the rendered report: the body, then the page footer with the time the
 // report was printed and "Page n of m". The report must have been rendered.

@@ -62,6 +62,12 @@ ReportView::ReportView(QWidget *parent) : QWidget(parent), m_printer(std::make_u
     m_close = bar->addAction(st->standardIcon(QStyle::SP_DialogCloseButton), tr("Close"));
     m_close->setObjectName(QStringLiteral("actClose"));
     m_close->setVisible(false);
+    bar->addSeparator();
+    m_notice = new QLabel(bar);
+    m_notice->setObjectName(QStringLiteral("lblNotice"));
+    m_notice->setContentsMargins(6, 0, 6, 0);
+    m_notice->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    bar->addWidget(m_notice);
     layout->addWidget(bar);
 
     auto *split = new QSplitter(this);
@@ -112,6 +118,14 @@ void ReportView::setGroupTreeVisible(bool visible) { m_tree->setVisible(visible)
 
 void ReportView::setCloseButtonVisible(bool visible) { m_close->setVisible(visible); }
 
+void ReportView::showNotice(const QString &text)
+{
+    m_notice->setText(text);
+    m_notice->setToolTip(text);
+}
+
+QString ReportView::notice() const { return m_notice->text(); }
+
 void ReportView::setZoomPercent(int percent)
 {
     m_preview->setZoomMode(QPrintPreviewWidget::CustomZoom);
@@ -158,8 +172,15 @@ void ReportView::fillTree()
             parents.removeLast();
         auto *item = parents.isEmpty() ? new QTreeWidgetItem(m_tree) : new QTreeWidgetItem(parents.last());
         item->setText(0, m.text);
+        item->setToolTip(0, m.text); // the tree is narrow: a long heading is elided
         item->setData(0, Qt::UserRole, m.anchor);
         parents.append(item);
+    }
+    // A report without group headings (no rows) lists its title, so the tree is never blank.
+    if (m_tree->topLevelItemCount() == 0) {
+        auto *item = new QTreeWidgetItem(m_tree);
+        item->setText(0, m_report->title());
+        item->setToolTip(0, m_report->title());
     }
     m_tree->expandAll();
 }
@@ -168,7 +189,8 @@ void ReportView::treeClicked(QTreeWidgetItem *item)
 {
     if (!m_report || !item)
         return;
-    const int page = pageOfAnchor(*m_report, *m_printer, item->data(0, Qt::UserRole).toString());
+    const QString anchor = item->data(0, Qt::UserRole).toString();
+    const int page = anchor.isEmpty() ? 0 : pageOfAnchor(*m_report, *m_printer, anchor);
     if (page >= 0)
         goToPage(page + 1);
 }

@@ -31,6 +31,9 @@ public:
     void setGroupTreeVisible(bool visible);
     // A Close button on the toolbar (for the modal viewer).
     void setCloseButtonVisible(bool visible);
+    // A line of news at the toolbar's right end ("Report saved as ..."); empty hides it.
+    void showNotice(const QString &text);
+    QString notice() const;
 
     // Zoom in per cent of the printed size.
     void setZoomPercent(int percent);
@@ -59,6 +62,7 @@ private:
     QTreeWidget *m_tree = nullptr;
     QLabel *m_pageLabel = nullptr;
     QLabel *m_zoomLabel = nullptr;
+    QLabel *m_notice = nullptr;
     QAction *m_close = nullptr;
 };
 

@@ -1,0 +1,26 @@
+#pragma once
+// The main window's child windows: each shown maximised in the work area, to the front and
+// with the focus, and closed together with its frame. Closing one brings back the window it was
+// opened from.
+
+#include <Qt>
+
+class QMdiSubWindow;
+class QWidget;
+
+namespace shell {
+
+class AppState;
+
+// Shows the window as a maximised child of the main window's work area (added once, with its
+// frame; `flags` choose the frame's buttons), makes it the active child and gives it the focus,
+// so that nothing a closing dialog restores puts another child in front of it. The child that
+// was active before becomes its opener: when this child closes, the opener comes back to the
+// front. Without a work area (tests without a main window) the window is shown on its own.
+// Returns the child's frame, or null without a work area.
+QMdiSubWindow *ShowChild(AppState &app, QWidget *window, Qt::WindowFlags flags = {});
+
+// Closes the window together with its frame in the work area, so that no empty frame stays.
+void CloseChild(QWidget *window);
+
+} // namespace shell

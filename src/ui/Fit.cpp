@@ -1,0 +1,189 @@
+#include "ui/Fit.h"
+
+#include "ui/FlexGrid.h"
+#include "ui/Twips.h"
+
+#include <QAbstractItemModel>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QStyleOptionViewItem>
+#include <QTableView>
+#include <QTreeView>
+
+namespace ui {
+
+namespace {
+
+// Columns this narrow are hidden ones (the old grids hid a column with a width of 1 twip).
+constexpr int kHiddenWidth = 4;
+
+QHeaderView *columnHeader(const QAbstractItemView *view)
+{
+    if (auto *table = qobject_cast<const QTableView *>(view))
+        return table->horizontalHeader();
+    if (auto *tree = qobject_cast<const QTreeView *>(view))
+        return tree->header();
+    return nullptr;
+}
+
+// The width one cell needs: its text, icon and the style's margins, as the delegate sizes it.
+int cellWidth(const QAbstractItemView *view, const QModelIndex &index)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(view);
+    option.font = view->font();
+    option.fontMetrics = view->fontMetrics();
+    const int icon = view->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, view);
+    option.decorationSize = view->iconSize().isValid() ? view->iconSize() : QSize(icon, icon);
+    option.showDecorationSelected = true;
+    int width = view->itemDelegateForIndex(index)->sizeHint(option, index).width();
+    if (auto *tree = qobject_cast<const QTreeView *>(view); tree && index.column() == 0) {
+        int depth = 0;
+        for (QModelIndex p = index.parent(); p.isValid(); p = p.parent())
+            ++depth;
+        width += tree->indentation() * (depth + (tree->rootIsDecorated() ? 1 : 0));
+    }
+    return width;
+}
+
+QString cellText(const QAbstractItemView *view, const QModelIndex &index)
+{
+    if (auto *grid = qobject_cast<const FlexGrid *>(view))
+        return grid->TextMatrix(index.row() + grid->FixedRows(), index.column());
+    return index.data(Qt::DisplayRole).toString();
+}
+
+// Every index of the model, rows of a tree included, column by column.
+template <class Visit>
+void eachIndex(const QAbstractItemModel *model, const QModelIndex &parent, int column, const Visit &visit)
+{
+    for (int r = 0; r < model->rowCount(parent); ++r) {
+        const QModelIndex index = model->index(r, column, parent);
+        visit(index);
+        const QModelIndex first = model->index(r, 0, parent);
+        if (model->hasChildren(first))
+            eachIndex(model, first, column, visit);
+    }
+}
+
+// The width a column's heading needs: its text (blanks at its ends do not count) within the
+// header's margins.
+int headingWidth(const QHeaderView *header, int column)
+{
+    if (header->isHidden())
+        return 0;
+    const QString text = header->model()->headerData(column, header->orientation()).toString().trimmed();
+    if (text.isEmpty())
+        return 0;
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    return header->fontMetrics().horizontalAdvance(text) + 2 * margin;
+}
+
+bool shown(const QAbstractItemView *view, int column)
+{
+    const QHeaderView *header = columnHeader(view);
+    return header && !header->isSectionHidden(column) && header->sectionSize(column) >= kHiddenWidth;
+}
+
+} // namespace
+
+int widestValueWidth(const QAbstractItemView *view, int column)
+{
+    const QHeaderView *header = columnHeader(view);
+    const QAbstractItemModel *model = view->model();
+    if (!header || !model || !shown(view, column))
+        return 0;
+    int width = headingWidth(header, column);
+    eachIndex(model, view->rootIndex(), column, [&](const QModelIndex &index) {
+        if (!cellText(view, index).isEmpty())
+            width = std::max(width, cellWidth(view, index));
+    });
+    return width;
+}
+
+void widenColumnsToValues(QAbstractItemView *view)
+{
+    QHeaderView *header = columnHeader(view);
+    if (!header || !view->model())
+        return;
+    auto *grid = qobject_cast<FlexGrid *>(view);
+    for (int c = 0; c < header->count(); ++c) {
+        const int need = widestValueWidth(view, c);
+        if (need <= header->sectionSize(c))
+            continue;
+        if (grid)
+            grid->setColWidth(c, toTwips(need));
+        else
+            header->resizeSection(c, need);
+    }
+}
+
+QStringList cutValues(const QAbstractItemView *view)
+{
+    QStringList cut;
+    const QHeaderView *header = columnHeader(view);
+    const QAbstractItemModel *model = view->model();
+    if (!header || !model)
+        return cut;
+    const bool elides = view->textElideMode() != Qt::ElideNone;
+    for (int c = 0; c < header->count(); ++c) {
+        if (!shown(view, c))
+            continue;
+        const int width = header->sectionSize(c);
+        const QString heading = model->headerData(c, Qt::Horizontal).toString().trimmed();
+        if (headingWidth(header, c) > width)
+            cut << QStringLiteral("heading %1").arg(heading);
+        eachIndex(model, view->rootIndex(), c, [&](const QModelIndex &index) {
+            const QString text = cellText(view, index);
+            if (text.isEmpty() || cellWidth(view, index) <= width)
+                return;
+            if (elides && !index.data(Qt::ToolTipRole).toString().isEmpty())
+                return;
+            cut << QStringLiteral("%1: %2").arg(heading, text);
+        });
+    }
+    return cut;
+}
+
+bool showsWhole(const QLineEdit *box)
+{
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.rect = box->rect();
+    option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    const QRect inside = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box)
+                             .marginsRemoved(box->textMargins());
+    // The line edit keeps 2 pixels each side of its text (QLineEdit's horizontal margin).
+    return box->fontMetrics().horizontalAdvance(box->text()) + 4 <= inside.width();
+}
+
+void showValueFromStart(QLineEdit *box)
+{
+    auto keep = [box] {
+        box->setCursorPosition(0);
+        box->setToolTip(showsWhole(box) ? QString() : box->text().trimmed());
+    };
+    QObject::connect(box, &QLineEdit::textChanged, box, keep);
+    keep();
+}
+
+bool ElidedLabel::isElided() const
+{
+    return fontMetrics().horizontalAdvance(text()) > contentsRect().width() - 2 * margin() - 2 * std::max(0, indent());
+}
+
+void ElidedLabel::paintEvent(QPaintEvent *)
+{
+    const bool elided = isElided();
+    setToolTip(elided ? text() : QString());
+    QPainter p(this);
+    drawFrame(&p);
+    const QRect inside = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    const QString shown = elided ? fontMetrics().elidedText(text(), Qt::ElideRight, inside.width()) : text();
+    style()->drawItemText(&p, inside, int(alignment()), palette(), isEnabled(), shown, foregroundRole());
+}
+
+} // namespace ui

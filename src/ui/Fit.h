@@ -1,0 +1,48 @@
+#pragma once
+// The width rule of every list, grid and value box: a value is shown whole, or (in a view that
+// elides) shortened with its whole text as a tool tip. No date, time or code is ever cut.
+//
+// Lists and grids take their columns' widths from the window, then widenColumnsToValues widens
+// the columns their rows do not fit; cutValues names what is still cut, for the tests that try
+// every list over the demo data. Read-only value boxes too narrow for a value show its start
+// and carry it whole as a tool tip (showValueFromStart).
+
+#include <QLabel>
+#include <QStringList>
+
+class QAbstractItemView;
+class QLineEdit;
+
+namespace ui {
+
+// The width in pixels the column needs to show every value of its rows, and its heading,
+// whole. Columns narrower than a few pixels are hidden ones: 0.
+int widestValueWidth(const QAbstractItemView *view, int column);
+
+// Widens each shown column narrower than widestValueWidth to that width; never narrows one.
+// Call after the rows are filled. Grids (FlexGrid) keep the new width as their ColWidth.
+void widenColumnsToValues(QAbstractItemView *view);
+
+// The values the view cuts, as "heading: value": every shown heading or cell wider than its
+// column, unless the view elides its texts and the cell carries a tool tip. Empty when all fit.
+QStringList cutValues(const QAbstractItemView *view);
+
+// A read-only box shows its value from the first character, however long, and when the value
+// is wider than the box it carries the whole value as its tool tip; kept on every change.
+void showValueFromStart(QLineEdit *box);
+
+// Whether the box shows its whole text.
+bool showsWhole(const QLineEdit *box);
+
+// A one-line label of a value: the whole text when it fits, else its start and "…" with the
+// whole text as the tool tip. text() is always the whole text.
+class ElidedLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    bool isElided() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+} // namespace ui

@@ -1,0 +1,104 @@
+// The width rule over the demo data: every list and grid of the built windows shows each of its
+// values whole (or, in a list that elides, shortened with a tool tip). No date, time or code is
+// cut.
+
+#include "chart/ChartTestSupport.h"
+#include "chart/discharge/frmDischargeNotice.h"
+#include "registration/frmCorvanePatients.h"
+#include "registration/frmListERAdmission.h"
+#include "registration/frmMasterSearch.h"
+#include "registration/frmSearch.h"
+#include "shell/frmControlPanel.h"
+#include "support/Fixture.h"
+#include "ui/Fit.h"
+
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace testing_support;
+
+namespace {
+
+// The cut values of every shown list of the window, as "list: heading: value".
+QStringList cutIn(QWidget &window)
+{
+    window.show();
+    QStringList cut;
+    for (QAbstractItemView *view : window.findChildren<QAbstractItemView *>()) {
+        if (!view->isVisible() || view->inherits("QListView"))
+            continue; // pick lists of one column wrap nothing and are out of the rule
+        for (const QString &value : ui::cutValues(view))
+            cut << view->objectName() + QStringLiteral(": ") + value;
+    }
+    return cut;
+}
+
+} // namespace
+
+class TestColumnFit : public QObject {
+    Q_OBJECT
+private slots:
+    void everyValueShowsWhole_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const char *w : {"worklist", "patient list, in-patients", "patient list, out-patients", "master search",
+                              "case picker", "admission requests", "discharge notices", "clinical summary",
+                              "control panel links"})
+            QTest::newRow(w) << QString::fromLatin1(w);
+    }
+    void everyValueShowsWhole()
+    {
+        QFETCH(QString, window);
+        Fixture f;
+        QStringList cut;
+        if (window == "worklist") {
+            registration::frmCorvanePatients w(*f.app);
+            w.finishLoading();
+            cut = cutIn(w);
+        } else if (window.startsWith("patient list")) {
+            registration::frmSearch w(*f.app);
+            if (window.endsWith("out-patients")) {
+                for (QRadioButton *option : w.findChildren<QRadioButton *>())
+                    if (option->text() == "Out Patient")
+                        option->click();
+            }
+            w.finishLoading();
+            cut = cutIn(w);
+        } else if (window == "master search") {
+            registration::frmMasterSearch w(*f.app);
+            w.show();
+            w.txtName[0]->setText("MAGBANUA");
+            w.Option1[0]->click();
+            cut = cutIn(w);
+        } else if (window == "case picker") {
+            registration::frmCorvanePatients w(*f.app);
+            f.app->SelectedHospNum = "000202";
+            f.app->SelectedIDNum = "3001B";
+            w.ShowMultiPackageSelection();
+            cut = cutIn(w);
+        } else if (window == "admission requests") {
+            registration::frmListERAdmission w(*f.app);
+            cut = cutIn(w);
+        } else if (window == "discharge notices") {
+            chart::frmDischargeNotice w(*f.app);
+            cut = cutIn(w);
+        } else if (window == "clinical summary") {
+            auto chart = chart_testing::openChart(f, "000101", "2026-001201");
+            chart->tabSSTab1->setCurrentIndex(6);
+            cut = cutIn(*chart);
+            delete chart;
+        } else if (window == "control panel links") {
+            shell::frmControlPanel w(*f.app);
+            w.findChild<QTabWidget *>("tabSettings")->setCurrentIndex(1);
+            cut = cutIn(w);
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("\n"))));
+    }
+};
+
+QTEST_MAIN(TestColumnFit)
+#include "tst_column_fit.moc"
