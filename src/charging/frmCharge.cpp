@@ -4,6 +4,7 @@
 #include "shell/AppState.h"
 #include "ui/ActionGuard.h"
 #include "ui/EntryGrid.h"
+#include "ui/Fit.h"
 #include "ui/FlexGrid.h"
 #include "ui/KeyRules.h"
 #include "ui/Twips.h"
@@ -109,6 +110,7 @@ void frmCharge::buildHeader()
         QLabel *label = ui::caption(QString::fromLatin1(b.label), fraHeader, b.labelLeft, b.top + 15, b.labelWidth);
         label->setObjectName(QStringLiteral("lbl") + QString::fromLatin1(b.name).mid(3));
         *b.box = ui::lockedBox(QString::fromLatin1(b.name), fraHeader, b.left, b.top, b.width, 285);
+        ui::showValueFromStart(*b.box); // a long value shows its start, whole in the tool tip
     }
     txtDiagnosis->setFont(ui::arial(6.75));
     for (QLineEdit *box : {txtPatient, txtId, txtPno})
@@ -436,6 +438,7 @@ void frmCharge::ListDepartments(const QList<std::pair<QString, QString>> &depart
     lvwDepartments->clear();
     for (const auto &[code, name] : departments)
         lvwDepartments->addTopLevelItem(new QTreeWidgetItem(QStringList{code, name}));
+    ui::widenColumnsToValues(lvwDepartments);
 }
 
 QString frmCharge::admission() const { return txtId->text().trimmed(); }
@@ -481,6 +484,7 @@ void frmCharge::Get_Charges()
     } else {
         db::RowSet bound = db::RowSet::fromRows(rows.columns(), std::move(read));
         mshflexList->bind(bound);
+        ui::widenColumnsToValues(mshflexList); // no date, code or amount is cut
         txtMessage->hide();
         mshflexList->setEnabled(true);
     }

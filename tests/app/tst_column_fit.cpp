@@ -2,6 +2,7 @@
 // values whole (or, in a list that elides, shortened with a tool tip). No date, time or code is
 // cut.
 
+#include "charging/ChargingTestSupport.h"
 #include "chart/ChartTestSupport.h"
 #include "chart/discharge/frmDischargeNotice.h"
 #include "registration/frmCorvanePatients.h"
@@ -47,7 +48,7 @@ private slots:
         QTest::addColumn<QString>("window");
         for (const char *w : {"worklist", "patient list, in-patients", "patient list, out-patients", "master search",
                               "case picker", "admission requests", "discharge notices", "clinical summary",
-                              "control panel links"})
+                              "control panel links", "charging entry"})
             QTest::newRow(w) << QString::fromLatin1(w);
     }
     void everyValueShowsWhole()
@@ -91,6 +92,9 @@ private slots:
             chart->tabSSTab1->setCurrentIndex(6);
             cut = cutIn(*chart);
             delete chart;
+        } else if (window == "charging entry") {
+            auto w = charging_testing::openCharge(f, "000102", "2026-001202");
+            cut = cutIn(*w);
         } else if (window == "control panel links") {
             shell::frmControlPanel w(*f.app);
             w.findChild<QTabWidget *>("tabSettings")->setCurrentIndex(1);

@@ -37,9 +37,9 @@ private slots:
     {
         QTest::addColumn<QString>("idNum");
         QTest::addColumn<QString>("letter");
-        QTest::newRow("visit classed OPD cash") << "2026-000871B" << "O";
-        QTest::newRow("visit classed OPD cash, blanks around") << " 2026-000873B " << "O";
-        QTest::newRow("visit of another class") << "2026-000872B" << "I";
+        QTest::newRow("visit classed OPD cash") << "2871B" << "O";
+        QTest::newRow("visit classed OPD cash, blanks around") << " 2873B " << "O";
+        QTest::newRow("visit of another class") << "2872B" << "I";
         QTest::newRow("admission") << "2026-001201" << "I";
     }
     void priceClass()
@@ -78,7 +78,7 @@ private slots:
         // Lines under other references (another department's, or before the slips) are not listed.
         QTest::newRow("lines under other references") << "000101" << "2026-001201" << 0;
         QTest::newRow("a credited service line") << "000104" << "2026-001204" << 2;
-        QTest::newRow("a visit's line") << "000108" << "2026-000872B" << 1;
+        QTest::newRow("a visit's line") << "000108" << "2872B" << 1;
     }
     void chargesEnteredBelongToThePatientAndTheSlips()
     {
@@ -92,7 +92,7 @@ private slots:
             "('2026-001204', '2026-12-14 09:10:00', 'HS', 'C', 'HS001', 1, 'C2001\u00C3', 380)"));
         f.db().execute(QStringLiteral(
             "INSERT INTO BILLING..tbBillOPDailyOut (HospNum, IDNum, TransDate, RevenueID, DrCr, ItemID, Quantity, Refnum, "
-            "Amount) VALUES ('000108', '2026-000872B', '2026-12-14 09:20:00', 'KV', 'D', '', 1, 'C2002\u00C3', 500)"));
+            "Amount) VALUES ('000108', '2872B', '2026-12-14 09:20:00', 'KV', 'D', '', 1, 'C2002\u00C3', 500)"));
         const std::vector<QVariantList> rows = charging::ChargesEntered(*f.app, hospNum, idNum, "KV").readAll();
         QCOMPARE(int(rows.size()), lines);
         if (idNum == QLatin1String("2026-001204")) {

@@ -338,8 +338,8 @@ private slots:
         QTest::addColumn<QString>("hospNum");
         QTest::addColumn<QString>("idNum");
         QTest::addColumn<QString>("letter");
-        QTest::newRow("visit classed OPD cash") << "000107" << "2026-000871B" << "O";
-        QTest::newRow("visit of another class") << "000108" << "2026-000872B" << "I";
+        QTest::newRow("visit classed OPD cash") << "000107" << "2871B" << "O";
+        QTest::newRow("visit of another class") << "000108" << "2872B" << "I";
         QTest::newRow("admission") << "000101" << "2026-001201" << "I";
     }
     void priceClassOnActivation()
