@@ -33,12 +33,12 @@ inline std::unique_ptr<charging::frmCharge> openCharge(testing_support::Fixture 
 
 // Writes a row of the entry grid: "dept|code|description|quantity|price|amount", then any of
 // columns 7 to 18 as "col=text".
-inline void writeRow(charging::frmCharge &w, int row, const QString &spec, const QStringList &more = {})
+inline void writeRow(charging::frmCharge &w, int row, const QString &rowText, const QStringList &more = {})
 {
     ui::EntryGrid &grid = *w.mshflexEntry;
     if (grid.Rows() <= row)
         grid.setRows(row + 1);
-    const QStringList cells = spec.split(QLatin1Char('|'));
+    const QStringList cells = rowText.split(QLatin1Char('|'));
     for (int c = 0; c < cells.size(); ++c)
         grid.setTextMatrix(row, c + 1, cells[c]);
     for (const QString &m : more)

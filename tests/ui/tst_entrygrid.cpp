@@ -65,16 +65,16 @@ struct Fixture {
     int col(Field f) const { return shape == WithDepartment ? int(f) + 1 : int(f); }
 
     // Fills the grid with these rows (the first data row is there already).
-    void rows(const QStringList &specs)
+    void rows(const QStringList &rowTexts)
     {
-        grid->setRows(specs.size() + 1);
-        for (int r = 0; r < specs.size(); ++r) {
-            const QStringList cells = specs[r].split(QLatin1Char('|'));
+        grid->setRows(rowTexts.size() + 1);
+        for (int r = 0; r < rowTexts.size(); ++r) {
+            const QStringList cells = rowTexts[r].split(QLatin1Char('|'));
             grid->setTextMatrix(r + 1, 0, EntryGrid::rowNumber(r + 1));
             for (int f = shape == WithDepartment ? Dept : Code; f <= Amount; ++f)
                 grid->setTextMatrix(r + 1, col(Field(f)), cells.value(f));
         }
-        grid->RowCounter = int(specs.size());
+        grid->RowCounter = int(rowTexts.size());
     }
 
     QString cell(int row, Field f) const { return grid->TextMatrix(row, col(f)); }
