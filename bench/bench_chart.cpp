@@ -1,8 +1,10 @@
-// Opening the chart on a large hospital: from the worklist's opening (a new chart window, the
-// two numbers written) to the header filled and the tabs enabled, for a patient with 200
-// requests and 500 charges. Target: under 150 ms.
+// Opening the chart on a large hospital, for a patient with 200 requests and 500 charges: a
+// patient opened from the worklist into the chart window, to the first paint of the filled
+// header with the tabs enabled (target: under 15 ms at 1,000,000 patients); the first opening of
+// a session, which creates the window; and the raw time of the statements an opening runs.
 
 #include "support/BigDatabase.h"
+#include "support/Screen.h"
 
 #include "chart/frame/frmFinal.h"
 #include "components/Anvelo/clsCurrentuser.h"
@@ -13,6 +15,7 @@
 #include "ui/Ui.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -32,67 +35,35 @@ using bench_support::SilentUi;
 QString chartDatabase(QString &idNum, QString &hospNum)
 {
     idNum = bench_support::admissionNum(54321);
-    const QString base = bench_support::bigDatabase();
-    const QString path = QFileInfo(base).absolutePath() + QStringLiteral("/corvane-bench-chart-v2.db");
-    {
-        auto probe = db::Database::open(base, false);
-        hospNum = probe->scalar(QStringLiteral("SELECT HospNum FROM PATIENT_DATA..tbPatient WHERE IDNum = ?"), {idNum})
-                      .toString();
-    }
-    if (QFileInfo::exists(path) && QFileInfo(path).lastModified() >= QFileInfo(base).lastModified())
-        return path;
-    const QString partial = path + QStringLiteral(".partial");
-    QFile::remove(partial);
-    QFile::copy(base, partial);
-    QFile::setPermissions(partial, QFile::ReadOwner | QFile::WriteOwner);
-    {
-        auto d = db::Database::open(partial, false);
-        // A shared database generated before the chart's history and visit columns existed.
-        const char *columns[][2] = {{"PATIENT_DATA_tbPatientHistory", "AdmittingDiagnosis"},
-                                    {"PATIENT_DATA_tbPatientHistory", "AdmittingImpression"},
-                                    {"PATIENT_DATA_tbPatientHistory", "FinalDiagnosis"},
-                                    {"PATIENT_DATA_tbPatientHistory", "Procedures"},
-                                    {"PATIENT_DATA_tbPatientHistory", "HowAdmittedID"},
-                                    {"PATIENT_DATA_tbOutpatientHistory", "HowAdmittedID"},
-                                    {"PATIENT_DATA_tbOutpatientHistory", "Diagnosis1"},
-                                    {"PATIENT_DATA_tbOutPatient", "DoctorID2"},
-                                    {"PATIENT_DATA_tbOutPatient", "DoctorID3"}};
-        for (const auto &[table, column] : columns) {
-            const QString t = QString::fromLatin1(table), c = QString::fromLatin1(column);
-            if (d->scalar(QStringLiteral("SELECT count(*) FROM pragma_table_info(?) WHERE name = ?"), {t, c}).toInt() == 0)
-                d->execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 TEXT").arg(t, c)); // names from code only
-        }
-        db::Transaction tx(*d);
-        d->execute(QStringLiteral(
-                       "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < 200) "
-                       "INSERT INTO STATION..tbNurseCommunicationFile (RequestNum, IDNum, HospNum, RevenueID, ItemID, "
-                       "StationID, RequestDate, RecordStatus) SELECT printf('RB-%05d', i), ?, ?, "
-                       "CASE i % 3 WHEN 0 THEN 'LB' WHEN 1 THEN 'XR' ELSE 'US' END, printf('L%03d', i % 13 + 1), 'KV', "
-                       "datetime('2026-12-10 08:00:00', printf('+%d minutes', i * 7)), CASE WHEN i % 5 = 0 THEN '' "
-                       "ELSE 'X' END FROM n"),
-                   {idNum, hospNum});
-        d->execute(QStringLiteral(
-                       "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < 500) "
-                       "INSERT INTO BILLING..tbBillDailyBill (IDNum, TransDate, RevenueID, DrCr, ItemID, Quantity, "
-                       "Refnum, Amount, UserID) SELECT ?, datetime('2026-12-10 09:00:00', printf('+%d minutes', i * 5)), "
-                       "CASE i % 4 WHEN 0 THEN 'LB' WHEN 1 THEN 'PH' WHEN 2 THEN 'CS' ELSE 'KV' END, 'D', "
-                       "printf('I%04d', i), 1, printf('CB-%05d', i), 100 + i, 'ADMIN' FROM n"),
-                   {idNum});
-        d->execute(QStringLiteral("INSERT OR REPLACE INTO PATIENT_DATA..tbPatient2 (IDNum, DietID, Membership, OkeyLab) "
-                                  "VALUES (?, 'D01', 'NHI', 0)"),
-                   {idNum});
-        d->execute(QStringLiteral("INSERT OR REPLACE INTO PATIENT_DATA..tbPatientHistory (IDNum, ChiefComplaints, "
-                                  "AdmittingDiagnosis, AdmittingImpression, HowAdmittedID) VALUES (?, 'CHEST PAIN', "
-                                  "'CORONARY ARTERY DISEASE', 'R/O TRIPLE VESSEL DISEASE', '2')"),
-                   {idNum});
-        tx.commit();
-        d->execute(QStringLiteral("ANALYZE"));
-        d->execute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
-    }
-    QFile::remove(path);
-    QFile::remove(partial + QStringLiteral("-wal"));
-    QFile::remove(partial + QStringLiteral("-shm"));
-    QFile::rename(partial, path);
+    const QString path = bench_support::derivedDatabase(QStringLiteral("chart-v3.db"), [&idNum](db::Database &d) {
+        const QString patient =
+            d.scalar(QStringLiteral("SELECT HospNum FROM PATIENT_DATA..tbPatient WHERE IDNum = ?"), {idNum}).toString();
+        d.execute(QStringLiteral(
+                      "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < 200) "
+                      "INSERT INTO STATION..tbNurseCommunicationFile (RequestNum, IDNum, HospNum, RevenueID, ItemID, "
+                      "StationID, RequestDate, RecordStatus) SELECT printf('RB-%05d', i), ?, ?, "
+                      "CASE i % 3 WHEN 0 THEN 'LB' WHEN 1 THEN 'XR' ELSE 'US' END, printf('L%03d', i % 13 + 1), 'KV', "
+                      "datetime('2026-12-10 08:00:00', printf('+%d minutes', i * 7)), CASE WHEN i % 5 = 0 THEN '' "
+                      "ELSE 'X' END FROM n"),
+                  {idNum, patient});
+        d.execute(QStringLiteral(
+                      "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < 500) "
+                      "INSERT INTO BILLING..tbBillDailyBill (IDNum, TransDate, RevenueID, DrCr, ItemID, Quantity, "
+                      "Refnum, Amount, UserID) SELECT ?, datetime('2026-12-10 09:00:00', printf('+%d minutes', i * 5)), "
+                      "CASE i % 4 WHEN 0 THEN 'LB' WHEN 1 THEN 'PH' WHEN 2 THEN 'CS' ELSE 'KV' END, 'D', "
+                      "printf('I%04d', i), 1, printf('CB-%05d', i), 100 + i, 'ADMIN' FROM n"),
+                  {idNum});
+        d.execute(QStringLiteral("INSERT OR REPLACE INTO PATIENT_DATA..tbPatient2 (IDNum, DietID, Membership, OkeyLab) "
+                                 "VALUES (?, 'D01', 'NHI', 0)"),
+                  {idNum});
+        d.execute(QStringLiteral("INSERT OR REPLACE INTO PATIENT_DATA..tbPatientHistory (IDNum, ChiefComplaints, "
+                                 "AdmittingDiagnosis, AdmittingImpression, HowAdmittedID) VALUES (?, 'CHEST PAIN', "
+                                 "'CORONARY ARTERY DISEASE', 'R/O TRIPLE VESSEL DISEASE', '2')"),
+                  {idNum});
+    });
+    auto probe = db::Database::open(path, false);
+    hospNum = probe->scalar(QStringLiteral("SELECT HospNum FROM PATIENT_DATA..tbPatient WHERE IDNum = ?"), {idNum})
+                  .toString();
     return path;
 }
 
@@ -118,46 +89,92 @@ struct World {
     }
 };
 
-World &world()
+// Closed before the application ends.
+std::unique_ptr<World> &theWorld()
 {
-    static World w;
+    static std::unique_ptr<World> w;
     return w;
 }
 
-void BM_OpenChartToFilledHeader(benchmark::State &state)
+World &world()
+{
+    if (!theWorld())
+        theWorld() = std::make_unique<World>();
+    return *theWorld();
+}
+
+// Opens the chart for the busy admission and waits until its filled header has been painted;
+// the seconds from `clock` to the end of that paint.
+double openChart(chart::frmFinal *chart, const World &w, const QElapsedTimer &clock)
+{
+    QEventLoop loop;
+    QObject::connect(chart, &chart::frmFinal::patientLoaded, &loop, &QEventLoop::quit);
+    chart->OpenPatient(w.hospNum, w.idNum);
+    loop.exec();
+    return bench_support::secondsToPaint(clock, chart);
+}
+
+void BM_OpenChartWindowToFirstPaint(benchmark::State &state)
 {
     World &w = world();
     for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
         auto *chart = new chart::frmFinal(*w.app);
-        QEventLoop loop;
-        QObject::connect(chart, &chart::frmFinal::patientLoaded, &loop, &QEventLoop::quit);
-        chart->OpenPatient(w.hospNum, w.idNum);
-        loop.exec();
+        state.SetIterationTime(openChart(chart, w, clock));
         if (chart->txtPatient->text().trimmed().isEmpty())
             state.SkipWithError("the header was not filled");
-        state.PauseTiming();
         delete chart;
-        state.ResumeTiming();
     }
 }
-BENCHMARK(BM_OpenChartToFilledHeader)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenChartWindowToFirstPaint)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-// F5 on an open chart: the patient loaded again.
-void BM_ReloadOpenChart(benchmark::State &state)
+// The statements of one opening, run raw.
+void BM_OpenChartRaw(benchmark::State &state)
+{
+    World &w = world();
+    std::vector<std::pair<QString, db::Params>> statements;
+    {
+        auto *chart = new chart::frmFinal(*w.app);
+        bench_support::StatementRecorder recorder(w.app->db());
+        QElapsedTimer clock;
+        clock.start();
+        openChart(chart, w, clock);
+        statements = recorder.statements();
+        delete chart;
+    }
+    for (auto _ : state)
+        bench_support::replay(w.app->db(), statements);
+    state.counters["statements"] = double(statements.size());
+}
+BENCHMARK(BM_OpenChartRaw)->Unit(benchmark::kMillisecond);
+
+// The worklist's road after the first opening: the chart window is there (created once per
+// session) and another patient is opened into it, to the first paint of the filled header.
+void BM_OpenPatientInChart(benchmark::State &state)
 {
     World &w = world();
     auto *chart = new chart::frmFinal(*w.app);
     QEventLoop loop;
     QObject::connect(chart, &chart::frmFinal::patientLoaded, &loop, &QEventLoop::quit);
-    chart->OpenPatient(w.hospNum, w.idNum);
-    loop.exec();
+    const QString otherId = bench_support::admissionNum(12345);
+    const QString otherHosp = w.app->db()
+                                  .scalar(QStringLiteral("SELECT HospNum FROM PATIENT_DATA..tbPatient WHERE IDNum = ?"),
+                                          {otherId})
+                                  .toString();
+    int i = 0;
     for (auto _ : state) {
-        chart->OpenPatient(w.hospNum, w.idNum);
+        // The busy admission and another patient's in turn.
+        const bool busy = i++ % 2 == 0;
+        QElapsedTimer clock;
+        clock.start();
+        chart->OpenPatient(busy ? w.hospNum : otherHosp, busy ? w.idNum : otherId);
         loop.exec();
+        state.SetIterationTime(bench_support::secondsToPaint(clock, chart));
     }
     delete chart;
 }
-BENCHMARK(BM_ReloadOpenChart)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenPatientInChart)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 } // namespace
 
@@ -168,5 +185,6 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    theWorld().reset();
     return 0;
 }

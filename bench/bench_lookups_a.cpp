@@ -25,12 +25,12 @@ namespace {
 
 using bench_support::SilentUi;
 
-// The large hospital with a request and registration history of its size: three requests per
-// admission (nearly all processed), a department registration per patient, clearances, and a
-// build file of 2,000 laboratory examinations. Built once from the shared database.
+// The large hospital (with its department registrations) and a request history of its size:
+// three requests per admission (nearly all processed), clearances, and a build file of 2,000
+// laboratory examinations. Built once from the shared database.
 QString lookupDatabase()
 {
-    return bench_support::derivedDatabase(QStringLiteral("corvane-bench-lookups-a-v1.db"), [](db::Database &d) {
+    return bench_support::derivedDatabase(QStringLiteral("lookups-a-v2.db"), [](db::Database &d) {
         d.execute(QStringLiteral(
             "INSERT INTO STATION..tbNurseCommunicationFile (RequestNum, IDNum, HospNum, RevenueID, ItemID, StationID, "
             "RequestDate, RecordStatus, ProcessBy, ProcessDate) "
@@ -39,10 +39,6 @@ QString lookupDatabase()
             "CASE k WHEN 2 THEN '2F' ELSE 'KV' END, datetime(P.AdmDate, '+1 hour'), "
             "CASE WHEN (P.rowid + k) % 997 = 0 THEN '' ELSE 'X' END, 'LAB01', datetime(P.AdmDate, '+3 hours') "
             "FROM PATIENT_DATA..tbPatient P, (SELECT 0 AS k UNION ALL SELECT 1 UNION ALL SELECT 2)"));
-        d.execute(QStringLiteral(
-            "INSERT INTO CLINICAL_AREA..tbKVPatient (CorvaneNum, HospNum, IDNum, RecordStatus, DateRegistered, DateDischarged) "
-            "SELECT printf('%06d', rowid), HospNum, IDNum, CASE WHEN rowid % 20 = 0 THEN 'X' ELSE 'D' END, AdmDate, "
-            "CASE WHEN rowid % 20 = 0 THEN NULL ELSE DcrDate END FROM PATIENT_DATA..tbPatient"));
         d.execute(QStringLiteral(
             "INSERT INTO STATION..tbNurseDischargeClearance (IDNum, DepartmentCode, ClearDate, UserID) "
             "SELECT IDNum, D.Code, DcrDate, 'ADMIN' FROM PATIENT_DATA..tbPatient, "

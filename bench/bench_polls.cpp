@@ -27,7 +27,7 @@ using bench_support::SilentUi;
 // force, half of them cleared by the department). Built once from the shared database.
 QString pollDatabase()
 {
-    return bench_support::derivedDatabase(QStringLiteral("corvane-bench-polls-v1.db"), [](db::Database &d) {
+    return bench_support::derivedDatabase(QStringLiteral("polls-v2.db"), [](db::Database &d) {
         d.execute(QStringLiteral(
             "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < 1000000) "
             "INSERT INTO STATION..tbNurseCommunicationFile (RequestNum, IDNum, HospNum, RevenueID, ItemID, StationID, "

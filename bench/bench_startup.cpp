@@ -1,7 +1,10 @@
 // Start-up work on a large hospital: open the database, load the hospital settings and the
-// department parameters, and validate a patient and an admission.
+// department parameters, and validate a patient and an admission (target: under 50 ms); and the
+// validation of a patient and an admission alone, as every worklist click runs it (target: under
+// 60 µs), beside the raw time of its statements.
 
 #include "support/BigDatabase.h"
+#include "support/Screen.h"
 
 #include "components/Anvelo/clsCurrentuser.h"
 #include "components/Calvento/clsPatientSearch.h"
@@ -44,6 +47,69 @@ void BM_StartupWork(benchmark::State &state)
 }
 BENCHMARK(BM_StartupWork)->Unit(benchmark::kMillisecond);
 
+// One signed-in program on the large database.
+struct World {
+    SilentUi silent;
+    std::unique_ptr<shell::AppState> app;
+
+    World()
+    {
+        app = std::make_unique<shell::AppState>(silent, db::Settings());
+        app->CurrentUser = std::make_unique<Anvelo::clsCurrentuser>(app->componentEnv());
+        app->CurrentUser->PasswordDeptCode = QStringLiteral("KV");
+        app->CurrentUser->UseConnection(db::Database::open(bench_support::bigDatabase(), false));
+        app->PatientSearch = std::make_unique<Calvento::clsPatientSearch>(app->componentEnv());
+        QString mts;
+        app->PatientSearch->InitConnection(mts, app->db());
+    }
+};
+
+// Closed before the application ends.
+std::unique_ptr<World> &theWorld()
+{
+    static std::unique_ptr<World> w;
+    return w;
+}
+
+World &world()
+{
+    if (!theWorld())
+        theWorld() = std::make_unique<World>();
+    return *theWorld();
+}
+
+bool validate(shell::AppState &app, int i)
+{
+    return app.PatientSearch->ValidatePatient(bench_support::hospNum(i * 7919)) &&
+           app.PatientSearch->ValidateAdmission(bench_support::admissionNum(i * 7919));
+}
+
+void BM_ValidatePatientAndAdmission(benchmark::State &state)
+{
+    World &w = world();
+    int i = 0;
+    for (auto _ : state)
+        if (!validate(*w.app, i++))
+            state.SkipWithError("generated patient not found");
+}
+BENCHMARK(BM_ValidatePatientAndAdmission)->Unit(benchmark::kMicrosecond);
+
+void BM_ValidatePatientAndAdmissionRaw(benchmark::State &state)
+{
+    World &w = world();
+    std::vector<std::vector<std::pair<QString, db::Params>>> runs;
+    for (int i = 0; i < 256; ++i) {
+        bench_support::StatementRecorder recorder(w.app->db());
+        validate(*w.app, i);
+        runs.push_back(recorder.statements());
+    }
+    size_t i = 0;
+    for (auto _ : state)
+        bench_support::replay(w.app->db(), runs[i++ % runs.size()]);
+    state.counters["statements"] = double(runs.front().size());
+}
+BENCHMARK(BM_ValidatePatientAndAdmissionRaw)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -52,5 +118,6 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    theWorld().reset();
     return 0;
 }

@@ -1,9 +1,12 @@
-// The department worklist and the hospital patient list on a large hospital: the time from
-// opening the window to its first screen of rows (target: under 100 ms), and to the whole list.
-// The department has registered one admission or visit in thirty of the big database's
-// 300,000 (10,000 active), the rest discharged from the department.
+// The department worklist and the hospital patient list on a large hospital, from opening the
+// window to the first paint of its filled grid (target: under 50 ms at 1,000,000 patients, with
+// many and with few active registrations); the whole list loading with the longest turn of the
+// event loop meanwhile (target: under 50 ms); and, beside each, the raw time of the statements
+// the first screen runs. The hospital is the generated one (see bench/README.md); the few-active
+// case is the same hospital with 100 active registrations.
 
 #include "support/BigDatabase.h"
+#include "support/Screen.h"
 
 #include "components/Anvelo/clsCurrentuser.h"
 #include "components/Calvento/clsPatientSearch.h"
@@ -16,67 +19,31 @@
 #include "ui/Ui.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QFileInfo>
+#include <QElapsedTimer>
 #include <QLineEdit>
 
 #include "support/SilentUi.h"
 
 #include <benchmark/benchmark.h>
 
+#include <map>
+
 namespace {
 
 using bench_support::SilentUi;
 
-QString worklistDatabase()
-{
-    const QString base = bench_support::bigDatabase();
-    const QString path = QFileInfo(base).absolutePath() + QStringLiteral("/corvane-bench-worklist-v1.db");
-    if (QFileInfo::exists(path) && QFileInfo(path).lastModified() >= QFileInfo(base).lastModified())
-        return path;
-    const QString partial = path + QStringLiteral(".partial");
-    QFile::remove(partial);
-    QFile::copy(base, partial);
-    QFile::setPermissions(partial, QFile::ReadOwner | QFile::WriteOwner);
-    {
-        auto d = db::Database::open(partial, false);
-        bool hasNote = false;
-        db::RowSet cols = d->query(QStringLiteral("PRAGMA table_info(CLINICAL_AREA_tbKVPatient)"));
-        while (cols.next())
-            hasNote = hasNote || cols.text(QStringLiteral("name")) == QLatin1String("CashBasisNote");
-        if (!hasNote)
-            d->execute(QStringLiteral("ALTER TABLE CLINICAL_AREA_tbKVPatient ADD COLUMN CashBasisNote TEXT"));
-        db::Transaction tx(*d);
-        const QString insert = QStringLiteral(
-            "INSERT INTO CLINICAL_AREA..tbKVPatient (CorvaneNum, HospNum, IDNum, RecordStatus, DateRegistered, "
-            "DateDischarged, CashBasisNote) "
-            "SELECT printf('%s%07d', ?, rowid), HospNum, IDNum, CASE WHEN rowid % 30 = 0 THEN 'X' ELSE 'D' END, AdmDate, "
-            "CASE WHEN rowid % 30 = 0 THEN NULL ELSE AdmDate END, "
-            "CASE WHEN rowid % 60 = 0 THEN 'PAY THE DEPOSIT FIRST.' END FROM @TABLE");
-        d->execute(QString(insert).replace(QStringLiteral("@TABLE"), QStringLiteral("PATIENT_DATA..tbPatient")), {QStringLiteral("I")});
-        d->execute(QString(insert).replace(QStringLiteral("@TABLE"), QStringLiteral("PATIENT_DATA..tbOutPatient")),
-                   {QStringLiteral("O")});
-        tx.commit();
-        d->execute(QStringLiteral("ANALYZE"));
-        d->execute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
-    }
-    QFile::remove(path);
-    QFile::remove(partial + QStringLiteral("-wal"));
-    QFile::remove(partial + QStringLiteral("-shm"));
-    QFile::rename(partial, path);
-    return path;
-}
+constexpr int kFewActive = 100;
 
 struct World {
     SilentUi silent;
     std::unique_ptr<shell::AppState> app;
 
-    World()
+    explicit World(const bench_support::Hospital &h)
     {
         app = std::make_unique<shell::AppState>(silent, db::Settings());
         app->CurrentUser = std::make_unique<Anvelo::clsCurrentuser>(app->componentEnv());
         app->CurrentUser->PasswordDeptCode = QStringLiteral("KV");
-        app->CurrentUser->UseConnection(db::Database::open(worklistDatabase(), false));
+        app->CurrentUser->UseConnection(db::Database::open(bench_support::bigDatabase(h), false));
         app->DepartmentCode = QStringLiteral("KV");
         app->LoadHospitalSettings();
         app->PatientSearch = std::make_unique<Calvento::clsPatientSearch>(app->componentEnv());
@@ -85,49 +52,102 @@ struct World {
     }
 };
 
-World &world()
+// The generated hospitals, closed before the application ends.
+std::map<bool, std::unique_ptr<World>> &worlds()
 {
-    static World w;
-    return w;
+    static std::map<bool, std::unique_ptr<World>> all;
+    return all;
 }
 
-// Opening the window: the first screen of rows is shown when the constructor returns.
-template <class Window>
-void openFirstScreen(benchmark::State &state)
+// The generated hospital (few = true: with only a hundred active registrations).
+World &world(bool few)
 {
-    World &w = world();
+    auto &w = worlds()[few];
+    if (!w) {
+        const bench_support::Hospital h = bench_support::hospital();
+        w = std::make_unique<World>(few ? bench_support::withActive(h, kFewActive) : h);
+    }
+    return *w;
+}
+
+// Opening the window to the end of the first paint of its first screen of rows (the batches that
+// follow it are not counted).
+template <class Window>
+void firstPaint(benchmark::State &state, bool few)
+{
+    World &w = world(few);
     for (auto _ : state) {
-        Window window(*w.app);
-        benchmark::DoNotOptimize(window.mshflexList->Rows());
-        state.PauseTiming();
-        window.close();
-        state.ResumeTiming();
+        QElapsedTimer clock;
+        clock.start();
+        auto window = std::make_unique<Window>(*w.app);
+        Window *shown = window.get();
+        const double seconds = bench_support::secondsToPaint(clock, window->mshflexList->viewport(),
+                                                             [shown] { shown->show(); });
+        state.SetIterationTime(seconds);
+        window.reset();
     }
 }
 
+// The statements of the first screen, run raw.
 template <class Window>
-void openWholeList(benchmark::State &state)
+void firstScreenRaw(benchmark::State &state, bool few)
 {
-    World &w = world();
+    World &w = world(few);
+    std::vector<std::pair<QString, db::Params>> statements;
+    {
+        bench_support::StatementRecorder recorder(w.app->db());
+        Window window(*w.app);
+        statements = recorder.statements();
+    }
+    for (auto _ : state)
+        bench_support::replay(w.app->db(), statements);
+    state.counters["statements"] = double(statements.size());
+}
+
+// The whole list, shown, loading from the event loop: the time and the longest turn. Three runs.
+template <class Window>
+void wholeList(benchmark::State &state, bool few)
+{
+    World &w = world(few);
+    bench_support::Turns longest;
     int rows = 0;
     for (auto _ : state) {
-        Window window(*w.app);
-        window.finishLoading();
-        rows = window.mshflexList->Rows() - 1;
+        auto window = std::make_unique<Window>(*w.app);
+        window->show();
+        Window *shown = window.get();
+        const bench_support::Turns turns = bench_support::longestTurnUntil([shown] { return !shown->loading(); });
+        longest.longest = std::max(longest.longest, turns.longest);
+        longest.longestCpu = std::max(longest.longestCpu, turns.longestCpu);
+        longest.p99 = std::max(longest.p99, turns.p99);
+        rows = window->mshflexList->Rows() - 1;
+        state.PauseTiming();
+        window.reset();
+        state.ResumeTiming();
     }
     state.counters["rows"] = rows;
+    state.counters["longest turn ms"] = longest.longest;
+    state.counters["longest turn cpu ms"] = longest.longestCpu;
+    state.counters["p99 turn ms"] = longest.p99;
 }
 
-void BM_WorklistFirstScreen(benchmark::State &state) { openFirstScreen<registration::frmCorvanePatients>(state); }
-BENCHMARK(BM_WorklistFirstScreen)->Unit(benchmark::kMillisecond);
+using registration::frmCorvanePatients;
+using registration::frmSearch;
 
-void BM_WorklistWholeList(benchmark::State &state) { openWholeList<registration::frmCorvanePatients>(state); }
-BENCHMARK(BM_WorklistWholeList)->Unit(benchmark::kMillisecond);
+void BM_WorklistFirstPaint(benchmark::State &state) { firstPaint<frmCorvanePatients>(state, false); }
+BENCHMARK(BM_WorklistFirstPaint)->Unit(benchmark::kMillisecond)->UseManualTime();
+void BM_WorklistFirstScreenRaw(benchmark::State &state) { firstScreenRaw<frmCorvanePatients>(state, false); }
+BENCHMARK(BM_WorklistFirstScreenRaw)->Unit(benchmark::kMillisecond);
+void BM_WorklistFewActiveFirstPaint(benchmark::State &state) { firstPaint<frmCorvanePatients>(state, true); }
+BENCHMARK(BM_WorklistFewActiveFirstPaint)->Unit(benchmark::kMillisecond)->UseManualTime();
+void BM_WorklistFewActiveFirstScreenRaw(benchmark::State &state) { firstScreenRaw<frmCorvanePatients>(state, true); }
+BENCHMARK(BM_WorklistFewActiveFirstScreenRaw)->Unit(benchmark::kMillisecond);
+void BM_WorklistWholeList(benchmark::State &state) { wholeList<frmCorvanePatients>(state, false); }
+BENCHMARK(BM_WorklistWholeList)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_WorklistSearchByLastName(benchmark::State &state)
 {
-    World &w = world();
-    registration::frmCorvanePatients window(*w.app);
+    World &w = world(false);
+    frmCorvanePatients window(*w.app);
     window.txtSearch[0]->setText(QStringLiteral("LAST12"));
     for (auto _ : state) {
         window.Search();
@@ -137,16 +157,17 @@ void BM_WorklistSearchByLastName(benchmark::State &state)
 }
 BENCHMARK(BM_WorklistSearchByLastName)->Unit(benchmark::kMillisecond);
 
-void BM_PatientListFirstScreen(benchmark::State &state) { openFirstScreen<registration::frmSearch>(state); }
-BENCHMARK(BM_PatientListFirstScreen)->Unit(benchmark::kMillisecond);
-
-void BM_PatientListWholeList(benchmark::State &state) { openWholeList<registration::frmSearch>(state); }
-BENCHMARK(BM_PatientListWholeList)->Unit(benchmark::kMillisecond);
+void BM_PatientListFirstPaint(benchmark::State &state) { firstPaint<frmSearch>(state, false); }
+BENCHMARK(BM_PatientListFirstPaint)->Unit(benchmark::kMillisecond)->UseManualTime();
+void BM_PatientListFirstScreenRaw(benchmark::State &state) { firstScreenRaw<frmSearch>(state, false); }
+BENCHMARK(BM_PatientListFirstScreenRaw)->Unit(benchmark::kMillisecond);
+void BM_PatientListWholeList(benchmark::State &state) { wholeList<frmSearch>(state, false); }
+BENCHMARK(BM_PatientListWholeList)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_PatientListByHospitalNumber(benchmark::State &state)
 {
-    World &w = world();
-    registration::frmSearch window(*w.app);
+    World &w = world(false);
+    frmSearch window(*w.app);
     int i = 0;
     for (auto _ : state) {
         window.txtSearch[1]->setText(bench_support::hospNum(i++ * 7919));
@@ -165,5 +186,6 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    worlds().clear();
     return 0;
 }

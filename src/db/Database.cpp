@@ -286,8 +286,12 @@ void applyMigrationList(Database &d, const std::vector<Migration> &list, int fro
 const std::vector<Migration> &Database::migrations()
 {
     // Forward migrations of existing files, oldest first. Version 1 is the first schema;
-    // new tables come from the schema files themselves (CREATE TABLE IF NOT EXISTS).
-    static const std::vector<Migration> list = {};
+    // new tables and indexes come from the schema files themselves (IF NOT EXISTS), applied
+    // before these.
+    static const std::vector<Migration> list = {
+        {2, QStringLiteral("the patient name index gives way to the lists' wider one"),
+         [](Database &d) { d.execute(QStringLiteral("DROP INDEX IF EXISTS PATIENT_DATA_tbMaster_Name")); }},
+    };
     return list;
 }
 
@@ -337,6 +341,10 @@ std::unique_ptr<Database> Database::open(const QString &path, bool create,
         if (!hasMeta && tables > 0)
             throw DbError(QStringLiteral("not a Corvane database"));
         d->execute(QStringLiteral("PRAGMA synchronous=NORMAL"));
+        // 16 MB of pages (the default is 2 MB): the inner pages of the big tables and their
+        // indexes stay in memory, so a look-up in a hospital of a million patients reads one or
+        // two pages from the file instead of five.
+        d->execute(QStringLiteral("PRAGMA cache_size=-16384"));
         d->initialise(!hasMeta, migrationList);
     } catch (const DbError &e) {
         throw DbError(QStringLiteral("The file %1 is not a usable Corvane database: %2").arg(d->m_path, e.text()));
@@ -554,6 +562,8 @@ void bindValue(sqlite3_stmt *st, int index, const QVariant &v)
 
 std::shared_ptr<Statement> Database::prepare(const QString &sql, const Params &params)
 {
+    if (m_observer)
+        m_observer(sql, params);
     auto mapped = m_mappedSql.constFind(sql);
     if (mapped == m_mappedSql.constEnd())
         mapped = m_mappedSql.insert(sql, mapNames(sql));

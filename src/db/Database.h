@@ -108,6 +108,11 @@ public:
     QDateTime serverNow() const;
     void setClock(Clock clock);
 
+    // Called with the text and values of every statement before it runs, procedures' own
+    // included (tests and benchmarks count and replay them); none by default.
+    using StatementObserver = std::function<void(const QString &sql, const Params &params)>;
+    void setStatementObserver(StatementObserver observer) { m_observer = std::move(observer); }
+
     int schemaVersion();
 
     // Maps "DB..table" and "DB.dbo.table" in SQL text to the embedded table names.
@@ -137,6 +142,7 @@ private:
     std::vector<std::weak_ptr<Statement>> m_liveStatements;
     QHash<QString, Procedure> m_procedures;
     Clock m_clock;
+    StatementObserver m_observer;
     int m_txDepth = 0;
     QVariant m_lastInsertId;
 };

@@ -3,8 +3,11 @@
 #include "shell/AppState.h"
 #include "ui/ActionGuard.h"
 #include "ui/FlexGrid.h"
+#include "ui/Formats.h"
+#include "ui/GridLoader.h"
 #include "ui/KeyRules.h"
 #include "ui/Twips.h"
+#include "ui/Ui.h"
 #include "ui/Widgets.h"
 
 #include <QCloseEvent>
@@ -18,7 +21,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace registration {
@@ -152,6 +154,16 @@ PatientListWindow::PatientListWindow(shell::AppState &app, const QString &object
             EnterRow();
     });
     mshflexList->viewport()->installEventFilter(this);
+    showLook();
+    m_loader = new ui::GridLoader(mshflexList, this);
+    connect(m_loader, &ui::GridLoader::rowsAdded, this, [this] {
+        if (mshflexList->Row() >= 1 && !lblRecNum->text().isEmpty())
+            lblRecNum->setText(QStringLiteral("%1  out of  %2").arg(mshflexList->Row()).arg(mshflexList->Rows() - 1));
+    });
+    connect(m_loader, &ui::GridLoader::failed, this, [this](const QString &text) {
+        m_app.ui().message(ui::Ui::failureText(text), ui::Buttons::OK, ui::Icon::Information,
+                           QStringLiteral("Notification"));
+    });
 
     LayoutGrid();
     fitLastColumn();
@@ -185,45 +197,50 @@ void PatientListWindow::Search()
     });
 }
 
-QStringList PatientListWindow::readRow(db::RowSet &rs) const
+// What the rows show, made when they are painted or read: the three dates in the client's
+// form; a billed patient never counts as cash basis. Rows are white and light-coloured in turn,
+// billed patients in blue, cash-basis patients in the window's cash colour.
+void PatientListWindow::showLook()
 {
-    QStringList row;
-    row.reserve(8);
-    for (int c = 0; c < 8; ++c)
-        row << rs.value(c).toString();
-    // A billed patient never counts as cash basis.
-    if (!row[5].trimmed().isEmpty())
-        row[6] = QStringLiteral("0");
-    return row;
+    mshflexList->setCellFormat([this](int row, int col, const QString &stored) {
+        if (col >= 4 && col <= 6)
+            return stored.isEmpty() ? stored : ui::fmt::dateTimeText(stored);
+        if (col == 7 && billed(row))
+            return QStringLiteral("0");
+        return stored;
+    });
+    mshflexList->setRowColorRule([this](int row) {
+        ui::FlexGrid::RowColors c;
+        c.fromCol = 1;
+        if (billed(row))
+            c.fore = ui::vbColor(kBlue);
+        else if (mshflexList->storedText(row, 7).trimmed() == QLatin1String("1"))
+            c.fore = ui::vbColor(m_look.cashFore);
+        else
+            c.fore = ui::vbColor(ui::sys::WindowText);
+        c.back = ui::vbColor(row % 2 == 1 ? kWhite : m_look.evenBack);
+        return c;
+    });
 }
+
+bool PatientListWindow::billed(int row) const { return !mshflexList->storedText(row, 6).trimmed().isEmpty(); }
 
 void PatientListWindow::LoadList()
 {
-    ++m_loadGeneration;
-    m_pending.reset();
-    m_rows.clear();
+    m_loader->stop();
     m_app.SelectedHospNum.clear();
     m_app.SelectedIDNum.clear();
     lblRecNum->clear();
     mshflexList->setEnabled(true);
     LayoutGrid();
 
-    db::RowSet rs = openList();
-    mshflexList->setRedraw(false);
-    bool more = false;
-    while (rs.next()) {
-        m_rows.push_back(readRow(rs));
-        if (int(m_rows.size()) >= kFirstScreenRows) {
-            more = true;
-            break;
-        }
+    {
+        const QScopedValueRollback busy(m_busy, true);
+        mshflexList->setRedraw(false);
+        m_loader->start(openList(), 1);
+        mshflexList->setRedraw(true);
     }
-    if (more)
-        m_pending = std::move(rs);
-    if (!m_rows.empty())
-        showRows(int(m_rows.size()));
     fitLastColumn();
-    mshflexList->setRedraw(true);
 
     const bool hasRows = mshflexList->Rows() > 2 || (mshflexList->Rows() == 2 && !mshflexList->TextMatrix(1, 1).trimmed().isEmpty());
     if (hasRows) {
@@ -238,98 +255,28 @@ void PatientListWindow::LoadList()
         mshflexList->setRows(2);
         mshflexList->setEnabled(false);
     }
-    if (m_pending) {
-        const int generation = m_loadGeneration;
-        QTimer::singleShot(0, this, [this, generation] {
-            if (generation == m_loadGeneration)
-                appendBatch();
-        });
-    }
 }
 
-void PatientListWindow::showRows(int dataRows)
-{
-    const QScopedValueRollback busy(m_busy, true);
-    const int row = mshflexList->Row();
-    const int top = mshflexList->TopRow();
-    mshflexList->fill(m_rows, 1);
-    colourRows(1, dataRows);
-    if (row >= 1 && row <= dataRows) {
-        mshflexList->blockSignals(true);
-        mshflexList->setRowCol(row, 1);
-        mshflexList->blockSignals(false);
-        mshflexList->setTopRow(top);
-    }
-}
+bool PatientListWindow::loading() const { return m_loader->loading(); }
 
-void PatientListWindow::appendBatch()
-{
-    if (!m_pending)
-        return;
-    int read = 0;
-    bool more = false;
-    while (m_pending->next()) {
-        m_rows.push_back(readRow(*m_pending));
-        if (++read >= kBatchRows) {
-            more = true;
-            break;
-        }
-    }
-    if (!more)
-        m_pending.reset();
-    mshflexList->setRedraw(false);
-    showRows(int(m_rows.size()));
-    mshflexList->setRedraw(true);
-    if (mshflexList->Row() >= 1 && !lblRecNum->text().isEmpty())
-        lblRecNum->setText(QStringLiteral("%1  out of  %2").arg(mshflexList->Row()).arg(mshflexList->Rows() - 1));
-    if (m_pending) {
-        const int generation = m_loadGeneration;
-        QTimer::singleShot(0, this, [this, generation] {
-            if (generation == m_loadGeneration)
-                appendBatch();
-        });
-    }
-}
+void PatientListWindow::finishLoading() { m_loader->finish(); }
 
 bool PatientListWindow::selectAdmission(const QString &idNum)
 {
     const QString wanted = idNum.trimmed();
     if (wanted.isEmpty())
         return false;
-    for (std::size_t i = 0;; ++i) {
-        while (i >= m_rows.size() && m_pending)
-            appendBatch();
-        if (i >= m_rows.size())
+    // The rows shown first, then the batches still to come, until the admission is found.
+    for (int r = 1;; ++r) {
+        while (r >= mshflexList->Rows() && m_loader->loading())
+            m_loader->readMore();
+        if (r >= mshflexList->Rows())
             return false;
-        if (m_rows[i].value(1).trimmed() == wanted) {
-            mshflexList->setRowCol(int(i) + 1, 1);
+        if (mshflexList->storedText(r, 2).trimmed() == wanted) {
+            mshflexList->setRowCol(r, 1);
             EnterRow();
             return true;
         }
-    }
-}
-
-void PatientListWindow::finishLoading()
-{
-    while (m_pending)
-        appendBatch();
-}
-
-void PatientListWindow::colourRows(int from, int to)
-{
-    const QColor text = ui::vbColor(ui::sys::WindowText);
-    const QColor white = ui::vbColor(kWhite);
-    const QColor even = ui::vbColor(m_look.evenBack);
-    const QColor blue = ui::vbColor(kBlue);
-    const QColor cash = ui::vbColor(m_look.cashFore);
-    for (int r = from; r <= to; ++r) {
-        const QStringList &row = m_rows[std::size_t(r - 1)];
-        QColor fore = text;
-        if (!row[5].trimmed().isEmpty())
-            fore = blue;
-        else if (row[6].trimmed() == QLatin1String("1"))
-            fore = cash;
-        mshflexList->setRowColors(r, fore, r % 2 == 1 ? white : even, 1);
     }
 }
 
@@ -437,8 +384,7 @@ bool PatientListWindow::eventFilter(QObject *watched, QEvent *event)
 
 void PatientListWindow::closeEvent(QCloseEvent *event)
 {
-    ++m_loadGeneration;
-    m_pending.reset();
+    m_loader->stop();
     if (SetPatientMenus)
         SetPatientMenus(false);
     QWidget::closeEvent(event);

@@ -5,17 +5,18 @@
 // entry that makes a row the selected patient.
 //
 // Large lists: the first screenful of rows is shown at once, the rest is appended in batches
-// from the event loop, so the window never freezes; finishLoading() reads the rest at once.
+// from the event loop (ui::GridLoader), so the window never freezes and no read stays open
+// between batches; finishLoading() reads the rest at once. The grid keeps the rows as the list
+// gives them: dates are formatted and rows coloured when they are shown.
 
-#include "db/Database.h"
+#include "db/PagedQuery.h"
 
 #include <QColor>
 #include <QWidget>
 
 #include <array>
 #include <functional>
-#include <optional>
-#include <vector>
+#include <memory>
 
 class QFrame;
 class QGroupBox;
@@ -25,7 +26,7 @@ class QPushButton;
 class QVBoxLayout;
 
 namespace shell { class AppState; }
-namespace ui { class FlexGrid; }
+namespace ui { class FlexGrid; class GridLoader; }
 
 namespace registration {
 
@@ -37,7 +38,7 @@ public:
     // Search: empties the selected-patient numbers, reloads the list, SelectedListRow := 1.
     void Search();
     // True while rows of the last load are still being appended.
-    bool loading() const { return m_pending.has_value(); }
+    bool loading() const;
     // Appends the rest of the last load at once.
     void finishLoading();
     // Makes the row of this admission the current row (as a click on it does), reading rows
@@ -63,10 +64,6 @@ public:
     QLabel *lblLegend1;          // lblLegend(1): the cash-basis legend of the current row
     ui::FlexGrid *mshflexList;
 
-    // Rows of data per batch appended from the event loop, and rows shown at once.
-    static constexpr int kFirstScreenRows = 120;
-    static constexpr int kBatchRows = 4000;
-
 protected:
     struct Look {
         quint32 evenBack;   // background of even data rows (&HBBGGRR)
@@ -76,8 +73,9 @@ protected:
     PatientListWindow(shell::AppState &app, const QString &objectName, const QString &caption, Look look,
                       QWidget *parent);
 
-    // The list's row set for the three boxes as typed.
-    virtual db::RowSet openList() = 0;
+    // The list's pages for the three boxes as typed: hospital number, admission number, name,
+    // the three dates as stored, the cash-basis flag and the legend.
+    virtual std::unique_ptr<db::PagedQuery> openList() = 0;
     // Extra controls of the left panel go here (between the counter and the legend).
     QVBoxLayout *panelExtras() const { return m_extras; }
     // Called at the start of every Search.
@@ -85,7 +83,7 @@ protected:
 
     // LayoutWorklistGrid: the empty list, header and one blank row, disabled.
     void LayoutGrid();
-    // The load: runs openList, fills the grid, colours it and enters row 1.
+    // The load: runs openList, shows its first screen and enters row 1; the rest follows.
     void LoadList();
     // Row entry: selected-patient numbers and rows, legend, counter.
     void EnterRow();
@@ -102,16 +100,12 @@ protected:
 
 private:
     void fitLastColumn();
-    void colourRows(int from, int to);
-    void appendBatch();
-    void showRows(int dataRows);
-    QStringList readRow(db::RowSet &rs) const;
+    void showLook();
+    bool billed(int row) const;
 
     Look m_look;
     QVBoxLayout *m_extras;
-    std::optional<db::RowSet> m_pending;
-    std::vector<QStringList> m_rows;
-    int m_loadGeneration = 0;
+    ui::GridLoader *m_loader;
     bool m_busy = false; // the grid is being reshaped
 };
 

@@ -3,6 +3,7 @@
 #include "components/Calvento/clsPatientSearch.h"
 #include "components/Dernival/clsCodeSearch.h"
 #include "db/Database.h"
+#include "db/PatientLists.h"
 #include "shell/AppState.h"
 #include "ui/Ui.h"
 
@@ -123,28 +124,31 @@ db::RowSet PatientInfoByHospitalNo(db::Database &d, const QString &hospNum)
     return d.call(QStringLiteral("CLINICAL_AREA..KVGetPatientInfo_by_HospitalNo"), {hospNum});
 }
 
-db::RowSet WorklistRows(db::Database &d, const QString &name, const QString &hospNum, const QString &idNum)
+std::unique_ptr<db::PagedQuery> WorklistPages(db::Database &d, const QString &name, const QString &hospNum,
+                                              const QString &idNum)
 {
-    return d.call(QStringLiteral("CLINICAL_AREA..KV_LoadPatientList"), {name, hospNum, idNum});
+    return db::worklistPages(d, name, hospNum, idNum);
 }
 
-db::RowSet HospitalPatientRows(db::Database &d, bool inPatients, const QString &name, const QString &hospNum,
-                               const QString &idNum)
+std::unique_ptr<db::PagedQuery> HospitalPatientPages(db::Database &d, bool inPatients, const QString &name,
+                                                     const QString &hospNum, const QString &idNum)
 {
-    return d.call(QStringLiteral("STATION..sp_Get_KV_PatientList"),
-                  {inPatients ? QStringLiteral("A") : QStringLiteral("O"), name, hospNum, idNum});
+    return db::hospitalListPages(d, !inPatients, name, hospNum, idNum);
 }
 
 db::RowSet AdmissionRequests(db::Database &d) { return d.call(QStringLiteral("Clinical_Area..KVPatientsForAdmission")); }
 
-std::vector<std::pair<QString, QString>> PatientCases(db::Database &d, const QString &idNum)
+std::vector<std::pair<QString, QString>> PatientCases(db::Database &d, const QString &revenueID, const QString &idNum)
 {
-    db::RowSet rs = d.query(QStringLiteral("SELECT DISTINCT PackageID, RefNum FROM CLINICAL_AREA..tbCorvaneLogbook "
-                                           "WHERE IDNum = ? AND RecordStatus = 'X' AND IFNULL(PackageID, '') <> ''"),
-                            {idNum.trimmed()});
+    db::RowSet rs = d.query(
+        QStringLiteral("SELECT (SELECT O.OTHERREVENUE FROM BUILD_FILE..TBCOOTHERREVENUE O WHERE O.OTHERSECTIONID = ? "
+                       "AND O.OTHERREVENUEID = L.PackageID LIMIT 1) AS Package, L.RefNum FROM "
+                       "(SELECT DISTINCT PackageID, RefNum FROM CLINICAL_AREA..tbCorvaneLogbook "
+                       "WHERE IDNum = ? AND RecordStatus = 'X' AND COALESCE(PackageID, '') <> '') L"),
+        {revenueID, idNum.trimmed()});
     std::vector<std::pair<QString, QString>> out;
     while (rs.next())
-        out.emplace_back(rs.text(QStringLiteral("PackageID")), rs.text(QStringLiteral("RefNum")));
+        out.emplace_back(rs.text(QStringLiteral("Package")), rs.text(QStringLiteral("RefNum")));
     return out;
 }
 
@@ -156,9 +160,11 @@ db::RowSet runPatientSearch(shell::AppState &app, const QString &procedure, cons
 }
 } // namespace
 
-db::RowSet MasterPatientSearch(shell::AppState &app, const db::Params &args)
+std::unique_ptr<db::PagedQuery> MasterSearchPages(db::Database &d, const QString &last, const QString &first,
+                                                  const QString &middle, const QString &sex, const QString &hospNum,
+                                                  const QString &birth)
 {
-    return runPatientSearch(app, QStringLiteral("Patient_Data..sp_Adm_MasterPatientSearch"), args);
+    return db::masterSearchPages(d, last, first, middle, sex, hospNum, birth);
 }
 
 bool IsKnownLastName(shell::AppState &app, const QString &name)

@@ -5,9 +5,11 @@
 // when nothing matches or the list is closed without a pick.
 
 #include "db/Database.h"
+#include "db/PagedQuery.h"
 
 #include <QString>
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -31,20 +33,27 @@ db::RowSet PatientInfoByIDNo(db::Database &d, const QString &patientType, const 
 // The patient of a hospital number with the account of the latest admission or visit.
 db::RowSet PatientInfoByHospitalNo(db::Database &d, const QString &hospNum);
 
-// The department worklist: registrations matching the three search boxes.
-db::RowSet WorklistRows(db::Database &d, const QString &name, const QString &hospNum, const QString &idNum);
-// The hospital patient list: admissions (in-patients) or out-patient visits matching the boxes.
-db::RowSet HospitalPatientRows(db::Database &d, bool inPatients, const QString &name, const QString &hospNum,
-                               const QString &idNum);
+// The department worklist: registrations matching the three search boxes, in pages (see
+// db/PatientLists.h).
+std::unique_ptr<db::PagedQuery> WorklistPages(db::Database &d, const QString &name, const QString &hospNum,
+                                              const QString &idNum);
+// The hospital patient list: admissions (in-patients) or out-patient visits matching the boxes,
+// in pages.
+std::unique_ptr<db::PagedQuery> HospitalPatientPages(db::Database &d, bool inPatients, const QString &name,
+                                                     const QString &hospNum, const QString &idNum);
 // The department's admission requests as their list shows them.
 db::RowSet AdmissionRequests(db::Database &d);
-// The admission's department cases: package and reference number of each.
-std::vector<std::pair<QString, QString>> PatientCases(db::Database &d, const QString &idNum);
+// The admission's department cases: the package's name (as the revenue `revenueID` names it)
+// and the reference number of each, in one read.
+std::vector<std::pair<QString, QString>> PatientCases(db::Database &d, const QString &revenueID, const QString &idNum);
 
 // ---- the master search
-// The master patient index search and the surname check, through the patient search component
-// when there is one.
-db::RowSet MasterPatientSearch(shell::AppState &app, const db::Params &args);
+// The master patient index search (as Patient_Data..sp_Adm_MasterPatientSearch finds them), in
+// pages: name prefixes, gender, hospital number and the dotted birth date prefix.
+std::unique_ptr<db::PagedQuery> MasterSearchPages(db::Database &d, const QString &last, const QString &first,
+                                                  const QString &middle, const QString &sex, const QString &hospNum,
+                                                  const QString &birth);
+// The surname check, through the patient search component when there is one.
 bool IsKnownLastName(shell::AppState &app, const QString &name);
 // The patient has an admission (or out-patient visit) not yet discharged.
 bool HasOpenAdmission(db::Database &d, const QString &hospNum);

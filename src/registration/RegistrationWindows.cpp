@@ -25,6 +25,12 @@ RegistrationWindows::RegistrationWindows(shell::AppState &app, shell::mdiCorvane
 {
 }
 
+RegistrationWindows::~RegistrationWindows()
+{
+    delete m_patientList.data();
+    delete m_worklist.data();
+}
+
 frmCorvanePatients &RegistrationWindows::worklist()
 {
     if (!m_worklist) {

@@ -29,6 +29,9 @@ RegistrationWindows &installRegistrationWindows(shell::AppState &app, shell::mdi
 class RegistrationWindows : public QObject {
 public:
     RegistrationWindows(shell::AppState &app, shell::mdiCorvaneMenu &main);
+    // Windows it opened outside a work area go with the main window: a list still loading
+    // must not outlive the database it reads.
+    ~RegistrationWindows() override;
 
     // The windows, created on first use.
     frmCorvanePatients &worklist();

@@ -97,10 +97,10 @@ frmCorvanePatients::frmCorvanePatients(shell::AppState &app, QWidget *parent)
 
 frmCorvanePatients::~frmCorvanePatients() = default;
 
-db::RowSet frmCorvanePatients::openList()
+std::unique_ptr<db::PagedQuery> frmCorvanePatients::openList()
 {
-    return WorklistRows(m_app.db(), txtSearch[LastNameBox]->text(), txtSearch[HospitalNumberBox]->text(),
-                        txtSearch[AdmissionNumberBox]->text());
+    return WorklistPages(m_app.db(), txtSearch[LastNameBox]->text(), txtSearch[HospitalNumberBox]->text(),
+                         txtSearch[AdmissionNumberBox]->text());
 }
 
 void frmCorvanePatients::beforeSearch()
@@ -139,7 +139,14 @@ bool frmCorvanePatients::SelectPatient()
     if (currentRowBlank() || !a.PatientSearch)
         return notFound();
     Calvento::clsPatientSearch &search = *a.PatientSearch;
-    if (!search.ValidatePatient(a.SelectedHospNum.trimmed()))
+    // An admission is validated with its patient in one read; a visit after its patient.
+    const bool admission = !a.SelectedIDNum.trimmed().endsWith(QLatin1Char('B'));
+    Calvento::clsPatientSearch::Validated found;
+    if (admission)
+        found = search.ValidatePatientAndAdmission(a.SelectedHospNum.trimmed(), a.SelectedIDNum);
+    else
+        found.patient = search.ValidatePatient(a.SelectedHospNum.trimmed());
+    if (!found.patient)
         return notFound();
     const Calvento::PatientMasterInfo &p = search.PatientMaster();
     a.SelectedPatientName = p.LastName.trimmed() + QStringLiteral(" ,") + p.FirstName.trimmed() + QLatin1Char(' ') +
@@ -147,8 +154,8 @@ bool frmCorvanePatients::SelectPatient()
     a.PatientCompleteAddress = p.Address.CompleteAddress;
 
     const Calvento::AccountInfo *account = nullptr;
-    if (!a.SelectedIDNum.trimmed().endsWith(QLatin1Char('B'))) {
-        if (!search.ValidateAdmission(a.SelectedIDNum))
+    if (admission) {
+        if (!found.admission)
             return notFound();
         const Calvento::Visit &v = search.Admission();
         a.PatientType = QStringLiteral("I");

@@ -1,6 +1,6 @@
 #pragma once
 // The department worklist "Corvane Patients": the front desk's start screen. Lists the
-// department's registrations (CLINICAL_AREA..KV_LoadPatientList), marks billed and cash-basis
+// department's registrations (the pages of CLINICAL_AREA..KV_LoadPatientList), marks billed and cash-basis
 // patients by colour, makes the clicked row the program's selected patient and opens the
 // patient's chart on a double click or Enter. Carries the five action buttons of the front
 // desk and the case picker of the census charging print.
@@ -65,7 +65,7 @@ public:
     pctMultiPackage *casePicker() const { return m_cases; }
 
 protected:
-    db::RowSet openList() override;
+    std::unique_ptr<db::PagedQuery> openList() override;
     void beforeSearch() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

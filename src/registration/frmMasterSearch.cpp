@@ -7,6 +7,7 @@
 #include "shell/modHelpers.h"
 #include "ui/ActionGuard.h"
 #include "ui/FlexGrid.h"
+#include "ui/GridLoader.h"
 #include "ui/KeyRules.h"
 #include "ui/Twips.h"
 
@@ -145,6 +146,24 @@ frmMasterSearch::frmMasterSearch(shell::AppState &app, QWidget *parent) : QDialo
 
     grdPatient = new ui::FlexGrid(this);
     grdPatient->setObjectName(QStringLiteral("grdPatient"));
+    // The birth date as mm/dd/yyyy and the age on the day of the search, made when shown.
+    grdPatient->setCellFormat([this](int row, int col, const QString &stored) {
+        if (col != 4 && col != 5)
+            return stored;
+        const QString birth = col == 4 ? stored : grdPatient->storedText(row, 4);
+        const QDate born = QDate::fromString(birth.left(10), Qt::ISODate);
+        if (!born.isValid())
+            return QString();
+        return col == 4 ? born.toString(QStringLiteral("MM/dd/yyyy"))
+                        : QString::number(shell::CompletedYears(born, m_today));
+    });
+    // Many matches come as the user scrolls to them, never all at once.
+    m_loader = new ui::GridLoader(grdPatient, this);
+    m_loader->setOnDemand(true);
+    connect(m_loader, &ui::GridLoader::failed, this, [this](const QString &text) {
+        m_app.ui().message(ui::Ui::failureText(text), ui::Buttons::OK, ui::Icon::Information,
+                           QStringLiteral("Notification"));
+    });
     connect(grdPatient, &ui::FlexGrid::dblClick, this, [this] { ui::guardAction(m_app.ui(), [this] { RowPick(); }); });
     connect(grdPatient, &ui::FlexGrid::keyDown, this, [this](QKeyEvent *e) {
         if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
@@ -209,6 +228,7 @@ void frmMasterSearch::setSearchText(const QString &text) { txtName[0]->setText(t
 
 void frmMasterSearch::FormatResultGrid()
 {
+    m_loader->stop();
     grdPatient->Clear();
     grdPatient->setRows(1);
     grdPatient->setFixedCols(0);
@@ -305,19 +325,15 @@ void frmMasterSearch::Search()
     vkCommand1[SearchCommand]->setEnabled(true);
     vkCommand1[NewPatientCommand]->setEnabled(true);
     const QString hospNum = m_searchMode == QLatin1String("Name") ? QString() : txtHospNum->text().trimmed();
-    const db::Params args{txtName[0]->text().trimmed(),
-                          txtName[1]->text().trimmed(),
-                          txtName[2]->text().trimmed(),
-                          m_gender.trimmed(),
-                          hospNum,
-                          shell::FormatDottedDate(txtBirthYear->text(), cboBirthMonth->currentText(),
-                                                  cboBirthDay->currentText())
-                              .trimmed(),
-                          0,
-                          0};
-    db::RowSet rs = MasterPatientSearch(m_app, args);
+    const QString birth =
+        shell::FormatDottedDate(txtBirthYear->text(), cboBirthMonth->currentText(), cboBirthDay->currentText());
+    // The matches come in pages (as Patient_Data..sp_Adm_MasterPatientSearch lists them): the
+    // first screen now, more as the user scrolls down.
     m_matches = false;
-    grdPatient->bind(rs);
+    m_today = m_app.db().serverNow().date();
+    m_loader->start(MasterSearchPages(m_app.db(), txtName[0]->text(), txtName[1]->text(), txtName[2]->text(),
+                                      m_gender, hospNum, birth),
+                    0);
     if (grdPatient->Rows() <= 1) {
         grdPatient->setEnabled(false);
         return;
@@ -328,6 +344,10 @@ void frmMasterSearch::Search()
     m_matches = true;
     grdPatient->setRow(1);
 }
+
+bool frmMasterSearch::loading() const { return m_loader->loading(); }
+
+void frmMasterSearch::finishLoading() { m_loader->finish(); }
 
 void frmMasterSearch::genderClicked(int index)
 {

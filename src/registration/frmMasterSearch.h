@@ -5,6 +5,7 @@
 // the number of the patient's hospital card, which opens the registration for the card's
 // patient. The window writes nothing.
 
+#include <QDate>
 #include <QDialog>
 #include <QString>
 
@@ -19,7 +20,7 @@ class QPushButton;
 class QRadioButton;
 
 namespace shell { class AppState; }
-namespace ui { class FlexGrid; }
+namespace ui { class FlexGrid; class GridLoader; }
 
 namespace registration {
 
@@ -55,6 +56,9 @@ public:
     // The birth year check; false keeps the focus in the box.
     bool ValidateBirthYear();
     bool matches() const { return m_matches; }
+    // True while more found patients are to come as the user scrolls; finishLoading adds them all.
+    bool loading() const;
+    void finishLoading();
     QString genderValue() const { return m_gender; }
 
     // Makes the registration dialog the window fills and shows (a plain one when not set).
@@ -96,6 +100,8 @@ private:
     bool m_validating = false;
     int m_returnColumn = 0;
     QMovie *m_movie = nullptr;
+    ui::GridLoader *m_loader;
+    QDate m_today; // the server's date of the last search, for the ages shown
 };
 
 } // namespace registration

@@ -59,12 +59,12 @@ void frmSearch::FormLoad()
     Command2->setText(QStringLiteral("New Registration"));
 }
 
-db::RowSet frmSearch::openList()
+std::unique_ptr<db::PagedQuery> frmSearch::openList()
 {
     const bool inPatients = optPatientType0->isChecked();
     m_app.PatientType = inPatients ? QStringLiteral("I") : QStringLiteral("O");
-    return HospitalPatientRows(m_app.db(), inPatients, txtSearch[LastNameBox]->text(),
-                               txtSearch[HospitalNumberBox]->text(), txtSearch[AdmissionNumberBox]->text());
+    return HospitalPatientPages(m_app.db(), inPatients, txtSearch[LastNameBox]->text(),
+                                txtSearch[HospitalNumberBox]->text(), txtSearch[AdmissionNumberBox]->text());
 }
 
 void frmSearch::patientTypeClicked()

@@ -1,7 +1,7 @@
 #pragma once
 // The hospital patient list "Patient List": the department's registration search. Lists the
-// hospital's in-patient admissions or out-patient visits (STATION..sp_Get_KV_PatientList);
-// a double click (or Enter) on a row starts a department registration for it, unless the
+// hospital's in-patient admissions or out-patient visits (the pages of
+// STATION..sp_Get_KV_PatientList); a double click (or Enter) on a row starts a department registration for it, unless the
 // patient already has an open department case.
 
 #include "registration/PatientListWindow.h"
@@ -35,7 +35,7 @@ public:
     QRadioButton *optPatientType1; // "Out Patient"
 
 protected:
-    db::RowSet openList() override;
+    std::unique_ptr<db::PagedQuery> openList() override;
 
 private:
     void patientTypeClicked();

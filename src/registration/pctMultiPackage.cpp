@@ -3,7 +3,6 @@
 #include "db/Database.h"
 #include "registration/RegistrationLookups.h"
 #include "shell/AppState.h"
-#include "shell/PriceLookups.h"
 #include "shell/ReportRunner.h"
 #include "ui/ActionGuard.h"
 #include "ui/Fit.h"
@@ -76,9 +75,10 @@ void pctMultiPackage::ShowMultiPackageSelection()
     mshMultiPackage->setColAlignment(1, Qt::AlignLeft | Qt::AlignVCenter);
     mshMultiPackage->setVisible(true);
 
+    // The cases with their package names, in one read.
     std::vector<QStringList> rows;
-    for (const auto &[package, refNum] : PatientCases(m_app.db(), m_idNum))
-        rows.push_back({shell::GetOtherRevenueName(m_app, package, m_app.Parameters.MainRevenueID()), refNum});
+    for (const auto &[package, refNum] : PatientCases(m_app.db(), m_app.Parameters.MainRevenueID(), m_idNum))
+        rows.push_back({package, refNum});
     if (rows.empty()) {
         // No case: the header row alone.
         mshMultiPackage->setRows(1);

@@ -145,7 +145,7 @@ void LoadPatientOtherInfo(AppState &app, const QString &chartIdNum, ChartCaption
     if (IsSeniorCitizen(app, chartIdNum))
         text = text.trimmed() + QStringLiteral(" ( Patient is Senior Citizen )");
     const QString type = chartIdNum.trimmed().endsWith(QLatin1Char('B')) ? QStringLiteral("O") : QStringLiteral("I");
-    const QString package = GetAdmissionPackage(app, chartIdNum, type).trimmed();
+    const QString package = (caption.package ? *caption.package : GetAdmissionPackage(app, chartIdNum, type)).trimmed();
     text = text.trimmed();
     if (!package.isEmpty())
         text += QStringLiteral("Executive Package Type : ") + package;

@@ -51,6 +51,8 @@ void UpdatePatientOtherInfo(AppState &app, const QString &chartIdNum);
 struct ChartCaption {
     QString base;  // "Clinical Procedure" or "Package Type : " and the admission package
     QString shown;
+    // The admission package (GetAdmissionPackage) when the caller has read it already.
+    std::optional<QString> package;
 };
 // Reads the admission's transplant and dialysis flags into TransplantID, DialysisID,
 // TransplantText and DialysisText, and rebuilds caption.shown from caption.base with the

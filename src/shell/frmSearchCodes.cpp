@@ -143,7 +143,7 @@ void frmSearchCodes::showEvent(QShowEvent *event)
     QFont bold = grdDispWindow->font();
     bold.setBold(true);
     for (int c = 1; c < grdDispWindow->Cols(); ++c)
-        if (QTableWidgetItem *head = grdDispWindow->horizontalHeaderItem(c))
+        if (auto *head = grdDispWindow->horizontalHeaderItem(c))
             head->setFont(bold);
     grdDispWindow->setRowCol(hasRows() ? 1 : grdDispWindow->Row(), 1);
     grdDispWindow->setColWidth(0, 200);

@@ -72,12 +72,15 @@ qint16 ComputeAge(AppState &app, const QString &birthDate, const QString &otherD
     const QDateTime parsed = ui::fmt::parseDateTime(birthDate.trimmed());
     if (!parsed.isValid())
         return 0;
-    const QDate born = parsed.date();
-    const QDate today = app.GetServerDate().date();
-    long long years = today.year() - born.year();
-    if (today.month() < born.month() || (today.month() == born.month() && today.day() < born.day()))
+    return toInt16(CompletedYears(parsed.date(), app.GetServerDate().date()), "ComputeAge: age out of range");
+}
+
+long long CompletedYears(const QDate &born, const QDate &on)
+{
+    long long years = on.year() - born.year();
+    if (on.month() < born.month() || (on.month() == born.month() && on.day() < born.day()))
         --years;
-    return toInt16(years, "ComputeAge: age out of range");
+    return years;
 }
 
 QString FormatDottedDate(const QString &year, const QString &month, const QString &day)

@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers the windows share for typing, formatting and display.
 
+#include <QDate>
 #include <QString>
 #include <QVariant>
 
@@ -26,6 +27,8 @@ bool IsAllDigits(const QString &text);
 // "  /  /    ", gives 0. The second date takes no part in the result. Reading the server date
 // may raise db::DbError.
 qint16 ComputeAge(AppState &app, const QString &birthDate, const QString &otherDate = QString());
+// Completed years from `born` to `on`: a birthday not yet reached in `on`'s year counts one less.
+long long CompletedYears(const QDate &born, const QDate &on);
 
 // "year.mm.dd" from three typed fields: the trimmed year, then ".mm" when the month's value is
 // 1 to 12, then ".dd" when also the day's value is 1 to 31; month and day as two digits.

@@ -3,26 +3,27 @@
 #include "db/Database.h"
 #include "ui/Twips.h"
 
+#include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QScrollBar>
-#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
-#include <type_traits>
+#include <climits>
 
 namespace ui {
 
 namespace {
 
 constexpr int kDefaultColPx = 64; // 960 twips
+// Separates the cells of a row in its one packed text.
+constexpr QChar kSep(0x1F);
 
-bool looksNumeric(const QString &text)
+bool looksNumeric(QStringView text)
 {
-    QString t = text.trimmed();
+    QString t = text.trimmed().toString();
     if (t.isEmpty())
         return false;
     t.remove(QLatin1Char(','));
@@ -33,10 +34,310 @@ bool looksNumeric(const QString &text)
 
 Qt::Alignment withVCenter(Qt::Alignment a) { return (a & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter; }
 
+// A cell's text as stored: the separator cannot be part of it.
+QString storable(const QString &text)
+{
+    if (!text.contains(kSep))
+        return text;
+    QString t = text;
+    t.replace(kSep, QLatin1Char(' '));
+    return t;
+}
+
+// Cell i of a packed row ("" past its end).
+QStringView field(const QString &packed, qsizetype i)
+{
+    qsizetype start = 0;
+    for (qsizetype k = 0; k < i; ++k) {
+        const qsizetype next = packed.indexOf(kSep, start);
+        if (next < 0)
+            return {};
+        start = next + 1;
+    }
+    qsizetype end = packed.indexOf(kSep, start);
+    if (end < 0)
+        end = packed.size();
+    return QStringView(packed).mid(start, end - start);
+}
+
+// Packs cells, dropping empty trailing ones.
+QString pack(QStringList cells)
+{
+    while (!cells.isEmpty() && cells.constLast().isEmpty())
+        cells.removeLast();
+    for (QString &c : cells)
+        c = storable(c);
+    return cells.join(kSep);
+}
+
+QString valueText(const QVariant &v) { return v.isNull() ? QString() : v.toString(); }
+
+bool blank(const QString &packed)
+{
+    for (const QChar c : packed)
+        if (c != kSep && !c.isSpace())
+            return false;
+    return true;
+}
+
 } // namespace
 
-// Paints the cells as the old grid did: column alignment (general = numbers right), fixed
-// columns in the button colour and never highlighted, the focus rectangle only when asked for.
+// ---- The model: the rows, kept once -------------------------------------------------------
+
+class FlexGrid::Model : public QAbstractTableModel {
+public:
+    // A colour of one cell, given by setCellColors (rare: most rows have none).
+    struct CellColor {
+        int col;
+        QColor fore, back;
+    };
+    // One data row: its cells packed in one text from column `offset` on, the row's colours
+    // from a column on (INT_MAX: none), and the colours of single cells.
+    struct Row {
+        QString packed;
+        int offset = 0;
+        QRgb fore = 0, back = 0;
+        int foreFrom = INT_MAX;
+        int backFrom = INT_MAX;
+        std::unique_ptr<std::vector<CellColor>> cells;
+
+        QStringView cell(int col) const { return col < offset ? QStringView() : field(packed, col - offset); }
+        QStringList list() const
+        {
+            QStringList out(offset);
+            if (!packed.isEmpty())
+                out += packed.split(kSep);
+            return out;
+        }
+        void setCell(int col, const QString &text)
+        {
+            if (cell(col) == text)
+                return;
+            QStringList all = list();
+            if (all.size() <= col)
+                all.resize(col + 1);
+            all[col] = text;
+            packed = pack(all);
+            offset = 0;
+        }
+        CellColor *cellColor(int col, bool create)
+        {
+            if (cells)
+                for (CellColor &c : *cells)
+                    if (c.col == col)
+                        return &c;
+            if (!create)
+                return nullptr;
+            if (!cells)
+                cells = std::make_unique<std::vector<CellColor>>();
+            cells->push_back({col, {}, {}});
+            return &cells->back();
+        }
+        const CellColor *cellColor(int col) const { return const_cast<Row *>(this)->cellColor(col, false); }
+    };
+
+    explicit Model(FlexGrid *grid) : QAbstractTableModel(grid), m_grid(grid) {}
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : int(rows.size());
+    }
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override { return parent.isValid() ? 0 : cols; }
+    Qt::ItemFlags flags(const QModelIndex &) const override { return Qt::ItemIsEnabled | Qt::ItemIsSelectable; }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid() || size_t(index.row()) >= rows.size())
+            return {};
+        switch (role) {
+        case Qt::DisplayRole:
+            return m_grid->shownText(index.row(), index.column());
+        case Qt::ForegroundRole:
+            if (const std::optional<QColor> c = colour(index.row(), index.column(), true))
+                return *c;
+            return {};
+        case Qt::BackgroundRole:
+            if (const std::optional<QColor> c = colour(index.row(), index.column(), false))
+                return *c;
+            return {};
+        case Qt::TextAlignmentRole: {
+            const int col = index.column();
+            Qt::Alignment a = size_t(col) < m_grid->m_colAlign.size() ? m_grid->m_colAlign[size_t(col)] : Qt::Alignment();
+            if (!(a & Qt::AlignHorizontal_Mask))
+                a = looksNumeric(m_grid->shownText(index.row(), col)) ? Qt::AlignRight : Qt::AlignLeft;
+            return QVariant::fromValue(withVCenter(a));
+        }
+        default:
+            return {};
+        }
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation != Qt::Horizontal || section < 0 || size_t(section) >= m_grid->m_headers.size())
+            return {};
+        const HeaderItem &h = *m_grid->m_headers[size_t(section)];
+        switch (role) {
+        case Qt::DisplayRole:
+            return h.m_text;
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(withVCenter(h.m_alignment));
+        case Qt::FontRole:
+            return h.m_font ? QVariant(*h.m_font) : QVariant();
+        case Qt::ForegroundRole:
+            return h.m_fore.isValid() ? QVariant(h.m_fore) : QVariant();
+        case Qt::BackgroundRole:
+            return h.m_back.isValid() ? QVariant(h.m_back) : QVariant();
+        default:
+            return {};
+        }
+    }
+
+    // The colour a data cell has of its own, of its row or of the row colour rule.
+    std::optional<QColor> colour(int tableRow, int col, bool fore) const
+    {
+        const Row &r = rows[size_t(tableRow)];
+        if (const CellColor *c = r.cellColor(col)) {
+            const QColor &mine = fore ? c->fore : c->back;
+            if (mine.isValid())
+                return mine;
+        }
+        if (col >= (fore ? r.foreFrom : r.backFrom))
+            return QColor::fromRgba(fore ? r.fore : r.back);
+        if (m_grid->m_rowColorRule) {
+            const RowColors rule = m_grid->m_rowColorRule(tableRow + m_grid->m_fixedRows);
+            const QColor &c = fore ? rule.fore : rule.back;
+            if (c.isValid() && col >= (rule.fromCol < 0 ? m_grid->m_fixedCols : rule.fromCol))
+                return c;
+        }
+        return std::nullopt;
+    }
+
+    // ---- Changes of shape, each told to the view
+    void setRowCount(int n)
+    {
+        n = std::max(0, n);
+        const int have = int(rows.size());
+        if (n > have) {
+            beginInsertRows({}, have, n - 1);
+            rows.resize(size_t(n));
+            endInsertRows();
+        } else if (n < have) {
+            beginRemoveRows({}, n, have - 1);
+            rows.erase(rows.begin() + n, rows.end());
+            endRemoveRows();
+        }
+    }
+    void insertRowAt(int at, Row row)
+    {
+        beginInsertRows({}, at, at);
+        rows.insert(rows.begin() + at, std::move(row));
+        endInsertRows();
+    }
+    void removeRowAt(int at)
+    {
+        beginRemoveRows({}, at, at);
+        rows.erase(rows.begin() + at);
+        endRemoveRows();
+    }
+    void setColumnCount(int n)
+    {
+        n = std::max(0, n);
+        if (n > cols) {
+            beginInsertColumns({}, cols, n - 1);
+            cols = n;
+            endInsertColumns();
+        } else if (n < cols) {
+            beginRemoveColumns({}, n, cols - 1);
+            cols = n;
+            endRemoveColumns();
+        }
+    }
+    void insertColumnAt(int at)
+    {
+        beginInsertColumns({}, at, at);
+        for (Row &r : rows) {
+            if (at < r.offset) {
+                ++r.offset;
+            } else if (!r.packed.isEmpty()) {
+                QStringList all = r.list();
+                if (all.size() > at)
+                    all.insert(at, QString());
+                r.packed = pack(all);
+                r.offset = 0;
+            }
+            if (r.cells)
+                for (CellColor &c : *r.cells)
+                    if (c.col >= at)
+                        ++c.col;
+        }
+        ++cols;
+        endInsertColumns();
+    }
+    void removeColumnAt(int at)
+    {
+        beginRemoveColumns({}, at, at);
+        for (Row &r : rows) {
+            if (at < r.offset) {
+                --r.offset;
+            } else {
+                QStringList all = r.list();
+                if (all.size() > at)
+                    all.removeAt(at);
+                r.packed = pack(all);
+                r.offset = 0;
+            }
+            if (r.cells) {
+                auto &v = *r.cells;
+                v.erase(std::remove_if(v.begin(), v.end(), [at](const CellColor &c) { return c.col == at; }), v.end());
+                for (CellColor &c : v)
+                    if (c.col > at)
+                        --c.col;
+            }
+        }
+        --cols;
+        endRemoveColumns();
+    }
+    void replaceRows(std::vector<Row> fresh)
+    {
+        beginResetModel();
+        rows = std::move(fresh);
+        endResetModel();
+    }
+    void appendRows(std::vector<Row> more)
+    {
+        if (more.empty())
+            return;
+        const int first = int(rows.size());
+        beginInsertRows({}, first, first + int(more.size()) - 1);
+        // The vector grows by its own steps: the rows already there move only now and then.
+        rows.insert(rows.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+        endInsertRows();
+    }
+    void allChanged()
+    {
+        if (!rows.empty() && cols > 0)
+            emit dataChanged(index(0, 0), index(int(rows.size()) - 1, cols - 1));
+        if (cols > 0)
+            emit headerDataChanged(Qt::Horizontal, 0, cols - 1);
+    }
+    void cellChanged(int tableRow, int col) { emit dataChanged(index(tableRow, col), index(tableRow, col)); }
+    void rowChanged(int tableRow)
+    {
+        if (cols > 0)
+            emit dataChanged(index(tableRow, 0), index(tableRow, cols - 1));
+    }
+    void headerChanged(int col) { emit headerDataChanged(Qt::Horizontal, col, col); }
+
+    std::vector<Row> rows;
+    int cols = 0;
+
+private:
+    FlexGrid *m_grid;
+};
+
+// Paints the cells as the old grid did: fixed columns in the button colour and never
+// highlighted, the focus rectangle only when asked for, no highlight in a disabled or empty grid.
 class FlexGrid::Delegate : public QStyledItemDelegate {
 public:
     explicit Delegate(FlexGrid *grid) : QStyledItemDelegate(grid), m_grid(grid) {}
@@ -45,33 +346,13 @@ protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
-        const int col = index.column();
-        bool coloured = false;
-        if (const TextRow *row = m_grid->textRow(index.row())) {
-            if (col >= row->backFrom && !index.data(Qt::BackgroundRole).isValid()) {
-                option->backgroundBrush = QColor::fromRgba(row->back);
-                coloured = true;
-            }
-            if (col >= row->foreFrom && !index.data(Qt::ForegroundRole).isValid())
-                option->palette.setBrush(QPalette::Text, QColor::fromRgba(row->fore));
-        }
-        const QString text = m_grid->storedText(index.row(), col);
-        if (!text.isEmpty()) {
-            option->features |= QStyleOptionViewItem::HasDisplay;
-            option->text = text;
-        }
-        Qt::Alignment a = size_t(col) < m_grid->m_colAlign.size() ? m_grid->m_colAlign[size_t(col)] : Qt::Alignment();
-        if (!(a & Qt::AlignHorizontal_Mask))
-            a = looksNumeric(option->text) ? Qt::AlignRight : Qt::AlignLeft;
-        option->displayAlignment = withVCenter(a);
         if (!m_grid->m_focusRect)
             option->state &= ~QStyle::State_HasFocus;
-        // A disabled grid shows its rows plainly, with no highlighted row.
-        if (!(option->state & QStyle::State_Enabled))
+        if (!(option->state & QStyle::State_Enabled) || m_grid->looksEmpty())
             option->state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
-        if (col < m_grid->m_fixedCols) {
+        if (index.column() < m_grid->m_fixedCols) {
             option->state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
-            if (!coloured && !index.data(Qt::BackgroundRole).isValid())
+            if (!index.data(Qt::BackgroundRole).isValid())
                 option->backgroundBrush = option->palette.button();
             if (!index.data(Qt::ForegroundRole).isValid())
                 option->palette.setBrush(QPalette::Text, option->palette.buttonText());
@@ -97,9 +378,32 @@ private:
     FlexGrid *m_g;
 };
 
-FlexGrid::FlexGrid(QWidget *parent) : QTableWidget(parent), m_delegate(new Delegate(this))
+void FlexGrid::HeaderItem::setText(const QString &text)
 {
-    setItemDelegate(m_delegate);
+    m_text = text;
+    changed();
+}
+
+QFont FlexGrid::HeaderItem::font() const { return m_font ? *m_font : m_grid->horizontalHeader()->font(); }
+
+void FlexGrid::HeaderItem::setFont(const QFont &font)
+{
+    m_font = font;
+    changed();
+}
+
+void FlexGrid::HeaderItem::changed()
+{
+    const auto &all = m_grid->m_headers;
+    for (size_t c = 0; c < all.size(); ++c)
+        if (all[c].get() == this)
+            m_grid->m_model->headerChanged(int(c));
+}
+
+FlexGrid::FlexGrid(QWidget *parent) : QTableView(parent), m_model(new Model(this))
+{
+    setModel(m_model);
+    setItemDelegate(new Delegate(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -138,51 +442,18 @@ FlexGrid::FlexGrid(QWidget *parent) : QTableWidget(parent), m_delegate(new Deleg
     p.setColor(QPalette::Inactive, QPalette::HighlightedText, p.color(QPalette::Active, QPalette::HighlightedText));
     setPalette(p);
 
-    // The texts of the data cells live in m_text, one list per table row; the model's row and
-    // column changes, whoever makes them, are mirrored there.
-    QAbstractItemModel *m = model();
-    connect(m, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &, int first, int last) {
-        m_text.insert(m_text.begin() + first, size_t(last - first + 1), TextRow());
-    });
-    connect(m, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex &, int first, int last) {
-        m_text.erase(m_text.begin() + first, m_text.begin() + last + 1);
-    });
-    // The table's own clear(): rows stay, every text and colour goes, headers get items again.
-    connect(m, &QAbstractItemModel::modelReset, this, [this] {
-        m_text.assign(size_t(rowCount()), TextRow());
-        ensureHeaders();
-    });
-    connect(m, &QAbstractItemModel::columnsInserted, this, [this](const QModelIndex &, int first, int last) {
-        for (TextRow &row : m_text) {
-            QStringList &cells = row.own();
-            if (cells.size() > first)
-                cells.insert(first, last - first + 1, QString());
-        }
-    });
-    connect(m, &QAbstractItemModel::columnsRemoved, this, [this](const QModelIndex &, int first, int last) {
-        for (TextRow &row : m_text) {
-            QStringList &cells = row.own();
-            if (cells.size() > first)
-                cells.remove(first, std::min<qsizetype>(last - first + 1, cells.size() - first));
-        }
-    });
-
     applyRowHeights();
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { emit scroll(); });
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { emit scroll(); });
-    connect(this, &QTableWidget::cellClicked, this, [this] { emit click(); });
-    connect(this, &QTableWidget::cellDoubleClicked, this, [this] { emit dblClick(); });
+    connect(this, &QAbstractItemView::clicked, this, [this] { emit click(); });
+    connect(this, &QAbstractItemView::doubleClicked, this, [this] { emit dblClick(); });
 
     Quiet q(this);
     setCols(2);
     setRows(2);
 }
 
-FlexGrid::~FlexGrid()
-{
-    // The table empties its model after the texts are gone: nothing must reach them then.
-    model()->disconnect(this);
-}
+FlexGrid::~FlexGrid() = default;
 
 // ---- Shape -------------------------------------------------------------------------------
 
@@ -191,28 +462,36 @@ int FlexGrid::Rows() const { return rowCount() + m_fixedRows; }
 void FlexGrid::setRows(int rows)
 {
     Quiet q(this);
-    setRowCount(std::max(0, rows - m_fixedRows));
+    m_model->setRowCount(rows - m_fixedRows);
 }
 
-int FlexGrid::Cols() const { return columnCount(); }
+int FlexGrid::Cols() const { return m_model->cols; }
 
 void FlexGrid::setCols(int cols)
 {
     Quiet q(this);
     cols = std::max(0, cols);
-    const int before = columnCount();
+    const int before = Cols();
     // The per-column lists grow before the table does: slots that run while the table changes
-    // may already ask for the new columns' widths.
+    // may already ask for the new columns' widths and headers.
     if (cols > before) {
         m_colTwips.resize(size_t(cols), -1);
         m_colAlign.resize(size_t(cols), Qt::Alignment());
+        while (m_headers.size() < size_t(cols))
+            m_headers.emplace_back(new HeaderItem(this));
     }
-    setColumnCount(cols);
+    m_model->setColumnCount(cols);
     m_colTwips.resize(size_t(cols), -1);
     m_colAlign.resize(size_t(cols), Qt::Alignment());
+    m_headers.resize(size_t(cols));
     for (int c = before; c < cols; ++c)
         applyWidth(c);
-    ensureHeaders();
+}
+
+void FlexGrid::growCols(int cols)
+{
+    if (cols > Cols())
+        setCols(cols);
 }
 
 void FlexGrid::setFixedRows(int rows)
@@ -221,35 +500,29 @@ void FlexGrid::setFixedRows(int rows)
     if (rows == m_fixedRows)
         return;
     Quiet q(this);
-    const int total = Rows();
+    QStringList texts;
+    for (int c = 0; c < Cols(); ++c)
+        texts << TextMatrix(0, c);
     if (rows == 0) {
         // The header becomes data row 0.
-        QStringList texts;
-        for (int c = 0; c < Cols(); ++c)
-            texts << TextMatrix(0, c);
         m_fixedRows = 0;
-        for (int c = 0; c < Cols(); ++c)
-            if (QTableWidgetItem *h = horizontalHeaderItem(c))
-                h->setText(QString());
-        insertRow(0);
-        for (int c = 0; c < texts.size(); ++c)
-            setTextMatrix(0, c, texts[c]);
+        for (auto &h : m_headers)
+            h->m_text.clear();
+        Model::Row row;
+        row.packed = pack(texts);
+        m_model->insertRowAt(0, std::move(row));
         horizontalHeader()->hide();
-        ensureHeaders();
     } else {
         // Data row 0 becomes the header.
-        QStringList texts;
-        for (int c = 0; c < Cols(); ++c)
-            texts << TextMatrix(0, c);
         if (rowCount() > 0)
-            removeRow(0);
+            m_model->removeRowAt(0);
         m_fixedRows = 1;
         horizontalHeader()->show();
-        ensureHeaders();
         for (int c = 0; c < texts.size(); ++c)
-            setTextMatrix(0, c, texts[c]);
-        setRowCount(std::max(0, total - 1));
+            m_headers[size_t(c)]->m_text = texts[c];
     }
+    for (int c = 0; c < Cols(); ++c)
+        m_model->headerChanged(c);
     if (m_row < m_fixedRows)
         m_row = m_fixedRows;
 }
@@ -264,59 +537,24 @@ void FlexGrid::setFixedCols(int cols)
 
 bool FlexGrid::validCell(int row, int col) const { return row >= 0 && row < Rows() && col >= 0 && col < Cols(); }
 
-const FlexGrid::TextRow *FlexGrid::textRow(int tableRow) const
+QString FlexGrid::storedText(int row, int col) const
 {
-    return tableRow >= 0 && size_t(tableRow) < m_text.size() ? &m_text[size_t(tableRow)] : nullptr;
-}
-
-QString FlexGrid::storedText(int tableRow, int col) const
-{
-    if (tableRow < 0 || size_t(tableRow) >= m_text.size())
+    const int tableRow = row - m_fixedRows;
+    if (tableRow < 0 || size_t(tableRow) >= m_model->rows.size() || col < 0)
         return QString();
-    const TextRow &row = m_text[size_t(tableRow)];
-    const int i = col - row.offset;
-    if (row.bound)
-        return i >= 0 && i < row.values.size() ? TextRow::text(row.values[i]) : QString();
-    return i >= 0 && i < row.cells.size() ? row.cells[i] : QString();
+    return m_model->rows[size_t(tableRow)].cell(col).toString();
 }
 
-const QTableWidgetItem *FlexGrid::cellItem(int row, int col) const
+QString FlexGrid::shownText(int tableRow, int col) const
 {
-    return row < m_fixedRows ? horizontalHeaderItem(col) : item(row - m_fixedRows, col);
+    const QString stored = m_model->rows[size_t(tableRow)].cell(col).toString();
+    return m_cellFormat ? m_cellFormat(tableRow + m_fixedRows, col, stored) : stored;
 }
 
-QTableWidgetItem *FlexGrid::cellItem(int row, int col, bool create)
+void FlexGrid::setCellFormat(CellFormat format)
 {
-    if (row < m_fixedRows) {
-        QTableWidgetItem *h = horizontalHeaderItem(col);
-        if (!h && create) {
-            h = new QTableWidgetItem;
-            setHorizontalHeaderItem(col, h);
-        }
-        return h;
-    }
-    QTableWidgetItem *it = item(row - m_fixedRows, col);
-    if (!it && create) {
-        it = new QTableWidgetItem;
-        setItem(row - m_fixedRows, col, it);
-    }
-    return it;
-}
-
-// Changes a cell through `change`: header cells tell the header; data cells change without a
-// model signal each, and the grid repaints the cell (nothing while Redraw is off).
-void FlexGrid::changeCell(int row, int col, const std::function<void(QTableWidgetItem *)> &change)
-{
-    if (row < m_fixedRows) {
-        change(cellItem(row, col, true));
-        return;
-    }
-    {
-        QSignalBlocker block(model());
-        change(cellItem(row, col, true));
-    }
-    if (updatesEnabled())
-        viewport()->update(visualRect(model()->index(row - m_fixedRows, col)));
+    m_cellFormat = std::move(format);
+    viewport()->update();
 }
 
 QString FlexGrid::TextMatrix(int row, int col) const
@@ -326,11 +564,9 @@ QString FlexGrid::TextMatrix(int row, int col) const
                  col, Rows(), Cols());
         return QString();
     }
-    if (row < m_fixedRows) {
-        const QTableWidgetItem *h = horizontalHeaderItem(col);
-        return h ? h->text() : QString();
-    }
-    return storedText(row - m_fixedRows, col);
+    if (row < m_fixedRows)
+        return m_headers[size_t(col)]->m_text;
+    return shownText(row - m_fixedRows, col);
 }
 
 void FlexGrid::setTextMatrix(int row, int col, const QString &text)
@@ -341,18 +577,15 @@ void FlexGrid::setTextMatrix(int row, int col, const QString &text)
         return;
     }
     if (row < m_fixedRows) {
-        cellItem(row, col, true)->setText(text);
+        m_headers[size_t(col)]->setText(text);
         return;
     }
-    QStringList &cells = m_text[size_t(row - m_fixedRows)].own();
-    if (cells.size() <= col) {
-        if (text.isEmpty())
-            return;
-        cells.resize(col + 1);
-    }
-    cells[col] = text;
-    if (updatesEnabled())
-        viewport()->update(visualRect(model()->index(row - m_fixedRows, col)));
+    const int tableRow = row - m_fixedRows;
+    m_model->rows[size_t(tableRow)].setCell(col, text);
+    m_model->cellChanged(tableRow, col);
+    // A lone blank row gets its highlight once it holds text.
+    if (rowCount() == 1 && !m_quiet)
+        syncCurrent();
 }
 
 // ---- Current cell ------------------------------------------------------------------------
@@ -399,7 +632,7 @@ void FlexGrid::moveTo(int row, int col)
 
 void FlexGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
-    QTableWidget::currentChanged(current, previous);
+    QTableView::currentChanged(current, previous);
     if (!current.isValid())
         return; // the fixed row or an empty grid: Row/Col stay as set
     const int row = current.row() + m_fixedRows;
@@ -417,11 +650,18 @@ void FlexGrid::currentChanged(const QModelIndex &current, const QModelIndex &pre
     emit enterCell();
 }
 
-// The current row is highlighted while the grid is enabled.
+// No data row, or a single one with nothing in it.
+bool FlexGrid::looksEmpty() const
+{
+    const auto &rows = m_model->rows;
+    return rows.empty() || (rows.size() == 1 && blank(rows.front().packed));
+}
+
+// The current row is highlighted while the grid is enabled and holds something.
 QItemSelectionModel::SelectionFlags FlexGrid::selectFlags() const
 {
-    return isEnabled() ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
-                       : QItemSelectionModel::SelectionFlags(QItemSelectionModel::Clear);
+    return isEnabled() && !looksEmpty() ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
+                                        : QItemSelectionModel::SelectionFlags(QItemSelectionModel::Clear);
 }
 
 void FlexGrid::syncCurrent()
@@ -446,7 +686,8 @@ void FlexGrid::syncCurrent()
     ++m_quiet;
     if (m_row >= m_fixedRows && rowCount() > 0 && cols > 0) {
         const QModelIndex idx = model()->index(m_row - m_fixedRows, m_col);
-        if (currentIndex() != idx || selectionModel()->isRowSelected(idx.row(), QModelIndex()) != isEnabled())
+        const bool highlighted = isEnabled() && !looksEmpty();
+        if (currentIndex() != idx || selectionModel()->isRowSelected(idx.row(), QModelIndex()) != highlighted)
             selectionModel()->setCurrentIndex(idx, selectFlags());
     } else if (selectionModel()) {
         selectionModel()->clear();
@@ -456,7 +697,7 @@ void FlexGrid::syncCurrent()
 
 int FlexGrid::firstVisibleCol() const
 {
-    for (int c = 0; c < columnCount(); ++c)
+    for (int c = 0; c < Cols(); ++c)
         if (!isColumnHidden(c))
             return c;
     return -1;
@@ -552,8 +793,9 @@ void FlexGrid::setColAlignmentFixed(int col, Qt::Alignment alignment)
 {
     if (col < 0 || col >= Cols())
         return;
-    Qt::Alignment a = alignment & Qt::AlignHorizontal_Mask;
-    cellItem(0, col, true)->setTextAlignment(withVCenter(a ? a : Qt::AlignLeft));
+    const Qt::Alignment a = alignment & Qt::AlignHorizontal_Mask;
+    m_headers[size_t(col)]->m_alignment = a ? a : Qt::AlignLeft;
+    m_model->headerChanged(col);
 }
 
 int FlexGrid::RowHeight(int row) const
@@ -582,17 +824,6 @@ void FlexGrid::applyRowHeights()
     // A readable row: the font's height and a little air, like the old grid's 240-twip rows.
     const int h = std::max(fontMetrics().height() + 6, 18);
     verticalHeader()->setDefaultSectionSize(h);
-}
-
-void FlexGrid::ensureHeaders()
-{
-    // Without an item of its own the header shows the column's number; every header gets one.
-    for (int c = 0; c < columnCount(); ++c)
-        if (!horizontalHeaderItem(c)) {
-            auto *h = new QTableWidgetItem;
-            h->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-            setHorizontalHeaderItem(c, h);
-        }
 }
 
 void FlexGrid::setFormatString(const QString &format)
@@ -641,40 +872,51 @@ void FlexGrid::setFormatString(const QString &format)
 
 QColor FlexGrid::cellBackColor(int row, int col) const
 {
-    if (validCell(row, col))
-        if (const QTableWidgetItem *it = cellItem(row, col))
-            if (const QVariant v = it->data(Qt::BackgroundRole); v.isValid())
-                return v.value<QBrush>().color();
-    if (const TextRow *r = validCell(row, col) ? textRow(row - m_fixedRows) : nullptr; r && col >= r->backFrom)
-        return QColor::fromRgba(r->back);
     const bool fixed = row < m_fixedRows || col < m_fixedCols;
+    if (validCell(row, col)) {
+        if (row < m_fixedRows) {
+            if (m_headers[size_t(col)]->m_back.isValid())
+                return m_headers[size_t(col)]->m_back;
+        } else if (const std::optional<QColor> c = m_model->colour(row - m_fixedRows, col, false)) {
+            return *c;
+        }
+    }
     return palette().color(fixed ? QPalette::Button : QPalette::Base);
 }
 
 QColor FlexGrid::cellForeColor(int row, int col) const
 {
-    if (validCell(row, col))
-        if (const QTableWidgetItem *it = cellItem(row, col))
-            if (const QVariant v = it->data(Qt::ForegroundRole); v.isValid())
-                return v.value<QBrush>().color();
-    if (const TextRow *r = validCell(row, col) ? textRow(row - m_fixedRows) : nullptr; r && col >= r->foreFrom)
-        return QColor::fromRgba(r->fore);
     const bool fixed = row < m_fixedRows || col < m_fixedCols;
+    if (validCell(row, col)) {
+        if (row < m_fixedRows) {
+            if (m_headers[size_t(col)]->m_fore.isValid())
+                return m_headers[size_t(col)]->m_fore;
+        } else if (const std::optional<QColor> c = m_model->colour(row - m_fixedRows, col, true)) {
+            return *c;
+        }
+    }
     return palette().color(fixed ? QPalette::ButtonText : QPalette::Text);
 }
 
 void FlexGrid::setCellColors(int row, int col, const QColor &fore, const QColor &back)
 {
-    if (!validCell(row, col))
+    if (!validCell(row, col) || (!fore.isValid() && !back.isValid()))
         return;
-    if (!fore.isValid() && !back.isValid())
-        return;
-    changeCell(row, col, [&](QTableWidgetItem *it) {
+    if (row < m_fixedRows) {
+        HeaderItem &h = *m_headers[size_t(col)];
         if (fore.isValid())
-            it->setData(Qt::ForegroundRole, QBrush(fore));
+            h.m_fore = fore;
         if (back.isValid())
-            it->setData(Qt::BackgroundRole, QBrush(back));
-    });
+            h.m_back = back;
+        m_model->headerChanged(col);
+        return;
+    }
+    Model::CellColor *c = m_model->rows[size_t(row - m_fixedRows)].cellColor(col, true);
+    if (fore.isValid())
+        c->fore = fore;
+    if (back.isValid())
+        c->back = back;
+    m_model->cellChanged(row - m_fixedRows, col);
 }
 
 QColor FlexGrid::CellBackColor() const { return cellBackColor(m_row, m_col); }
@@ -684,18 +926,26 @@ void FlexGrid::setCellBackColor(const QColor &color)
 {
     if (!validCell(m_row, m_col))
         return;
-    changeCell(m_row, m_col, [&](QTableWidgetItem *it) {
-        it->setData(Qt::BackgroundRole, color.isValid() ? QVariant(QBrush(color)) : QVariant());
-    });
+    if (m_row < m_fixedRows) {
+        m_headers[size_t(m_col)]->m_back = color;
+        m_model->headerChanged(m_col);
+        return;
+    }
+    m_model->rows[size_t(m_row - m_fixedRows)].cellColor(m_col, true)->back = color;
+    m_model->cellChanged(m_row - m_fixedRows, m_col);
 }
 
 void FlexGrid::setCellForeColor(const QColor &color)
 {
     if (!validCell(m_row, m_col))
         return;
-    changeCell(m_row, m_col, [&](QTableWidgetItem *it) {
-        it->setData(Qt::ForegroundRole, color.isValid() ? QVariant(QBrush(color)) : QVariant());
-    });
+    if (m_row < m_fixedRows) {
+        m_headers[size_t(m_col)]->m_fore = color;
+        m_model->headerChanged(m_col);
+        return;
+    }
+    m_model->rows[size_t(m_row - m_fixedRows)].cellColor(m_col, true)->fore = color;
+    m_model->cellChanged(m_row - m_fixedRows, m_col);
 }
 
 void FlexGrid::setRowColors(int row, const QColor &fore, const QColor &back, int fromCol)
@@ -705,8 +955,7 @@ void FlexGrid::setRowColors(int row, const QColor &fore, const QColor &back, int
     // The row keeps its colours itself (nothing per cell); a colour given earlier to one of its
     // cells gives way to the row's.
     const int from = fromCol < 0 ? m_fixedCols : fromCol;
-    const int tableRow = row - m_fixedRows;
-    TextRow &r = m_text[size_t(tableRow)];
+    Model::Row &r = m_model->rows[size_t(row - m_fixedRows)];
     if (fore.isValid()) {
         r.fore = fore.rgba();
         r.foreFrom = from;
@@ -715,18 +964,21 @@ void FlexGrid::setRowColors(int row, const QColor &fore, const QColor &back, int
         r.back = back.rgba();
         r.backFrom = from;
     }
-    {
-        QSignalBlocker block(model());
-        for (int c = from; c < Cols(); ++c)
-            if (QTableWidgetItem *it = item(tableRow, c)) {
+    if (r.cells)
+        for (Model::CellColor &c : *r.cells)
+            if (c.col >= from) {
                 if (fore.isValid())
-                    it->setData(Qt::ForegroundRole, QVariant());
+                    c.fore = QColor();
                 if (back.isValid())
-                    it->setData(Qt::BackgroundRole, QVariant());
+                    c.back = QColor();
             }
-    }
-    if (updatesEnabled())
-        viewport()->update();
+    m_model->rowChanged(row - m_fixedRows);
+}
+
+void FlexGrid::setRowColorRule(RowColorRule rule)
+{
+    m_rowColorRule = std::move(rule);
+    viewport()->update();
 }
 
 QColor FlexGrid::ForeColorSel() const { return palette().color(QPalette::Active, QPalette::HighlightedText); }
@@ -766,15 +1018,13 @@ void FlexGrid::setRedraw(bool on)
 void FlexGrid::Clear()
 {
     Quiet q(this);
-    clearContents();
-    for (TextRow &row : m_text)
-        row = TextRow();
-    for (int c = 0; c < columnCount(); ++c)
-        if (QTableWidgetItem *h = horizontalHeaderItem(c)) {
-            h->setText(QString());
-            h->setData(Qt::ForegroundRole, QVariant());
-            h->setData(Qt::BackgroundRole, QVariant());
-        }
+    for (Model::Row &row : m_model->rows)
+        row = Model::Row();
+    for (auto &h : m_headers) {
+        h->m_text.clear();
+        h->m_fore = h->m_back = QColor();
+    }
+    m_model->allChanged();
 }
 
 void FlexGrid::AddItem(const QString &text, int index)
@@ -785,10 +1035,12 @@ void FlexGrid::AddItem(const QString &text, int index)
         qWarning("FlexGrid %s: AddItem at row %d out of range (%d rows)", qPrintable(objectName()), at, Rows());
         return;
     }
-    insertRow(at - m_fixedRows);
-    const QStringList cells = text.split(QLatin1Char('\t'));
-    for (int c = 0; c < cells.size() && c < Cols(); ++c)
-        setTextMatrix(at, c, cells[c]);
+    QStringList cells = text.split(QLatin1Char('\t'));
+    if (cells.size() > Cols())
+        cells.resize(Cols());
+    Model::Row row;
+    row.packed = pack(cells);
+    m_model->insertRowAt(at - m_fixedRows, std::move(row));
 }
 
 bool FlexGrid::RemoveItem(int row)
@@ -796,45 +1048,51 @@ bool FlexGrid::RemoveItem(int row)
     if (row < m_fixedRows || row >= Rows() || rowCount() <= 1)
         return false;
     Quiet q(this);
-    removeRow(row - m_fixedRows);
+    m_model->removeRowAt(row - m_fixedRows);
     return true;
 }
 
-template <class RowList>
-void FlexGrid::fillRows(const RowList &rows, int firstCol)
+void FlexGrid::fill(const std::vector<QStringList> &rows, int firstCol)
 {
     Quiet q(this);
     const int from = firstCol < 0 ? m_fixedCols : firstCol;
     qsizetype widest = 0;
-    for (const auto &r : rows)
-        widest = std::max(widest, r.size());
-    if (from + widest > Cols())
-        setCols(int(from + widest));
-
-    const bool redraw = updatesEnabled();
-    setUpdatesEnabled(false);
-    setRowCount(0);
-    setRowCount(int(rows.size()));
-    // The texts go straight into the store (the caller's strings are shared, not copied); no
-    // cell object is made. One repaint at the end.
-    size_t r = 0;
-    for (const auto &cells : rows) {
-        TextRow &target = m_text[r++];
-        target.offset = from;
-        if constexpr (std::is_same_v<std::decay_t<decltype(cells)>, QStringList>) {
-            target.cells = cells;
-        } else {
-            // Values stay values until a cell is read or shown.
-            target.values = cells;
-            target.bound = true;
-        }
+    std::vector<Model::Row> fresh(rows.size());
+    for (size_t r = 0; r < rows.size(); ++r) {
+        widest = std::max(widest, rows[r].size());
+        fresh[r].packed = pack(rows[r]);
+        fresh[r].offset = from;
     }
-    setUpdatesEnabled(redraw);
-    viewport()->update();
+    growCols(int(from + widest));
+    m_model->replaceRows(std::move(fresh));
 }
 
-void FlexGrid::fill(const std::vector<QStringList> &rows, int firstCol) { fillRows(rows, firstCol); }
-void FlexGrid::fill(const std::vector<QVariantList> &rows, int firstCol) { fillRows(rows, firstCol); }
+void FlexGrid::fill(const std::vector<QVariantList> &rows, int firstCol)
+{
+    Quiet q(this);
+    m_model->replaceRows({});
+    appendRows(rows, firstCol);
+}
+
+void FlexGrid::appendRows(const std::vector<QVariantList> &rows, int firstCol)
+{
+    Quiet q(this);
+    const int from = firstCol < 0 ? m_fixedCols : firstCol;
+    qsizetype widest = 0;
+    std::vector<Model::Row> more(rows.size());
+    QStringList cells;
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const QVariantList &values = rows[r];
+        widest = std::max(widest, values.size());
+        cells.clear();
+        for (const QVariant &v : values)
+            cells << valueText(v);
+        more[r].packed = pack(cells);
+        more[r].offset = from;
+    }
+    growCols(int(from + widest));
+    m_model->appendRows(std::move(more));
+}
 
 void FlexGrid::bind(db::RowSet &rows)
 {
@@ -851,14 +1109,69 @@ void FlexGrid::bind(db::RowSet &rows)
     if (m_fixedRows > 0)
         for (int c = std::max(before, m_fixedCols); c < Cols(); ++c)
             setTextMatrix(0, c, names[c - m_fixedCols]);
-    fillRows(data, m_fixedCols);
+    fill(data, m_fixedCols);
+}
+
+// ---- The table's own calls -----------------------------------------------------------------
+
+int FlexGrid::rowCount() const { return int(m_model->rows.size()); }
+int FlexGrid::columnCount() const { return Cols(); }
+int FlexGrid::currentRow() const { return currentIndex().isValid() ? currentIndex().row() : -1; }
+
+void FlexGrid::insertRow(int tableRow)
+{
+    if (tableRow < 0 || tableRow > rowCount())
+        return;
+    Quiet q(this);
+    m_model->insertRowAt(tableRow, Model::Row());
+}
+
+void FlexGrid::removeRow(int tableRow)
+{
+    if (tableRow < 0 || tableRow >= rowCount())
+        return;
+    Quiet q(this);
+    m_model->removeRowAt(tableRow);
+}
+
+void FlexGrid::insertColumn(int col)
+{
+    if (col < 0 || col > Cols())
+        return;
+    Quiet q(this);
+    m_colTwips.insert(m_colTwips.begin() + col, -1);
+    m_colAlign.insert(m_colAlign.begin() + col, Qt::Alignment());
+    m_headers.emplace(m_headers.begin() + col, new HeaderItem(this));
+    m_model->insertColumnAt(col);
+    for (int c = col; c < Cols(); ++c)
+        applyWidth(c);
+}
+
+void FlexGrid::removeColumn(int col)
+{
+    if (col < 0 || col >= Cols())
+        return;
+    Quiet q(this);
+    m_model->removeColumnAt(col);
+    m_colTwips.erase(m_colTwips.begin() + col);
+    m_colAlign.erase(m_colAlign.begin() + col);
+    m_headers.erase(m_headers.begin() + col);
+    for (int c = col; c < Cols(); ++c)
+        applyWidth(c);
+}
+
+void FlexGrid::clear() { Clear(); }
+
+FlexGrid::HeaderItem *FlexGrid::horizontalHeaderItem(int col) const
+{
+    return col >= 0 && size_t(col) < m_headers.size() ? m_headers[size_t(col)].get() : nullptr;
 }
 
 // ---- Events --------------------------------------------------------------------------------
 
 void FlexGrid::changeEvent(QEvent *event)
 {
-    QTableWidget::changeEvent(event);
+    QTableView::changeEvent(event);
     if (event->type() == QEvent::EnabledChange && selectionModel()) {
         // A disabled grid shows no highlighted row; enabled again, the current row is.
         syncCurrent();
@@ -885,7 +1198,7 @@ void FlexGrid::keyPressEvent(QKeyEvent *event)
         return;
     }
     event->accept();
-    QTableWidget::keyPressEvent(event);
+    QTableView::keyPressEvent(event);
 }
 
 void FlexGrid::trackMouse(const QPoint &pos)
@@ -903,13 +1216,13 @@ void FlexGrid::mousePressEvent(QMouseEvent *event)
         event->accept();
         return;
     }
-    QTableWidget::mousePressEvent(event);
+    QTableView::mousePressEvent(event);
 }
 
 void FlexGrid::mouseMoveEvent(QMouseEvent *event)
 {
     trackMouse(event->position().toPoint());
-    QTableWidget::mouseMoveEvent(event);
+    QTableView::mouseMoveEvent(event);
 }
 
 void FlexGrid::mouseDoubleClickEvent(QMouseEvent *event)
@@ -919,7 +1232,7 @@ void FlexGrid::mouseDoubleClickEvent(QMouseEvent *event)
         event->accept();
         return;
     }
-    QTableWidget::mouseDoubleClickEvent(event);
+    QTableView::mouseDoubleClickEvent(event);
 }
 
 } // namespace ui

@@ -1,6 +1,6 @@
 #pragma once
-// The list grid of every window: a table with the old grid control's vocabulary, so window
-// code reads like the rules it implements.
+// The list grid of every window: a table view over its own table model, with the old grid
+// control's vocabulary, so window code reads like the rules it implements.
 //
 // Rows and columns are counted as the grid control counts them: the fixed header row is row 0
 // and part of `Rows` (a grid with one fixed row and one data row has 2 rows); data rows start at
@@ -12,14 +12,19 @@
 // `Row` may be set to the fixed row, which leaves no data row selected. Every change of the
 // current cell, by the user or by code, emits leaveCell (while `Row`/`Col` still name the old cell)
 // and then enterCell, as the old control's LeaveCell and EnterCell did. Changes of shape (`Rows`,
-// `Cols`, `Clear`, fills, `RemoveItem`) move the current cell back into range silently.
+// `Cols`, `Clear`, fills, appends, `RemoveItem`) move the current cell back into range silently.
 //
-// The texts of the data cells are kept by the grid itself, not in QTableWidgetItems (which only
-// carry a cell's colours): read and write them with TextMatrix, never item()->text().
+// The rows are kept once, in the model: one packed text per row, no object per cell. What a cell
+// shows is made when it is painted or read: an optional cell format turns the stored text into
+// the shown one (dates, flags), and an optional row colour rule colours a row from its values, so
+// a long list costs only the rows on the screen. Read and write cells with TextMatrix.
 //
-// Filling many rows: use `fill` or `bind` (one pass, no object per cell, one repaint), or set
-// `Redraw` false around cell-by-cell work. Row colours (setRowColors) are kept per row, not per
-// cell, so colouring every row of a long list is cheap too.
+// Filling: `fill` and `bind` replace the data rows in one pass; `appendRows` adds rows at the end
+// and leaves the rows already shown (and the current row) as they are, for lists that arrive in
+// batches. Row colours (setRowColors) are kept per row, not per cell.
+//
+// An empty grid (no data row, or one whose cells are all blank) shows its header and no
+// highlighted row.
 //
 // Look: 8.25-point text in the application's font family (the windows' twip widths were laid
 // out for such a font; setFont changes it and the row height follows), grid lines, the header in
@@ -27,13 +32,14 @@
 // editing, no column dragging, texts clipped rather than elided. Tab leaves the grid.
 
 #include <QColor>
-#include <QRgb>
+#include <QFont>
 #include <QStringList>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVariant>
 
-#include <climits>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace db {
@@ -42,8 +48,11 @@ class RowSet;
 
 namespace ui {
 
-class FlexGrid : public QTableWidget {
+class FlexGrid : public QTableView {
     Q_OBJECT
+    class Model;
+    class Delegate;
+
 public:
     explicit FlexGrid(QWidget *parent = nullptr);
     ~FlexGrid() override;
@@ -61,13 +70,20 @@ public:
     void setFixedCols(int cols);
 
     // --- Cells -----------------------------------------------------------------------------
-    // Text of a cell; row 0 is the header when there is a fixed row. Out of range: "" (and a
-    // warning); setting out of range does nothing.
+    // Text of a cell as shown (through the cell format); row 0 is the header when there is a
+    // fixed row. Out of range: "" (and a warning); setting out of range does nothing.
     QString TextMatrix(int row, int col) const;
     void setTextMatrix(int row, int col, const QString &text);
     // Text of the current cell.
     QString Text() const { return TextMatrix(m_row, m_col); }
     void setText(const QString &text) { setTextMatrix(m_row, m_col, text); }
+    // The text a data cell holds, before the cell format ("" out of range).
+    QString storedText(int row, int col) const;
+
+    // Turns a data cell's stored text into the text shown and read (row and column as the grid
+    // counts them). Without one, cells show what they hold.
+    using CellFormat = std::function<QString(int row, int col, const QString &stored)>;
+    void setCellFormat(CellFormat format);
 
     // --- Current cell ------------------------------------------------------------------------
     int Row() const { return m_row; }
@@ -124,6 +140,15 @@ public:
     // Colours a whole data row from column `fromCol` (the first non-fixed column when -1) to the
     // last; an invalid colour leaves that colour as it is.
     void setRowColors(int row, const QColor &fore, const QColor &back = QColor(), int fromCol = -1);
+    // Colours of a data row made from its values when it is painted or read: below the colours
+    // given to the row or its cells. An invalid colour leaves the default; fromCol -1 is the
+    // first non-fixed column.
+    struct RowColors {
+        QColor fore, back;
+        int fromCol = -1;
+    };
+    using RowColorRule = std::function<RowColors(int row)>;
+    void setRowColorRule(RowColorRule rule);
     // Colours of the highlighted (current) row.
     QColor ForeColorSel() const;
     void setForeColorSel(const QColor &color);
@@ -147,14 +172,50 @@ public:
 
     // Replaces all data rows by `rows`, each filling the columns from `firstCol` (the first
     // non-fixed column when -1) on; Rows becomes FixedRows + rows.size(); Cols grows when a row
-    // is wider. One pass, without signals or repaints per cell.
+    // is wider. One pass, without signals or repaints per cell. NULL values hold "".
     void fill(const std::vector<QStringList> &rows, int firstCol = -1);
     void fill(const std::vector<QVariantList> &rows, int firstCol = -1);
+    // Adds `rows` after the last data row, filled as `fill` fills them; the rows already there,
+    // the current cell and the scroll position stay as they are.
+    void appendRows(const std::vector<QVariantList> &rows, int firstCol = -1);
     // Binds the grid to the rest of a row set, as the old control did: its fields fill the
     // columns after the fixed ones (Cols = FixedCols + fields), one row each (NULL shows as "").
     // A header row laid out beforehand (any text in it) keeps its texts and only columns added
     // by the binding are headed by their field names; an empty header row shows all the names.
     void bind(db::RowSet &rows);
+
+    // --- The table's own calls, kept for code written against a table widget -------------------
+    // Data rows and columns as the table counts them (the header row not included).
+    int rowCount() const;
+    int columnCount() const;
+    // The table row of the current cell, -1 when none.
+    int currentRow() const;
+    void insertRow(int tableRow);
+    void removeRow(int tableRow);
+    void insertColumn(int col);
+    void removeColumn(int col);
+    // As Clear: rows stay, every text and colour goes.
+    void clear();
+    // A column's header cell.
+    class HeaderItem {
+    public:
+        QString text() const { return m_text; }
+        void setText(const QString &text);
+        QFont font() const;
+        void setFont(const QFont &font);
+
+    private:
+        friend class FlexGrid;
+        friend class FlexGrid::Model;
+        explicit HeaderItem(FlexGrid *grid) : m_grid(grid) {}
+        void changed();
+        FlexGrid *m_grid;
+        QString m_text;
+        Qt::Alignment m_alignment = Qt::AlignLeft;
+        QColor m_fore, m_back;
+        std::optional<QFont> m_font;
+    };
+    HeaderItem *horizontalHeaderItem(int col) const;
 
 signals:
     void click();
@@ -181,30 +242,24 @@ protected:
     void keyboardSearch(const QString &) override {}
 
 private:
-    class Delegate;
-    friend class Delegate;
     class Quiet;
 
     bool validCell(int row, int col) const;
-    QString storedText(int tableRow, int col) const;
-    struct TextRow;
-    const TextRow *textRow(int tableRow) const;
-    QTableWidgetItem *cellItem(int row, int col, bool create);
-    const QTableWidgetItem *cellItem(int row, int col) const;
-    void changeCell(int row, int col, const std::function<void(QTableWidgetItem *)> &change);
+    QString shownText(int tableRow, int col) const;
     void moveTo(int row, int col);
     void syncCurrent();
+    bool looksEmpty() const;
     QItemSelectionModel::SelectionFlags selectFlags() const;
-    void ensureHeaders();
     void applyWidth(int col);
     void applyRowHeights();
     void scrollRowIntoView(int tableRow);
     int firstVisibleCol() const;
     void trackMouse(const QPoint &pos);
     QRect currentCellRect() const;
-    template <class RowList>
-    void fillRows(const RowList &rows, int firstCol);
+    void growCols(int cols);
+    void updateCell(int row, int col);
 
+    Model *m_model;
     int m_fixedRows = 1;
     int m_fixedCols = 1;
     int m_row = 1;
@@ -216,39 +271,11 @@ private:
     bool m_focusRect = true;
     int m_headerHeightTwips = -1;
     QString m_formatString;
-    // The texts of one table row: cells[i] is column offset + i. A filled row shares the
-    // caller's list as it is (offset = the first column filled); own() makes it start at column 0.
-    struct TextRow {
-        QStringList cells;
-        QVariantList values; // a bound row's values, in place of cells until it is written to
-        bool bound = false;
-        int offset = 0;
-        // Colours of the whole row from a column on (INT_MAX: none), below a cell's own colours.
-        QRgb fore = 0, back = 0;
-        int foreFrom = INT_MAX;
-        int backFrom = INT_MAX;
-        static QString text(const QVariant &v) { return v.isNull() ? QString() : v.toString(); }
-        QStringList &own()
-        {
-            if (bound) {
-                cells.clear();
-                cells.reserve(values.size());
-                for (const QVariant &v : values)
-                    cells.append(text(v));
-                values.clear();
-                bound = false;
-            }
-            if (offset > 0) {
-                cells = QStringList(offset) + cells;
-                offset = 0;
-            }
-            return cells;
-        }
-    };
-    std::vector<TextRow> m_text;              // one per table row
     std::vector<int> m_colTwips;              // as set; -1 = default width
     std::vector<Qt::Alignment> m_colAlign;    // empty = general
-    Delegate *m_delegate;
+    std::vector<std::unique_ptr<HeaderItem>> m_headers;
+    CellFormat m_cellFormat;
+    RowColorRule m_rowColorRule;
 };
 
 } // namespace ui

@@ -91,7 +91,14 @@ bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9
 
 QString dateTime(const QDateTime &d)
 {
-    return d.isValid() ? cLocale().toString(d, QStringLiteral("MM/dd/yyyy hh:mm:ss AP")) : QString();
+    if (!d.isValid())
+        return QString();
+    // Written out by hand: the lists show thousands of these.
+    const QDate day = d.date();
+    const QTime time = d.time();
+    const int hour12 = (time.hour() + 11) % 12 + 1;
+    return QString::asprintf("%02d/%02d/%04d %02d:%02d:%02d %s", day.month(), day.day(), day.year(), hour12,
+                             time.minute(), time.second(), time.hour() < 12 ? "AM" : "PM");
 }
 
 QString date(const QDate &d) { return d.isValid() ? d.toString(QStringLiteral("MM/dd/yyyy")) : QString(); }
@@ -174,11 +181,60 @@ double amountValue(const QString &text)
     return val(t);
 }
 
+namespace {
+
+// `count` digits of `t` from `from` as a number; false when one is not a digit.
+bool digitsAt(const QString &t, qsizetype from, int count, int &out)
+{
+    out = 0;
+    for (int i = 0; i < count; ++i) {
+        const char16_t c = t.at(from + i).unicode();
+        if (c < u'0' || c > u'9')
+            return false;
+        out = out * 10 + (c - u'0');
+    }
+    return true;
+}
+
+// The database's own form, "yyyy-mm-dd", "yyyy-mm-dd hh:mm", "yyyy-mm-dd hh:mm:ss" and
+// "yyyy-mm-dd hh:mm:ss.zzz" (a "T" for the blank too), read without the locale: lists show
+// thousands of them. Invalid for any other text.
+QDateTime isoDateTime(const QString &t)
+{
+    const qsizetype n = t.size();
+    if (n < 10 || t.at(4) != QLatin1Char('-') || t.at(7) != QLatin1Char('-'))
+        return {};
+    int year, month, day;
+    if (!digitsAt(t, 0, 4, year) || !digitsAt(t, 5, 2, month) || !digitsAt(t, 8, 2, day))
+        return {};
+    const QDate date(year, month, day);
+    if (!date.isValid())
+        return {};
+    if (n == 10)
+        return QDateTime(date, QTime(0, 0));
+    if (n != 16 && n != 19 && n != 23)
+        return {};
+    int hour, minute, second = 0, ms = 0;
+    if ((t.at(10) != QLatin1Char(' ') && t.at(10) != QLatin1Char('T')) || t.at(13) != QLatin1Char(':') ||
+        !digitsAt(t, 11, 2, hour) || !digitsAt(t, 14, 2, minute))
+        return {};
+    if (n >= 19 && (t.at(16) != QLatin1Char(':') || !digitsAt(t, 17, 2, second)))
+        return {};
+    if (n == 23 && (t.at(19) != QLatin1Char('.') || !digitsAt(t, 20, 3, ms)))
+        return {};
+    const QTime time(hour, minute, second, ms);
+    return time.isValid() ? QDateTime(date, time) : QDateTime();
+}
+
+} // namespace
+
 QDateTime parseDateTime(const QString &text)
 {
     const QString t = text.trimmed();
     if (t.isEmpty())
         return {};
+    if (const QDateTime iso = isoDateTime(t); iso.isValid())
+        return iso;
     static const char *forms[] = {"M/d/yyyy h:mm:ss AP",       "M/d/yyyy h:mm AP",       "M/d/yyyy H:mm:ss",
                                   "M/d/yyyy H:mm",             "yyyy-MM-dd HH:mm:ss.z",  "yyyy-MM-dd HH:mm:ss",
                                   "yyyy-MM-dd'T'HH:mm:ss.z",   "yyyy-MM-dd'T'HH:mm:ss",  "yyyy-MM-dd HH:mm",

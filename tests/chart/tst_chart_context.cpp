@@ -236,6 +236,54 @@ private slots:
         delete chart;
     }
 
+    // An opening reads each thing once: no statement runs twice with the same values.
+    void anOpeningRunsNoStatementTwice_data()
+    {
+        QTest::addColumn<QString>("hospNum");
+        QTest::addColumn<QString>("idNum");
+        QTest::newRow("admission") << "000101" << "2026-001201";
+        QTest::newRow("admission with a package") << "000104" << "2026-001204";
+        QTest::newRow("out-patient visit") << "000107" << "2871B";
+    }
+    void anOpeningRunsNoStatementTwice()
+    {
+        QFETCH(QString, hospNum);
+        QFETCH(QString, idNum);
+        Fixture f;
+        QStringList run, repeated;
+        f.db().setStatementObserver([&](const QString &sql, const db::Params &params) {
+            QString key = sql;
+            for (const QVariant &v : params)
+                key += " | " + v.toString();
+            if (run.contains(key))
+                repeated << key;
+            run << key;
+        });
+        auto chart = openChart(f, hospNum, idNum);
+        f.db().setStatementObserver({});
+        QVERIFY(!run.isEmpty());
+        QVERIFY2(repeated.isEmpty(), qPrintable(repeated.join('\n')));
+        QVERIFY(!chart->txtPatient->text().trimmed().isEmpty());
+        delete chart;
+    }
+
+    // An admission the opening does not find takes none of the previous patient's cash basis.
+    void unknownAdmissionKeepsNoCashBasisOfThePrevious()
+    {
+        Fixture f;
+        auto chart = openChart(f, "000104", "2026-001204");
+        QVERIFY(!chart->lstListLaboratory->isEnabled()); // laboratory on cash basis
+        const bool shownFirst = chart->cmdNextPatient[9]->isVisibleTo(chart);
+        QVERIFY(shownFirst);
+        chart->OpenPatient("000199", "2026-009999");
+        QVERIFY(waitLoaded(*chart));
+        auto fresh = openChart(f, "000199", "2026-009999");
+        QCOMPARE(chart->lstListLaboratory->isEnabled(), fresh->lstListLaboratory->isEnabled());
+        QCOMPARE(chart->cmdNextPatient[9]->isVisibleTo(chart), fresh->cmdNextPatient[9]->isVisibleTo(fresh));
+        delete fresh;
+        delete chart;
+    }
+
     // The patient master's members the chart and its dialogs read.
     void patientMasterMembers()
     {

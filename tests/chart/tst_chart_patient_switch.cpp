@@ -194,7 +194,7 @@ private slots:
         QTest::addColumn<QString>("hospB");
         QTest::addColumn<QString>("idB");
         const std::pair<const char *, std::pair<QString, QString>> patientsB[] = {
-            {"then an out-patient visit", {"000107", "2026-000871B"}},
+            {"then an out-patient visit", {"000107", "2871B"}},
             {"then an admission", {"000103", "2026-001203"}},
         };
         for (int i = 0; i < int(traces().size()); ++i)

@@ -72,6 +72,66 @@ private slots:
         QCOMPARE(f.app->PatientSearch->Admission().BillingDate, QDateTime(QDate(2026, 12, 14), QTime(9, 0)));
     }
 
+    // The patient and the admission validated together, in one statement, load what the two
+    // separate calls load.
+    void patientAndAdmissionAtOnce_data()
+    {
+        QTest::addColumn<QString>("hospNum");
+        QTest::addColumn<QString>("idNum");
+        QTest::addColumn<bool>("patient");
+        QTest::addColumn<bool>("admission");
+        QTest::addColumn<int>("statements");
+        QTest::newRow("the patient's admission") << "000101" << "2026-001201" << true << true << 1;
+        QTest::newRow("a company account") << "000102" << "2026-001202" << true << true << 1;
+        QTest::newRow("another patient's admission") << "000102" << "2026-001201" << true << true << 2;
+        QTest::newRow("unknown admission") << "000101" << "2026-999999" << true << false << 1;
+        QTest::newRow("unknown patient") << "999999" << "2026-001201" << false << true << 2;
+    }
+    void patientAndAdmissionAtOnce()
+    {
+        QFETCH(QString, hospNum);
+        QFETCH(QString, idNum);
+        QFETCH(bool, patient);
+        QFETCH(bool, admission);
+        QFETCH(int, statements);
+        Fixture f;
+        Calvento::clsPatientSearch &search = *f.app->PatientSearch;
+        int run = 0;
+        f.db().setStatementObserver([&run](const QString &, const db::Params &) { ++run; });
+        const Calvento::clsPatientSearch::Validated found = search.ValidatePatientAndAdmission(hospNum, idNum);
+        f.db().setStatementObserver({});
+        QCOMPARE(found.patient, patient);
+        QCOMPARE(found.admission, admission);
+        QCOMPARE(run, statements);
+        const Calvento::PatientMasterInfo together = search.PatientMaster();
+        const Calvento::Visit visit = search.Admission();
+        Fixture g;
+        Calvento::clsPatientSearch &apart = *g.app->PatientSearch;
+        QCOMPARE(apart.ValidatePatient(hospNum), patient);
+        QCOMPARE(apart.ValidateAdmission(idNum), admission);
+        if (patient) {
+            QCOMPARE(together.CompleteName(), apart.PatientMaster().CompleteName());
+            QCOMPARE(together.Address.CompleteAddress, apart.PatientMaster().Address.CompleteAddress);
+            QCOMPARE(together.Account.AccountNumber, apart.PatientMaster().Account.AccountNumber);
+            QCOMPARE(together.Account.Company, apart.PatientMaster().Account.Company);
+            QCOMPARE(together.BloodType, apart.PatientMaster().BloodType);
+            QCOMPARE(together.Age, apart.PatientMaster().Age);
+        }
+        if (admission) {
+            const Calvento::Visit &a = apart.Admission();
+            QCOMPARE(visit.IDNumber, a.IDNumber);
+            QCOMPARE(visit.Room.RoomRate, a.Room.RoomRate);
+            QCOMPARE(visit.Account.Company, a.Account.Company);
+            QCOMPARE(visit.AttendingDoctor1.CompleteName, a.AttendingDoctor1.CompleteName);
+            QCOMPARE(visit.AdmittingDoctor.CompleteName, a.AdmittingDoctor.CompleteName);
+            QCOMPARE(visit.History.AdmittingDiagnosis, a.History.AdmittingDiagnosis);
+            QCOMPARE(visit.OkeyLab, a.OkeyLab);
+            QCOMPARE(visit.Patient.CompleteName(), a.Patient.CompleteName());
+            QCOMPARE(visit.Patient.Account.AccountNumber, a.Account.AccountNumber);
+            QCOMPARE(visit.Age, a.Age);
+        }
+    }
+
     void outPatientVisit_data()
     {
         QTest::addColumn<QString>("hospNum");

@@ -192,6 +192,28 @@ private slots:
         QCOMPARE(d->scalar("SELECT OkeyKV FROM PATIENT_DATA..tbPatient2 WHERE IDNum = 'X1'").toInt(), 1); // its default
     }
 
+    // A file of the first schema: the lists' name index arrives, the narrower one it replaces
+    // goes, the patients stay.
+    void anOlderFileGetsTheListsNameIndex()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("older.db");
+        {
+            auto d = db::Database::open(path, true, {});
+            d->execute("DROP INDEX PATIENT_DATA_tbMaster_Names");
+            d->execute("CREATE INDEX PATIENT_DATA_tbMaster_Name ON PATIENT_DATA_tbMaster (LastName, FirstName)");
+            d->execute("INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName) VALUES ('000900', 'KEPT')");
+            d->execute("UPDATE corvane_meta SET value = 'older' WHERE key = 'schema_fingerprint'");
+        }
+        auto d = db::Database::open(path, false);
+        QCOMPARE(d->schemaVersion(), db::Database::currentSchemaVersion());
+        const QString index = "SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?";
+        QCOMPARE(d->scalar(index, {"PATIENT_DATA_tbMaster_Names"}).toInt(), 1);
+        QCOMPARE(d->scalar(index, {"PATIENT_DATA_tbMaster_Name"}).toInt(), 0);
+        QCOMPARE(d->scalar("SELECT LastName FROM PATIENT_DATA..tbMaster WHERE HospNum = '000900'").toString(),
+                 QString("KEPT"));
+    }
+
     void statementsAreReusedAndRowSetsIndependent()
     {
         Fixture f({.demoData = true, .signIn = false, .loadSettings = false});
@@ -215,7 +237,7 @@ private slots:
         Fixture f({.demoData = false, .signIn = false, .loadSettings = false});
         QVERIFY_THROWS_EXCEPTION(db::DbError, f.db().query("SELECT ?, ?", {1}));
         QVERIFY_THROWS_EXCEPTION(db::DbError, f.db().execute("SELECT 1; DROP TABLE corvane_meta"));
-        QCOMPARE(f.db().schemaVersion(), 1);
+        QCOMPARE(f.db().schemaVersion(), db::Database::currentSchemaVersion());
     }
 
     void rowSetUnknownColumnRaises()

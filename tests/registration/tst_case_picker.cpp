@@ -63,7 +63,11 @@ private slots:
         pctMultiPackage &p = *w.casePicker();
         QVERIFY(!p.isVisibleTo(&w));
         selectPatient(f, "000202", idNum);
+        int statements = 0;
+        f.db().setStatementObserver([&statements](const QString &, const db::Params &) { ++statements; });
         w.ShowMultiPackageSelection();
+        f.db().setStatementObserver({});
+        QCOMPARE(statements, 1); // the cases and their package names in one read, not one per case
         QVERIFY(p.isVisibleTo(&w));
         QCOMPARE(p.mshMultiPackage->TextMatrix(0, 1), QString("Description"));
         QCOMPARE(p.mshMultiPackage->TextMatrix(0, 2), QString("Ref. No"));

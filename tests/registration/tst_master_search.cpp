@@ -139,6 +139,32 @@ private slots:
             QCOMPARE(w.grdPatient->TextMatrix(1, 0), QString("O'NEIL"));
     }
 
+    // A search with many matches holds the first screen of them; more come only as the user
+    // moves near the last row shown, in the list's order.
+    void manyMatchesComeAsTheUserReachesThem()
+    {
+        Fixture f;
+        for (int i = 0; i < 300; ++i)
+            f.db().execute("INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, Sex) "
+                           "VALUES (?, 'ZAMORA', ?, 'M')",
+                           {QString("Z%1").arg(i, 5, 10, QChar('0')), QString("ANDRES %1").arg(299 - i, 3, 10, QChar('0'))});
+        frmMasterSearch w(*f.app);
+        w.FormLoad();
+        searchFor(w, "ZAMORA", 0);
+        const int first = w.grdPatient->Rows() - 1;
+        QVERIFY(first > 0 && first < 300);
+        QVERIFY(w.loading());
+        QTest::qWait(50);
+        QCOMPARE(w.grdPatient->Rows() - 1, first); // nothing more by itself
+        w.grdPatient->setRow(first);                // the user goes down to the last row shown
+        QTRY_VERIFY(w.grdPatient->Rows() - 1 > first);
+        QCOMPARE(w.grdPatient->Row(), first);
+        w.finishLoading();
+        QCOMPARE(w.grdPatient->Rows() - 1, 300);
+        for (int r = 1; r <= 300; ++r)
+            QCOMPARE(w.grdPatient->TextMatrix(r, 1), QString("ANDRES %1").arg(r - 1, 3, 10, QChar('0')));
+    }
+
     // Showing the results and the animation moves nothing on the window.
     void aSearchDoesNotShiftTheLayout()
     {

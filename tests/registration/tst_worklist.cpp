@@ -81,6 +81,65 @@ private slots:
         QCOMPARE(w.findChild<QPushButton *>("lblRegister")->text(), QString("Corvane Registration"));
     }
 
+    // The list's rest comes in batches from the event loop, after the rows shown, in the list's
+    // order. Meanwhile another station saves, then this one: both saves land (no read of the
+    // list is left open between its batches to make this station's write fail).
+    void theRestComesInBatchesAndNeverHoldsUpASave()
+    {
+        Fixture f;
+        frmCorvanePatients w(*f.app);
+        QVERIFY(w.loading());
+        const int shown = w.mshflexList->Rows() - 1;
+        QVERIFY(shown < activeRegistrations(f));
+        const QString top = w.mshflexList->TextMatrix(1, 2);
+        {
+            auto other = db::Database::open(f.dbPath(), false);
+            other->execute("INSERT INTO STATION..tbStationLogs (Remarks) VALUES ('another station')");
+        }
+        db::RowSet r = f.db().query("SELECT HospNum, IDNum, CorvaneNum, AccountNum, DoctorID, PatientType "
+                                    "FROM CLINICAL_AREA..tbKVPatient WHERE RecordStatus = 'X' ORDER BY CorvaneNum DESC");
+        QVERIFY(r.next());
+        const db::Params registration{r.text("HospNum"), r.text("IDNum"),  r.text("CorvaneNum"), "X",
+                                      r.text("AccountNum"), "1003", r.text("PatientType"), "", "ADMIN"};
+        r = db::RowSet();
+        f.db().call("CLINICAL_AREA..KVSavetbKVPatient", registration);
+        QCOMPARE(f.db().scalar("SELECT DoctorID FROM CLINICAL_AREA..tbKVPatient WHERE CorvaneNum = ?",
+                               {registration[2]}).toString(), QString("1003"));
+        QCOMPARE(w.mshflexList->TextMatrix(1, 2), top);
+        QTRY_VERIFY(!w.loading());
+        QCOMPARE(w.mshflexList->Rows() - 1, activeRegistrations(f));
+        db::RowSet order = f.db().query(
+            "SELECT K.IDNum FROM CLINICAL_AREA..tbKVPatient K JOIN PATIENT_DATA..tbMaster M ON M.HospNum = K.HospNum "
+            "WHERE K.RecordStatus = 'X' ORDER BY M.LastName, M.FirstName, M.MiddleName, M.HospNum, K.IDNum, K.CorvaneNum");
+        for (int row = 1; order.next(); ++row)
+            QCOMPARE(w.mshflexList->TextMatrix(row, 2), order.text("IDNum"));
+        QCOMPARE(w.mshflexList->Row(), 1);
+        QCOMPARE(w.lblRecNum->text(), QString("1  out of  %1").arg(activeRegistrations(f)));
+    }
+
+    // A saved registration is selected on the refreshed list even when it lies beyond the
+    // rows shown so far: the list reads on to it, and no further.
+    void selectingAnAdmissionBeyondTheFirstScreenReadsOnToIt()
+    {
+        Fixture f;
+        frmCorvanePatients w(*f.app);
+        QVERIFY(w.loading());
+        db::RowSet order = f.db().query(
+            "SELECT K.IDNum FROM CLINICAL_AREA..tbKVPatient K JOIN PATIENT_DATA..tbMaster M ON M.HospNum = K.HospNum "
+            "WHERE K.RecordStatus = 'X' ORDER BY M.LastName, M.FirstName, M.MiddleName, M.HospNum, K.IDNum, K.CorvaneNum");
+        QString last;
+        while (order.next())
+            last = order.text("IDNum");
+        order = db::RowSet();
+        QVERIFY(!w.selectAdmission("NO SUCH ADMISSION"));
+        QVERIFY(!w.loading());
+        w.Search();
+        QVERIFY(w.loading());
+        QVERIFY(w.selectAdmission(last));
+        QCOMPARE(w.mshflexList->TextMatrix(w.mshflexList->Row(), 2), last);
+        QCOMPARE(w.mshflexList->Rows() - 1, activeRegistrations(f));
+    }
+
     void enteringABoxEmptiesTheOtherTwo_data()
     {
         QTest::addColumn<int>("box");

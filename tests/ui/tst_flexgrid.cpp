@@ -659,6 +659,105 @@ private slots:
         QCOMPARE(g.rowHeight(0), g.verticalHeader()->defaultSectionSize()); // the others keep theirs
     }
 
+    // Rows added at the end leave the rows shown, the current row and the scroll position as
+    // they are: nothing is filled again.
+    void appendedRowsLeaveTheShownOnesAsTheyAre()
+    {
+        Shown s(50);
+        FlexGrid &g = s.g;
+        g.setRowColors(5, Qt::red);
+        g.setRowCol(30, 2);
+        g.setTopRow(20);
+        QSignalSpy enter(&g, &FlexGrid::enterCell);
+        QSignalSpy reset(g.model(), &QAbstractItemModel::modelReset);
+        QSignalSpy inserted(g.model(), &QAbstractItemModel::rowsInserted);
+        g.appendRows(std::vector<QVariantList>(1000, QVariantList{"a", QVariant(), 7}));
+        QCOMPARE(g.Rows(), 1051);
+        QCOMPARE(g.Row(), 30);
+        QCOMPARE(g.Col(), 2);
+        QCOMPARE(g.TopRow(), 20);
+        QCOMPARE(g.TextMatrix(30, 2), QString("r30c2"));
+        QCOMPARE(g.cellForeColor(5, 1), QColor(Qt::red));
+        QCOMPARE(g.TextMatrix(1050, 1), QString("a"));
+        QCOMPARE(g.TextMatrix(1050, 2), QString());
+        QCOMPARE(g.TextMatrix(1050, 3), QString("7"));
+        QCOMPARE(enter.count(), 0);
+        QCOMPARE(reset.count(), 0);
+        QCOMPARE(inserted.count(), 1);
+        // Rows after an empty grid start at row 1 again, as after a fill.
+        g.fill(std::vector<QStringList>{});
+        g.appendRows({{"b"}});
+        QCOMPARE(g.Row(), 1);
+        QCOMPARE(g.TextMatrix(1, 1), QString("b"));
+    }
+
+    // What a cell shows can be made from what it holds when it is shown or read; a row's colours
+    // from its values, below the colours given to the row or its cells.
+    void cellFormatAndRowColourRule()
+    {
+        Shown s(6);
+        FlexGrid &g = s.g;
+        g.setCellFormat([&g](int row, int col, const QString &stored) {
+            return col == 2 ? stored.toUpper() + "/" + g.storedText(row, 1) : stored;
+        });
+        g.setRowColorRule([](int row) {
+            FlexGrid::RowColors c;
+            if (row % 2 == 0)
+                c.fore = Qt::darkRed;
+            c.back = Qt::yellow;
+            return c;
+        });
+        QCOMPARE(g.TextMatrix(3, 2), QString("R3C2/r3c1"));
+        QCOMPARE(g.storedText(3, 2), QString("r3c2"));
+        QCOMPARE(g.TextMatrix(3, 1), QString("r3c1"));
+        QCOMPARE(g.TextMatrix(0, 2), QString()); // the header is not formatted
+        QCOMPARE(g.cellForeColor(2, 1), QColor(Qt::darkRed));
+        QCOMPARE(g.cellForeColor(3, 1), g.palette().color(QPalette::Text));
+        QCOMPARE(g.cellBackColor(3, 1), QColor(Qt::yellow));
+        QCOMPARE(g.cellBackColor(3, 0), g.palette().color(QPalette::Button)); // fixed column
+        g.setRowColors(2, Qt::blue);
+        QCOMPARE(g.cellForeColor(2, 1), QColor(Qt::blue));
+        g.setRowCol(4, 3);
+        g.setCellBackColor(Qt::green);
+        QCOMPARE(g.cellBackColor(4, 3), QColor(Qt::green));
+        QCOMPARE(g.cellBackColor(4, 2), QColor(Qt::yellow));
+        // What the user sees: the shown text and the rule's background (away from the highlight).
+        g.setRowCol(1, 1);
+        const QImage shot = g.viewport()->grab().toImage();
+        const QRect cell = g.visualRect(g.model()->index(2, 3));
+        QCOMPARE(QColor(shot.pixel(cell.right() - 3, cell.center().y())), QColor(Qt::yellow));
+        QCOMPARE(g.model()->index(2, 2).data().toString(), QString("R3C2/r3c1"));
+    }
+
+    // An empty grid (no data row, or one blank row) shows its header and no highlighted row;
+    // once the row holds something it is highlighted.
+    void emptyGridHighlightsNothing_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::newRow("header only") << 1;
+        QTest::newRow("one blank row") << 2;
+    }
+    void emptyGridHighlightsNothing()
+    {
+        QFETCH(int, rows);
+        FlexGrid g;
+        g.resize(300, 150);
+        g.setFormatString(" |<Name|<Code");
+        g.setRows(rows);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        QVERIFY(!g.selectionModel()->hasSelection());
+        QVERIFY(g.horizontalHeader()->isVisible());
+        QCOMPARE(g.model()->headerData(1, Qt::Horizontal).toString(), QString("Name"));
+        const QImage shot = g.viewport()->grab().toImage();
+        for (int x = 2; x < shot.width() - 2; x += 7)
+            QVERIFY(QColor(shot.pixel(x, 5)) != g.palette().color(QPalette::Highlight));
+        if (rows == 1)
+            return;
+        g.setTextMatrix(1, 1, "REYES");
+        QVERIFY(g.selectionModel()->isRowSelected(0, QModelIndex()));
+    }
+
     void largeFill()
     {
         FlexGrid g;

@@ -506,9 +506,8 @@ void frmFinal::ClearPatientHeader()
 void frmFinal::SetBaseCaption()
 {
     const QString idNum = txtId->text().trimmed();
-    const QString package =
-        shell::GetAdmissionPackage(m_app, idNum, isVisitNumber(idNum) ? QStringLiteral("O") : QStringLiteral("I"))
-            .trimmed();
+    m_package = shell::GetAdmissionPackage(m_app, idNum, isVisitNumber(idNum) ? QStringLiteral("O") : QStringLiteral("I"));
+    const QString package = m_package.trimmed();
     m_captionBase = package.isEmpty() ? QStringLiteral("Clinical Procedure") : QStringLiteral("Package Type : ") + package;
     setCaption(m_captionBase);
 }
@@ -523,9 +522,13 @@ void frmFinal::LoadPatientInfo()
 
     ClearPatientHeader();
     SetBaseCaption();
+    m_admissionLoaded = false;
 
     if (!visit) {
-        if (search.ValidateAdmission(idNum)) {
+        // The admission and the patient in one read.
+        const Calvento::clsPatientSearch::Validated found = search.ValidatePatientAndAdmission(hospNum, idNum);
+        if (found.admission) {
+            m_admissionLoaded = true;
             const Calvento::Visit &a = search.Admission();
             txtPatient->setText(chartName(a.Patient));
             txtSex->setText(a.Patient.Sex);
@@ -549,7 +552,7 @@ void frmFinal::LoadPatientInfo()
             txtDoctor2->setText(a.AttendingDoctor1.CompleteName);
             txtDoctor3->setText(a.AttendingDoctor2.CompleteName);
             txtDoctor1->setText(a.AdmittingDoctor.CompleteName);
-            if (search.LoadPatient(hospNum)) {
+            if (found.patient) {
                 const Calvento::PatientMasterInfo &m = search.PatientMaster();
                 m_app.PatientAddress = m.Address.CompleteAddress;
                 m_chartAccountNumber = m.Account.AccountNumber;
@@ -564,7 +567,8 @@ void frmFinal::LoadPatientInfo()
     } else {
         Calvento::OutPatientVisit &out = search.PatientClass().clsOutPatient();
         if (out.OpenOutPatient(hospNum, idNum)) {
-            if (out.LoadPatient(hospNum)) {
+            // The visit was read with its patient (the patient of hospNum).
+            if (!out.Patient().HospNum.isEmpty()) {
                 const Calvento::PatientMasterInfo &p = out.Patient();
                 txtPatient->setText(chartName(p));
                 txtSex->setText(p.Sex);
@@ -614,7 +618,7 @@ void frmFinal::LoadPatientInfo()
     Get_RequestStatus();
     pctMeter->hide();
 
-    shell::ChartCaption caption{m_captionBase, m_captionBase};
+    shell::ChartCaption caption{m_captionBase, m_captionBase, m_package};
     shell::LoadPatientOtherInfo(m_app, txtId->text(), caption);
     setCaption(caption.shown);
 
@@ -644,9 +648,9 @@ void frmFinal::SetCashBasisButtons()
     const QString idNum = txtId->text().trimmed();
     const QString opdClass = shell::GetOPDClassification(m_app, idNum);
     if (!isVisitNumber(idNum)) {
-        Calvento::clsPatientSearch &search = *m_app.PatientSearch;
-        search.RefreshAdmission();
-        const Calvento::Visit &a = search.Admission();
+        // The flags of the admission this opening loaded; none (all charged) when it found none.
+        static const Calvento::Visit none;
+        const Calvento::Visit &a = m_admissionLoaded ? m_app.PatientSearch->Admission() : none;
         const std::pair<bool, std::vector<QWidget *>> rows[] = {
             {a.OkeyLab, {lstListLaboratory, cmdLabMore}},
             {a.OkeyXray, {lstListXray, cmdXrayMore}},
@@ -666,7 +670,6 @@ void frmFinal::SetCashBasisButtons()
                 clinical->show();
         }
     } else {
-        m_app.PatientSearch->PatientClass().clsOutPatient().Refresh();
         const bool cash = opdClass == QLatin1String("A");
         for (QWidget *w :
              std::initializer_list<QWidget *>{lstListLaboratory, lstListXray, lstListUltra, cmdLabMore, cmdXrayMore,

@@ -212,6 +212,8 @@ private:
     shell::AppState &m_app;
     QString m_chartAccountNumber;
     QString m_captionBase;
+    QString m_package;              // the admission package read by this opening
+    bool m_admissionLoaded = false; // this opening found its admission (PatientSearch->Admission())
     QString m_phic;
     bool m_unloaded = false;
     int m_blinkStep = 0;

@@ -79,113 +79,153 @@ db::Database &clsPatientSearch::connection()
     return *m_db;
 }
 
-bool clsPatientSearch::loadPatient(const QString &hospNum, PatientMasterInfo &out)
-{
-    db::RowSet rs = connection().query(
-        QStringLiteral("SELECT M.HospNum, M.LastName, M.FirstName, M.MiddleName, M.Sex, M.CivilStatus, M.BirthDate, "
-                       "M.BloodType, M.CardNumber, M.HouseStreet, M.Barangay, M.ZipCode, "
-                       "IFNULL(A.Town, '') AS Town, IFNULL(A.Province, '') AS Province, "
-                       "IFNULL(M2.Birthplace, '') AS Birthplace, IFNULL(M2.Nationalityid, '') AS NationalityID, "
-                       "IFNULL(N.Nationality, '') AS Nationality, IFNULL(M2.Religionid, '') AS ReligionID, "
-                       "IFNULL(R.Religion, '') AS Religion, IFNULL(M2.Spouse, '') AS Spouse, "
-                       "IFNULL(M2.Father, '') AS Father, IFNULL(M2.Mother, '') AS Mother "
-                       "FROM PATIENT_DATA..tbMaster M LEFT JOIN BUILD_FILE..tbCoAddress A ON A.ZipCode = M.ZipCode "
-                       "LEFT JOIN PATIENT_DATA..tbMaster2 M2 ON M2.HospNum = M.HospNum "
-                       "LEFT JOIN BUILD_FILE..tbCoNationality N ON N.NationalityID = M2.Nationalityid "
-                       "LEFT JOIN BUILD_FILE..tbCoReligion R ON R.ReligionID = M2.Religionid "
-                       "WHERE M.HospNum = ?"),
-        {hospNum});
-    if (!rs.next())
-        return false;
-    PatientMasterInfo p;
-    p.HospNum = rs.text(QStringLiteral("HospNum"));
-    p.LastName = rs.text(QStringLiteral("LastName"));
-    p.FirstName = rs.text(QStringLiteral("FirstName"));
-    p.MiddleName = rs.text(QStringLiteral("MiddleName"));
-    p.Sex = rs.text(QStringLiteral("Sex"));
-    p.CivilStatus = rs.text(QStringLiteral("CivilStatus"));
-    p.BloodType = rs.text(QStringLiteral("BloodType"));
-    p.CardNumber = rs.text(QStringLiteral("CardNumber"));
-    p.BirthDate = dateOf(rs, QStringLiteral("BirthDate"));
-    p.Address.HouseStreet = rs.text(QStringLiteral("HouseStreet"));
-    p.Address.Barangay = rs.text(QStringLiteral("Barangay"));
-    p.Address.ZipCode = rs.text(QStringLiteral("ZipCode"));
-    p.Address.Town = rs.text(QStringLiteral("Town"));
-    p.Address.Province = rs.text(QStringLiteral("Province"));
-    p.Address.CompleteAddress =
-        join({p.Address.HouseStreet, p.Address.Barangay, p.Address.Town, p.Address.Province}, QStringLiteral(", "));
-    p.BirthPlace = rs.text(QStringLiteral("Birthplace"));
-    p.Nationality = {rs.text(QStringLiteral("NationalityID")), rs.text(QStringLiteral("Nationality"))};
-    p.Religion = {rs.text(QStringLiteral("ReligionID")), rs.text(QStringLiteral("Religion"))};
-    p.Spouse.SpouseName = rs.text(QStringLiteral("Spouse"));
-    p.Father.FatherName = rs.text(QStringLiteral("Father"));
-    p.Mother.MotherName = rs.text(QStringLiteral("Mother"));
+namespace {
 
-    // The master's account is the one of the patient's latest admission or visit.
-    db::RowSet acc = connection().query(
-        QStringLiteral("SELECT V.AccountNum, IFNULL(C.Company, '') AS Company FROM ("
-                       "SELECT AccountNum, AdmDate FROM PATIENT_DATA..tbPatient WHERE HospNum = ? "
-                       "UNION ALL SELECT AccountNum, AdmDate FROM PATIENT_DATA..tbOutPatient WHERE HospNum = ?) V "
-                       "LEFT JOIN BUILD_FILE..tbCoCompany C ON C.AccountNum = V.AccountNum "
-                       "ORDER BY V.AdmDate DESC LIMIT 1"),
-        {hospNum, hospNum});
-    if (acc.next()) {
-        p.Account.AccountNumber = acc.text(QStringLiteral("AccountNum"));
-        p.Account.Company = acc.text(QStringLiteral("Company"));
-    }
-    p.Age = ageOn(p.BirthDate, QDateTime());
-    out = p;
-    return true;
+// The master's columns (named P_...) with its address, birthplace, nationality, religion and
+// family, from the tables joined by kPatientJoins on the master M.
+const QString kPatientColumns = QStringLiteral(
+    "M.HospNum AS P_HospNum, M.LastName AS P_LastName, M.FirstName AS P_FirstName, M.MiddleName AS P_MiddleName, "
+    "M.Sex AS P_Sex, M.CivilStatus AS P_CivilStatus, M.BirthDate AS P_BirthDate, M.BloodType AS P_BloodType, "
+    "M.CardNumber AS P_CardNumber, M.HouseStreet AS P_HouseStreet, M.Barangay AS P_Barangay, M.ZipCode AS P_ZipCode, "
+    "COALESCE(PA.Town, '') AS P_Town, COALESCE(PA.Province, '') AS P_Province, "
+    "COALESCE(M2.Birthplace, '') AS P_Birthplace, COALESCE(M2.Nationalityid, '') AS P_NationalityID, "
+    "COALESCE(PN.Nationality, '') AS P_Nationality, COALESCE(M2.Religionid, '') AS P_ReligionID, "
+    "COALESCE(PR.Religion, '') AS P_Religion, COALESCE(M2.Spouse, '') AS P_Spouse, "
+    "COALESCE(M2.Father, '') AS P_Father, COALESCE(M2.Mother, '') AS P_Mother");
+const QString kPatientJoins = QStringLiteral(
+    " LEFT JOIN BUILD_FILE..tbCoAddress PA ON PA.ZipCode = M.ZipCode "
+    "LEFT JOIN PATIENT_DATA..tbMaster2 M2 ON M2.HospNum = M.HospNum "
+    "LEFT JOIN BUILD_FILE..tbCoNationality PN ON PN.NationalityID = M2.Nationalityid "
+    "LEFT JOIN BUILD_FILE..tbCoReligion PR ON PR.ReligionID = M2.Religionid");
+// The account of the master's latest admission or visit, as "account|company" (NULL: none).
+const QString kLatestAccount = QStringLiteral(
+    "(SELECT L.AccountNum || '|' || COALESCE(C.Company, '') FROM ("
+    "SELECT AccountNum, AdmDate FROM PATIENT_DATA..tbPatient WHERE HospNum = M.HospNum "
+    "UNION ALL SELECT AccountNum, AdmDate FROM PATIENT_DATA..tbOutPatient WHERE HospNum = M.HospNum) L "
+    "LEFT JOIN BUILD_FILE..tbCoCompany C ON C.AccountNum = L.AccountNum ORDER BY L.AdmDate DESC LIMIT 1) "
+    "AS P_LatestAccount");
+
+// A doctor's columns (named <alias>_...), joined by doctorJoin.
+QString doctorColumns(const QString &alias)
+{
+    return QStringLiteral("%1.DoctorID AS %1_ID, %1.LastName AS %1_Last, %1.FirstName AS %1_First, "
+                          "%1.MiddleName AS %1_Middle")
+        .arg(alias);
+}
+QString doctorJoin(const QString &alias, const QString &code)
+{
+    return QStringLiteral(" LEFT JOIN BUILD_FILE..tbCoDoctor %1 ON %1.DoctorID = %2").arg(alias, code);
 }
 
-bool clsPatientSearch::ValidatePatient(const QString &hospNum)
+// The visit's columns, its room, company, history and department flags, and its doctors D1,
+// D2, D3 (out-patient visits) or D1, D2, DA (admissions), from the visit V and visitJoins.
+QString visitColumns(bool outPatient)
 {
-    PatientMasterInfo p;
-    if (!loadPatient(hospNum, p))
-        return false;
-    m_patient = p;
-    return true;
-}
-
-bool clsPatientSearch::loadVisit(const QString &idNum, bool outPatient, Visit &out)
-{
-    const QString sql = outPatient
-        ? QStringLiteral("SELECT V.IDNum, V.HospNum, V.AdmDate, V.DcrDate, V.BillingDate, 'OPD' AS RoomID, "
+    const QString columns = outPatient
+        ? QStringLiteral("V.IDNum, V.HospNum, V.AdmDate, V.DcrDate, V.BillingDate, 'OPD' AS RoomID, "
                          "'A' AS RoomClassID, '' AS RoomRate, '' AS StationID, V.AccountNum, "
-                         "IFNULL(C.Company, '') AS Company, V.DoctorID1 AS Doctor1, IFNULL(V.DoctorID2, '') AS Doctor2, "
-                         "IFNULL(V.DoctorID3, '') AS Doctor3, '' AS AdmDoctor, V.Age, "
-                         "IFNULL(H.ChiefComplaints, '') AS ChiefComplaints, IFNULL(H.HowAdmittedID, '') AS HowAdmittedID, "
-                         "IFNULL(HA.Description, '') AS HowAdmitted, IFNULL(H.Diagnosis1, '') AS Diagnosis1, "
+                         "COALESCE(C.Company, '') AS Company, V.DoctorID1 AS Doctor1, COALESCE(V.DoctorID2, '') AS Doctor2, "
+                         "COALESCE(V.DoctorID3, '') AS Doctor3, '' AS AdmDoctor, V.Age, "
+                         "COALESCE(H.ChiefComplaints, '') AS ChiefComplaints, COALESCE(H.HowAdmittedID, '') AS HowAdmittedID, "
+                         "COALESCE(HA.Description, '') AS HowAdmitted, COALESCE(H.Diagnosis1, '') AS Diagnosis1, "
                          "'' AS AdmittingDiagnosis, '' AS AdmittingImpression, '' AS FinalDiagnosis, '' AS Procedures, "
                          "NULL AS OkeyLab, NULL AS OkeyXray, NULL AS OkeyUltra, NULL AS OkeyPH, NULL AS OkeyCS, "
-                         "NULL AS OkeyCT, NULL AS OkeyPT, NULL AS OkeyHS, NULL AS OkeyRTS, NULL AS OkeyNU "
-                         "FROM PATIENT_DATA..tbOutPatient V "
-                         "LEFT JOIN BUILD_FILE..tbCoCompany C ON C.AccountNum = V.AccountNum "
-                         "LEFT JOIN PATIENT_DATA..tbOutpatientHistory H ON H.IDNum = V.IDNum "
-                         "LEFT JOIN BUILD_FILE..tbCoHowAdmitted HA ON HA.HowAdmittedID = H.HowAdmittedID "
-                         "WHERE V.IDNum = ?")
-        : QStringLiteral("SELECT V.IDNum, V.HospNum, V.AdmDate, V.DcrDate, V.BillingDate, V.RoomID, "
-                         "IFNULL(R.RoomClassID, '') AS RoomClassID, IFNULL(R.RoomRate, '') AS RoomRate, "
-                         "IFNULL(R.StationID, '') AS StationID, V.AccountNum, "
-                         "IFNULL(C.Company, '') AS Company, V.AttendingDr1 AS Doctor1, V.AttendingDr2 AS Doctor2, "
+                         "NULL AS OkeyCT, NULL AS OkeyPT, NULL AS OkeyHS, NULL AS OkeyRTS, NULL AS OkeyNU")
+        : QStringLiteral("V.IDNum, V.HospNum, V.AdmDate, V.DcrDate, V.BillingDate, V.RoomID, "
+                         "COALESCE(R.RoomClassID, '') AS RoomClassID, COALESCE(R.RoomRate, '') AS RoomRate, "
+                         "COALESCE(R.StationID, '') AS StationID, V.AccountNum, "
+                         "COALESCE(C.Company, '') AS Company, V.AttendingDr1 AS Doctor1, V.AttendingDr2 AS Doctor2, "
                          "'' AS Doctor3, V.AdmittingDr AS AdmDoctor, V.Age, "
-                         "IFNULL(H.ChiefComplaints, '') AS ChiefComplaints, IFNULL(H.HowAdmittedID, '') AS HowAdmittedID, "
-                         "IFNULL(HA.Description, '') AS HowAdmitted, '' AS Diagnosis1, "
-                         "IFNULL(H.AdmittingDiagnosis, '') AS AdmittingDiagnosis, "
-                         "IFNULL(H.AdmittingImpression, '') AS AdmittingImpression, "
-                         "IFNULL(H.FinalDiagnosis, '') AS FinalDiagnosis, IFNULL(H.Procedures, '') AS Procedures, "
+                         "COALESCE(H.ChiefComplaints, '') AS ChiefComplaints, COALESCE(H.HowAdmittedID, '') AS HowAdmittedID, "
+                         "COALESCE(HA.Description, '') AS HowAdmitted, '' AS Diagnosis1, "
+                         "COALESCE(H.AdmittingDiagnosis, '') AS AdmittingDiagnosis, "
+                         "COALESCE(H.AdmittingImpression, '') AS AdmittingImpression, "
+                         "COALESCE(H.FinalDiagnosis, '') AS FinalDiagnosis, COALESCE(H.Procedures, '') AS Procedures, "
                          "F.OkeyLab, F.OkeyXray, F.OkeyUltra, F.OkeyPH, F.OkeyCS, F.OkeyCT, F.OkeyPT, F.OkeyHS, "
-                         "F.OkeyRTS, F.OkeyNU "
-                         "FROM PATIENT_DATA..tbPatient V LEFT JOIN BUILD_FILE..tbCoRoom R ON R.RoomID = V.RoomID "
+                         "F.OkeyRTS, F.OkeyNU");
+    return columns + QStringLiteral(", ") + doctorColumns(QStringLiteral("D1")) + QStringLiteral(", ") +
+           doctorColumns(QStringLiteral("D2")) + QStringLiteral(", ") +
+           doctorColumns(outPatient ? QStringLiteral("D3") : QStringLiteral("DA"));
+}
+QString visitTable(bool outPatient)
+{
+    return outPatient ? QStringLiteral("PATIENT_DATA..tbOutPatient") : QStringLiteral("PATIENT_DATA..tbPatient");
+}
+QString visitJoins(bool outPatient)
+{
+    return outPatient
+        ? QStringLiteral(" LEFT JOIN BUILD_FILE..tbCoCompany C ON C.AccountNum = V.AccountNum "
+                         "LEFT JOIN PATIENT_DATA..tbOutpatientHistory H ON H.IDNum = V.IDNum "
+                         "LEFT JOIN BUILD_FILE..tbCoHowAdmitted HA ON HA.HowAdmittedID = H.HowAdmittedID") +
+              doctorJoin(QStringLiteral("D1"), QStringLiteral("V.DoctorID1")) +
+              doctorJoin(QStringLiteral("D2"), QStringLiteral("V.DoctorID2")) +
+              doctorJoin(QStringLiteral("D3"), QStringLiteral("V.DoctorID3"))
+        : QStringLiteral(" LEFT JOIN BUILD_FILE..tbCoRoom R ON R.RoomID = V.RoomID "
                          "LEFT JOIN BUILD_FILE..tbCoCompany C ON C.AccountNum = V.AccountNum "
                          "LEFT JOIN PATIENT_DATA..tbPatientHistory H ON H.IDNum = V.IDNum "
                          "LEFT JOIN BUILD_FILE..tbCoHowAdmitted HA ON HA.HowAdmittedID = H.HowAdmittedID "
-                         "LEFT JOIN PATIENT_DATA..tbPatient2 F ON F.IDNum = V.IDNum "
-                         "WHERE V.IDNum = ?");
-    db::RowSet rs = connection().query(sql, {idNum});
-    if (!rs.next())
+                         "LEFT JOIN PATIENT_DATA..tbPatient2 F ON F.IDNum = V.IDNum") +
+              doctorJoin(QStringLiteral("D1"), QStringLiteral("V.AttendingDr1")) +
+              doctorJoin(QStringLiteral("D2"), QStringLiteral("V.AttendingDr2")) +
+              doctorJoin(QStringLiteral("DA"), QStringLiteral("V.AdmittingDr"));
+}
+
+// The master read by kPatientColumns; false when the row had no master.
+bool patientFrom(const db::RowSet &rs, PatientMasterInfo &p)
+{
+    if (rs.isNull(QStringLiteral("P_HospNum")))
         return false;
-    Visit v;
+    p = PatientMasterInfo();
+    p.HospNum = rs.text(QStringLiteral("P_HospNum"));
+    p.LastName = rs.text(QStringLiteral("P_LastName"));
+    p.FirstName = rs.text(QStringLiteral("P_FirstName"));
+    p.MiddleName = rs.text(QStringLiteral("P_MiddleName"));
+    p.Sex = rs.text(QStringLiteral("P_Sex"));
+    p.CivilStatus = rs.text(QStringLiteral("P_CivilStatus"));
+    p.BloodType = rs.text(QStringLiteral("P_BloodType"));
+    p.CardNumber = rs.text(QStringLiteral("P_CardNumber"));
+    p.BirthDate = dateOf(rs, QStringLiteral("P_BirthDate"));
+    p.Address.HouseStreet = rs.text(QStringLiteral("P_HouseStreet"));
+    p.Address.Barangay = rs.text(QStringLiteral("P_Barangay"));
+    p.Address.ZipCode = rs.text(QStringLiteral("P_ZipCode"));
+    p.Address.Town = rs.text(QStringLiteral("P_Town"));
+    p.Address.Province = rs.text(QStringLiteral("P_Province"));
+    p.Address.CompleteAddress =
+        join({p.Address.HouseStreet, p.Address.Barangay, p.Address.Town, p.Address.Province}, QStringLiteral(", "));
+    p.BirthPlace = rs.text(QStringLiteral("P_Birthplace"));
+    p.Nationality = {rs.text(QStringLiteral("P_NationalityID")), rs.text(QStringLiteral("P_Nationality"))};
+    p.Religion = {rs.text(QStringLiteral("P_ReligionID")), rs.text(QStringLiteral("P_Religion"))};
+    p.Spouse.SpouseName = rs.text(QStringLiteral("P_Spouse"));
+    p.Father.FatherName = rs.text(QStringLiteral("P_Father"));
+    p.Mother.MotherName = rs.text(QStringLiteral("P_Mother"));
+    // The master's account is the one of the patient's latest admission or visit.
+    if (rs.has(QStringLiteral("P_LatestAccount"))) {
+        const QString account = rs.text(QStringLiteral("P_LatestAccount"));
+        const qsizetype bar = account.indexOf(QLatin1Char('|'));
+        p.Account.AccountNumber = bar < 0 ? account : account.left(bar);
+        p.Account.Company = bar < 0 ? QString() : account.mid(bar + 1);
+    }
+    p.Age = ageOn(p.BirthDate, QDateTime());
+    return true;
+}
+
+Doctor doctorFrom(const db::RowSet &rs, const QString &code, const QString &alias)
+{
+    Doctor d;
+    d.Code = code;
+    if (!code.isEmpty() && !rs.isNull(alias + QStringLiteral("_ID")))
+        d.CompleteName = rs.text(alias + QStringLiteral("_Last")) + QStringLiteral(", ") +
+                         rs.text(alias + QStringLiteral("_First")) + QStringLiteral(" ") +
+                         rs.text(alias + QStringLiteral("_Middle"));
+    return d;
+}
+
+// The visit read by visitColumns; false when the row had no visit.
+bool visitFrom(const db::RowSet &rs, bool outPatient, Visit &v)
+{
+    if (rs.isNull(QStringLiteral("IDNum")))
+        return false;
+    v = Visit();
     v.IDNumber = rs.text(QStringLiteral("IDNum"));
     v.HospitalNumber = rs.text(QStringLiteral("HospNum"));
     v.AdmissionDate = dateOf(rs, QStringLiteral("AdmDate"));
@@ -222,39 +262,63 @@ bool clsPatientSearch::loadVisit(const QString &idNum, bool outPatient, Visit &o
     v.OkeyHS = flag(rs, QStringLiteral("OkeyHS"));
     v.OkeyRTS = flag(rs, QStringLiteral("OkeyRTS"));
     v.OkeyNU = flag(rs, QStringLiteral("OkeyNU"));
-    const QString d1 = rs.text(QStringLiteral("Doctor1"));
-    const QString d2 = rs.text(QStringLiteral("Doctor2"));
-    const QString d3 = rs.text(QStringLiteral("Doctor3"));
-    const QString da = rs.text(QStringLiteral("AdmDoctor"));
-    auto doctor = [this](const QString &code) {
-        Doctor d;
-        d.Code = code;
-        if (code.isEmpty())
-            return d;
-        db::RowSet r = connection().query(QStringLiteral("SELECT LastName, FirstName, MiddleName "
-                                                         "FROM BUILD_FILE..tbCoDoctor WHERE DoctorID = ?"),
-                                          {code});
-        if (r.next())
-            d.CompleteName = r.text(QStringLiteral("LastName")) + QStringLiteral(", ") +
-                             r.text(QStringLiteral("FirstName")) + QStringLiteral(" ") +
-                             r.text(QStringLiteral("MiddleName"));
-        return d;
-    };
-    v.AttendingDoctor1 = doctor(d1);
-    v.AttendingDoctor2 = doctor(d2);
-    v.AdmittingDoctor = doctor(da);
+    v.AttendingDoctor1 = doctorFrom(rs, rs.text(QStringLiteral("Doctor1")), QStringLiteral("D1"));
+    v.AttendingDoctor2 = doctorFrom(rs, rs.text(QStringLiteral("Doctor2")), QStringLiteral("D2"));
+    v.AdmittingDoctor = outPatient ? Doctor() : doctorFrom(rs, rs.text(QStringLiteral("AdmDoctor")), QStringLiteral("DA"));
     if (outPatient) {
         v.Doctor1 = v.AttendingDoctor1;
         v.Doctor2 = v.AttendingDoctor2;
-        v.Doctor3 = doctor(d3);
+        v.Doctor3 = doctorFrom(rs, rs.text(QStringLiteral("Doctor3")), QStringLiteral("D3"));
     }
-    if (loadPatient(v.HospitalNumber, v.Patient)) {
-        // The visit's patient carries the visit's own account and the age on the visit's date.
+    return true;
+}
+
+// The visit's patient: its own account and its age on the visit's date.
+void setVisitPatient(Visit &v, const PatientMasterInfo *patient)
+{
+    if (patient) {
+        v.Patient = *patient;
         v.Patient.Account = v.Account;
         v.Patient.Age = ageOn(v.Patient.BirthDate, v.AdmissionDate);
     }
     if (v.Age.trimmed().isEmpty())
         v.Age = v.Patient.Age;
+}
+
+} // namespace
+
+bool clsPatientSearch::loadPatient(const QString &hospNum, PatientMasterInfo &out)
+{
+    db::RowSet rs = connection().query(QStringLiteral("SELECT ") + kPatientColumns + QStringLiteral(", ") +
+                                           kLatestAccount + QStringLiteral(" FROM PATIENT_DATA..tbMaster M") +
+                                           kPatientJoins + QStringLiteral(" WHERE M.HospNum = ?"),
+                                       {hospNum});
+    return rs.next() && patientFrom(rs, out);
+}
+
+bool clsPatientSearch::ValidatePatient(const QString &hospNum)
+{
+    PatientMasterInfo p;
+    if (!loadPatient(hospNum, p))
+        return false;
+    m_patient = p;
+    return true;
+}
+
+bool clsPatientSearch::loadVisit(const QString &idNum, bool outPatient, Visit &out)
+{
+    // One statement: the visit with its doctors and its patient.
+    db::RowSet rs = connection().query(QStringLiteral("SELECT ") + visitColumns(outPatient) + QStringLiteral(", ") +
+                                           kPatientColumns + QStringLiteral(" FROM ") + visitTable(outPatient) +
+                                           QStringLiteral(" V") + visitJoins(outPatient) +
+                                           QStringLiteral(" LEFT JOIN PATIENT_DATA..tbMaster M ON M.HospNum = V.HospNum") +
+                                           kPatientJoins + QStringLiteral(" WHERE V.IDNum = ?"),
+                                       {idNum});
+    Visit v;
+    if (!rs.next() || !visitFrom(rs, outPatient, v))
+        return false;
+    PatientMasterInfo patient;
+    setVisitPatient(v, patientFrom(rs, patient) ? &patient : nullptr);
     out = v;
     return true;
 }
@@ -267,6 +331,38 @@ bool clsPatientSearch::ValidateAdmission(const QString &idNum)
     m_admission = v;
     m_admissionId = idNum;
     return true;
+}
+
+clsPatientSearch::Validated clsPatientSearch::ValidatePatientAndAdmission(const QString &hospNum, const QString &idNum)
+{
+    // One statement reads the patient, the admission with its doctors and, when the admission
+    // is the patient's, the admission's patient too.
+    db::RowSet rs = connection().query(
+        QStringLiteral("SELECT ") + visitColumns(false) + QStringLiteral(", ") + kPatientColumns + QStringLiteral(", ") +
+            kLatestAccount + QStringLiteral(" FROM (SELECT 1 AS One) X LEFT JOIN PATIENT_DATA..tbMaster M ON M.HospNum = ?") +
+            kPatientJoins + QStringLiteral(" LEFT JOIN PATIENT_DATA..tbPatient V ON V.IDNum = ?") + visitJoins(false),
+        {hospNum, idNum});
+    PatientMasterInfo patient;
+    Visit v;
+    Validated found;
+    if (rs.next()) {
+        found.patient = patientFrom(rs, patient);
+        found.admission = visitFrom(rs, false, v);
+    }
+    rs = db::RowSet();
+    if (found.patient)
+        m_patient = patient;
+    if (found.admission) {
+        if (found.patient && v.HospitalNumber == patient.HospNum) {
+            setVisitPatient(v, &patient);
+        } else {
+            PatientMasterInfo other;
+            setVisitPatient(v, loadPatient(v.HospitalNumber, other) ? &other : nullptr);
+        }
+        m_admission = v;
+        m_admissionId = idNum;
+    }
+    return found;
 }
 
 bool clsPatientSearch::RefreshAdmission()

@@ -150,6 +150,12 @@ public:
 
     bool ValidateAdmission(const QString &idNum);
     const Visit &Admission() const { return m_admission; }
+    // ValidatePatient and ValidateAdmission at once, in one statement that reads each row once:
+    // which of the two were found (each found one is loaded as its own call loads it).
+    struct Validated {
+        bool patient = false, admission = false;
+    };
+    Validated ValidatePatientAndAdmission(const QString &hospNum, const QString &idNum);
     // Re-reads the current admission from the database.
     bool RefreshAdmission();
 

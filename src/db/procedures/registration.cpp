@@ -4,6 +4,7 @@
 
 #include "db/Counter.h"
 #include "db/Database.h"
+#include "db/PatientLists.h"
 #include "db/procedures/Procedures.h"
 
 #include <QDate>
@@ -84,56 +85,65 @@ RowSet withAge(Database &d, RowSet rs, const QString &afterColumn)
     return RowSet::fromRows(columns, std::move(rows));
 }
 
-// Patients of the master matching the name prefixes, the gender, the hospital number (when
-// given) and the dotted birth date "yyyy[.mm[.dd]]" (when given). Columns as the grid shows them.
-RowSet masterPatientSearch(Database &d, const Params &args)
+} // namespace
+
+std::unique_ptr<PagedQuery> masterSearchPages(Database &d, const QString &lastNameText, const QString &firstNameText,
+                                              const QString &middleNameText, const QString &sexText,
+                                              const QString &hospNumText, const QString &birthText)
 {
-    const QString last = arg(args, 0), first = arg(args, 1), middle = arg(args, 2), sex = arg(args, 3),
-                  hospNum = arg(args, 4), birth = arg(args, 5);
+    const QString last = lastNameText.trimmed(), first = firstNameText.trimmed(), middle = middleNameText.trimmed(),
+                  sex = sexText.trimmed(), hospNum = hospNumText.trimmed(), birth = birthText.trimmed();
+    // The last name prefix as a range over the name index; the other criteria filter its rows.
     QString where = QStringLiteral("M.LastName >= ? AND M.LastName < ?");
     Params p{last, last + QChar(0xFFFF)};
-    if (!first.isEmpty()) {
-        where += QStringLiteral(" AND instr(IFNULL(M.FirstName, ''), ?) = 1");
-        p << first;
-    }
-    if (!middle.isEmpty()) {
-        where += QStringLiteral(" AND instr(IFNULL(M.MiddleName, ''), ?) = 1");
-        p << middle;
-    }
+    const auto prefix = [&](const QString &expression, const QString &value) {
+        where += QStringLiteral(" AND substr(%1, 1, ?) = ?").arg(expression);
+        p << int(value.size()) << value;
+    };
+    if (!first.isEmpty())
+        prefix(QStringLiteral("COALESCE(M.FirstName, '')"), first);
+    if (!middle.isEmpty())
+        prefix(QStringLiteral("COALESCE(M.MiddleName, '')"), middle);
     if (!sex.isEmpty()) {
-        where += QStringLiteral(" AND IFNULL(M.Sex, '') = ?");
+        where += QStringLiteral(" AND COALESCE(M.Sex, '') = ?");
         p << sex;
     }
     if (!hospNum.isEmpty()) {
         where += QStringLiteral(" AND M.HospNum = ?");
         p << hospNum;
     }
-    if (!birth.isEmpty()) {
-        where += QStringLiteral(" AND instr(replace(substr(IFNULL(M.BirthDate, ''), 1, 10), '-', '.'), ?) = 1");
-        p << birth;
-    }
-    RowSet rs = d.query(
-        QStringLiteral("SELECT IFNULL(M.LastName, '') AS LastName, IFNULL(M.FirstName, '') AS FirstName, "
-                       "IFNULL(M.MiddleName, '') AS MiddleName, M.HospNum AS HospNum, "
-                       "CASE WHEN IFNULL(M.BirthDate, '') = '' THEN '' ELSE strftime('%m/%d/%Y', M.BirthDate) END AS BirthDateText, "
-                       "IFNULL(M.BirthDate, '') AS BirthDate, "
-                       "TRIM(IFNULL(M.HouseStreet, '') || ' ' || IFNULL(M.Barangay, '') || "
-                       "CASE WHEN A.ZipCode IS NULL THEN '' ELSE ', ' || IFNULL(A.Town, '') || ', ' || IFNULL(A.Province, '') END) AS Address "
-                       "FROM PATIENT_DATA..tbMaster M LEFT JOIN BUILD_FILE..tbCoAddress A ON A.ZipCode = M.ZipCode "
-                       "WHERE %1 ORDER BY M.LastName, M.FirstName, M.MiddleName, M.HospNum")
-            .arg(where),
-        p);
+    if (!birth.isEmpty())
+        prefix(QStringLiteral("replace(substr(COALESCE(M.BirthDate, ''), 1, 10), '-', '.')"), birth);
+    return std::make_unique<PagedQuery>(
+        d,
+        QStringLiteral("COALESCE(M.LastName, '') AS LastName, COALESCE(M.FirstName, '') AS FirstName, "
+                       "COALESCE(M.MiddleName, '') AS MiddleName, M.HospNum AS HospNum, "
+                       "COALESCE(M.BirthDate, '') AS BirthDate, '' AS Age, "
+                       "TRIM(COALESCE(M.HouseStreet, '') || ' ' || COALESCE(M.Barangay, '') || "
+                       "CASE WHEN A.ZipCode IS NULL THEN '' ELSE ', ' || COALESCE(A.Town, '') || ', ' || "
+                       "COALESCE(A.Province, '') END) AS Address"),
+        QStringLiteral("PATIENT_DATA..tbMaster M LEFT JOIN BUILD_FILE..tbCoAddress A ON A.ZipCode = M.ZipCode"), where, p,
+        QStringList{QStringLiteral("M.LastName"), QStringLiteral("M.FirstName"), QStringLiteral("M.MiddleName"),
+                    QStringLiteral("M.HospNum")});
+}
+
+namespace {
+
+// The master search procedure: the birth date shown as mm/dd/yyyy and the age on the server's
+// date.
+RowSet masterPatientSearch(Database &d, const Params &args)
+{
+    std::unique_ptr<PagedQuery> pages =
+        masterSearchPages(d, arg(args, 0), arg(args, 1), arg(args, 2), arg(args, 3), arg(args, 4), arg(args, 5));
+    std::vector<QVariantList> rows = pages->readAll();
     const QDate today = d.serverNow().date();
-    std::vector<QVariantList> rows;
-    while (rs.next())
-        rows.push_back({rs.text(QStringLiteral("LastName")), rs.text(QStringLiteral("FirstName")),
-                        rs.text(QStringLiteral("MiddleName")), rs.text(QStringLiteral("HospNum")),
-                        rs.text(QStringLiteral("BirthDateText")), ageOn(rs.text(QStringLiteral("BirthDate")), today),
-                        rs.text(QStringLiteral("Address"))});
-    return RowSet::fromRows({QStringLiteral("LastName"), QStringLiteral("FirstName"), QStringLiteral("MiddleName"),
-                             QStringLiteral("HospNum"), QStringLiteral("BirthDate"), QStringLiteral("Age"),
-                             QStringLiteral("Address")},
-                            std::move(rows));
+    for (QVariantList &row : rows) {
+        const QString birth = row[4].toString();
+        const QDate born = QDate::fromString(birth.left(10), Qt::ISODate);
+        row[4] = born.isValid() ? born.toString(QStringLiteral("MM/dd/yyyy")) : QString();
+        row[5] = ageOn(birth, today);
+    }
+    return RowSet::fromRows(pages->columns(), std::move(rows));
 }
 
 // A row when a patient of the master already carries this last name.

@@ -1,9 +1,9 @@
-// The department's patient lists: the worklist of department registrations and the hospital's
-// in-patient and out-patient list the registration search starts from. Both return the same
-// eight columns: hospital number, admission (or visit) number, patient name, admission,
-// discharge and billing dates, the cash-basis flag ("1"/"0") and the cash-basis legend text.
+// The department's patient lists (see PatientLists.h): the worklist of department registrations
+// and the hospital's in-patient and out-patient list the registration search starts from; and
+// the admission requests.
 
 #include "db/Database.h"
+#include "db/PatientLists.h"
 #include "db/procedures/Procedures.h"
 
 namespace db {
@@ -12,18 +12,11 @@ namespace {
 
 QString arg(const Params &args, int i) { return args.value(i).toString(); }
 
-// "mm/dd/yyyy hh:mm:ss AM" of a stored date-time column, "" when it is NULL or empty.
-QString dateTimeSql(const QString &column)
-{
-    QString sql = QStringLiteral("CASE WHEN IFNULL(@, '') = '' THEN '' ELSE strftime('%m/%d/%Y ', @) || "
-                                 "printf('%02d', (CAST(strftime('%H', @) AS INTEGER) + 11) % 12 + 1) || "
-                                 "strftime(':%M:%S ', @) || "
-                                 "CASE WHEN CAST(strftime('%H', @) AS INTEGER) < 12 THEN 'AM' ELSE 'PM' END END");
-    return sql.replace(QLatin1Char('@'), column);
-}
-
-const QString kName = QStringLiteral("TRIM(IFNULL(M.LastName, '')) || ', ' || TRIM(IFNULL(M.FirstName, '')) || "
-                                     "' ' || TRIM(IFNULL(M.MiddleName, ''))");
+const QString kName = QStringLiteral("TRIM(COALESCE(M.LastName, '')) || ', ' || TRIM(COALESCE(M.FirstName, '')) || "
+                                     "' ' || TRIM(COALESCE(M.MiddleName, ''))");
+// The lists' order: the patient's names, then numbers that tell rows apart.
+const QStringList kNameKeys = {QStringLiteral("M.LastName"), QStringLiteral("M.FirstName"),
+                               QStringLiteral("M.MiddleName"), QStringLiteral("M.HospNum")};
 
 // A last-name prefix as a range over the name index: [prefix, prefix + U+FFFF).
 void addLastName(QString &where, Params &params, const QString &lastName)
@@ -32,19 +25,39 @@ void addLastName(QString &where, Params &params, const QString &lastName)
     params << lastName << lastName + QChar(0xFFFF);
 }
 
-// The worklist: active department registrations; a criterion (the first non-empty of last
-// name prefix, hospital number, admission number) also finds those discharged from the
-// department, never the revoked ones.
-RowSet loadPatientList(Database &d, const Params &args)
+// Whether a table has at most `few` rows matching `where` (counting stops after few + 1).
+// `table` and `where` come from code.
+bool atMost(Database &d, const QString &table, const QString &where, int few)
 {
-    const QString lastName = arg(args, 0).trimmed();
-    const QString hospNum = arg(args, 1).trimmed();
-    const QString idNum = arg(args, 2).trimmed();
+    return d.scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM %1 WHERE %2 LIMIT ?) T").arg(table, where),
+                    {few + 1})
+               .toInt() <= few;
+}
+
+// The tables of a list: with few matching rows the list starts from them (`rows` as the outer
+// table), else from the patient names (the master first, in its name index's order). CROSS JOIN
+// keeps the tables in the order written.
+QString listTables(const QString &rows, bool fromRows)
+{
+    return fromRows ? rows + QStringLiteral(" CROSS JOIN PATIENT_DATA..tbMaster M")
+                    : QStringLiteral("PATIENT_DATA..tbMaster M CROSS JOIN ") + rows;
+}
+
+} // namespace
+
+std::unique_ptr<PagedQuery> worklistPages(Database &d, const QString &lastNameText, const QString &hospNumText,
+                                          const QString &idNumText, int fewRows)
+{
+    const QString lastName = lastNameText.trimmed();
+    const QString hospNum = hospNumText.trimmed();
+    const QString idNum = idNumText.trimmed();
     QString where;
     Params params;
+    bool fromRegistrations = true;
     if (!lastName.isEmpty()) {
         where = QStringLiteral("K.RecordStatus IN ('X', 'D')");
         addLastName(where, params, lastName);
+        fromRegistrations = false;
     } else if (!hospNum.isEmpty()) {
         where = QStringLiteral("K.RecordStatus IN ('X', 'D') AND K.HospNum = ?");
         params << hospNum;
@@ -53,37 +66,40 @@ RowSet loadPatientList(Database &d, const Params &args)
         params << idNum;
     } else {
         where = QStringLiteral("K.RecordStatus = 'X'");
+        fromRegistrations =
+            atMost(d, QStringLiteral("CLINICAL_AREA..tbKVPatient K"), QStringLiteral("K.RecordStatus = 'X'"), fewRows);
     }
-    const QString sql =
-        QStringLiteral("SELECT K.HospNum AS HospNum, K.IDNum AS IDNum, %1 AS PatientName, "
-                       "%2 AS AdmissionDate, %3 AS DischargedDate, %4 AS BillingDate, "
-                       "CASE WHEN O.IDNum IS NOT NULL THEN (CASE WHEN IFNULL(O.OPDClass, '') = 'A' THEN '1' ELSE '0' END) "
-                       "WHEN IFNULL(P2.OkeyKV, 0) = 0 THEN '1' ELSE '0' END AS CashBasis, "
-                       "IFNULL(K.CashBasisNote, '') AS Legend "
-                       "FROM CLINICAL_AREA..tbKVPatient K "
-                       "JOIN PATIENT_DATA..tbMaster M ON M.HospNum = K.HospNum "
-                       "LEFT JOIN PATIENT_DATA..tbPatient P ON P.IDNum = K.IDNum "
-                       "LEFT JOIN PATIENT_DATA..tbPatient2 P2 ON P2.IDNum = K.IDNum "
-                       "LEFT JOIN PATIENT_DATA..tbOutPatient O ON O.IDNum = K.IDNum "
-                       "WHERE %5 ORDER BY M.LastName, M.FirstName, M.MiddleName, K.IDNum")
-            .arg(kName, dateTimeSql(QStringLiteral("COALESCE(P.AdmDate, O.AdmDate)")),
-                 dateTimeSql(QStringLiteral("COALESCE(P.DcrDate, O.DcrDate)")),
-                 dateTimeSql(QStringLiteral("COALESCE(P.BillingDate, O.BillingDate)")), where);
-    return d.query(sql, params);
+    where += QStringLiteral(" AND M.HospNum = K.HospNum");
+    const QString columns =
+        QStringLiteral("K.HospNum AS HospNum, K.IDNum AS IDNum, %1 AS PatientName, "
+                       "COALESCE(P.AdmDate, O.AdmDate) AS AdmissionDate, COALESCE(P.DcrDate, O.DcrDate) AS DischargedDate, "
+                       "COALESCE(P.BillingDate, O.BillingDate) AS BillingDate, "
+                       "CASE WHEN O.IDNum IS NOT NULL THEN (CASE WHEN COALESCE(O.OPDClass, '') = 'A' THEN '1' ELSE '0' END) "
+                       "WHEN COALESCE(P2.OkeyKV, 0) = 0 THEN '1' ELSE '0' END AS CashBasis, "
+                       "COALESCE(K.CashBasisNote, '') AS Legend")
+            .arg(kName);
+    const QString from = listTables(QStringLiteral("CLINICAL_AREA..tbKVPatient K"), fromRegistrations) +
+                         QStringLiteral(" LEFT JOIN PATIENT_DATA..tbPatient P ON P.IDNum = K.IDNum "
+                                        "LEFT JOIN PATIENT_DATA..tbPatient2 P2 ON P2.IDNum = K.IDNum "
+                                        "LEFT JOIN PATIENT_DATA..tbOutPatient O ON O.IDNum = K.IDNum");
+    return std::make_unique<PagedQuery>(d, columns, from, where, params,
+                                        kNameKeys + QStringList{QStringLiteral("K.IDNum"), QStringLiteral("K.CorvaneNum")});
 }
 
-// The hospital's list: type "A" in-patient admissions, "O" out-patient visits. Without a
-// criterion, those not yet discharged; with one, every admission or visit it matches.
-RowSet getKVPatientList(Database &d, const Params &args)
+std::unique_ptr<PagedQuery> hospitalListPages(Database &d, bool outPatients, const QString &lastNameText,
+                                              const QString &hospNumText, const QString &idNumText, int fewRows)
 {
-    const bool outPatients = arg(args, 0).trimmed().compare(QLatin1String("O"), Qt::CaseInsensitive) == 0;
-    const QString lastName = arg(args, 1).trimmed();
-    const QString hospNum = arg(args, 2).trimmed();
-    const QString idNum = arg(args, 3).trimmed();
-    QString where = QStringLiteral("1 = 1");
+    const QString lastName = lastNameText.trimmed();
+    const QString hospNum = hospNumText.trimmed();
+    const QString idNum = idNumText.trimmed();
+    const QString table =
+        outPatients ? QStringLiteral("PATIENT_DATA..tbOutPatient") : QStringLiteral("PATIENT_DATA..tbPatient");
+    QString where = QStringLiteral("M.HospNum = A.HospNum");
     Params params;
+    bool fromAdmissions = true;
     if (!lastName.isEmpty()) {
         addLastName(where, params, lastName);
+        fromAdmissions = false;
     } else if (!hospNum.isEmpty()) {
         where += QStringLiteral(" AND A.HospNum = ?");
         params << hospNum;
@@ -92,23 +108,42 @@ RowSet getKVPatientList(Database &d, const Params &args)
         params << idNum;
     } else {
         where += QStringLiteral(" AND A.DcrDate IS NULL");
+        fromAdmissions = atMost(d, table + QStringLiteral(" A"), QStringLiteral("A.DcrDate IS NULL"), fewRows);
     }
-    const QString cash = outPatients
-                             ? QStringLiteral("IFNULL(A.OPDClass, '') = 'A'")
-                             : QStringLiteral("IFNULL((SELECT P2.OkeyKV FROM PATIENT_DATA..tbPatient2 P2 "
-                                              "WHERE P2.IDNum = A.IDNum), 0) = 0");
-    const QString sql =
-        QStringLiteral("SELECT A.HospNum AS HospNum, A.IDNum AS IDNum, %1 AS PatientName, "
-                       "%2 AS AdmissionDate, %3 AS DischargedDate, %4 AS BillingDate, "
-                       "CASE WHEN %5 THEN '1' ELSE '0' END AS CashBasis, "
-                       "CASE WHEN %5 THEN 'CASH BASIS: DEPOSIT BEFORE ANY PROCEDURE.' ELSE '' END AS Legend "
-                       "FROM %6 A JOIN PATIENT_DATA..tbMaster M ON M.HospNum = A.HospNum "
-                       "WHERE %7 ORDER BY M.LastName, M.FirstName, M.MiddleName, A.IDNum")
-            .arg(kName, dateTimeSql(QStringLiteral("A.AdmDate")), dateTimeSql(QStringLiteral("A.DcrDate")),
-                 dateTimeSql(QStringLiteral("A.BillingDate")), cash,
-                 outPatients ? QStringLiteral("PATIENT_DATA..tbOutPatient") : QStringLiteral("PATIENT_DATA..tbPatient"),
-                 where);
-    return d.query(sql, params);
+    const QString cash = outPatients ? QStringLiteral("COALESCE(A.OPDClass, '') = 'A'")
+                                     : QStringLiteral("COALESCE(P2.OkeyKV, 0) = 0");
+    const QString columns =
+        QStringLiteral("A.HospNum AS HospNum, A.IDNum AS IDNum, %1 AS PatientName, A.AdmDate AS AdmissionDate, "
+                       "A.DcrDate AS DischargedDate, A.BillingDate AS BillingDate, "
+                       "CASE WHEN %2 THEN '1' ELSE '0' END AS CashBasis, "
+                       "CASE WHEN %2 THEN 'CASH BASIS: DEPOSIT BEFORE ANY PROCEDURE.' ELSE '' END AS Legend")
+            .arg(kName, cash);
+    QString from = listTables(table + QStringLiteral(" A"), fromAdmissions);
+    if (!outPatients)
+        from += QStringLiteral(" LEFT JOIN PATIENT_DATA..tbPatient2 P2 ON P2.IDNum = A.IDNum");
+    return std::make_unique<PagedQuery>(d, columns, from, where, params, kNameKeys + QStringList{QStringLiteral("A.IDNum")});
+}
+
+namespace {
+
+RowSet allPages(PagedQuery &pages)
+{
+    std::vector<QVariantList> rows = pages.readAll();
+    return RowSet::fromRows(pages.columns(), std::move(rows));
+}
+
+// The worklist procedure: the three boxes' texts.
+RowSet loadPatientList(Database &d, const Params &args)
+{
+    return allPages(*worklistPages(d, arg(args, 0), arg(args, 1), arg(args, 2)));
+}
+
+// The hospital list procedure: type "A" in-patient admissions, "O" out-patient visits, then the
+// three boxes' texts.
+RowSet getKVPatientList(Database &d, const Params &args)
+{
+    const bool outPatients = arg(args, 0).trimmed().compare(QLatin1String("O"), Qt::CaseInsensitive) == 0;
+    return allPages(*hospitalListPages(d, outPatients, arg(args, 1), arg(args, 2), arg(args, 3)));
 }
 
 // Records an admission request for an out-patient visit: hospital number, visit number, the

@@ -22,7 +22,9 @@ CREATE TABLE IF NOT EXISTS PATIENT_DATA..tbMaster (
     Sex TEXT, Occupation TEXT, BloodType TEXT, CardNumber TEXT,
     SeniorCitizen INTEGER DEFAULT 0
 );
-CREATE INDEX IF NOT EXISTS PATIENT_DATA_tbMaster_Name ON PATIENT_DATA_tbMaster (LastName, FirstName);
+-- The patients in the lists' order (last, first, middle name): the worklist, the hospital list
+-- and the master search read their pages along it.
+CREATE INDEX IF NOT EXISTS PATIENT_DATA_tbMaster_Names ON PATIENT_DATA_tbMaster (LastName, FirstName, MiddleName, HospNum);
 
 CREATE TABLE IF NOT EXISTS PATIENT_DATA..tbMaster2 (
     HospNum TEXT PRIMARY KEY,

@@ -1,0 +1,120 @@
+#include "support/Screen.h"
+
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <algorithm>
+
+#include <time.h>
+
+namespace bench_support {
+
+namespace {
+
+// At the first paint of the watched widget, reads the clock as soon as the paint is over and
+// quits the loop.
+class PaintWatch : public QObject {
+public:
+    PaintWatch(const QElapsedTimer &clock, QEventLoop &loop) : m_clock(clock), m_loop(loop) {}
+    qint64 doneAt = -1;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !m_seen) {
+            m_seen = true;
+            QTimer::singleShot(0, &m_loop, [this] {
+                doneAt = m_clock.nsecsElapsed();
+                m_loop.quit();
+            });
+        }
+        return false;
+    }
+
+private:
+    const QElapsedTimer &m_clock;
+    QEventLoop &m_loop;
+    bool m_seen = false;
+};
+
+} // namespace
+
+double secondsToPaint(const QElapsedTimer &clock, QWidget *widget, const std::function<void()> &show)
+{
+    QEventLoop loop;
+    PaintWatch watch(clock, loop);
+    widget->installEventFilter(&watch);
+    if (show)
+        show();
+    else
+        widget->update();
+    loop.exec();
+    widget->removeEventFilter(&watch);
+    return double(watch.doneAt) / 1e9;
+}
+
+void waitForPaint(QWidget *widget, const std::function<void()> &show)
+{
+    QElapsedTimer clock;
+    clock.start();
+    secondsToPaint(clock, widget, show);
+}
+
+namespace {
+qint64 threadCpuNanoseconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+} // namespace
+
+Turns longestTurnUntil(const std::function<bool()> &done)
+{
+    QEventLoop loop;
+    QElapsedTimer clock;
+    qint64 last = 0, longest = 0;
+    qint64 lastCpu = threadCpuNanoseconds(), longestCpu = 0;
+    std::vector<qint64> turns;
+    QTimer beat; // fires on every turn of the loop
+    beat.setInterval(0);
+    QObject::connect(&beat, &QTimer::timeout, &loop, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        const qint64 cpu = threadCpuNanoseconds();
+        longest = std::max(longest, now - last);
+        turns.push_back(now - last);
+        longestCpu = std::max(longestCpu, cpu - lastCpu);
+        last = now;
+        lastCpu = cpu;
+        if (done())
+            loop.quit();
+    });
+    clock.start();
+    beat.start();
+    loop.exec();
+    std::sort(turns.begin(), turns.end());
+    const double p99 = turns.empty() ? 0 : double(turns[turns.size() * 99 / 100]) / 1e6;
+    return {double(longest) / 1e6, double(longestCpu) / 1e6, p99};
+}
+
+StatementRecorder::StatementRecorder(db::Database &d) : m_db(d)
+{
+    m_db.setStatementObserver([this](const QString &sql, const db::Params &params) { m_statements.emplace_back(sql, params); });
+}
+
+StatementRecorder::~StatementRecorder() { m_db.setStatementObserver({}); }
+
+void replay(db::Database &d, const std::vector<std::pair<QString, db::Params>> &statements)
+{
+    for (const auto &[sql, params] : statements) {
+        const QString verb = sql.trimmed().section(QLatin1Char(' '), 0, 0).toUpper();
+        if (verb != QLatin1String("SELECT") && verb != QLatin1String("WITH"))
+            continue; // reads only
+        db::RowSet rs = d.query(sql, params);
+        rs.readAll();
+    }
+}
+
+} // namespace bench_support

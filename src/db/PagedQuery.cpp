@@ -1,0 +1,99 @@
+#include "db/PagedQuery.h"
+
+namespace db {
+
+PagedQuery::PagedQuery(Database &d, QString columns, QString from, QString where, Params params, QStringList keys)
+    : m_db(d), m_select(std::move(columns)), m_from(std::move(from)), m_where(std::move(where)),
+      m_params(std::move(params)), m_keys(std::move(keys))
+{
+}
+
+// The statement of the next page. The condition "after the last row" is written out key by key
+// (k1 > v1 OR (k1 = v1 AND (k2 > v2 OR ...))), led by k1 >= v1 so that an index on the keys
+// starts at the right place; a NULL value (first in the order) is compared with IS NULL and
+// IS NOT NULL. Only the keys' text and fixed words make up the statement.
+QString PagedQuery::pageSql(Params &params, int rows) const
+{
+    QString sql = QStringLiteral("SELECT ") + m_select;
+    for (int i = 0; i < m_keys.size(); ++i)
+        sql += QStringLiteral(", ") + m_keys[i] + QStringLiteral(" AS corvane_key_") + QString::number(i);
+    sql += QStringLiteral(" FROM ") + m_from;
+    QStringList conditions;
+    params = m_params;
+    if (!m_where.trimmed().isEmpty())
+        conditions << QLatin1Char('(') + m_where + QLatin1Char(')');
+    if (!m_last.isEmpty()) {
+        QString after;
+        Params afterParams;
+        for (qsizetype i = m_keys.size() - 1; i >= 0; --i) {
+            const QString &key = m_keys[i];
+            const bool null = m_last[i].isNull();
+            QString greater = null ? key + QStringLiteral(" IS NOT NULL") : key + QStringLiteral(" > ?");
+            Params step;
+            if (!null)
+                step << m_last[i];
+            if (!after.isEmpty()) {
+                greater = QLatin1Char('(') + greater + QStringLiteral(" OR (") +
+                          (null ? key + QStringLiteral(" IS NULL") : key + QStringLiteral(" = ?")) +
+                          QStringLiteral(" AND ") + after + QStringLiteral("))");
+                if (!null)
+                    step << m_last[i];
+                step += afterParams;
+            }
+            after = greater;
+            afterParams = step;
+        }
+        if (!m_last[0].isNull()) {
+            conditions << m_keys[0] + QStringLiteral(" >= ?");
+            params << m_last[0];
+        }
+        conditions << after;
+        params += afterParams;
+    }
+    if (!conditions.isEmpty())
+        sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+    QStringList order;
+    for (const QString &key : m_keys)
+        order << key + QStringLiteral(" NULLS FIRST");
+    sql += QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", ")) + QStringLiteral(" LIMIT ?");
+    params << rows;
+    return sql;
+}
+
+std::vector<QVariantList> PagedQuery::next(int rows)
+{
+    std::vector<QVariantList> out;
+    if (m_atEnd || rows <= 0)
+        return out;
+    Params params;
+    const QString sql = pageSql(params, rows);
+    {
+        RowSet rs = m_db.query(sql, params);
+        const int keys = int(m_keys.size());
+        const int shown = int(rs.columns().size()) - keys;
+        if (m_columns.isEmpty())
+            m_columns = rs.columns().mid(0, shown);
+        out = rs.readAll(); // read to its end: the statement is done before this returns
+        if (!out.empty()) {
+            QVariantList &last = out.back();
+            m_last = last.mid(shown);
+        }
+        for (QVariantList &row : out)
+            row.resize(shown);
+    }
+    if (int(out.size()) < rows)
+        m_atEnd = true;
+    return out;
+}
+
+std::vector<QVariantList> PagedQuery::readAll()
+{
+    std::vector<QVariantList> out;
+    while (!m_atEnd) {
+        std::vector<QVariantList> page = next(4096);
+        out.insert(out.end(), std::make_move_iterator(page.begin()), std::make_move_iterator(page.end()));
+    }
+    return out;
+}
+
+} // namespace db

@@ -1,0 +1,46 @@
+#pragma once
+// A list read page by page in the order of its sort keys. Each page is one statement read to
+// its end: it continues after the key values of the last row read ("keyset" paging), so no read
+// stays open between pages, a page costs the rows it returns (when an index gives the order),
+// and rows other stations add or remove meanwhile never shift a page.
+//
+// The keys are SQL expressions of the query's own tables, in sort order; together they tell
+// every row apart (end with the primary key). NULL sorts before every value. The SQL is plain:
+// it runs on either back end.
+
+#include "db/Database.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <vector>
+
+namespace db {
+
+class PagedQuery {
+public:
+    // SELECT `columns` FROM `from` WHERE `where` (empty: every row), ordered by `keys`.
+    PagedQuery(Database &d, QString columns, QString from, QString where, Params params, QStringList keys);
+
+    // The next `rows` rows, fewer (or none) at the end.
+    std::vector<QVariantList> next(int rows);
+    // The rest, in pages.
+    std::vector<QVariantList> readAll();
+    bool atEnd() const { return m_atEnd; }
+    // The names of the selected columns (known after the first page).
+    QStringList columns() const { return m_columns; }
+
+private:
+    QString pageSql(Params &params, int rows) const;
+
+    Database &m_db;
+    QString m_select, m_from, m_where;
+    Params m_params;
+    QStringList m_keys;
+    QVariantList m_last; // the key values of the last row read; empty before the first page
+    QStringList m_columns;
+    bool m_atEnd = false;
+};
+
+} // namespace db

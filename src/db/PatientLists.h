@@ -1,0 +1,43 @@
+#pragma once
+// The department's patient lists, read in pages (see PagedQuery): the worklist of department
+// registrations, the hospital's in-patient and out-patient list the registration search starts
+// from, and the patient master search. The windows show the first page at once and append the
+// rest; the stored procedures of the same names read every page.
+//
+// The worklist and the hospital list give the same eight columns: hospital number, admission
+// (or visit) number, patient name ("LAST, FIRST MIDDLE"), the admission, discharge and billing
+// date-times as stored (NULL when there is none), the cash-basis flag ("1"/"0") and the
+// cash-basis legend text. Both are ordered by the patient's last, first and middle name.
+
+#include "db/PagedQuery.h"
+
+#include <memory>
+
+namespace db {
+
+// Up to this many matching registrations (or open admissions), a list is read starting from
+// them; above it, from the patient names in their index order, which finds the first screen
+// among many matches without sorting them all.
+inline constexpr int kFewListRows = 8000;
+
+// The worklist: active department registrations; a criterion (the first non-empty of last
+// name prefix, hospital number, admission number) also finds those discharged from the
+// department, never the revoked ones. `fewRows`: see kFewListRows.
+std::unique_ptr<PagedQuery> worklistPages(Database &d, const QString &lastName, const QString &hospNum,
+                                          const QString &idNum, int fewRows = kFewListRows);
+
+// The hospital's list: in-patient admissions, or out-patient visits. Without a criterion, those
+// not yet discharged; with one, every admission or visit it matches.
+std::unique_ptr<PagedQuery> hospitalListPages(Database &d, bool outPatients, const QString &lastName,
+                                              const QString &hospNum, const QString &idNum,
+                                              int fewRows = kFewListRows);
+
+// Patients of the master matching the name prefixes (the last name required), the gender, the
+// hospital number (when given) and the dotted birth date prefix "yyyy[.mm[.dd]]" (when given).
+// Columns: last, first and middle name, hospital number, birth date as stored ("" when none),
+// an empty age column (the age is the caller's to compute on its date) and the address.
+std::unique_ptr<PagedQuery> masterSearchPages(Database &d, const QString &lastName, const QString &firstName,
+                                              const QString &middleName, const QString &sex, const QString &hospNum,
+                                              const QString &birth);
+
+} // namespace db
