@@ -3,6 +3,7 @@
 #include "charging/ChargingWindows.h"
 #include "chart/ChartWindows.h"
 #include "registration/RegistrationWindows.h"
+#include "requests/RequestWindows.h"
 
 namespace app {
 
@@ -11,6 +12,7 @@ void installWindows(shell::AppState &app, shell::mdiCorvaneMenu &mainWindow)
     registration::installRegistrationWindows(app, mainWindow);
     chart::installChartWindows(app, mainWindow);
     charging::installChargingWindows(app, mainWindow);
+    requests::installRequestWindows(app);
 }
 
 } // namespace app

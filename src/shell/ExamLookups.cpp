@@ -58,6 +58,14 @@ bool CheckRequestProcessedToday(AppState &app, const QString &idNum, const QStri
                             ui::Buttons::YesNo, ui::Icon::Critical, QStringLiteral("Message ")) == ui::Answer::No;
 }
 
+QString GetExamAmount(AppState &app, const QString &departmentCode, const QString &roomClass, const QString &examCode)
+{
+    db::RowSet rs = app.db().call(QStringLiteral("STATION..Nurse_GetExamAmount"), {departmentCode, roomClass, examCode});
+    if (!rs.next() || rs.isNull(QStringLiteral("Amount")))
+        return QString();
+    return numberText(rs.value(QStringLiteral("Amount")).toDouble());
+}
+
 QString GetLabExamSpecimen(AppState &app, const QString &labExamID, QString &specimenCode)
 {
     db::RowSet rs = app.db().call(QStringLiteral("STATION..sp_Nurse_GetLabExam_Specimen"), {labExamID.trimmed()});
@@ -81,6 +89,15 @@ QString GetLabExamSpecimen(AppState &app, const QString &labExamID, QString &spe
     app.SpecimenCode = code;
     specimenCode = code;
     return description;
+}
+
+std::vector<QVariantList> LabExamSpecimens(AppState &app, const QString &labExamID)
+{
+    db::RowSet rs = app.db().call(QStringLiteral("STATION..sp_Nurse_GetLabExam_Specimen"), {labExamID.trimmed()});
+    std::vector<QVariantList> rows;
+    while (rs.next())
+        rows.push_back({rs.value(QStringLiteral("Code")), rs.value(QStringLiteral("Description"))});
+    return rows;
 }
 
 std::optional<StatDefault> StatDefaultFor(AppState &app, const QString &labExamID)

@@ -6,8 +6,10 @@
 // show a message say so. A failing query rises to the caller as db::DbError.
 
 #include <QString>
+#include <QVariantList>
 
 #include <optional>
+#include <vector>
 
 class QAbstractButton;
 
@@ -26,10 +28,17 @@ bool CheckExamPending(AppState &app, const QString &idNum, const QString &examCo
 bool CheckRequestProcessedToday(AppState &app, const QString &idNum, const QString &examCode,
                                 const QString &departmentCode);
 
+// The price of an examination for a room class, as the basket shows it: the number with a
+// leading blank when it is not negative; "" when the examination has no price for the class.
+QString GetExamAmount(AppState &app, const QString &departmentCode, const QString &roomClass, const QString &examCode);
+
 // The specimen of a laboratory examination: "None" (code "0") when it has none, the one
 // specimen's description (code written back) when it has one, "" (code "") when it has several.
 // Sets SpecimenCode and SpecimenMultiple.
 QString GetLabExamSpecimen(AppState &app, const QString &labExamID, QString &specimenCode);
+
+// The specimens of a laboratory examination: code and description, by description.
+std::vector<QVariantList> LabExamSpecimens(AppState &app, const QString &labExamID);
 
 // The routine/stat default of a laboratory examination.
 struct StatDefault {

@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QObject>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QWidget>
 
 namespace ui {
@@ -96,7 +98,19 @@ KeyFilter *filterOf(QWidget *w)
 
 } // namespace
 
-void KeyRules::upperCase(QLineEdit *box) { filterOf(box)->rules |= Upper; }
+void KeyRules::upperCase(QWidget *box) { filterOf(box)->rules |= Upper; }
+
+void KeyRules::limitLength(QPlainTextEdit *box, int maxLength)
+{
+    QObject::connect(box, &QPlainTextEdit::textChanged, box, [box, maxLength] {
+        const QString text = box->toPlainText();
+        if (text.size() <= maxLength)
+            return;
+        const QSignalBlocker block(box);
+        box->setPlainText(text.left(maxLength));
+        box->moveCursor(QTextCursor::End);
+    });
+}
 
 void KeyRules::discardApostrophe(QWidget *widget)
 {

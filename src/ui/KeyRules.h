@@ -6,13 +6,16 @@
 
 class QKeyEvent;
 class QLineEdit;
+class QPlainTextEdit;
 class QWidget;
 
 namespace ui {
 
 struct KeyRules {
-    // Letters typed into the box appear upper-cased.
-    static void upperCase(QLineEdit *box);
+    // Letters typed into the box (a line or a multi-line box) appear upper-cased.
+    static void upperCase(QWidget *box);
+    // A multi-line box holds at most that many characters: what goes beyond is cut off.
+    static void limitLength(QPlainTextEdit *box, int maxLength);
     // The apostrophe key is discarded in the widget and every child it has now.
     static void discardApostrophe(QWidget *widget);
     // Enter (and the keypad's Enter) in the widget moves the focus on as Tab does.

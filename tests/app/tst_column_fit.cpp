@@ -5,16 +5,21 @@
 #include "charging/ChargingTestSupport.h"
 #include "chart/ChartTestSupport.h"
 #include "chart/discharge/frmDischargeNotice.h"
+#include "chart/requests/PickListLine.h"
 #include "registration/frmCorvanePatients.h"
 #include "registration/frmListERAdmission.h"
 #include "registration/frmMasterSearch.h"
 #include "registration/frmSearch.h"
+#include "requests/RequestWindows.h"
+#include "requests/frmRemarks.h"
 #include "shell/frmControlPanel.h"
 #include "support/Fixture.h"
+#include "ui/CheckList.h"
 #include "ui/Fit.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -48,7 +53,7 @@ private slots:
         QTest::addColumn<QString>("window");
         for (const char *w : {"worklist", "patient list, in-patients", "patient list, out-patients", "master search",
                               "case picker", "admission requests", "discharge notices", "clinical summary",
-                              "control panel links", "charging entry"})
+                              "control panel links", "order basket", "station reports", "charging entry"})
             QTest::newRow(w) << QString::fromLatin1(w);
     }
     void everyValueShowsWhole()
@@ -95,6 +100,25 @@ private slots:
         } else if (window == "charging entry") {
             auto w = charging_testing::openCharge(f, "000102", "2026-001202");
             cut = cutIn(*w);
+        } else if (window == "order basket" || window == "station reports") {
+            f.db().execute("UPDATE PATIENT_DATA..TBHOSPITALINFO SET IsShowAmount = 1");
+            requests::installRequestWindows(*f.app);
+            f.ui.onDialog("frmRemarks", [](QDialog &d) {
+                auto &remarks = static_cast<requests::frmRemarks &>(d);
+                remarks.txtRemarks->setPlainText("AFTER BREAKFAST, PATIENT ON CLOPIDOGREL, CALL THE WARD BEFORE");
+                remarks.Command1->click();
+            });
+            auto chart = chart_testing::openChart(f, "000101", "2026-001201");
+            for (ui::CheckList *list : {chart->lstListLaboratory, chart->lstListXray, chart->lstListUltra})
+                for (int i = 0; i < list->count(); ++i)
+                    if (QStringList{"L003", "X1001", "X003", "U002"}.contains(chart::ReadPickListLine(list->line(i)).code)) {
+                        list->setCurrentRow(i);
+                        list->setTicked(i, true);
+                        emit list->click();
+                    }
+            chart->tabSSTab1->setCurrentIndex(window == "order basket" ? 0 : 1);
+            cut = cutIn(*chart);
+            delete chart;
         } else if (window == "control panel links") {
             shell::frmControlPanel w(*f.app);
             w.findChild<QTabWidget *>("tabSettings")->setCurrentIndex(1);

@@ -248,7 +248,9 @@ private slots:
         QFETCH(bool, withoutValidation);
         QFETCH(QStringList, departments);
         Fixture f;
-        f.app->IsAllowClinicalAssessmentWithoutValidation = withoutValidation;
+        // The chart reads the hospital settings anew when it sets its request tab up.
+        f.db().execute("UPDATE PATIENT_DATA..TBHOSPITALINFO SET IsAllowClinicalAssessmentWithoutValidation = ?",
+                       {int(withoutValidation)});
         f.db().execute("UPDATE STATION..tbNurseUserRights SET EmployeeRights = '|10' WHERE EmployeeID = 'ADMIN'");
         auto chart = openChart(f, "000104", "2026-001204");
         Opened o;

@@ -4,6 +4,7 @@
 
 #include "chart/ChartTestSupport.h"
 #include "components/Calvento/clsPatientSearch.h"
+#include "ui/CheckList.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -183,7 +184,9 @@ private slots:
         QFETCH(bool, others);
         QFETCH(bool, clinicalShown);
         Fixture f;
-        f.app->IsAllowClinicalAssessmentWithoutValidation = allowClinical;
+        // The chart reads the hospital settings anew when it sets its request tab up.
+        f.db().execute("UPDATE PATIENT_DATA..TBHOSPITALINFO SET IsAllowClinicalAssessmentWithoutValidation = ?",
+                       {int(allowClinical)});
         auto chart = openChart(f, hospNum, idNum);
         QCOMPARE(chart->lstListLaboratory->isEnabled(), lab);
         QCOMPARE(chart->cmdLabMore->isEnabled(), lab);

@@ -6,6 +6,7 @@
 #include "components/Calvento/clsPatientSearch.h"
 #include "shell/MainWindowHooks.h"
 #include "support/WorkArea.h"
+#include "ui/CheckList.h"
 #include "ui/report/ReportDocument.h"
 
 #include <QApplication>

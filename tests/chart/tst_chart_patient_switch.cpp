@@ -8,10 +8,14 @@
 #include "chart/frame/PatientProfileTab.h"
 #include "chart/frame/VitalSignsTab.h"
 #include "chart/notes/NursesNotesTab.h"
+#include "chart/requests/PickListLine.h"
+#include "chart/requests/RequestHooks.h"
+#include "chart/requests/RequestTab.h"
 #include "components/Brisune/clsConfinement.h"
 #include "components/Brisune/clsConfinementResults.h"
 #include "db/Database.h"
 #include "support/SignIn.h"
+#include "ui/CheckList.h"
 #include "ui/FlexGrid.h"
 
 #include <QLabel>
@@ -55,6 +59,20 @@ struct Switch {
             .toString();
     }
 };
+
+// Ticks a pick-list line of the code as a user's click does.
+void tick(ui::CheckList &list, const QString &code)
+{
+    for (int i = 0; i < list.count(); ++i) {
+        if (chart::ReadPickListLine(list.line(i)).code != code)
+            continue;
+        list.setCurrentRow(i);
+        list.setTicked(i, true);
+        emit list.click();
+        return;
+    }
+    QFAIL(qPrintable("no line of " + code));
+}
 
 void clickRow(ui::FlexGrid &g, int row)
 {
@@ -138,7 +156,32 @@ const std::vector<Trace> &traces()
              QCOMPARE(basket.Rows(), 2);
              for (int c = 0; c < basket.Cols(); ++c)
                  QCOMPARE(basket.TextMatrix(1, c), QString());
-             QCOMPARE(basket.TextMatrix(0, 1), QString("Examination"));
+             QCOMPARE(basket.TextMatrix(0, 1), QString("DEPT"));
+         }},
+        {"request tab: examinations and a profile ticked",
+         [](Switch &s) {
+             s.f.app->hooks().set(chart::hooks::AskRemarks, [](chart::frmFinal &, const chart::RemarksRequest &) {
+                 return std::optional<chart::RemarksAnswers>(
+                     chart::RemarksAnswers{"Y", "AQUINO", "", "3", "1", "2", true, false});
+             });
+             tick(*s.chart->lstListLaboratory, "L003");
+             tick(*s.chart->lstListXray, "X001");
+             QCOMPARE(s.chart->mshflexOrders->Rows(), 3);
+             QCOMPARE(s.tab<chart::RequestTab>().mshflexProfileList->TextMatrix(1, 3), QString("L003"));
+         },
+         [](Switch &s) {
+             ui::FlexGrid &basket = *s.chart->mshflexOrders;
+             QCOMPARE(basket.Rows(), 2);
+             for (int c = 0; c < basket.Cols(); ++c)
+                 QCOMPARE(basket.TextMatrix(1, c), QString());
+             for (ui::CheckList *list : {s.chart->lstListLaboratory, s.chart->lstListXray, s.chart->lstListUltra,
+                                         s.chart->lstListOthers})
+                 for (int i = 0; i < list->count(); ++i)
+                     QVERIFY(!list->isTicked(i));
+             auto &tab = s.tab<chart::RequestTab>();
+             QCOMPARE(tab.mshflexProfileList->Rows(), 2);
+             QCOMPARE(tab.mshflexProfileList->TextMatrix(1, 3), QString());
+             QCOMPARE(tab.CurrentExamCode, QString());
          }},
         {"transplant and dialysis flags",
          [](Switch &s) {

@@ -253,7 +253,8 @@ private slots:
     void documentOfAnAdmission()
     {
         Fixture f;
-        f.app->HospitalName = "ST. LUKE'S CORVANE HOSPITAL"; // 27 characters: 26 blanks
+        // The chart reads the hospital settings anew when it sets its request tab up.
+        f.db().execute("UPDATE PATIENT_DATA..TBHOSPITALINFO SET Company = 'ST. LUKE''S CORVANE HOSPITAL'"); // 27: 26 blanks
         auto c = openSummary(f, "000101", "2026-001201");
         ClinicalSummary &s = summaryOf(*c);
         s.mshflexClin->setRow(1);
@@ -378,8 +379,8 @@ private slots:
     void longHospitalNameIsNotShifted()
     {
         Fixture f;
-        f.app->HospitalName = QString(90, 'H');
-        f.app->HospitalAddress = "  " + QString(85, 'A') + "  ";
+        f.db().execute("UPDATE PATIENT_DATA..TBHOSPITALINFO SET Company = ?, Address1 = ?",
+                       {QString(90, 'H'), "  " + QString(85, 'A') + "  "});
         auto c = openSummary(f, "000101", "2026-001201");
         summaryOf(*c).mshflexClin->setRow(1);
         c->cmdClinical[0]->click();

@@ -4,6 +4,7 @@
 #include "chart/frame/ORScheduleTab.h"
 #include "components/Dernival/clsCodeSearch.h"
 #include "db/Database.h"
+#include "ui/CheckList.h"
 #include "ui/Schedule.h"
 
 #include <QCalendarWidget>

@@ -75,7 +75,8 @@ private slots:
         QFETCH(bool, shown);
         QFETCH(bool, blinking);
         Fixture f;
-        f.app->ShowPrecautions = setting;
+        // The chart reads the nursing settings anew when it sets its request tab up.
+        f.db().execute("UPDATE STATION..tbNursing_Settings SET ShowPrecautions = ?", {int(setting)});
         for (const QString &sql : setup)
             f.db().execute(sql);
         auto chart = openChart(f, hospNum, idNum);
@@ -183,7 +184,7 @@ private slots:
         QFETCH(QString, idNum);
         QFETCH(bool, failureTold);
         Fixture f;
-        f.app->ShowPrecautions = false;
+        f.db().execute("UPDATE STATION..tbNursing_Settings SET ShowPrecautions = 0");
         f.db().execute("DELETE FROM PATIENT_DATA..tbPatientHistory WHERE IDNum = '2026-001206'");
         auto chart = openChart(f, idNum == "2026-001204" ? "000104" : "000106", idNum);
         const int logsBefore = logRows(f);

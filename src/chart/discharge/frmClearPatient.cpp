@@ -7,6 +7,7 @@
 #include "ui/ActionGuard.h"
 #include "ui/Fit.h"
 #include "ui/Formats.h"
+#include "ui/KeyRules.h"
 #include "ui/Twips.h"
 
 #include <QApplication>
@@ -99,14 +100,7 @@ frmClearPatient::frmClearPatient(shell::AppState &app, const QString &idNum, QWi
     txtClearRemarks->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     place(txtClearRemarks, 1820, 1020, 6380, 440);
     // At most 30 characters are typed.
-    connect(txtClearRemarks, &QPlainTextEdit::textChanged, this, [this] {
-        const QString text = txtClearRemarks->toPlainText();
-        if (text.size() > ClearRemarksMaxLength) {
-            QSignalBlocker block(txtClearRemarks);
-            txtClearRemarks->setPlainText(text.left(ClearRemarksMaxLength));
-            txtClearRemarks->moveCursor(QTextCursor::End);
-        }
-    });
+    ui::KeyRules::limitLength(txtClearRemarks, ClearRemarksMaxLength);
 
     cmdSave = new QPushButton(QStringLiteral("&Save"), this);
     cmdSave->setObjectName(QStringLiteral("cmdSave"));

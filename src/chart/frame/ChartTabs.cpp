@@ -8,6 +8,7 @@
 #include "chart/frame/frmFinal.h"
 #include "chart/frame/frmPostDiet.h"
 #include "chart/notes/NursesNotesTab.h"
+#include "chart/requests/RequestTab.h"
 #include "shell/AppState.h"
 
 namespace chart {
@@ -19,6 +20,7 @@ void installChartTabs(frmFinal &chart, shell::AppState &app)
     new VitalSignsTab(chart, app);
     new PatientProfileTab(chart, app);
     new NursesNotesTab(chart, app);
+    new RequestTab(chart, app);
     // The chart's own dialogs of the action buttons: set whenever a chart is built, so that a
     // chart built on its own has them too.
     app.hooks().set(hooks::ShowPostDiet, [&app](frmFinal &c) { frmPostDiet::Show(app, c); });

@@ -1,6 +1,6 @@
 #pragma once
-// The chart's operating-room schedule, vital signs, patient profile and nurses' notes tabs,
-// built into the chart's pages and connected to its hooks when the chart is created, and the
+// The chart's operating-room schedule, vital signs, patient profile, nurses' notes and request
+// tabs, built into the chart's pages and connected to its hooks when the chart is created, and the
 // chart's own dialogs of the action panel (new diet, discharge order, discharge / transfer).
 
 namespace shell { class AppState; }

@@ -16,6 +16,7 @@
 #include "shell/UserRights.h"
 #include "shell/frmMessage.h"
 #include "ui/ActionGuard.h"
+#include "ui/CheckList.h"
 #include "ui/Fit.h"
 #include "ui/FlexGrid.h"
 #include "ui/KeyRules.h"
@@ -49,8 +50,6 @@ using ui::twips;
 using ui::place;
 
 bool isVisitNumber(const QString &idNum) { return idNum.trimmed().endsWith(QLatin1Char('B')); }
-
-const QString kOrdersFormat = QStringLiteral("<Code|<Examination|<Dept.");
 
 // Last name, " ,", first name, a blank and middle name, each right-trimmed.
 QString chartName(const Calvento::PatientMasterInfo &p)
@@ -245,7 +244,7 @@ void frmFinal::buildTabs()
     frame2->setObjectName(QStringLiteral("frame2"));
     place(frame2, 60, 60, 11595, 5500);
     struct ListSpec {
-        QListWidget **list;
+        ui::CheckList **list;
         QPushButton **more;
         const char *name, *label, *moreName, *moreCaption;
         int left;
@@ -258,7 +257,7 @@ void frmFinal::buildTabs()
     for (const ListSpec &l : lists) {
         auto *caption = new QLabel(QString::fromLatin1(l.label), frame2);
         place(caption, l.left, 240, 2700, 225);
-        *l.list = new QListWidget(frame2);
+        *l.list = new ui::CheckList(frame2);
         (*l.list)->setObjectName(QString::fromLatin1(l.name));
         place(*l.list, l.left, 480, 2700, 4300);
         *l.more = new QPushButton(QString::fromLatin1(l.moreCaption), frame2);
@@ -267,14 +266,11 @@ void frmFinal::buildTabs()
     }
     auto *othersCaption = new QLabel(QStringLiteral("Other Departments"), frame2);
     place(othersCaption, 8580, 240, 2880, 225);
-    lstListOthers = new QListWidget(frame2);
+    lstListOthers = new ui::CheckList(frame2);
     lstListOthers->setObjectName(QStringLiteral("lstListOthers"));
     place(lstListOthers, 8580, 480, 2880, 2000);
     mshflexOrders = new ui::FlexGrid(frame2);
     mshflexOrders->setObjectName(QStringLiteral("mshflexOrders"));
-    mshflexOrders->setCols(3);
-    mshflexOrders->setRows(2);
-    mshflexOrders->setFormatString(kOrdersFormat);
     place(mshflexOrders, 8580, 2780, 2880, 2000);
     cmdSave = new QPushButton(QStringLiteral("&Save"), frame2);
     cmdSave->setObjectName(QStringLiteral("cmdSave"));
@@ -292,7 +288,7 @@ void frmFinal::buildTabs()
         mshflexProcessed[i]->setObjectName(QStringLiteral("mshflexProcessed(%1)").arg(i));
         mshflexProcessed[i]->setCols(2);
         mshflexProcessed[i]->setRows(2);
-        place(mshflexProcessed[i], 120, 360 + i * 1900, 11400, 1560);
+        place(mshflexProcessed[i], 120, 360 + i * 1900, 6240, 1560);
     }
 
     // Tab 2: the results viewer's sub-tabs and print buttons.
@@ -469,11 +465,8 @@ void frmFinal::ClearChartContext()
     // The caption's notes (VIP, senior citizen, packages) are the previous patient's until the load.
     m_captionBase = QStringLiteral("Clinical Procedure");
     setCaption(m_captionBase);
-    // The order basket holds the previous patient's unsent requests.
-    mshflexOrders->Clear();
-    mshflexOrders->setRows(2);
-    mshflexOrders->setFormatString(kOrdersFormat);
-    // Each tab and dialog drops what it holds of the previous patient.
+    // Each tab and dialog drops what it holds of the previous patient; the request tab sets
+    // itself up afresh, which empties the order basket of the previous patient's requests.
     emit patientOpening();
 }
 
@@ -486,6 +479,7 @@ void frmFinal::ClearPatientHeader()
                            txtImpression, txtMannerOfAdmission})
         box->clear();
     m_chartAccountNumber.clear();
+    m_roomClassID.clear();
     m_app.AdmissionDate.clear();
     m_app.DischargeDate.clear();
     m_app.RoomClassID.clear();
@@ -544,6 +538,7 @@ void frmFinal::LoadPatientInfo()
             txtAge->setText(a.Age);
             txtRoom->setText(a.Room.RoomID);
             m_app.RoomClassID = a.Room.RoomClassID;
+            m_roomClassID = a.Room.RoomClassID;
             m_app.RoomRate = a.Room.RoomRate;
             txtDateAdmitted->setText(longDateTime(a.AdmissionDate));
             txtDateDischarged->setText(longDateTime(a.DischargeDate));
@@ -584,6 +579,7 @@ void frmFinal::LoadPatientInfo()
             }
             // The visit's own values, after its patient.
             m_app.RoomClassID = QStringLiteral("A");
+            m_roomClassID = QStringLiteral("A");
             m_app.AdmissionDate = longDateTime(out.AdmissionDate());
             m_app.DischargeDate = longDateTime(out.DischargeDate());
             m_app.RoomID = QStringLiteral("OPD");

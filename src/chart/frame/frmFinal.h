@@ -19,7 +19,6 @@ class QGroupBox;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QProgressBar;
 class QPushButton;
 class QStatusBar;
@@ -28,7 +27,7 @@ class QTextEdit;
 class QTimer;
 
 namespace shell { class AppState; }
-namespace ui { class FlexGrid; struct FailureNotice; }
+namespace ui { class CheckList; class FlexGrid; struct FailureNotice; }
 
 namespace chart {
 
@@ -52,6 +51,10 @@ public:
     // The account number the last load wrote ("ER/OPD" for an out-patient visit); read by the
     // laboratory request form.
     QString ChartAccountNumber() const { return m_chartAccountNumber; }
+    // The chart patient's room class (rate letter) as the last load read it: the admission's
+    // room class, "A" for an out-patient visit; "" until a load has read it. Prices of the
+    // chart's requests go by it, whatever patient another window selected since.
+    QString ChartRoomClass() const { return m_roomClassID; }
     // The caption before the patient's notes: "Clinical Procedure" or "Package Type : <package>".
     QString baseCaption() const { return m_captionBase; }
     bool isLoading() const;
@@ -141,7 +144,7 @@ public:
     QTabWidget *tabSSTab2;
     // Tab 0: request controls.
     QGroupBox *frame2;
-    QListWidget *lstListLaboratory, *lstListXray, *lstListUltra, *lstListOthers;
+    ui::CheckList *lstListLaboratory, *lstListXray, *lstListUltra, *lstListOthers;
     QPushButton *cmdLabMore, *cmdXrayMore, *cmdUltraMore, *cmdSave, *cmdDelete;
     ui::FlexGrid *mshflexOrders;
     // Tab 1: request status.
@@ -189,8 +192,8 @@ private:
     // F5, F6, F7, F10 and F11; true when the key is consumed.
     bool functionKey(int key);
     void LoadPatientInfo();
-    // The first step of every opening: the header, the program-wide chart values, the order
-    // basket, then patientOpening for the tabs and dialogs.
+    // The first step of every opening: the header and the program-wide chart values, then
+    // patientOpening for the tabs and dialogs (the request tab empties the order basket).
     void ClearChartContext();
     // The header boxes and program-wide chart values, emptied before each load fills them.
     void ClearPatientHeader();
@@ -211,6 +214,7 @@ private:
 
     shell::AppState &m_app;
     QString m_chartAccountNumber;
+    QString m_roomClassID;
     QString m_captionBase;
     QString m_package;              // the admission package read by this opening
     bool m_admissionLoaded = false; // this opening found its admission (PatientSearch->Admission())

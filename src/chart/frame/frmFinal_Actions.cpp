@@ -2,6 +2,7 @@
 // in that order) and the hand-over to the request, charging and assessment windows.
 #include "chart/frame/frmFinal.h"
 
+#include "chart/frame/BillingGate.h"
 #include "chart/frame/ChartHooks.h"
 #include "chart/frame/ChartLoad.h"
 #include "components/Calvento/clsPatientSearch.h"
@@ -19,14 +20,13 @@ namespace chart {
 
 namespace {
 
-const QString kRequestsLine = QStringLiteral("If you have requests to make, notify the Billing staff");
-const QString kChargesLine = QStringLiteral("If you have charges to make, notify the Billing staff");
-const QString kShortTail = QStringLiteral(" immediately for further instructions.");
-const QString kLongTail = QStringLiteral(" immediately for further instructions.....");
-const QString kClosedHead = QStringLiteral("The patient's account has already been closed . ");
-const QString kCashHead = QStringLiteral("The patient's account has been placed under cash basis ");
-const QString kCashAdvice =
-    QStringLiteral("Please advice the patient/watcher to see the Billing staff immediately for further instructions.");
+const QString kRequestsLine = gate::RequestsLine();
+const QString kChargesLine = gate::ChargesLine();
+const QString kShortTail = gate::ShortTail();
+const QString kLongTail = gate::LongTail();
+const QString kClosedHead = gate::ClosedHead();
+const QString kCashHead = gate::CashHead();
+const QString kCashAdvice = gate::CashAdvice();
 
 struct Supply {
     QString code;        // department cleared / flag
@@ -148,18 +148,7 @@ bool frmFinal::refuseIfCleared(const QString &department, const QString &head, c
 
 bool frmFinal::chartPatientBilled(bool asVisit)
 {
-    // The chart patient's own record, read anew: another window may have loaded another
-    // patient into the shared patient search since the chart loaded.
-    Calvento::clsPatientSearch &search = *m_app.PatientSearch;
-    if (asVisit) {
-        Calvento::OutPatientVisit &visit = search.PatientClass().clsOutPatient();
-        if (!visit.OpenOutPatient(txtPno->text().trimmed(), txtId->text().trimmed()))
-            return false;
-        return visit.BillingDate().isValid();
-    }
-    if (!search.ValidateAdmission(txtId->text().trimmed()))
-        return false;
-    return search.Admission().BillingDate.isValid();
+    return gate::ReadChartAccount(m_app, txtId->text(), txtPno->text(), asVisit).billed;
 }
 
 bool frmFinal::refuseIfClosed(bool chartPatientOwnRecord)

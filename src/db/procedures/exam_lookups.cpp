@@ -1,6 +1,6 @@
 // Procedures behind the exam and request look-ups of the shell: pending and processed-today
-// requests, a request's status, laboratory specimens, room classes and the patient's
-// transplant and dialysis flags.
+// requests, a request's status, laboratory specimens, examination prices, room classes and the
+// patient's transplant and dialysis flags.
 
 #include "db/Database.h"
 #include "db/procedures/Procedures.h"
@@ -57,10 +57,49 @@ RowSet checkRequest(Database &d, const Params &args)
                    {arg(args, 0)});
 }
 
+// The price of an examination for a room-class letter: Amount, from the department's own code
+// table for the laboratory, x-ray and ultrasound (letters A..F), otherwise from the department's
+// service items (A..H). No row for an unknown examination or letter, or a rate that is not set.
+// Arguments: department, room class, examination code; blanks around them do not count.
+RowSet getExamAmount(Database &d, const Params &args)
+{
+    const QString department = arg(args, 0).trimmed();
+    const QString letter = arg(args, 1).trimmed().toUpper();
+    const QString code = arg(args, 2).trimmed();
+    const QStringList columns = {QStringLiteral("Amount")};
+    struct Table {
+        const char *department, *sql;
+    };
+    // Table and column names come from this list and the fixed letters, never from the arguments.
+    static const Table tables[] = {
+        {"LB", "SELECT Rate%1 AS Amount FROM BUILD_FILE..tbCoLabExam WHERE LabExamID = ? AND Rate%1 IS NOT NULL"},
+        {"XR", "SELECT Rate%1 AS Amount FROM BUILD_FILE..tbCoXrayExam WHERE XrayExamID = ? AND Rate%1 IS NOT NULL"},
+        {"US", "SELECT Rate%1 AS Amount FROM BUILD_FILE..tbCoUltraExam WHERE UltraExamID = ? AND Rate%1 IS NOT NULL"},
+    };
+    static const QString examLetters = QStringLiteral("ABCDEF");
+    static const QString serviceLetters = QStringLiteral("ABCDEFGH");
+    if (letter.size() != 1)
+        return RowSet::fromRows(columns, {});
+    for (const Table &t : tables) {
+        if (department != QLatin1String(t.department))
+            continue;
+        if (!examLetters.contains(letter))
+            return RowSet::fromRows(columns, {});
+        return d.query(QString::fromLatin1(t.sql).arg(letter), {code});
+    }
+    if (!serviceLetters.contains(letter))
+        return RowSet::fromRows(columns, {});
+    return d.query(QStringLiteral("SELECT Rate%1 AS Amount FROM BUILD_FILE..tbCoOtherRevenue "
+                                  "WHERE OtherSectionID = ? AND OtherRevenueID = ? AND Rate%1 IS NOT NULL")
+                       .arg(letter),
+                   {department, code});
+}
+
 } // namespace
 
 void registerExamLookupProcedures(Database &d)
 {
+    d.registerProcedure(QStringLiteral("STATION..Nurse_GetExamAmount"), getExamAmount);
     d.registerProcedure(QStringLiteral("STATION..Nurse_CheckExamStatus"), checkExamStatus);
     d.registerProcedure(QStringLiteral("STATION..sp_Nurse_GetLabExam_Specimen"), getLabExamSpecimen);
     d.registerProcedure(QStringLiteral("STATION..sp_Nurse_Update_OtherInfo"), updateOtherInfo);

@@ -28,17 +28,21 @@ CREATE TABLE IF NOT EXISTS BUILD_FILE..tbExecPackageCode (
 
 -- Examinations of the laboratory, x-ray and ultrasound. MaxQty counts only for a procedure
 -- with an open quantity. Stat: 'Y' always stat, 'N' never, otherwise by day and hour.
+-- Common 'Y': offered on the chart's own pick lists. A price per room-class letter A..F.
 CREATE TABLE IF NOT EXISTS BUILD_FILE..tbCoLabExam (
     LabExamID TEXT PRIMARY KEY, Description TEXT, LabSectionID TEXT, Stat TEXT,
-    Isprocedure INTEGER, Openquantity INTEGER, MaxQty REAL, Status TEXT DEFAULT 'A'
+    Isprocedure INTEGER, Openquantity INTEGER, MaxQty REAL, Status TEXT DEFAULT 'A', Common TEXT DEFAULT 'Y',
+    RateA REAL, RateB REAL, RateC REAL, RateD REAL, RateE REAL, RateF REAL
 );
 CREATE TABLE IF NOT EXISTS BUILD_FILE..tbCoXrayExam (
     XrayExamID TEXT PRIMARY KEY, Description TEXT, SectionID TEXT,
-    Isprocedure INTEGER, Openquantity INTEGER, MaxQty REAL, Status TEXT DEFAULT 'A'
+    Isprocedure INTEGER, Openquantity INTEGER, MaxQty REAL, Status TEXT DEFAULT 'A', Common TEXT DEFAULT 'Y',
+    RateA REAL, RateB REAL, RateC REAL, RateD REAL, RateE REAL, RateF REAL
 );
 CREATE TABLE IF NOT EXISTS BUILD_FILE..tbCoUltraExam (
     UltraExamID TEXT PRIMARY KEY, Description TEXT, SectionID TEXT,
-    Isprocedure INTEGER, Openquantity INTEGER, MaxQty REAL, Status TEXT DEFAULT 'A'
+    Isprocedure INTEGER, Openquantity INTEGER, MaxQty REAL, Status TEXT DEFAULT 'A', Common TEXT DEFAULT 'Y',
+    RateA REAL, RateB REAL, RateC REAL, RateD REAL, RateE REAL, RateF REAL
 );
 
 -- Laboratory specimens and the specimens each examination can be taken from.

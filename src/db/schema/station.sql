@@ -152,3 +152,39 @@ CREATE TABLE IF NOT EXISTS STATION..tbNurseDiet (
     TransDate TEXT NOT NULL, Remarks TEXT, UserName TEXT, ExtraMeal TEXT
 );
 CREATE INDEX IF NOT EXISTS STATION_tbNurseDiet_IDNum ON STATION..tbNurseDiet (IDNum, TransDate);
+
+-- The examinations the chart's request tab and the department check-lists offer, one source per
+-- department, read whole by name: Code, Description, Status ('A' active), and for the
+-- laboratory, x-ray and ultrasound Common ('Y': on the chart's own lists) and the laboratory
+-- section. The laboratory, x-ray and ultrasound keep their examinations in their own code
+-- tables; the other departments' examinations are their service items.
+CREATE VIEW IF NOT EXISTS STATION..LaboratoryExams AS
+    SELECT LabExamID AS Code, Description, LabSectionID AS sectioncode, Status, Common FROM BUILD_FILE..tbCoLabExam;
+CREATE VIEW IF NOT EXISTS STATION..XrayExams AS
+    SELECT XrayExamID AS Code, Description, Status, Common FROM BUILD_FILE..tbCoXrayExam;
+CREATE VIEW IF NOT EXISTS STATION..UltraExams AS
+    SELECT UltraExamID AS Code, Description, Status, Common FROM BUILD_FILE..tbCoUltraExam;
+CREATE VIEW IF NOT EXISTS STATION..PTExams AS
+    SELECT OtherRevenueID AS Code, OtherRevenue AS Description, Status FROM BUILD_FILE..tbCoOtherRevenue WHERE OtherSectionID = 'PT';
+CREATE VIEW IF NOT EXISTS STATION..CTExams AS
+    SELECT OtherRevenueID AS Code, OtherRevenue AS Description, Status FROM BUILD_FILE..tbCoOtherRevenue WHERE OtherSectionID = 'CT';
+CREATE VIEW IF NOT EXISTS STATION..RTSExams AS
+    SELECT OtherRevenueID AS Code, OtherRevenue AS Description, Status FROM BUILD_FILE..tbCoOtherRevenue WHERE OtherSectionID = 'PA';
+CREATE VIEW IF NOT EXISTS STATION..AudioExams AS
+    SELECT OtherRevenueID AS Code, OtherRevenue AS Description, Status FROM BUILD_FILE..tbCoOtherRevenue WHERE OtherSectionID = 'AU';
+CREATE VIEW IF NOT EXISTS STATION..HSExams AS
+    SELECT OtherRevenueID AS Code, OtherRevenue AS Description, Status FROM BUILD_FILE..tbCoOtherRevenue WHERE OtherSectionID = 'HS';
+CREATE VIEW IF NOT EXISTS STATION..NuclearExams AS
+    SELECT OtherRevenueID AS Code, OtherRevenue AS Description, Status FROM BUILD_FILE..tbCoOtherRevenue WHERE OtherSectionID = 'NU';
+CREATE VIEW IF NOT EXISTS STATION..NeuroExams AS
+    SELECT OtherRevenueID AS Code, OtherRevenue AS Description, Status FROM BUILD_FILE..tbCoOtherRevenue WHERE OtherSectionID = 'NE';
+-- The departments the chart's "Other Departments" list offers: RevenueID and its name.
+CREATE TABLE IF NOT EXISTS STATION..OtherExams (
+    RevenueID TEXT PRIMARY KEY, ItemName TEXT
+);
+
+-- The station's reports, listed on the chart's request status tab: ReportType '0'..'9' chooses
+-- the report run; RecordStatus 1 active.
+CREATE TABLE IF NOT EXISTS STATION..tbNurse_ReportList (
+    ReportType TEXT NOT NULL, ReportName TEXT NOT NULL, RecordStatus INTEGER DEFAULT 1
+);

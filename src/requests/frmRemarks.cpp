@@ -1,0 +1,301 @@
+#include "requests/frmRemarks.h"
+
+#include "chart/frame/frmFinal.h"
+#include "shell/AppState.h"
+#include "shell/ExamLookups.h"
+#include "ui/ActionGuard.h"
+#include "ui/Fit.h"
+#include "ui/FlexGrid.h"
+#include "ui/KeyRules.h"
+#include "ui/Twips.h"
+#include "ui/Ui.h"
+#include "ui/Widgets.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace requests {
+
+namespace {
+
+using ui::place;
+
+constexpr int kTextLength = 100;
+
+QPlainTextEdit *textBox(const QString &name, QWidget *parent, int left, int top)
+{
+    auto *box = new QPlainTextEdit(parent);
+    box->setObjectName(name);
+    box->setFont(ui::arial(9));
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setTabChangesFocus(true);
+    place(box, left, top, 5370, 500);
+    ui::KeyRules::limitLength(box, kTextLength);
+    ui::KeyRules::upperCase(box);
+    return box;
+}
+
+ui::FailureNotice remarksFailure() { return {.icon = ui::Icon::Critical}; }
+
+} // namespace
+
+frmRemarks::frmRemarks(shell::AppState &app, const QString &chartIdNum, const QString &chartCaption,
+                       const chart::RemarksRequest &request, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_app(app),
+      m_chartIdNum(chartIdNum), m_chartCaption(chartCaption)
+{
+    setObjectName(QStringLiteral("frmRemarks"));
+    setWindowTitle(QStringLiteral("Remarks Entry"));
+    setFont(ui::arial(9.75));
+    setFixedSize(ui::twips(5610), ui::twips(3750));
+    ExamID = request.ExamID;
+    DeptID = request.DeptID;
+
+    ui::caption(QStringLiteral("Examination Type"), this, 120, 120, 2400);
+    const char *options[] = {"Routine", "Stat"};
+    for (int i = 0; i < 2; ++i) {
+        Option1[size_t(i)] = new QRadioButton(QString::fromLatin1(options[i]), this);
+        Option1[size_t(i)]->setObjectName(QStringLiteral("Option1(%1)").arg(i));
+        Option1[size_t(i)]->setFont(ui::arial(11.25));
+        place(Option1[size_t(i)], 120 + i * 1560, 390, 1440, 330);
+    }
+    Option1[0]->setChecked(true);
+    chkAMPickUp = new QCheckBox(QStringLiteral("In AM Pick UP"), this);
+    chkAMPickUp->setObjectName(QStringLiteral("chkAMPickUp"));
+    place(chkAMPickUp, 3720, 120, 1770, 300);
+
+    fraSpecimen = new QFrame(this);
+    fraSpecimen->setObjectName(QStringLiteral("fraSpecimen"));
+    place(fraSpecimen, 120, 780, 5370, 375);
+    lblSpecimen[0] = ui::caption(QStringLiteral("Specimen"), fraSpecimen, 0, 60, 900);
+    lblSpecimen[0]->setObjectName(QStringLiteral("lblSpecimen(0)"));
+    lblSpecimen[1] = new QLabel(fraSpecimen);
+    lblSpecimen[1]->setObjectName(QStringLiteral("lblSpecimen(1)"));
+    lblSpecimen[1]->setFrameShape(QFrame::Box);
+    lblSpecimen[1]->setAutoFillBackground(true);
+    QPalette white = lblSpecimen[1]->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    lblSpecimen[1]->setPalette(white);
+    place(lblSpecimen[1], 960, 15, 3840, 330);
+    cmdSpecimen = ui::button(QStringLiteral("cmdSpecimen"), QStringLiteral("..."), fraSpecimen, 4860, 15, 510, 330);
+    ui::setBold(cmdSpecimen);
+
+    chkPortable = new QCheckBox(QStringLiteral("Use Portable Machine"), this);
+    chkPortable->setObjectName(QStringLiteral("chkPortable"));
+    place(chkPortable, 120, 1200, 3000, 300);
+    chkPortable->hide();
+
+    ui::setBold(ui::caption(QStringLiteral("Remarks ( Excluding Additional Requests )"), this, 120, 1530, 5370));
+    txtRemarks = textBox(QStringLiteral("txtRemarks"), this, 120, 1785);
+    ui::setBold(ui::caption(QStringLiteral("Reason of Procedure ( Excluding Additional Requests )"), this, 120, 2340, 5370));
+    txtReason = textBox(QStringLiteral("txtReason"), this, 120, 2595);
+    Command1 = ui::button(QStringLiteral("Command1"), QStringLiteral("Enter"), this, 4290, 3195, 1200, 405);
+
+    // The specimen list: a blue panel over the upper right part, shown while a choice is open.
+    Picture1 = new QFrame(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setAutoFillBackground(true);
+    QPalette blue = Picture1->palette();
+    blue.setColor(QPalette::Window, ui::vbColor(0x00FF0000));
+    Picture1->setPalette(blue);
+    place(Picture1, 2160, 60, 3390, 2160);
+    lblHeading = new QLabel(QStringLiteral("Click on the list to Select a Specimen"), Picture1);
+    lblHeading->setObjectName(QStringLiteral("lblHeading"));
+    lblHeading->setAlignment(Qt::AlignCenter);
+    QPalette yellow = lblHeading->palette();
+    yellow.setColor(QPalette::WindowText, ui::vbColor(0x0000FFFF));
+    lblHeading->setPalette(yellow);
+    place(lblHeading, 60, 60, 3270, 255);
+    mshflexSpecimen = new ui::FlexGrid(Picture1);
+    mshflexSpecimen->setObjectName(QStringLiteral("mshflexSpecimen"));
+    place(mshflexSpecimen, 60, 360, 3270, 1740);
+    Picture1->hide();
+
+    // Carriers that are never shown: the patient's transplant and dialysis texts from set-up
+    // to Enter, and the laboratory examination of this use.
+    cboTransplant = new QComboBox(this);
+    cboTransplant->setObjectName(QStringLiteral("cboTransplant"));
+    cboTransplant->setEditable(true);
+    cboTransplant->addItems({QStringLiteral("Non-Transplant"), QStringLiteral("Transplant")});
+    cboDialysis = new QComboBox(this);
+    cboDialysis->setObjectName(QStringLiteral("cboDialysis"));
+    cboDialysis->setEditable(true);
+    cboDialysis->addItems({QStringLiteral("None"), QStringLiteral("Pre-Dialysis"), QStringLiteral("Post-Dialysis")});
+    lblLBExamID = new QLabel(this);
+    lblLBExamID->setObjectName(QStringLiteral("lblLBExamID"));
+    for (QWidget *carrier : std::initializer_list<QWidget *>{cboTransplant, cboDialysis, lblLBExamID}) {
+        carrier->hide();
+        carrier->setEnabled(false);
+    }
+
+    ui::KeyRules::discardApostrophe(this);
+    connect(Command1, &QPushButton::clicked, this, &frmRemarks::Command1_Click);
+    connect(cmdSpecimen, &QPushButton::clicked, this,
+            [this] { ui::guardAction(m_app.ui(), remarksFailure(), [this] { OpenSpecimenList(); }); });
+    connect(mshflexSpecimen, &ui::FlexGrid::click, this, &frmRemarks::mshflexSpecimen_Click);
+    connect(chkAMPickUp, &QCheckBox::clicked, this, &frmRemarks::chkAMPickUp_Click);
+
+    // Set-up.
+    lblSpecimen[1]->setEnabled(true);
+    cmdSpecimen->setEnabled(true);
+    m_app.RequestRemarks.clear();
+    resetSpecimenGrid();
+    cboDialysis->setEditText(m_app.DialysisText);
+    cboTransplant->setEditText(m_app.TransplantText);
+    m_app.AMPickUp = false;
+    if (DeptID == QLatin1String("LB")) {
+        lblLBExamID->setText(ExamID);
+        QString code;
+        lblSpecimen[1]->setText(shell::GetLabExamSpecimen(m_app, ExamID.trimmed(), code));
+        OpenSpecimenList();
+        shell::SetStatOption(m_app, ExamID.trimmed(), *Option1[0], *Option1[1]);
+    } else {
+        // No specimen is asked for another department: its row never carries the last
+        // laboratory examination's.
+        m_app.SpecimenCode = QStringLiteral("0");
+    }
+    if (!request.specimenEnabled) {
+        lblSpecimen[1]->setEnabled(false);
+        cmdSpecimen->setEnabled(false);
+    }
+}
+
+std::optional<chart::RemarksAnswers> frmRemarks::Ask(shell::AppState &app, chart::frmFinal &chart,
+                                                     const chart::RemarksRequest &request)
+{
+    frmRemarks dialog(app, chart.txtId->text(), chart.baseCaption(), request, &chart);
+    if (app.ui().exec(dialog) != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.answers();
+}
+
+void frmRemarks::resetSpecimenGrid()
+{
+    mshflexSpecimen->Clear();
+    mshflexSpecimen->setRows(2);
+    mshflexSpecimen->setCols(3);
+    mshflexSpecimen->setColWidth(0, 0);
+    mshflexSpecimen->setColWidth(1, 0);
+    mshflexSpecimen->setColWidth(2, 3000);
+    mshflexSpecimen->setTextMatrix(0, 2, QStringLiteral("List of Specimens"));
+}
+
+void frmRemarks::OpenSpecimenList()
+{
+    resetSpecimenGrid();
+    if (!m_app.SpecimenMultiple) {
+        Picture1->hide();
+        return;
+    }
+    mshflexSpecimen->fill(shell::LabExamSpecimens(m_app, ExamID), 1);
+    ui::widenColumnsToValues(mshflexSpecimen);
+    Picture1->show();
+    Picture1->raise();
+}
+
+void frmRemarks::mshflexSpecimen_Click()
+{
+    const int row = mshflexSpecimen->Row();
+    if (row < 1 || mshflexSpecimen->TextMatrix(row, 1).isEmpty())
+        return;
+    m_app.SpecimenCode = mshflexSpecimen->TextMatrix(row, 1);
+    lblSpecimen[1]->setText(mshflexSpecimen->TextMatrix(row, 2));
+    Picture1->hide();
+}
+
+void frmRemarks::chkAMPickUp_Click()
+{
+    if (chkAMPickUp->isChecked()) {
+        txtRemarks->setPlainText(QStringLiteral("In AM PICK UP"));
+        Option1[1]->setEnabled(false);
+        Option1[0]->setChecked(true);
+        m_app.AMPickUp = true;
+        return;
+    }
+    txtRemarks->clear();
+    Option1[1]->setEnabled(true);
+    ui::guardAction(m_app.ui(), remarksFailure(),
+                    [this] { shell::SetStatOption(m_app, lblLBExamID->text().trimmed(), *Option1[0], *Option1[1]); });
+    m_app.AMPickUp = false;
+}
+
+void frmRemarks::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    m_app.PortableMachine = false;
+    if (DeptID == QLatin1String("LB"))
+        ui::guardAction(m_app.ui(), remarksFailure(), [this] { OpenSpecimenList(); });
+    chkPortable->setVisible(DeptID == QLatin1String("XR"));
+}
+
+void frmRemarks::closeEvent(QCloseEvent *event)
+{
+    if (m_leaving)
+        QDialog::closeEvent(event);
+    else
+        event->ignore();
+}
+
+void frmRemarks::mousePressEvent(QMouseEvent *event)
+{
+    // A click on the dialog's background closes the specimen list without a choice.
+    Picture1->hide();
+    QDialog::mousePressEvent(event);
+}
+
+void frmRemarks::Command1_Click()
+{
+    const QStringList reasonDepartments = {QStringLiteral("MI"), QStringLiteral("CT"), QStringLiteral("US"),
+                                           QStringLiteral("XR")};
+    if (m_app.ClientName == QLatin1String("ZVN") && reasonDepartments.contains(DeptID) &&
+        txtReason->toPlainText().isEmpty()) {
+        m_app.ui().message(QStringLiteral("Please Enter Reason Of Procedure"), ui::Buttons::OK, ui::Icon::Critical);
+        txtReason->setFocus();
+        return;
+    }
+    m_app.PortableMachine = chkPortable->isChecked();
+    if (DeptID == QLatin1String("LB") && (m_app.SpecimenCode.isEmpty() || lblSpecimen[1]->text().isEmpty())) {
+        m_app.ui().message(QStringLiteral("Please Select Specimen!"), ui::Buttons::OK, ui::Icon::Exclamation,
+                           QStringLiteral("Message"));
+        ui::guardAction(m_app.ui(), remarksFailure(), [this] { OpenSpecimenList(); });
+        return;
+    }
+    m_app.RequestStatFlag = Option1[1]->isChecked() ? QStringLiteral("Y") : QStringLiteral("N");
+    m_app.RequestRemarks = txtRemarks->toPlainText();
+    m_app.RequestReason = txtReason->toPlainText();
+    const QString transplant = cboTransplant->currentText().trimmed();
+    if (transplant == QLatin1String("Non-Transplant"))
+        m_app.TransplantID = QStringLiteral("0");
+    else if (transplant == QLatin1String("Transplant"))
+        m_app.TransplantID = QStringLiteral("1");
+    const QString dialysis = cboDialysis->currentText().trimmed();
+    if (dialysis == QLatin1String("None"))
+        m_app.DialysisID = QStringLiteral("0");
+    else if (dialysis == QLatin1String("Pre-Dialysis"))
+        m_app.DialysisID = QStringLiteral("1");
+    else if (dialysis == QLatin1String("Post-Dialysis"))
+        m_app.DialysisID = QStringLiteral("2");
+    // The patient's codes are stored; when that fails the dialog closes without an answer, so
+    // the examination is not requested on codes that were not stored.
+    const bool stored = ui::guardAction(m_app.ui(), remarksFailure(), [this] {
+        shell::UpdatePatientOtherInfo(m_app, m_chartIdNum);
+        shell::ChartCaption caption{m_chartCaption, m_chartCaption};
+        shell::LoadPatientOtherInfo(m_app, m_chartIdNum, caption);
+    });
+    m_app.AMPickUp = chkAMPickUp->isChecked();
+    ExamID.clear();
+    DeptID.clear();
+    m_answers = {m_app.RequestStatFlag, m_app.RequestRemarks, m_app.RequestReason, m_app.SpecimenCode,
+                 m_app.TransplantID,    m_app.DialysisID,     m_app.AMPickUp,      m_app.PortableMachine};
+    m_leaving = true;
+    done(stored ? QDialog::Accepted : QDialog::Rejected);
+}
+
+} // namespace requests

@@ -1,0 +1,92 @@
+#pragma once
+// The remarks dialog "Remarks Entry" every requested examination passes through: routine or
+// stat, remarks, a reason of procedure, the specimen of a laboratory examination, the morning
+// pick-up and, for an x-ray, the portable machine. Enter is its only way out; it leaves the
+// answers in the program-wide values of the same names and stores the chart patient's
+// transplant and dialysis codes on the admission.
+
+#include "chart/requests/RequestHooks.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace shell { class AppState; }
+namespace ui { class FlexGrid; }
+
+namespace requests {
+
+class frmRemarks : public QDialog {
+    Q_OBJECT
+public:
+    // Sets the dialog up for the examination: the specimen line enabled (then disabled when the
+    // request says so), the remarks and morning pick-up cleared, the patient's transplant and
+    // dialysis texts carried; a laboratory examination's specimen chosen when it has one (or
+    // "None"), its list offered when it has several, and its routine/stat rule applied. Any
+    // other department's examination has no specimen ("0"). Errors of the look-ups rise.
+    frmRemarks(shell::AppState &app, const QString &chartIdNum, const QString &chartCaption,
+               const chart::RemarksRequest &request, QWidget *parent = nullptr);
+
+    // Shows the dialog for the chart's patient; its answers, or nothing when its Enter failed.
+    static std::optional<chart::RemarksAnswers> Ask(shell::AppState &app, chart::frmFinal &chart,
+                                                    const chart::RemarksRequest &request);
+
+    QString ExamID;
+    QString DeptID;
+    // The answers of the last accepted Enter.
+    const chart::RemarksAnswers &answers() const { return m_answers; }
+
+    // Enter: the reason (client site "ZVN", departments MI, CT, US and XR) and the specimen
+    // ("LB") are required; then the answers are kept and the patient's codes stored.
+    void Command1_Click();
+    // Offers the laboratory examination's specimens when it has several; hides the list otherwise.
+    void OpenSpecimenList();
+    // A specimen picked in the list.
+    void mshflexSpecimen_Click();
+    // "In AM Pick UP" ticked or unticked by the user.
+    void chkAMPickUp_Click();
+
+    std::array<QRadioButton *, 2> Option1{}; // Routine, Stat
+    QCheckBox *chkAMPickUp;
+    QFrame *fraSpecimen;
+    std::array<QLabel *, 2> lblSpecimen{};   // caption, the chosen specimen
+    QPushButton *cmdSpecimen;
+    QCheckBox *chkPortable;
+    QPlainTextEdit *txtRemarks;
+    QPlainTextEdit *txtReason;
+    QPushButton *Command1;
+    QFrame *Picture1;
+    QLabel *lblHeading;
+    ui::FlexGrid *mshflexSpecimen;
+    QComboBox *cboTransplant, *cboDialysis;
+    QLabel *lblLBExamID;
+
+    // Escape and the window's close command do nothing: Enter is the only way out.
+    void reject() override {}
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    void resetSpecimenGrid();
+
+    shell::AppState &m_app;
+    QString m_chartIdNum;
+    QString m_chartCaption;
+    chart::RemarksAnswers m_answers;
+    bool m_leaving = false;
+};
+
+} // namespace requests

@@ -1,0 +1,303 @@
+// The remarks dialog every requested examination passes through, the department check-list
+// windows the chart fills, and a tick of the chart's lists through the real dialog.
+
+#include "chart/ChartTestSupport.h"
+#include "chart/requests/OrderBasket.h"
+#include "chart/requests/PickListLine.h"
+#include "chart/requests/RequestHooks.h"
+#include "db/Database.h"
+#include "requests/ExamCheckList.h"
+#include "requests/RequestWindows.h"
+#include "requests/frmRemarks.h"
+#include "ui/CheckList.h"
+#include "ui/FlexGrid.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace testing_support;
+using requests::frmRemarks;
+
+namespace {
+
+const QString kIdA = QStringLiteral("2026-001201");
+
+chart::RemarksRequest laboratory(const QString &exam) { return {QStringLiteral("LB"), exam, true}; }
+chart::RemarksRequest department(const QString &dept) { return {dept, QString(), false}; }
+
+// Shows the dialog as the program does; the script plays it. The dialog's result.
+int play(Fixture &f, frmRemarks &dialog, const std::function<void(frmRemarks &)> &script)
+{
+    f.ui.onDialog("frmRemarks", [&script](QDialog &d) { script(static_cast<frmRemarks &>(d)); });
+    return f.ui.exec(dialog);
+}
+
+void enter(frmRemarks &d) { QTest::mouseClick(d.Command1, Qt::LeftButton); }
+
+int indexOf(ui::CheckList &list, const QString &code)
+{
+    for (int i = 0; i < list.count(); ++i)
+        if (chart::ReadPickListLine(list.line(i)).code == code)
+            return i;
+    return -1;
+}
+
+void tick(ui::CheckList &list, const QString &code)
+{
+    const int i = indexOf(list, code);
+    QVERIFY(i >= 0);
+    list.setCurrentRow(i);
+    list.setTicked(i, !list.isTicked(i));
+    emit list.click();
+}
+
+} // namespace
+
+class TestRemarksDialog : public QObject {
+    Q_OBJECT
+private slots:
+    void laboratorySpecimenAtSetUp_data()
+    {
+        QTest::addColumn<QString>("exam");
+        QTest::addColumn<bool>("listShown");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("one specimen: chosen") << "L001" << false << "1" << "WHOLE BLOOD (EDTA)";
+        QTest::newRow("none: 0 and None") << "L012" << false << "0" << "None";
+        QTest::newRow("several: the list opens, none chosen") << "L009" << true << "" << "";
+    }
+    void laboratorySpecimenAtSetUp()
+    {
+        QFETCH(QString, exam);
+        QFETCH(bool, listShown);
+        QFETCH(QString, code);
+        QFETCH(QString, shown);
+        Fixture f;
+        frmRemarks d(*f.app, kIdA, "Clinical Procedure", laboratory(exam));
+        QCOMPARE(f.app->SpecimenCode, code);
+        QCOMPARE(d.lblSpecimen[1]->text(), shown);
+        QCOMPARE(!d.Picture1->isHidden(), listShown);
+        QVERIFY(d.cmdSpecimen->isEnabled());
+    }
+
+    void severalSpecimensWantAPick()
+    {
+        Fixture f;
+        frmRemarks d(*f.app, kIdA, "Clinical Procedure", laboratory("L009"));
+        const int result = play(f, d, [&f](frmRemarks &d) {
+            enter(d);
+            QCOMPARE(f.ui.texts(), QStringList{"Please Select Specimen!"});
+            QCOMPARE(f.ui.last().title, QString("Message"));
+            QCOMPARE(f.ui.last().icon, ui::Icon::Exclamation);
+            QVERIFY(d.isVisible());
+            QVERIFY(!d.Picture1->isHidden());
+            ui::FlexGrid &grid = *d.mshflexSpecimen;
+            QCOMPARE(grid.Rows(), 4);
+            QCOMPARE(grid.TextMatrix(0, 2), QString("List of Specimens"));
+            QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(1, 2)).center());
+            QVERIFY(d.Picture1->isHidden());
+            enter(d);
+        });
+        QCOMPARE(result, int(QDialog::Accepted));
+        QCOMPARE(f.app->SpecimenCode, QString("4"));
+        QCOMPARE(d.answers().SpecimenCode, QString("4"));
+        QCOMPARE(d.lblSpecimen[1]->text(), QString("URINE"));
+    }
+
+    void reasonOfProcedureAtOneSite_data()
+    {
+        QTest::addColumn<QString>("client");
+        QTest::addColumn<QString>("dept");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("ZVN, CT, no reason") << "ZVN" << "CT" << "" << true;
+        QTest::newRow("ZVN, US, no reason") << "ZVN" << "US" << "" << true;
+        QTest::newRow("ZVN, XR, blanks count as a reason") << "ZVN" << "XR" << "  " << false;
+        QTest::newRow("ZVN, heart station") << "ZVN" << "HS" << "" << false;
+        QTest::newRow("another site, MI") << "ABC" << "MI" << "" << false;
+    }
+    void reasonOfProcedureAtOneSite()
+    {
+        QFETCH(QString, client);
+        QFETCH(QString, dept);
+        QFETCH(QString, reason);
+        QFETCH(bool, refused);
+        Fixture f;
+        f.app->ClientName = client;
+        frmRemarks d(*f.app, kIdA, "Clinical Procedure", department(dept));
+        const int result = play(f, d, [&](frmRemarks &d) {
+            d.txtReason->setPlainText(reason);
+            enter(d);
+            if (refused) {
+                QCOMPARE(f.ui.texts(), QStringList{"Please Enter Reason Of Procedure"});
+                QCOMPARE(f.ui.last().icon, ui::Icon::Critical);
+                QCOMPARE(f.ui.last().title, ui::programTitle());
+                QVERIFY(d.isVisible());
+            }
+        });
+        QCOMPARE(result, int(refused ? QDialog::Rejected : QDialog::Accepted));
+    }
+
+    void enterKeepsTheAnswersAndStoresThePatientsCodes()
+    {
+        Fixture f;
+        f.app->SpecimenCode = "3"; // the last laboratory examination's
+        f.app->TransplantText = "Transplant";
+        f.app->DialysisText = "Pre-Dialysis";
+        frmRemarks d(*f.app, kIdA, "Clinical Procedure", department("XR"));
+        QCOMPARE(f.app->SpecimenCode, QString("0"));
+        QVERIFY(!d.lblSpecimen[1]->isEnabled());
+        QVERIFY(!d.cmdSpecimen->isEnabled());
+        const int result = play(f, d, [](frmRemarks &d) {
+            QVERIFY(d.chkPortable->isVisible());
+            d.Option1[1]->click();
+            QTest::keyClicks(d.txtRemarks, "fasting 'npo'");
+            QTest::keyClicks(d.txtReason, QString(120, QLatin1Char('r')));
+            d.chkPortable->click();
+            enter(d);
+        });
+        QCOMPARE(result, int(QDialog::Accepted));
+        const chart::RemarksAnswers &a = d.answers();
+        QCOMPARE(a.RequestStatFlag, QString("Y"));
+        QCOMPARE(a.RequestRemarks, QString("FASTING NPO"));
+        QCOMPARE(a.RequestReason, QString(100, QLatin1Char('R')));
+        QCOMPARE(a.SpecimenCode, QString("0"));
+        QVERIFY(a.UsePortableMachine);
+        QVERIFY(!a.AMPickUp);
+        QCOMPARE(a.TransplantID, QString("1"));
+        QCOMPARE(a.DialysisID, QString("1"));
+        QCOMPARE(f.app->RequestRemarks, a.RequestRemarks);
+        QCOMPARE(d.DeptID, QString());
+        QCOMPARE(f.db().scalar("SELECT transplantID || dialysisID FROM PATIENT_DATA..tbPatient2 WHERE IDNum = ?", {kIdA})
+                     .toString(),
+                 QString("11"));
+    }
+
+    void onlyEnterLeaves()
+    {
+        Fixture f;
+        frmRemarks d(*f.app, kIdA, "Clinical Procedure", department("US"));
+        const int result = play(f, d, [](frmRemarks &d) {
+            QTest::keyClick(&d, Qt::Key_Escape);
+            QVERIFY(!d.close());
+            QVERIFY(d.isVisible());
+            QVERIFY(!d.chkPortable->isVisible());
+        });
+        QCOMPARE(result, int(QDialog::Rejected));
+        QCOMPARE(d.DeptID, QString("US"));
+    }
+
+    void morningPickUp()
+    {
+        Fixture f;
+        frmRemarks d(*f.app, kIdA, "Clinical Procedure", laboratory("L002")); // always stat
+        QVERIFY(d.Option1[1]->isChecked());
+        QVERIFY(!d.Option1[0]->isEnabled());
+        play(f, d, [&f](frmRemarks &d) {
+            QTest::keyClicks(d.txtRemarks, "typed");
+            d.chkAMPickUp->click();
+            QCOMPARE(d.txtRemarks->toPlainText(), QString("In AM PICK UP"));
+            QVERIFY(d.Option1[0]->isChecked());
+            QVERIFY(!d.Option1[1]->isEnabled());
+            QVERIFY(f.app->AMPickUp);
+            d.chkAMPickUp->click();
+            QCOMPARE(d.txtRemarks->toPlainText(), QString());
+            QVERIFY(d.Option1[1]->isChecked());
+            QVERIFY(!d.Option1[0]->isEnabled());
+            QVERIFY(!f.app->AMPickUp);
+            d.chkAMPickUp->click();
+            enter(d);
+        });
+        QCOMPARE(d.answers().RequestStatFlag, QString("N"));
+        QVERIFY(d.answers().AMPickUp);
+    }
+
+    void codesThatCannotBeStoredGiveNoAnswer()
+    {
+        Fixture f;
+        f.db().execute("ALTER TABLE PATIENT_DATA..tbPatient2 RENAME TO Gone");
+        frmRemarks d(*f.app, kIdA, "Clinical Procedure", department("CT"));
+        const int result = play(f, d, [](frmRemarks &d) { enter(d); });
+        QCOMPARE(result, int(QDialog::Rejected));
+        QCOMPARE(f.ui.messages.size(), 1);
+        QVERIFY(f.ui.last().text.endsWith("Please notify the IT department."));
+    }
+
+    void checkListsAreFilledWithTheChart()
+    {
+        Fixture f;
+        requests::installRequestWindows(*f.app);
+        QPointer<chart::frmFinal> c = chart_testing::openChart(f, "000101", kIdA);
+        for (const requests::CheckListForm &form : requests::CheckListForms()) {
+            auto *w = c->findChild<requests::ExamCheckList *>(form.form);
+            QVERIFY2(w, form.form);
+            QVERIFY(w->isHidden());
+            QCOMPARE(w->windowTitle(), QString::fromLatin1(form.caption));
+            QVERIFY(w->findChild<QLineEdit *>(form.deptBox)->isHidden());
+            QCOMPARE(w->findChild<QPushButton *>(form.close)->text(), QString::fromLatin1(form.closeCaption));
+            QVERIFY(w->list->count() > 0);
+            QCOMPARE(w->list->objectName(), QString::fromLatin1(form.list));
+            for (int i = 0; i < w->list->count(); ++i)
+                QCOMPARE(chart::ReadPickListLine(w->list->line(i)).department, QString::fromLatin1(form.department));
+        }
+        auto &ct = *c->findChild<requests::ExamCheckList *>("frmCTfile");
+        QVERIFY(ct.list->line(indexOf(*ct.list, "12")) == chart::ExamLine("CT CHEST PLAIN", "CT", "12"));
+        QCOMPARE(indexOf(*ct.list, "CT09"), -1);
+
+        // Close unticks the department's line and hides the window; its own ticks stay.
+        ui::CheckList &others = *c->lstListOthers;
+        int line = -1;
+        for (int i = 0; i < others.count(); ++i)
+            if (chart::OtherDepartmentCode(others.line(i)) == "CT")
+                line = i;
+        others.setTicked(line, true);
+        ct.deptBox->setText(others.line(line));
+        ct.list->setTicked(0, true);
+        ct.show();
+        QTest::mouseClick(ct.cmdClose, Qt::LeftButton);
+        QVERIFY(!ct.isVisible());
+        QVERIFY(!others.isTicked(line));
+        QVERIFY(ct.list->isTicked(0));
+
+        // The next opening starts the check-lists over too, in the same windows.
+        c->OpenPatient("000103", "2026-001203");
+        QVERIFY(chart_testing::waitLoaded(*c));
+        QCOMPARE(c->findChildren<requests::ExamCheckList *>().size(), 7);
+        QVERIFY(!ct.list->isTicked(0));
+        delete c;
+    }
+
+    void aTickThroughTheDialog()
+    {
+        Fixture f;
+        requests::installRequestWindows(*f.app);
+        QPointer<chart::frmFinal> c = chart_testing::openChart(f, "000101", kIdA);
+        f.ui.onDialog("frmRemarks", [](QDialog &d) {
+            auto &r = static_cast<frmRemarks &>(d);
+            QTest::keyClicks(r.txtRemarks, "after meals");
+            enter(r);
+        });
+        tick(*c->lstListLaboratory, "L004");
+        tick(*c->lstListXray, "X001");
+        const ui::FlexGrid &basket = *c->mshflexOrders;
+        QCOMPARE(basket.Rows(), 3);
+        QCOMPARE(basket.TextMatrix(1, chart::basket::Code), QString("L004"));
+        QCOMPARE(basket.TextMatrix(1, chart::basket::Remarks), QString("AFTER MEALS"));
+        QCOMPARE(basket.TextMatrix(1, chart::basket::Specimen), QString("3"));
+        QCOMPARE(basket.TextMatrix(1, chart::basket::Stat), QString("N"));
+        // The x-ray row does not carry the laboratory examination's specimen.
+        QCOMPARE(basket.TextMatrix(2, chart::basket::Code), QString("X001"));
+        QCOMPARE(basket.TextMatrix(2, chart::basket::Specimen), QString("0"));
+        QCOMPARE(basket.TextMatrix(2, chart::basket::Portable), QString("0"));
+        delete c;
+    }
+};
+
+QTEST_MAIN(TestRemarksDialog)
+#include "tst_remarks_dialog.moc"
