@@ -198,6 +198,7 @@ void seedDemo(Database &d, const Settings &settings)
     seedDemoNotes(d);
     seedDemoAdmissionRequests(d);
     seedDemoRequests(d);
+    seedDemoCharging(d);
     tx.commit();
 }
 

@@ -33,6 +33,7 @@ void seedDemoChartTabs(Database &d); // OR rooms and day, vital signs, allergies
 void seedDemoNotes(Database &d); // diet remarks, nurses' notes, a diet order (DemoNotes.cpp)
 void seedDemoAdmissionRequests(Database &d); // last numbers, admission requests (DemoAdmissionRequests.cpp)
 void seedDemoRequests(Database &d); // exam prices and sources, other departments, station reports (DemoRequests.cpp)
+void seedDemoCharging(Database &d); // mark-ups, charges entered by the department (DemoCharging.cpp)
 
 // Creates the demo database file at `path` when it does not exist yet.
 void createDemoDatabaseIfAbsent(const QString &path, const Settings &settings);

@@ -44,3 +44,9 @@ CREATE INDEX IF NOT EXISTS CLINICAL_AREA_tbKVPatient_Status ON CLINICAL_AREA_tbK
 -- No two registrations share a department number.
 CREATE UNIQUE INDEX IF NOT EXISTS CLINICAL_AREA_tbKVPatient_CorvaneNum_Unique
     ON CLINICAL_AREA_tbKVPatient (CorvaneNum) WHERE IFNULL(CorvaneNum, '') <> '';
+
+-- Mark-ups of consigned items: MarkUp is the factor an amount is multiplied by (1.10 adds ten
+-- per cent).
+CREATE TABLE IF NOT EXISTS CLINICAL_AREA..tbKVMarkUp (
+    MarkUpID TEXT PRIMARY KEY, MarkUpName TEXT, MarkUp REAL
+);
