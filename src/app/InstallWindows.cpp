@@ -1,5 +1,6 @@
 #include "app/InstallWindows.h"
 
+#include "charging/ChargingWindows.h"
 #include "chart/ChartWindows.h"
 #include "registration/RegistrationWindows.h"
 #include "requests/RequestWindows.h"
@@ -12,6 +13,7 @@ void installWindows(shell::AppState &app, shell::mdiCorvaneMenu &mainWindow)
     registration::installRegistrationWindows(app, mainWindow);
     chart::installChartWindows(app, mainWindow);
     results::installResultWindows(app, mainWindow);
+    charging::installChargingWindows(app, mainWindow);
     requests::installRequestWindows(app);
 }
 

@@ -56,6 +56,38 @@ public:
     }
 };
 
+// Sees the keys of the whole program and hands those of its window to the handler.
+class PreviewFilter : public QObject {
+public:
+    PreviewFilter(QWidget *window, KeyRules::Preview handler)
+        : QObject(window), m_window(window), m_handler(std::move(handler))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~PreviewFilter() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyRelease)
+            m_previewed = nullptr;
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+            return false;
+        auto *w = static_cast<QWidget *>(watched);
+        if (w != m_window && !m_window->isAncestorOf(w))
+            return false;
+        // A key passed on goes up to the parents of its control: it is seen once.
+        if (event == m_previewed)
+            return false;
+        m_previewed = event;
+        return m_handler(w, static_cast<QKeyEvent *>(event));
+    }
+
+private:
+    QWidget *m_window;
+    KeyRules::Preview m_handler;
+    const QEvent *m_previewed = nullptr;
+};
+
 KeyFilter *filterOf(QWidget *w)
 {
     auto *f = w->findChild<KeyFilter *>(QStringLiteral("corvaneKeyFilter"), Qt::FindDirectChildrenOnly);
@@ -100,6 +132,8 @@ void KeyRules::focusNext(QWidget *widget)
         }
     }
 }
+
+void KeyRules::preview(QWidget *window, Preview handler) { new PreviewFilter(window, std::move(handler)); }
 
 void KeyRules::digitsOnly(QLineEdit *box) { filterOf(box)->rules |= Digits; }
 void KeyRules::noDigits(QLineEdit *box) { filterOf(box)->rules |= NoDigits; }

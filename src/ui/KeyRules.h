@@ -2,6 +2,9 @@
 // The keyboard rules of the entry fields, in one place: codes and names upper-cased as
 // typed, the apostrophe discarded in entry windows, Enter moving on as Tab does.
 
+#include <functional>
+
+class QKeyEvent;
 class QLineEdit;
 class QPlainTextEdit;
 class QWidget;
@@ -26,6 +29,11 @@ struct KeyRules {
     static void digitsAndPoint(QLineEdit *box);
     // Digits are refused, everything else taken.
     static void noDigits(QLineEdit *box);
+    // The window's key preview: the handler sees every key pressed in the window or any of its
+    // controls before the control does, once (a key a control passes on to its parents is not
+    // seen again); it returns true to consume the key. It lasts as long as the window.
+    using Preview = std::function<bool(QWidget *control, QKeyEvent *key)>;
+    static void preview(QWidget *window, Preview handler);
 };
 
 } // namespace ui

@@ -193,6 +193,25 @@ private slots:
         QVERIFY(boxes[to]->hasFocus());
     }
 
+    void previewSeesTheWindowsKeysOnce()
+    {
+        Window win;
+        Window other;
+        QStringList seen;
+        KeyRules::preview(&win.w, [&](QWidget *control, QKeyEvent *key) {
+            seen << control->objectName() + QLatin1Char(':') + key->text();
+            return key->text() == QLatin1String("x");
+        });
+        win.b->setObjectName(QStringLiteral("b"));
+        // A key the box does not take goes up to the window: still seen once.
+        QTest::keyClick(win.b, Qt::Key_F3);
+        QTest::keyClicks(win.b, QStringLiteral("yx"));
+        QTest::keyClicks(other.a, QStringLiteral("z"));
+        QCOMPARE(seen, (QStringList{"b:", "b:y", "b:x"}));
+        QCOMPARE(win.b->text(), QStringLiteral("y"));
+        QCOMPARE(other.a->text(), QStringLiteral("z"));
+    }
+
     void rulesCombineOnOneBox()
     {
         Window win;

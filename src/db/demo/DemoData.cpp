@@ -199,6 +199,7 @@ void seedDemo(Database &d, const Settings &settings)
     seedDemoAdmissionRequests(d);
     seedDemoInterpretations(d);
     seedDemoRequests(d);
+    seedDemoCharging(d);
     tx.commit();
 }
 

@@ -34,6 +34,7 @@ void seedDemoNotes(Database &d); // diet remarks, nurses' notes, a diet order (D
 void seedDemoAdmissionRequests(Database &d); // last numbers, admission requests (DemoAdmissionRequests.cpp)
 void seedDemoInterpretations(Database &d); // interpretation templates of the exams (DemoInterpretations.cpp)
 void seedDemoRequests(Database &d); // exam prices and sources, other departments, station reports (DemoRequests.cpp)
+void seedDemoCharging(Database &d); // mark-ups, charges entered by the department (DemoCharging.cpp)
 
 // Creates the demo database file at `path` when it does not exist yet.
 void createDemoDatabaseIfAbsent(const QString &path, const Settings &settings);

@@ -53,3 +53,9 @@ CREATE TABLE IF NOT EXISTS CLINICAL_AREA..TBKVINTERPRETATION (
 );
 -- One template per exam.
 CREATE UNIQUE INDEX IF NOT EXISTS CLINICAL_AREA_TBKVINTERPRETATION_ExamID ON CLINICAL_AREA..TBKVINTERPRETATION (ExamID);
+
+-- Mark-ups of consigned items: MarkUp is the factor an amount is multiplied by (1.10 adds ten
+-- per cent).
+CREATE TABLE IF NOT EXISTS CLINICAL_AREA..tbKVMarkUp (
+    MarkUpID TEXT PRIMARY KEY, MarkUpName TEXT, MarkUp REAL
+);
