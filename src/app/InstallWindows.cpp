@@ -4,6 +4,7 @@
 #include "chart/ChartWindows.h"
 #include "registration/RegistrationWindows.h"
 #include "requests/RequestWindows.h"
+#include "results/ResultWindows.h"
 
 namespace app {
 
@@ -11,6 +12,7 @@ void installWindows(shell::AppState &app, shell::mdiCorvaneMenu &mainWindow)
 {
     registration::installRegistrationWindows(app, mainWindow);
     chart::installChartWindows(app, mainWindow);
+    results::installResultWindows(app, mainWindow);
     charging::installChargingWindows(app, mainWindow);
     requests::installRequestWindows(app);
 }

@@ -13,7 +13,7 @@ namespace ui {
 
 namespace {
 
-enum Rule { Upper = 1, NoApostrophe = 2, EnterTab = 4, Digits = 8, NoDigits = 16 };
+enum Rule { Upper = 1, NoApostrophe = 2, EnterTab = 4, Digits = 8, NoDigits = 16, DigitsPoint = 32 };
 
 // One filter object per widget holds the rules that apply to it.
 class KeyFilter : public QObject {
@@ -40,6 +40,8 @@ public:
             if ((rules & Digits) && !c.isDigit())
                 return true;
             if ((rules & NoDigits) && c.isDigit())
+                return true;
+            if ((rules & DigitsPoint) && !(c >= u'0' && c <= u'9') && c != u'.')
                 return true;
             if ((rules & Upper) && c.isLower()) {
                 // The same key again with the upper-case text: the box takes it as typed, so its
@@ -135,5 +137,6 @@ void KeyRules::preview(QWidget *window, Preview handler) { new PreviewFilter(win
 
 void KeyRules::digitsOnly(QLineEdit *box) { filterOf(box)->rules |= Digits; }
 void KeyRules::noDigits(QLineEdit *box) { filterOf(box)->rules |= NoDigits; }
+void KeyRules::digitsAndPoint(QLineEdit *box) { filterOf(box)->rules |= DigitsPoint; }
 
 } // namespace ui

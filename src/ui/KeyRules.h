@@ -25,6 +25,8 @@ struct KeyRules {
     static void focusNext(QWidget *widget);
     // Only digits (and control keys) are taken.
     static void digitsOnly(QLineEdit *box);
+    // Only the digits 0 to 9 and the point (and control keys) are taken: a number being typed.
+    static void digitsAndPoint(QLineEdit *box);
     // Digits are refused, everything else taken.
     static void noDigits(QLineEdit *box);
     // The window's key preview: the handler sees every key pressed in the window or any of its

@@ -10,7 +10,7 @@ using namespace ui;
 
 namespace {
 
-enum Rule { Upper = 1, NoApostrophe = 2, Digits = 4, NoDigits = 8 };
+enum Rule { Upper = 1, NoApostrophe = 2, Digits = 4, NoDigits = 8, DigitsPoint = 16 };
 
 // A window of three boxes, shown and active, the first one focused.
 struct Window {
@@ -47,6 +47,7 @@ private slots:
         QTest::newRow("upper and apostrophe") << (Upper | NoApostrophe) << "o'brien" << "OBRIEN";
         QTest::newRow("digits only") << int(Digits) << "a1 b2.3" << "123";
         QTest::newRow("no digits") << int(NoDigits) << "r2d2 x" << "rd x";
+        QTest::newRow("digits and point") << int(DigitsPoint) << "5 ft.7a,-1" << "5.71";
         QTest::newRow("no digits, upper") << (NoDigits | Upper) << "santos 3rd" << "SANTOS RD";
         QTest::newRow("no rule") << 0 << "o'b 1" << "o'b 1";
     }
@@ -64,6 +65,8 @@ private slots:
             KeyRules::digitsOnly(win.a);
         if (rules & NoDigits)
             KeyRules::noDigits(win.a);
+        if (rules & DigitsPoint)
+            KeyRules::digitsAndPoint(win.a);
         QTest::keyClicks(win.a, typed);
         QCOMPARE(win.a->text(), shown);
     }
