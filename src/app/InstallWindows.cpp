@@ -1,8 +1,10 @@
 #include "app/InstallWindows.h"
 
+#include "charging/ChargingWindows.h"
 #include "chart/ChartWindows.h"
 #include "registration/RegistrationWindows.h"
 #include "requests/RequestWindows.h"
+#include "results/ResultWindows.h"
 
 namespace app {
 
@@ -10,6 +12,8 @@ void installWindows(shell::AppState &app, shell::mdiCorvaneMenu &mainWindow)
 {
     registration::installRegistrationWindows(app, mainWindow);
     chart::installChartWindows(app, mainWindow);
+    results::installResultWindows(app, mainWindow);
+    charging::installChargingWindows(app, mainWindow);
     requests::installRequestWindows(app);
 }
 

@@ -107,6 +107,9 @@ public:
     bool ShowPrecautions = false;
     bool ValidateUnusedMedClearance = false;
     bool NoRequestingAfterFinalNotice = false;
+    // Charging entry opens the unit price of every row to the editor; cleared at start, and
+    // nothing sets it.
+    bool AllowPriceEdit = false;
 
     // ---- selected patient
     QString SelectedHospNum;

@@ -122,6 +122,13 @@ QString fixed2(double value)
     return (f.negative ? QStringLiteral("-") : QString()) + f.whole + QLatin1Char('.') + f.decimals;
 }
 
+QString plain(double value)
+{
+    if (!std::isfinite(value) || value == 0)
+        return QStringLiteral("0");
+    return QString::number(value, 'g', 15);
+}
+
 double val(const QString &text)
 {
     // Blanks, tabs and line feeds are skipped wherever they are, as Val did ("1 2" is 12).

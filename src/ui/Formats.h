@@ -22,6 +22,10 @@ QString amount(double value);
 // "0.00" (no grouping).
 QString fixed2(double value);
 
+// A number as a grid cell holds it: up to 15 significant digits, no grouping and no trailing
+// zeros ("301", "2.5", "-20", "0").
+QString plain(double value);
+
 // Reads a number from text as the old client's Val did: leading blanks skipped, digits with
 // an optional sign and one decimal point taken up to the first other character; "" gives 0.
 // Thousands separators are not digits: "1,234" gives 1.

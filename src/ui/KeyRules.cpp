@@ -13,7 +13,7 @@ namespace ui {
 
 namespace {
 
-enum Rule { Upper = 1, NoApostrophe = 2, EnterTab = 4, Digits = 8, NoDigits = 16 };
+enum Rule { Upper = 1, NoApostrophe = 2, EnterTab = 4, Digits = 8, NoDigits = 16, DigitsPoint = 32 };
 
 // One filter object per widget holds the rules that apply to it.
 class KeyFilter : public QObject {
@@ -41,6 +41,8 @@ public:
                 return true;
             if ((rules & NoDigits) && c.isDigit())
                 return true;
+            if ((rules & DigitsPoint) && !(c >= u'0' && c <= u'9') && c != u'.')
+                return true;
             if ((rules & Upper) && c.isLower()) {
                 // The same key again with the upper-case text: the box takes it as typed, so its
                 // read-only state, maximum length, validator, undo and textEdited all apply.
@@ -52,6 +54,38 @@ public:
         }
         return false;
     }
+};
+
+// Sees the keys of the whole program and hands those of its window to the handler.
+class PreviewFilter : public QObject {
+public:
+    PreviewFilter(QWidget *window, KeyRules::Preview handler)
+        : QObject(window), m_window(window), m_handler(std::move(handler))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~PreviewFilter() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyRelease)
+            m_previewed = nullptr;
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+            return false;
+        auto *w = static_cast<QWidget *>(watched);
+        if (w != m_window && !m_window->isAncestorOf(w))
+            return false;
+        // A key passed on goes up to the parents of its control: it is seen once.
+        if (event == m_previewed)
+            return false;
+        m_previewed = event;
+        return m_handler(w, static_cast<QKeyEvent *>(event));
+    }
+
+private:
+    QWidget *m_window;
+    KeyRules::Preview m_handler;
+    const QEvent *m_previewed = nullptr;
 };
 
 KeyFilter *filterOf(QWidget *w)
@@ -99,7 +133,10 @@ void KeyRules::focusNext(QWidget *widget)
     }
 }
 
+void KeyRules::preview(QWidget *window, Preview handler) { new PreviewFilter(window, std::move(handler)); }
+
 void KeyRules::digitsOnly(QLineEdit *box) { filterOf(box)->rules |= Digits; }
 void KeyRules::noDigits(QLineEdit *box) { filterOf(box)->rules |= NoDigits; }
+void KeyRules::digitsAndPoint(QLineEdit *box) { filterOf(box)->rules |= DigitsPoint; }
 
 } // namespace ui

@@ -2,6 +2,9 @@
 // The keyboard rules of the entry fields, in one place: codes and names upper-cased as
 // typed, the apostrophe discarded in entry windows, Enter moving on as Tab does.
 
+#include <functional>
+
+class QKeyEvent;
 class QLineEdit;
 class QPlainTextEdit;
 class QWidget;
@@ -22,8 +25,15 @@ struct KeyRules {
     static void focusNext(QWidget *widget);
     // Only digits (and control keys) are taken.
     static void digitsOnly(QLineEdit *box);
+    // Only the digits 0 to 9 and the point (and control keys) are taken: a number being typed.
+    static void digitsAndPoint(QLineEdit *box);
     // Digits are refused, everything else taken.
     static void noDigits(QLineEdit *box);
+    // The window's key preview: the handler sees every key pressed in the window or any of its
+    // controls before the control does, once (a key a control passes on to its parents is not
+    // seen again); it returns true to consume the key. It lasts as long as the window.
+    using Preview = std::function<bool(QWidget *control, QKeyEvent *key)>;
+    static void preview(QWidget *window, Preview handler);
 };
 
 } // namespace ui

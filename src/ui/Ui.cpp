@@ -1,5 +1,8 @@
 #include "ui/Ui.h"
 
+#include "ui/FontDialog.h"
+
+#include <QColorDialog>
 #include <QDialog>
 #include <QMessageBox>
 
@@ -67,5 +70,24 @@ Answer QtUi::message(const QString &text, Buttons buttons, Icon icon, const QStr
 }
 
 int QtUi::exec(QDialog &dialog) { return dialog.exec(); }
+
+bool QtUi::chooseFont(FontChoice &choice)
+{
+    FontDialog dialog(choice, m_parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    choice = dialog.choice();
+    return true;
+}
+
+bool QtUi::chooseColor(QColor &color)
+{
+    QColorDialog dialog(color.isValid() ? color : QColor(Qt::black), m_parent);
+    dialog.setObjectName(QStringLiteral("ColorDialog"));
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    color = dialog.selectedColor();
+    return true;
+}
 
 } // namespace ui

@@ -3,6 +3,7 @@
 // The program uses QtUi; tests install a scripted Ui that records every message and answers
 // from a queue, and drives each modal dialog with a callback registered for its class.
 
+#include <QColor>
 #include <QString>
 
 class QDialog;
@@ -17,6 +18,21 @@ enum class Answer { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 
 // Which of a box's buttons Enter presses, counted in the order the buttons stand.
 enum class DefaultButton { First, Second, Third };
 
+// What the common font dialog shows and returns: a font with its effects and its colour.
+struct FontChoice {
+    QString name;
+    double size = 0; // points
+    bool bold = false, italic = false, underline = false, strikethru = false;
+    QColor color = Qt::black;
+    bool operator==(const FontChoice &) const = default;
+};
+
+// A common dialog that failed (not a cancel): the error number and description it reports.
+struct DialogError {
+    int number = 0;
+    QString description;
+};
+
 // The title a message box shows when it is given none of its own.
 inline QString programTitle() { return QStringLiteral("Corvane"); }
 
@@ -30,6 +46,21 @@ public:
 
     // Shows a dialog modally and returns its result (QDialog::Accepted or Rejected).
     virtual int exec(QDialog &dialog) = 0;
+
+    // The common font dialog, opened with `choice`: true with `choice` updated when the user
+    // chose, false when cancelled. A failing dialog throws DialogError. A Ui that shows no
+    // dialogs cancels.
+    virtual bool chooseFont(FontChoice &choice)
+    {
+        Q_UNUSED(choice);
+        return false;
+    }
+    // The common colour dialog, opened with `color`; as chooseFont.
+    virtual bool chooseColor(QColor &color)
+    {
+        Q_UNUSED(color);
+        return false;
+    }
 
     // Shorthands for the common kinds.
     void info(const QString &text, const QString &title = QString())
@@ -61,6 +92,8 @@ public:
     Answer message(const QString &text, Buttons buttons, Icon icon, const QString &title,
                    DefaultButton defaultButton) override;
     int exec(QDialog &dialog) override;
+    bool chooseFont(FontChoice &choice) override;
+    bool chooseColor(QColor &color) override;
 
 private:
     QWidget *m_parent;

@@ -2,6 +2,7 @@
 
 #include "ui/Twips.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
@@ -59,5 +60,8 @@ QPushButton *button(const QString &name, const QString &text, QWidget *parent, i
     place(b, left, top, width, height);
     return b;
 }
+
+WaitCursor::WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+WaitCursor::~WaitCursor() { QApplication::restoreOverrideCursor(); }
 
 } // namespace ui

@@ -31,4 +31,12 @@ QLineEdit *lockedBox(const QString &name, QWidget *parent, int left, int top, in
 QPushButton *button(const QString &name, const QString &text, QWidget *parent, int left, int top, int width,
                     int height);
 
+// The hourglass pointer for as long as it lives: a handler's lengthy step.
+struct WaitCursor {
+    WaitCursor();
+    ~WaitCursor();
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+};
+
 } // namespace ui

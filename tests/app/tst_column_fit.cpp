@@ -2,6 +2,7 @@
 // values whole (or, in a list that elides, shortened with a tool tip). No date, time or code is
 // cut.
 
+#include "charging/ChargingTestSupport.h"
 #include "chart/ChartTestSupport.h"
 #include "chart/discharge/frmDischargeNotice.h"
 #include "chart/requests/PickListLine.h"
@@ -52,7 +53,7 @@ private slots:
         QTest::addColumn<QString>("window");
         for (const char *w : {"worklist", "patient list, in-patients", "patient list, out-patients", "master search",
                               "case picker", "admission requests", "discharge notices", "clinical summary",
-                              "control panel links", "order basket", "station reports"})
+                              "control panel links", "order basket", "station reports", "charging entry"})
             QTest::newRow(w) << QString::fromLatin1(w);
     }
     void everyValueShowsWhole()
@@ -96,6 +97,9 @@ private slots:
             chart->tabSSTab1->setCurrentIndex(6);
             cut = cutIn(*chart);
             delete chart;
+        } else if (window == "charging entry") {
+            auto w = charging_testing::openCharge(f, "000102", "2026-001202");
+            cut = cutIn(*w);
         } else if (window == "order basket" || window == "station reports") {
             f.db().execute("UPDATE PATIENT_DATA..TBHOSPITALINFO SET IsShowAmount = 1");
             requests::installRequestWindows(*f.app);

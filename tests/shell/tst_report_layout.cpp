@@ -68,6 +68,8 @@ private slots:
                             "000101", "PERSONAL", "000101", "12/08/2026", "", "P301", "4,500.00", "09:30 AM", "", "",
                             "", "SANTOS, MARIA REYES", "DR. JOSE RIZAL MERCADO"}
             << Subreports{{"HospitalBill", {"2026-001201"}}, {"MedicalFee", {"2026-001201"}}} << QString();
+        QTest::newRow("interpretation template") << "CodedInterpretation.rpt" << QVariantList{"KV002"} << Subreports{}
+                                                 << QString();
         QTest::newRow("vital signs") << "Vital Signs.rpt"
                                      << QVariantList{"2026-001204", "DIZON, TERESITA", "12/11/2026 08:00:00 AM",
                                                      "2026-001204", "000104", "S201", "F", "58"}

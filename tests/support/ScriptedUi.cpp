@@ -19,6 +19,20 @@ bool offers(ui::Buttons buttons, ui::Answer a)
     }
     return false;
 }
+
+// Plays one common dialog opened with `value` from its queue of answers.
+template <typename T>
+bool play(QQueue<DialogAnswer<T>> &answers, QList<T> &shown, T &value)
+{
+    shown << value;
+    const DialogAnswer<T> a = answers.isEmpty() ? DialogAnswer<T>{} : answers.dequeue();
+    if (a.kind == DialogAnswer<T>::Fail)
+        throw a.error;
+    if (a.kind == DialogAnswer<T>::Cancel)
+        return false;
+    value = a.value;
+    return true;
+}
 } // namespace
 
 ui::Answer ScriptedUi::message(const QString &text, ui::Buttons buttons, ui::Icon icon, const QString &title,
@@ -58,6 +72,10 @@ int ScriptedUi::exec(QDialog &dialog)
     dialog.hide();
     return result;
 }
+
+bool ScriptedUi::chooseFont(ui::FontChoice &choice) { return play(fontAnswers, fontDialogs, choice); }
+
+bool ScriptedUi::chooseColor(QColor &color) { return play(colorAnswers, colorDialogs, color); }
 
 QStringList ScriptedUi::texts() const
 {

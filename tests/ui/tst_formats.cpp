@@ -81,6 +81,25 @@ private slots:
         QCOMPARE(fmt::fixed2(value), fixed2);
     }
 
+    void plain_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("whole") << 301.0 << "301";
+        QTest::newRow("decimal") << 2.5 << "2.5";
+        QTest::newRow("negative") << -20.0 << "-20";
+        QTest::newRow("no grouping") << 1234567.0 << "1234567";
+        QTest::newRow("negative zero") << -0.0 << "0";
+        QTest::newRow("product of a mark-up") << 200 * 1.1 << "220";
+        QTest::newRow("sum of tenths") << (0.1 + 0.2) << "0.3";
+    }
+    void plain()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(fmt::plain(value), text);
+    }
+
     void val_data()
     {
         QTest::addColumn<QString>("text");

@@ -10,7 +10,7 @@ using namespace ui;
 
 namespace {
 
-enum Rule { Upper = 1, NoApostrophe = 2, Digits = 4, NoDigits = 8 };
+enum Rule { Upper = 1, NoApostrophe = 2, Digits = 4, NoDigits = 8, DigitsPoint = 16 };
 
 // A window of three boxes, shown and active, the first one focused.
 struct Window {
@@ -47,6 +47,7 @@ private slots:
         QTest::newRow("upper and apostrophe") << (Upper | NoApostrophe) << "o'brien" << "OBRIEN";
         QTest::newRow("digits only") << int(Digits) << "a1 b2.3" << "123";
         QTest::newRow("no digits") << int(NoDigits) << "r2d2 x" << "rd x";
+        QTest::newRow("digits and point") << int(DigitsPoint) << "5 ft.7a,-1" << "5.71";
         QTest::newRow("no digits, upper") << (NoDigits | Upper) << "santos 3rd" << "SANTOS RD";
         QTest::newRow("no rule") << 0 << "o'b 1" << "o'b 1";
     }
@@ -64,6 +65,8 @@ private slots:
             KeyRules::digitsOnly(win.a);
         if (rules & NoDigits)
             KeyRules::noDigits(win.a);
+        if (rules & DigitsPoint)
+            KeyRules::digitsAndPoint(win.a);
         QTest::keyClicks(win.a, typed);
         QCOMPARE(win.a->text(), shown);
     }
@@ -188,6 +191,25 @@ private slots:
         boxes[from]->setFocus();
         KeyRules::focusNext(boxes[from]);
         QVERIFY(boxes[to]->hasFocus());
+    }
+
+    void previewSeesTheWindowsKeysOnce()
+    {
+        Window win;
+        Window other;
+        QStringList seen;
+        KeyRules::preview(&win.w, [&](QWidget *control, QKeyEvent *key) {
+            seen << control->objectName() + QLatin1Char(':') + key->text();
+            return key->text() == QLatin1String("x");
+        });
+        win.b->setObjectName(QStringLiteral("b"));
+        // A key the box does not take goes up to the window: still seen once.
+        QTest::keyClick(win.b, Qt::Key_F3);
+        QTest::keyClicks(win.b, QStringLiteral("yx"));
+        QTest::keyClicks(other.a, QStringLiteral("z"));
+        QCOMPARE(seen, (QStringList{"b:", "b:y", "b:x"}));
+        QCOMPARE(win.b->text(), QStringLiteral("y"));
+        QCOMPARE(other.a->text(), QStringLiteral("z"));
     }
 
     void rulesCombineOnOneBox()

@@ -1,8 +1,11 @@
 // The program's message boxes: Enter answers with the box's default button.
 
+#include "ui/FontDialog.h"
 #include "ui/Ui.h"
 
 #include <QApplication>
+#include <QColorDialog>
+#include <QComboBox>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -38,6 +41,68 @@ private slots:
         });
         QCOMPARE(service.message("Send it?", buttons, ui::Icon::Question, "Notification!", defaultButton), answer);
         QVERIFY(pressed);
+    }
+
+    // The font dialog opens with the values it is given and returns them as the user leaves
+    // them; a cancel leaves the choice as it was.
+    void fontDialog_data()
+    {
+        QTest::addColumn<bool>("accept");
+        QTest::addColumn<QString>("colorPicked"); // "" keeps the given colour
+        QTest::newRow("chosen as given") << true << "";
+        QTest::newRow("colour picked from the list") << true << "Red";
+        QTest::newRow("cancelled") << false << "Red";
+    }
+    void fontDialog()
+    {
+        QFETCH(bool, accept);
+        QFETCH(QString, colorPicked);
+        const ui::FontChoice start{"DejaVu Serif", 14, true, false, true, true, QColor(0x12, 0x34, 0x56)};
+        ui::FontChoice choice = start;
+        ui::QtUi service;
+        bool played = false;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<ui::FontDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            if (!colorPicked.isEmpty()) {
+                auto *colors = dialog->findChild<QComboBox *>("cboColor");
+                colors->setCurrentIndex(colors->findText(colorPicked));
+            }
+            played = true;
+            accept ? dialog->accept() : dialog->reject();
+        });
+        QCOMPARE(service.chooseFont(choice), accept);
+        QVERIFY(played);
+        ui::FontChoice expected = start;
+        if (accept && !colorPicked.isEmpty())
+            expected.color = QColor(Qt::red);
+        QCOMPARE(choice.name, expected.name);
+        QCOMPARE(choice.size, expected.size);
+        QCOMPARE((QList<bool>{choice.bold, choice.italic, choice.underline, choice.strikethru}),
+                 (QList<bool>{expected.bold, expected.italic, expected.underline, expected.strikethru}));
+        QCOMPARE(choice.color, expected.color);
+    }
+
+    void colorDialog_data()
+    {
+        QTest::addColumn<bool>("accept");
+        QTest::newRow("chosen") << true;
+        QTest::newRow("cancelled") << false;
+    }
+    void colorDialog()
+    {
+        QFETCH(bool, accept);
+        QColor color(0x12, 0x34, 0x56);
+        ui::QtUi service;
+        QTimer::singleShot(0, [&] {
+            if (auto *dialog = qobject_cast<QColorDialog *>(QApplication::activeModalWidget())) {
+                dialog->setCurrentColor(QColor(Qt::blue));
+                accept ? dialog->accept() : dialog->reject();
+            }
+        });
+        QCOMPARE(service.chooseColor(color), accept);
+        QCOMPARE(color, accept ? QColor(Qt::blue) : QColor(0x12, 0x34, 0x56));
     }
 };
 

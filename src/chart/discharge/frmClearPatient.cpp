@@ -9,8 +9,8 @@
 #include "ui/Formats.h"
 #include "ui/KeyRules.h"
 #include "ui/Twips.h"
+#include "ui/Widgets.h"
 
-#include <QApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -22,10 +22,6 @@ namespace chart {
 
 namespace {
 using ui::place;
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 } // namespace
 
 frmClearPatient::frmClearPatient(shell::AppState &app, const QString &idNum, QWidget *parent)
@@ -173,7 +169,7 @@ void frmClearPatient::cmdSave_Click()
     const QString employee = m_app.CurrentUser ? m_app.CurrentUser->EmployeeCode() : QString();
     // A failure records nothing; the dialog stays open.
     if (!ui::guardAction(m_app.ui(), {.icon = ui::Icon::Critical, .yourDepartment = true}, [&] {
-            WaitCursor wait;
+            ui::WaitCursor wait;
             QString remarks = txtClearRemarks->toPlainText();
             remarks.replace(QLatin1Char('\''), QLatin1Char('`'));
             ClearPatientForDischarge(m_app.db(), txtAdmNo->text(), employee, remarks);

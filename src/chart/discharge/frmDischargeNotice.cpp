@@ -6,8 +6,8 @@
 #include "ui/Fit.h"
 #include "ui/Formats.h"
 #include "ui/Twips.h"
+#include "ui/Widgets.h"
 
-#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
@@ -90,10 +90,7 @@ void frmDischargeNotice::Form_Load()
 {
     m_idNum.clear();
     m_valid = false;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    struct RestoreCursor {
-        ~RestoreCursor() { QApplication::restoreOverrideCursor(); }
-    } restore;
+    ui::WaitCursor wait;
     db::RowSet rs = DischargeNotices(m_app.db());
     lvwRequest->clear();
     lvwRequest->setHeaderLabels(

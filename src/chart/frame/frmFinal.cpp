@@ -19,6 +19,7 @@
 #include "ui/CheckList.h"
 #include "ui/Fit.h"
 #include "ui/FlexGrid.h"
+#include "ui/KeyRules.h"
 #include "ui/Formats.h"
 #include "ui/Twips.h"
 #include "ui/Widgets.h"
@@ -148,12 +149,12 @@ frmFinal::frmFinal(shell::AppState &app, QWidget *parent) : QWidget(parent), m_a
     StartPrecautionsReminder = [](frmFinal &c) { c.StartPrecautions(); };
 
     // Key preview: the chart sees every key of its controls first.
-    qApp->installEventFilter(this);
+    ui::KeyRules::preview(this, [this](QWidget *control, QKeyEvent *key) { return PreviewKey(control, key); });
 
     Form_Load();
 }
 
-frmFinal::~frmFinal() { qApp->removeEventFilter(this); }
+frmFinal::~frmFinal() = default;
 
 void frmFinal::buildHeader()
 {
@@ -741,20 +742,8 @@ void frmFinal::Get_NuclearResults()
         NuclearResultsLoader(*this);
 }
 
-bool frmFinal::eventFilter(QObject *watched, QEvent *event)
+bool frmFinal::PreviewKey(QWidget *w, QKeyEvent *key)
 {
-    if (event->type() == QEvent::KeyRelease)
-        m_previewed = nullptr;
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
-        return QWidget::eventFilter(watched, event);
-    auto *w = static_cast<QWidget *>(watched);
-    if (w != this && !isAncestorOf(w))
-        return QWidget::eventFilter(watched, event);
-    // A key passed on goes up to the parents of its control: it is seen once.
-    if (event == m_previewed)
-        return false;
-    m_previewed = event;
-    auto *key = static_cast<QKeyEvent *>(event);
     if (key->text() == QLatin1String("'"))
         return true; // the apostrophe is never typed into the chart
     if (w == txtPatient && !key->text().isEmpty() && key->text() != key->text().toUpper()) {

@@ -16,6 +16,7 @@
 class QCalendarWidget;
 class QFrame;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -174,7 +175,6 @@ signals:
     void patientOpening();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -186,6 +186,8 @@ private:
     void Form_Load();
     void Timer1_Timer();
     void tabSSTab1_Click(int index);
+    // The key preview: the apostrophe, the upper-cased name box, then Form_KeyDown.
+    bool PreviewKey(QWidget *control, QKeyEvent *key);
     bool Form_KeyDown(int key);
     // F5, F6, F7, F10 and F11; true when the key is consumed.
     bool functionKey(int key);
@@ -217,7 +219,6 @@ private:
     QString m_package;              // the admission package read by this opening
     bool m_admissionLoaded = false; // this opening found its admission (PatientSearch->Admission())
     QString m_phic;
-    const QEvent *m_previewed = nullptr;
     bool m_unloaded = false;
     int m_blinkStep = 0;
 };

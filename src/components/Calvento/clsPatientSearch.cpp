@@ -130,6 +130,7 @@ QString visitColumns(bool outPatient)
                          "COALESCE(H.ChiefComplaints, '') AS ChiefComplaints, COALESCE(H.HowAdmittedID, '') AS HowAdmittedID, "
                          "COALESCE(HA.Description, '') AS HowAdmitted, COALESCE(H.Diagnosis1, '') AS Diagnosis1, "
                          "'' AS AdmittingDiagnosis, '' AS AdmittingImpression, '' AS FinalDiagnosis, '' AS Procedures, "
+                         "NULL AS Height, NULL AS Weight, "
                          "NULL AS OkeyLab, NULL AS OkeyXray, NULL AS OkeyUltra, NULL AS OkeyPH, NULL AS OkeyCS, "
                          "NULL AS OkeyCT, NULL AS OkeyPT, NULL AS OkeyHS, NULL AS OkeyRTS, NULL AS OkeyNU")
         : QStringLiteral("V.IDNum, V.HospNum, V.AdmDate, V.DcrDate, V.BillingDate, V.RoomID, "
@@ -142,6 +143,7 @@ QString visitColumns(bool outPatient)
                          "COALESCE(H.AdmittingDiagnosis, '') AS AdmittingDiagnosis, "
                          "COALESCE(H.AdmittingImpression, '') AS AdmittingImpression, "
                          "COALESCE(H.FinalDiagnosis, '') AS FinalDiagnosis, COALESCE(H.Procedures, '') AS Procedures, "
+                         "H.Height, H.Weight, "
                          "F.OkeyLab, F.OkeyXray, F.OkeyUltra, F.OkeyPH, F.OkeyCS, F.OkeyCT, F.OkeyPT, F.OkeyHS, "
                          "F.OkeyRTS, F.OkeyNU");
     return columns + QStringLiteral(", ") + doctorColumns(QStringLiteral("D1")) + QStringLiteral(", ") +
@@ -245,6 +247,8 @@ bool visitFrom(const db::RowSet &rs, bool outPatient, Visit &v)
     v.History.AdmittingImpression = rs.text(QStringLiteral("AdmittingImpression"));
     v.History.FinalDiagnosis = rs.text(QStringLiteral("FinalDiagnosis"));
     v.History.Procedures = rs.text(QStringLiteral("Procedures"));
+    v.History.Height = rs.text(QStringLiteral("Height"));
+    v.History.Weight = rs.text(QStringLiteral("Weight"));
     v.HowAdmitted = {rs.text(QStringLiteral("HowAdmittedID")), rs.text(QStringLiteral("HowAdmitted"))};
     if (outPatient) {
         v.OPDHistory.ChiefComplaint = v.History.ChiefComplaint;

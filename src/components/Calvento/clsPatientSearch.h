@@ -60,9 +60,11 @@ struct RoomInfo {
     StationInfo STATION;
 };
 
-// The clinical history of an admission.
+// The clinical history of an admission. Height (centimetres) and Weight (kilograms) as stored;
+// "" when not recorded.
 struct HistoryInfo {
     QString AdmittingDiagnosis, ChiefComplaint, AdmittingImpression, FinalDiagnosis, Procedures;
+    QString Height, Weight;
 };
 
 // The clinical history of an out-patient visit.

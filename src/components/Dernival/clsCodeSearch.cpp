@@ -194,6 +194,15 @@ bool clsCodeSearch::searchDoctor(const QString &key)
 bool clsCodeSearch::searchOtherRevenue(const QString &key)
 {
     db::Database &d = database();
+    if (!key.isEmpty()) {
+        db::RowSet exact = d.query(QStringLiteral("SELECT OtherRevenueID, OtherRevenue FROM BUILD_FILE..tbCoOtherRevenue "
+                                                  "WHERE OtherSectionID = ? AND OtherRevenueID = ?"),
+                                   {OtherSectionID.trimmed(), key});
+        if (exact.next()) {
+            OtherRevenueRecord = {exact.text(QStringLiteral("OtherRevenueID")), exact.text(QStringLiteral("OtherRevenue"))};
+            return true;
+        }
+    }
     db::RowSet rs = d.query(
         QStringLiteral("SELECT OtherRevenueID, OtherRevenue FROM BUILD_FILE..tbCoOtherRevenue WHERE OtherSectionID = ? "
                        "AND (? = '' OR instr(upper(OtherRevenueID), ?) = 1 OR instr(upper(IFNULL(OtherRevenue, '')), ?) > 0) "

@@ -81,8 +81,9 @@ public:
 
     CodeRecord DoctorRecord;
 
-    // Kind 21: the other-revenue items of the section in OtherSectionID whose code starts with
-    // the key or whose name holds it, offered in the pick list; the pick is OtherRevenueRecord.
+    // Kind 21: the item of the section in OtherSectionID whose code is the key answers true at
+    // once; otherwise the section's items whose code starts with the key or whose name holds it
+    // are offered in the pick list. The answer is OtherRevenueRecord.
     QString OtherSectionID;
     struct OtherRevenueRow {
         QString ResultCode;

@@ -1,18 +1,61 @@
 #pragma once
-// In-house component Farvique.clsDrug: the members its callers use, on our database.
+// In-house component Farvique.clsDrug: the members its callers use, on our database. Its member
+// object Drug finds stock items and posts stock-card entries, through the connection the
+// component was handed, so a posting inside a caller's transaction is rolled back with it.
 
 #include "components/Component.h"
 
 #include <QString>
+#include <QVariant>
 
 namespace db { class Database; }
 
 namespace Farvique {
 
+// The stock item a search found and the stock card.
+class DrugItem {
+public:
+    explicit DrugItem(db::Database *&connection) : m_db(connection) {}
+
+    // True when the item (code trimmed) is carried by the location; the members below then
+    // describe it. A failing read raises db::DbError.
+    bool SearchDrug(const QString &itemCode, QString &location);
+    QString DrugCode;
+    QString DrugName;
+    QString Description;
+    bool Status = false; // true: the item is inactive
+    struct Prices {
+        double SellingPriceIn = 0;
+        double SellingPriceOut = 0;
+    } Invent;
+
+    // Posts one stock-card entry, one row of INVENTORY..tbInvStockcard, from the arguments in
+    // the order the callers pass them; an argument a caller omits is an invalid QVariant.
+    //  1 hospital number, 2 admission number, 3 item code, 4 date-time "mm/dd/yyyy hh:mm:ss AM/PM",
+    //  5 reference, 6 quantity (negative for a return), 7 0, 8 amount (negative for a return),
+    //  9 user ID, 10 "", 11 requesting doctor's code or "", 12 location, 13 "", 14 room, 15 1,
+    //  16 and 17 the inventory kind "CS" or "PH", 19 "D" on a return, 22 patient type, 26 0;
+    //  18, 20, 21, 23 to 25 omitted.
+    // The row has an empty PackageID and a new SequenceNumber. Returns true; a failing write
+    // raises db::DbError.
+    bool AppendStockCard(const QVariant &hospNum, const QVariant &idNum, const QVariant &itemCode,
+                         const QVariant &transDate, const QVariant &refNum, const QVariant &quantity,
+                         const QVariant &arg7, const QVariant &amount, const QVariant &userId, const QVariant &arg10,
+                         const QVariant &doctorCode, const QVariant &location, const QVariant &arg13,
+                         const QVariant &room, const QVariant &arg15, const QVariant &inventoryKind,
+                         const QVariant &stockKind, const QVariant &arg18, const QVariant &drCr,
+                         const QVariant &arg20, const QVariant &arg21, const QVariant &patientType,
+                         const QVariant &arg23, const QVariant &arg24, const QVariant &arg25, const QVariant &arg26);
+
+private:
+    db::Database &database();
+    db::Database *&m_db;
+};
+
 class clsDrug : public components::Component {
 public:
     static constexpr const char *ProgId = "Farvique.clsDrug";
-    explicit clsDrug(components::ComponentEnv &env) : m_env(env) {}
+    explicit clsDrug(components::ComponentEnv &env) : Drug(m_db), m_env(env) {}
     QString progId() const override { return QString::fromLatin1(ProgId); }
 
     // Keeps the connection for later calls; true when it can be used.
@@ -21,6 +64,10 @@ public:
 
 private:
     db::Database *m_db = nullptr;
+
+public:
+    DrugItem Drug;
+
 protected:
     components::ComponentEnv &m_env;
 };

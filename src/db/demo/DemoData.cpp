@@ -197,7 +197,9 @@ void seedDemo(Database &d, const Settings &settings)
     seedDemoChartTabs(d);
     seedDemoNotes(d);
     seedDemoAdmissionRequests(d);
+    seedDemoInterpretations(d);
     seedDemoRequests(d);
+    seedDemoCharging(d);
     tx.commit();
 }
 

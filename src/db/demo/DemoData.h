@@ -32,7 +32,9 @@ void seedDemoDischarge(Database &d); // discharge notices beyond the look-ups' (
 void seedDemoChartTabs(Database &d); // OR rooms and day, vital signs, allergies, profile (DemoChartTabs.cpp)
 void seedDemoNotes(Database &d); // diet remarks, nurses' notes, a diet order (DemoNotes.cpp)
 void seedDemoAdmissionRequests(Database &d); // last numbers, admission requests (DemoAdmissionRequests.cpp)
+void seedDemoInterpretations(Database &d); // interpretation templates of the exams (DemoInterpretations.cpp)
 void seedDemoRequests(Database &d); // exam prices and sources, other departments, station reports (DemoRequests.cpp)
+void seedDemoCharging(Database &d); // mark-ups, charges entered by the department (DemoCharging.cpp)
 
 // Creates the demo database file at `path` when it does not exist yet or is empty.
 void createDemoDatabaseIfAbsent(const QString &path, const Settings &settings);

@@ -25,6 +25,7 @@ void registerBuiltinProcedures(Database &d)
     registerChartTabProcedures(d);
     registerNurseNotesProcedures(d);
     registerDischargeOrderProcedures(d);
+    registerChargingProcedures(d);
 }
 
 } // namespace db

@@ -29,4 +29,5 @@ void registerRegistrationProcedures(Database &d);
 void registerChartTabProcedures(Database &d);
 void registerNurseNotesProcedures(Database &d);
 void registerDischargeOrderProcedures(Database &d);
+void registerChargingProcedures(Database &d);
 } // namespace db

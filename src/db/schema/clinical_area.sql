@@ -44,3 +44,18 @@ CREATE INDEX IF NOT EXISTS CLINICAL_AREA_tbKVPatient_Status ON CLINICAL_AREA..tb
 -- No two registrations share a department number.
 CREATE UNIQUE INDEX IF NOT EXISTS CLINICAL_AREA_tbKVPatient_CorvaneNum_Unique
     ON CLINICAL_AREA..tbKVPatient (CorvaneNum) WHERE IFNULL(CorvaneNum, '') <> '';
+
+-- Interpretation templates: one rich-text (RTF) interpretation per examination, the exam being
+-- an item code of the department's other-revenue items. Code is given by the database.
+CREATE TABLE IF NOT EXISTS CLINICAL_AREA..TBKVINTERPRETATION (
+    Code INTEGER PRIMARY KEY AUTOINCREMENT,
+    ExamID TEXT NOT NULL, Interpretation TEXT, Description TEXT
+);
+-- One template per exam.
+CREATE UNIQUE INDEX IF NOT EXISTS CLINICAL_AREA_TBKVINTERPRETATION_ExamID ON CLINICAL_AREA..TBKVINTERPRETATION (ExamID);
+
+-- Mark-ups of consigned items: MarkUp is the factor an amount is multiplied by (1.10 adds ten
+-- per cent).
+CREATE TABLE IF NOT EXISTS CLINICAL_AREA..tbKVMarkUp (
+    MarkUpID TEXT PRIMARY KEY, MarkUpName TEXT, MarkUp REAL
+);

@@ -70,10 +70,11 @@ CREATE INDEX IF NOT EXISTS PATIENT_DATA_tbOutPatient_HospNum ON PATIENT_DATA..tb
 CREATE TABLE IF NOT EXISTS PATIENT_DATA..tbPatientHistory (
     IDNum TEXT PRIMARY KEY, ChiefComplaints TEXT, Precautions TEXT,
     AdmittingDiagnosis TEXT, AdmittingImpression TEXT, FinalDiagnosis TEXT, Procedures TEXT, HowAdmittedID TEXT,
-    BriefHistory TEXT, PhysicalExamination TEXT
+    BriefHistory TEXT, PhysicalExamination TEXT, Height REAL, Weight REAL
 );
 CREATE TABLE IF NOT EXISTS PATIENT_DATA..tbOutpatientHistory (
-    IDNum TEXT PRIMARY KEY, ChiefComplaints TEXT, Precautions TEXT, HowAdmittedID TEXT, Diagnosis1 TEXT
+    IDNum TEXT PRIMARY KEY, ChiefComplaints TEXT, Precautions TEXT, HowAdmittedID TEXT, Diagnosis1 TEXT,
+    Height REAL, Weight REAL
 );
 
 -- Admissions and visits charged at the special rate: isSpecial 1 or '9'.

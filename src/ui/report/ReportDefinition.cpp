@@ -60,6 +60,8 @@ public:
             c.format = FieldFormat::Amount;
         else if (format == QLatin1String("integer"))
             c.format = FieldFormat::Integer;
+        else if (format == QLatin1String("rtf"))
+            c.format = FieldFormat::Rtf;
         else
             fail(l.number, QStringLiteral("unknown format \"%1\"").arg(format));
         c.rightAligned = c.format == FieldFormat::Amount || c.format == FieldFormat::Integer;

@@ -25,7 +25,8 @@ struct Parameter {
     ParamType type = ParamType::Text;
 };
 
-enum class FieldFormat { Text, Date, DateTime, Amount, Integer };
+// Rtf: stored rich text (RTF, or plain text), printed with its formatting.
+enum class FieldFormat { Text, Date, DateTime, Amount, Integer, Rtf };
 
 struct Column {
     QString field;

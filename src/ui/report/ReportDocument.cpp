@@ -3,6 +3,7 @@
 #include "db/Database.h"
 #include "ui/Formats.h"
 #include "ui/report/ReportPrinter.h"
+#include "ui/rtf/Rtf.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -157,11 +158,29 @@ QString formatField(const QVariant &v, FieldFormat format)
         return fmt::amount(number(v));
     case FieldFormat::Integer:
         return cLocale().toString(qlonglong(std::llround(number(v))));
+    case FieldFormat::Rtf:
+        return ui::rtf::plainText(ui::rtf::restoreDegreeSigns(v.toString()));
     }
     return v.toString();
 }
 
 QString esc(const QString &s) { return s.toHtmlEscaped(); }
+
+// Stored rich text as the cell's HTML, with the formatting the interpretation windows show.
+QString richTextHtml(const QVariant &v)
+{
+    if (v.isNull())
+        return QString();
+    QTextDocument doc;
+    ui::rtf::read(ui::rtf::restoreDegreeSigns(v.toString()), doc);
+    const QString html = doc.toHtml();
+    const qsizetype body = html.indexOf(QLatin1String("<body"));
+    const qsizetype start = body < 0 ? -1 : html.indexOf(QLatin1Char('>'), body);
+    const qsizetype end = html.lastIndexOf(QLatin1String("</body>"));
+    if (start < 0 || end < start)
+        return esc(formatField(v, FieldFormat::Rtf));
+    return html.mid(start + 1, end - start - 1);
+}
 
 // The rows of the query with their fields by name.
 struct Rows {
@@ -269,7 +288,7 @@ constexpr double kCellRoom = 2 * 3 * 72.0 / 96 + 1;
 
 // Columns whose texts are never broken across lines: dates, times and numbers. (A text column's
 // value that is a date, a time or a number is kept whole too: isWholeValue.)
-bool keptWhole(FieldFormat f) { return f != FieldFormat::Text; }
+bool keptWhole(FieldFormat f) { return f != FieldFormat::Text && f != FieldFormat::Rtf; }
 
 // The columns' widths in per cent of the page width: as the file gives them (columns without a
 // width share what is left), each widened to its widest value (a date, time or number whole, a
@@ -610,7 +629,8 @@ QString ReportDocument::renderBody(db::Database &db, bool withHeading, int &anch
                      .arg(cellAlign(c),
                           keptWhole(c.format) || isWholeValue(cells[r][i]) ? QStringLiteral(" style=\"white-space:nowrap;\"")
                                                                            : QString(),
-                          esc(cells[r][i]));
+                          c.format == FieldFormat::Rtf ? richTextHtml(row.value(data.field(c.field)))
+                                                       : esc(cells[r][i]));
         }
         h += QStringLiteral("</tr>");
         for (int s = 0; s < def.sums.size(); ++s) {

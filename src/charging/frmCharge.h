@@ -1,0 +1,151 @@
+#pragma once
+// The charging entry window of one admission or visit: the patient header the chart copies in,
+// the departments the grid accepts, the entry grid with its floating editor, the rate choice,
+// the total, the mark-up box and the list of the charges already entered. Opened modeless by
+// the chart's action panel (installChargingWindows); a window belongs to the admission whose
+// header it was given.
+
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class QFrame;
+class QGroupBox;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTreeWidget;
+
+namespace shell { class AppState; }
+namespace ui {
+class EntryGrid;
+class FlexGrid;
+struct FailureNotice;
+} // namespace ui
+
+namespace charging {
+
+// How a failed action of the window is told: information icon, "Notification".
+ui::FailureNotice chargeFailure();
+
+class frmCharge : public QWidget {
+    Q_OBJECT
+public:
+    // Creating the window runs its load: the editor's lengths and numeric columns, the hospital
+    // settings read again, the grid set up empty.
+    explicit frmCharge(shell::AppState &app, QWidget *parent = nullptr);
+    ~frmCharge() override;
+
+    // The departments the grid accepts, (code, name) each, in place of those listed.
+    void ListDepartments(const QList<std::pair<QString, QString>> &departments);
+    // The admission or visit the window belongs to: txtId trimmed.
+    QString admission() const;
+
+    // ---- members other windows call
+    // True when the row of the entry grid is complete (the panels ask their own grids).
+    bool CompleteRow(int row);
+    // True when the department keeps stock; RevenueLocationID becomes its location.
+    bool Check_LocationID(const QString &department);
+    // Reloads the list of the charges entered for the patient.
+    void Get_Charges();
+    // The consigned-items and included-items panels of the current row (the main window's
+    // "Package Items").
+    void LoadConsignedItems();
+    void LoadEquipmentItems();
+
+    // ---- the window's own steps
+    // Activation: the charges list again and the price class of the patient.
+    void Form_Activate();
+    void InitEntryGrid();
+    // True when some row holds a package code (column 15).
+    bool HasPackageRows() const;
+    // Paints every list row whose amount begins with "-" red, across all its columns.
+    void MarkNegativeCharges();
+    void cmdRefresh_Click();
+
+    // ---- rates, stat and mark-up
+    void Option1_Click(int index);
+    // "R", "V" or "O" for the chosen rate; "" when none is chosen.
+    QString RateLetter() const;
+    // For each complete row whose amount is not above 0: quantity × unit price, a quarter more
+    // for a stat ("YES", index 0) row marked "P" in column 9.
+    void optStat_Click(int index);
+    void grdMarkup_DblClick();
+    void cmdHideMarkUp_Click();
+    // The row whose amount the mark-up box changes.
+    int MarkUpRow = 0;
+
+    // ---- pricing of the grid as a whole
+    void ApplyRate(const QString &letter);
+    void ComputeTotal();
+    void LoadMarkUpList();
+    // Locks (false) or unlocks the window while the mark-up box is open.
+    void EnableEntry(bool enabled);
+
+    // "I" or "O", derived at every activation.
+    QString PatientClass = QStringLiteral("I");
+
+    // Pops up the main window's package menu at a screen position, with its consigned-items item
+    // (true) or its included-items item (false) showing. Set by the install function.
+    std::function<void(bool consigned, const QPoint &globalPos)> PopupPackageMenu;
+
+    // ---- controls
+    QFrame *fraHeader;
+    QLineEdit *txtPatient, *txtDoctor1, *txtDoctor2, *txtDoctor3, *txtId, *txtPno, *txtDateAdmitted, *txtDateDischarged,
+        *txtDob, *txtRoom, *txtAge, *txtSex, *txtBloodType, *txtStatus, *txtAdiet, *txtDiagnosis;
+    QGroupBox *fraCharges;
+    ui::EntryGrid *mshflexEntry;
+    QLineEdit *txtEntry;
+    QLabel *lblPackageName;
+    QFrame *Shape2;
+    QGroupBox *fraMessage;
+    QLabel *lblMessage;
+    QGroupBox *Frame1;
+    QTreeWidget *lvwDepartments;
+    QLabel *lblDeptCode;
+    QGroupBox *Frame2;
+    std::array<QRadioButton *, 3> Option1{};
+    QLabel *lblAmount;
+    QLineEdit *txtGross;
+    // Indexes 0 "&Save", 1 "&View Packages" (hidden), 2 "E&xit", 4 "&Delete", 5 "&Ignore All".
+    std::array<QPushButton *, 6> Command1{};
+    QGroupBox *fraList;
+    ui::FlexGrid *mshflexList;
+    QLineEdit *txtMessage;
+    QPushButton *cmdRefresh;
+    std::array<QPushButton *, 2> cmdOption{};
+    QLabel *lblNote;
+    QFrame *pctMarkup;
+    QLabel *Label4;
+    QPushButton *cmdHideMarkUp;
+    ui::FlexGrid *grdMarkup;
+    QGroupBox *fraStat;
+    std::array<QRadioButton *, 2> optStat{};
+
+protected:
+    bool event(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void buildHeader();
+    void buildEntry();
+    void buildSide();
+    void buildList();
+    void buildMarkUp();
+    void setUpEntryGrid();
+    void Form_Resize();
+    // The cell entry's own steps: the closed columns of the row; false keeps the editor off it.
+    bool enteringCell(int row, int col);
+    void mshflexEntry_MouseDown(Qt::MouseButton button, const QPoint &pos);
+    void guarded(const std::function<void()> &action);
+    // The window's key preview: the apostrophe discarded, F3 deletes the grid's current row.
+    bool PreviewKey(QKeyEvent *key);
+
+    shell::AppState &m_app;
+};
+
+} // namespace charging

@@ -1,0 +1,313 @@
+#include "ui/EntryGrid.h"
+
+#include "ui/Formats.h"
+#include "ui/Twips.h"
+#include "ui/Widgets.h"
+
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+
+namespace ui {
+
+namespace {
+
+// The editor's maximum length for a length of 0 (no limit).
+constexpr int kNoLimit = 32767;
+
+} // namespace
+
+EntryGrid::EntryGrid(const QString &editorName, QWidget *parent)
+    : FlexGrid(parent), m_columns(std::make_shared<EntryColumns>())
+{
+    Q_ASSERT(parent);
+    m_editor = new QLineEdit(parent);
+    m_editor->setObjectName(editorName);
+    m_editor->setFrame(false);
+    m_editor->setFont(arial(9, true));
+    m_editor->setAutoFillBackground(true);
+    QPalette palette = m_editor->palette();
+    palette.setColor(QPalette::Base, vbColor(0x00FFFF80));
+    m_editor->setPalette(palette);
+    m_editor->hide();
+    m_editor->installEventFilter(this);
+
+    connect(this, &FlexGrid::enterCell, this, &EntryGrid::EnterCell);
+    connect(this, &FlexGrid::click, this, &EntryGrid::EnterCell);
+    connect(this, &FlexGrid::leaveCell, this, &EntryGrid::LeaveCell);
+    connect(this, &FlexGrid::scroll, this, [this] {
+        if (editorShown())
+            m_editor->hide();
+    });
+}
+
+EntryGrid::~EntryGrid()
+{
+    // The editor belongs to the parent; it goes with its grid.
+    QPointer<QLineEdit> editor = m_editor;
+    if (editor) {
+        editor->removeEventFilter(this);
+        delete editor;
+    }
+}
+
+void EntryGrid::setGuard(Ui &ui, FailureNotice notice)
+{
+    m_ui = &ui;
+    m_notice = std::move(notice);
+}
+
+void EntryGrid::guarded(const std::function<void()> &step)
+{
+    if (m_ui)
+        guardAction(*m_ui, m_notice, step);
+    else
+        step();
+}
+
+bool EntryGrid::editorShown() const { return !m_editor->isHidden(); }
+
+QString EntryGrid::rowNumber(int row)
+{
+    // The number with the place of its sign: a blank for a positive number.
+    return row < 0 ? QString::number(row) : QLatin1Char(' ') + QString::number(row);
+}
+
+void EntryGrid::setUp(const QString &formatString, int cols)
+{
+    m_editor->clear();
+    RowCounter = 1;
+    Clear();
+    setFormatString(formatString);
+    setCols(cols);
+    setRows(FixedRows() + 1);
+    setTextMatrix(FixedRows(), 0,
+                  m_rules.numbering == Numbering::RowIndex ? rowNumber(FixedRows()) : QString::number(RowCounter));
+}
+
+// ---- row routines --------------------------------------------------------------------------
+
+bool EntryGrid::CompleteRow(int row)
+{
+    const QList<int> exempt = m_hooks.exemptTests ? m_hooks.exemptTests(row) : QList<int>();
+    for (const ColumnTest &t : m_rules.complete) {
+        if (exempt.contains(t.col))
+            continue;
+        const QString text = TextMatrix(row, t.col);
+        if (t.test == Test::Filled ? text.isEmpty() : fmt::val(text) <= 0)
+            return false;
+    }
+    return true;
+}
+
+void EntryGrid::AddRow(int row)
+{
+    // A new row only while every row up to the last is complete.
+    if (Rows() - FixedRows() > 1 && !CompleteRow(Rows() - 1))
+        return;
+    if (!CompleteRow(row))
+        return;
+    setRows(Rows() + 1);
+    ++RowCounter;
+    const int last = Rows() - 1;
+    setTextMatrix(last, 0, m_rules.numbering == Numbering::RowIndex ? rowNumber(last) : QString::number(RowCounter));
+}
+
+bool EntryGrid::CheckDepartment(const QString &code) const
+{
+    if (code.trimmed().isEmpty())
+        return false;
+    // The code as typed, against the listed codes trimmed: case and blanks count.
+    const QStringList listed = m_hooks.departments ? m_hooks.departments() : QStringList();
+    for (const QString &department : listed)
+        if (code == department.trimmed())
+            return true;
+    return false;
+}
+
+void EntryGrid::DeleteRow(int row)
+{
+    if (row < FixedRows() || row >= Rows())
+        return;
+    if (row == FixedRows()) {
+        // The first row stays, emptied; its number stays too.
+        const int current = Row();
+        const int last = m_rules.lastClearedColumn < 0 ? Cols() - 1 : m_rules.lastClearedColumn;
+        for (int c = 1; c <= last; ++c)
+            setTextMatrix(current, c, QString());
+    } else if (RemoveItem(row)) {
+        // The rows below keep the numbers they had.
+        --RowCounter;
+    }
+    const int last = Rows() - 1;
+    m_editor->setText(TextMatrix(last, 1));
+    m_editor->setFocus();
+    PutTextBox(1, last);
+}
+
+bool EntryGrid::Check_Code(const QString &code) const
+{
+    // Every row but the current one, the last row included: a blank code is no item.
+    const QString wanted = code.trimmed();
+    if (wanted.isEmpty())
+        return false;
+    const int current = Row();
+    const int deptCol = m_rules.departmentColumn;
+    const QString department = deptCol >= 0 ? TextMatrix(current, deptCol).trimmed() : QString();
+    for (int r = FixedRows(); r < Rows(); ++r) {
+        if (r == current)
+            continue;
+        if (deptCol >= 0 && TextMatrix(r, deptCol).trimmed() != department)
+            continue;
+        if (TextMatrix(r, m_rules.codeColumn).trimmed() == wanted)
+            return true;
+    }
+    return false;
+}
+
+bool EntryGrid::QualifiedRow(int row) const
+{
+    const int last = m_rules.lastQualifiedColumn < 0 ? Cols() - 1 : m_rules.lastQualifiedColumn;
+    for (int c = 1; c <= last; ++c)
+        if (!TextMatrix(row, c).trimmed().isEmpty())
+            return true;
+    return false;
+}
+
+bool EntryGrid::Check_LocationID(const QString &department)
+{
+    return m_hooks.stockLocation ? m_hooks.stockLocation(department) : false;
+}
+
+bool EntryGrid::ExcemptCol(int col) const
+{
+    for (int i = 0; i < 6; ++i)
+        if (m_columns->closed[size_t(i)] == col)
+            return true;
+    return false;
+}
+
+void EntryGrid::PutTextBox(int col, int row)
+{
+    const int current = Row();
+    const bool open = (m_hooks.openAnyway && m_hooks.openAnyway(current, col)) || !ExcemptCol(col);
+    if (open) {
+        const int deptCol = m_rules.departmentColumn;
+        if (deptCol >= 0 && col > deptCol && TextMatrix(row, deptCol).isEmpty())
+            return;
+        const int descCol = m_rules.descriptionColumn;
+        if (descCol >= 0 && col > descCol && TextMatrix(row, descCol).isEmpty() &&
+            !(m_hooks.descriptionOptional && m_hooks.descriptionOptional(current)))
+            return;
+        if (m_hintLine && m_rules.hints.contains(col))
+            m_hintLine->setText(m_rules.hints.value(col));
+        placeEditor(col, row);
+        m_editor->show();
+        m_editor->raise();
+    }
+    if (open || !m_rules.textOnlyWhenOpen) {
+        // The same text keeps the selection the cell entry made.
+        const QString text = TextMatrix(row, col);
+        if (m_editor->text() != text)
+            m_editor->setText(text);
+    }
+}
+
+void EntryGrid::placeEditor(int col, int row)
+{
+    QRect cell;
+    if (row >= FixedRows() && row < Rows() && col >= 0 && col < Cols())
+        cell = visualRect(model()->index(row - FixedRows(), col));
+    if (!cell.isValid()) {
+        m_editor->setGeometry(QRect(viewport()->mapTo(parentWidget(), QPoint(0, 0)), QSize(0, 0)));
+        return;
+    }
+    // Over the cell, inside its grid lines.
+    const QPoint topLeft = viewport()->mapTo(parentWidget(), cell.topLeft());
+    m_editor->setGeometry(topLeft.x(), topLeft.y(), std::max(0, cell.width() - 1), std::max(0, cell.height() - 1));
+}
+
+// ---- cell events ---------------------------------------------------------------------------
+
+void EntryGrid::EnterCell()
+{
+    try {
+        const int row = Row();
+        const int col = Col();
+        if (m_hooks.enteringCell && !m_hooks.enteringCell(row, col))
+            return;
+        if (col < 0 || col >= m_columns->length.size())
+            return;
+        const int length = m_columns->length[col];
+        m_editor->setMaxLength(length > 0 ? length : kNoLimit);
+        m_editor->setText(TextMatrix(row, col));
+        m_editor->selectAll();
+        PutTextBox(col, row);
+        if (editorShown())
+            m_editor->setFocus();
+    } catch (...) {
+        // A failure here ends the step; the editor stays as it was.
+    }
+}
+
+void EntryGrid::LeaveCell()
+{
+    m_editor->hide();
+    m_editor->clear();
+    guarded([this] {
+        const int row = Row();
+        if (CompleteRow(row) && Col() < m_rules.addRowBeforeColumn)
+            AddRow(row);
+    });
+}
+
+// ---- the editor's keys ---------------------------------------------------------------------
+
+bool EntryGrid::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_editor)
+        return FlexGrid::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusIn) {
+        const int col = Col();
+        if (col >= 0 && col < m_columns->length.size()) {
+            const int length = m_columns->length[col];
+            m_editor->setMaxLength(length > 0 ? length : kNoLimit);
+        }
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress || m_retyping)
+        return false;
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (m_hooks.editorKeyDown) {
+        bool handled = false;
+        guarded([&] { handled = m_hooks.editorKeyDown(key); });
+        if (handled)
+            return true;
+    }
+    // Enter never becomes text; neither does the apostrophe.
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+        return true;
+    const QString text = key->text();
+    if (text == QLatin1String("'"))
+        return true;
+    if (text.size() != 1 || !text.at(0).isPrint())
+        return false;
+    const QChar c = text.at(0);
+    if (m_columns->isNumeric(Col()))
+        return !((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.'));
+    if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) {
+        // The same key with its upper-case letter, as the keyboard component gives it.
+        QKeyEvent upper(QEvent::KeyPress, key->key(), key->modifiers(), text.toUpper(), key->isAutoRepeat(),
+                        ushort(key->count()));
+        m_retyping = true;
+        QCoreApplication::sendEvent(m_editor, &upper);
+        m_retyping = false;
+        return true;
+    }
+    return false;
+}
+
+} // namespace ui
