@@ -34,6 +34,14 @@ const std::vector<CheckListForm> &CheckListForms()
     return forms;
 }
 
+const CheckListForm *CheckListFormOf(const QString &department)
+{
+    for (const CheckListForm &form : CheckListForms())
+        if (department == QLatin1String(form.department))
+            return &form;
+    return nullptr;
+}
+
 ExamCheckList::ExamCheckList(chart::frmFinal &chart, const CheckListForm &form)
     : QDialog(&chart, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_chart(chart),
       m_department(QString::fromLatin1(form.department))

@@ -27,6 +27,8 @@ struct CheckListForm {
     int closeRect[4];
 };
 const std::vector<CheckListForm> &CheckListForms();
+// The check-list of a department code; null when the department has none.
+const CheckListForm *CheckListFormOf(const QString &department);
 
 class ExamCheckList : public QDialog {
     Q_OBJECT

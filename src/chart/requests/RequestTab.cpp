@@ -3,10 +3,12 @@
 #include "chart/frame/BillingGate.h"
 #include "chart/frame/frmFinal.h"
 #include "chart/requests/OrderBasket.h"
+#include "chart/requests/OtherDepartments.h"
 #include "chart/requests/PickListLine.h"
 #include "chart/requests/RequestGate.h"
 #include "chart/requests/RequestHooks.h"
 #include "chart/requests/RequestLists.h"
+#include "chart/requests/RequestStatusActions.h"
 #include "shell/AppState.h"
 #include "shell/ExamLookups.h"
 #include "shell/UserRights.h"
@@ -95,7 +97,7 @@ RequestTab::RequestTab(frmFinal &chart, shell::AppState &app) : QObject(&chart),
     ui::caption(QStringLiteral("Reports"), statusPage, 6480, 120, 5235);
     mshflexReports = new ui::FlexGrid(statusPage);
     mshflexReports->setObjectName(QStringLiteral("mshflexReports"));
-    ui::place(mshflexReports, 6480, 360, 5235, 5400);
+    ui::place(mshflexReports, 6480, 360, 5235, 3960);
     mshflexReports->setItemDelegateForColumn(2, new ReportIconDelegate(*this, mshflexReports));
 
     imgListReports = {styleIcon(QStyle::SP_FileDialogDetailedView), styleIcon(QStyle::SP_DialogApplyButton),
@@ -108,6 +110,9 @@ RequestTab::RequestTab(frmFinal &chart, shell::AppState &app) : QObject(&chart),
     connect(chart.lstListLaboratory, &ui::CheckList::click, this, &RequestTab::lstListLaboratory_Click);
     connect(chart.lstListXray, &ui::CheckList::click, this, &RequestTab::lstListXray_Click);
     connect(chart.lstListUltra, &ui::CheckList::click, this, &RequestTab::lstListUltra_Click);
+    // The "Other Departments" list and the search buttons; the status tab's actions.
+    new OtherDepartments(chart, app);
+    new RequestStatusActions(chart, app);
     // Every opening of a patient starts the request tab over; a chart is always opened on a
     // patient after it is made, so the set-up runs there, once per opening.
     connect(&chart, &frmFinal::patientOpening, this, &RequestTab::Form_Initialize);
@@ -204,9 +209,7 @@ void RequestTab::lstListLaboratory_Click()
 {
     pickListClick({m_chart.lstListLaboratory, QStringLiteral("lstListLaboratory"),
                    QStringLiteral("Sorry, you don't have access right to Request Laboratory Exams!"),
-                   {QStringLiteral("LB"), QStringLiteral("Patient is already cleared by (Laboratory Department). "),
-                    gate::ShortTail(), QStringLiteral("for ( Laboratory Charges ) by the Billing Officer. "),
-                    &Calvento::Visit::OkeyLab},
+                   CommonExamGate(QStringLiteral("LB"), gate::ShortTail()),
                    true});
 }
 
@@ -214,9 +217,7 @@ void RequestTab::lstListXray_Click()
 {
     pickListClick({m_chart.lstListXray, QStringLiteral("lstListXray"),
                    QStringLiteral("Sorry you don't have access right to Request Xray Exams!"),
-                   {QStringLiteral("XR"), QStringLiteral("Patient is already cleared by (Xray Department). "),
-                    gate::LongTail(), QStringLiteral("for ( Xray Charges ) by the Billing Officer. "),
-                    &Calvento::Visit::OkeyXray},
+                   CommonExamGate(QStringLiteral("XR"), gate::LongTail()),
                    false});
 }
 
@@ -224,9 +225,7 @@ void RequestTab::lstListUltra_Click()
 {
     pickListClick({m_chart.lstListUltra, QStringLiteral("lstListUltra"),
                    QStringLiteral("Sorry you don't have access right to Request Ultrasound Exams!"),
-                   {QStringLiteral("US"), QStringLiteral("Patient is already cleared by (Ultrasound Department). "),
-                    gate::LongTail(), QStringLiteral("for ( Ultrasound Charges ) by the Billing Officer. "),
-                    &Calvento::Visit::OkeyUltra},
+                   CommonExamGate(QStringLiteral("US"), gate::LongTail()),
                    false});
 }
 

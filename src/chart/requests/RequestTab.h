@@ -6,6 +6,8 @@
 // which checks the user's right, the billing gate, pending, processed-today and duplicate
 // requests and the laboratory profiles, asks the remarks dialog, prices the examination for the
 // chart patient's room class and writes one basket row. Nothing is written to the database.
+// The "Other Departments" list and the search buttons are OtherDepartments', the status tab's
+// Refresh, Exit and pending-request reports RequestStatusActions'; the tab creates both.
 //
 // Created by the chart for itself. The set-up runs when the chart is created and at every
 // opening of a patient, so nothing of the previous patient stays in the lists or the basket.

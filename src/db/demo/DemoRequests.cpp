@@ -1,7 +1,8 @@
 // Demo data of the chart's request tab: prices of the laboratory, x-ray and ultrasound
 // examinations per room-class letter, examinations that stay off the chart's lists (not common,
 // inactive), a code of five characters, the other departments' examinations with their prices
-// (one with a long name), the departments of the "Other Departments" list and the station's
+// (one with a long name), the departments of the "Other Departments" list (every department
+// with a window of its own and one without), the accounts its gates refuse, and the station's
 // reports.
 
 #include "db/Database.h"
@@ -126,6 +127,15 @@ void seedOtherDepartments(Database &d)
                   {text(r[0]), text(r[1])});
 }
 
+void seedDepartmentGates(Database &d)
+{
+    // Mrs. Dizon (2026-001204) is also cleared by CT scan; Mrs. Bautista's account (2026-001202)
+    // is on cash basis for audiometry. Mr. Espiritu's account (2026-001205) is closed.
+    d.execute(QStringLiteral("INSERT INTO STATION..tbNurseDischargeClearance (IDNum, DepartmentCode, ClearDate, UserID, "
+                             "ClearRemarks) VALUES ('2026-001204', 'CT', '2026-12-14 08:40:00', 'CT01', 'NO PENDING')"));
+    d.execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient2 SET OkeyAU = 0 WHERE IDNum = '2026-001202'"));
+}
+
 void seedStationReports(Database &d)
 {
     const char *reports[][3] = {
@@ -155,6 +165,7 @@ void seedDemoRequests(Database &d)
     seedOffListExams(d);
     seedDepartmentExams(d);
     seedOtherDepartments(d);
+    seedDepartmentGates(d);
     seedStationReports(d);
 }
 
