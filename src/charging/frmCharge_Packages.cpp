@@ -7,6 +7,7 @@
 #include "shell/AppState.h"
 #include "shell/PriceLookups.h"
 #include "ui/EntryGrid.h"
+#include "ui/Fit.h"
 #include "ui/Formats.h"
 #include "ui/Ui.h"
 
@@ -22,8 +23,6 @@ bool frmCharge::LoadPackageItems(const QString &packageCode, const QString &refe
     ui::EntryGrid &grid = *mshflexEntry;
     int row = startRow;
     for (const PackageComponent &c : components) {
-        if (row >= grid.Rows())
-            grid.setRows(row + 1);
         const QString amount = ui::fmt::plain(ui::fmt::val(c.unitPrice) * ui::fmt::val(c.quantity));
         const QStringList cells = {
             ui::EntryGrid::rowNumber(grid.Rows() - 1),
@@ -42,6 +41,8 @@ bool frmCharge::LoadPackageItems(const QString &packageCode, const QString &refe
         grid.appendRow();
         ++row;
     }
+    // A component's description may be longer than a typed one.
+    ui::widenColumnsToValues(&grid);
     return true;
 }
 
