@@ -11,15 +11,17 @@ namespace {
 bool isOutPatientVisit(const QString &idNum) { return idNum.trimmed().endsWith(QLatin1Char('B'), Qt::CaseInsensitive); }
 
 // The department's charge slips: "C", the slip's number, "Ã" (the references its charge slip
-// counter gives out; a return or cancellation is posted under the slip it takes back). The test
-// on a reference column, written with functions both back ends have.
-QString isChargeSlip(const char *column)
+// counter gives out; a return or cancellation is posted under the slip it takes back).
+// The condition on a reference column, written with the functions both back ends know; it binds
+// the first letter, then the last.
+QString chargeSlipCondition(const QString &column)
 {
-    return QStringLiteral("(substr(%1, 1, 1) = 'C' AND substr(%1, 2, 1) BETWEEN '0' AND '9' "
-                          "AND substr(%1, length(%1), 1) = ?)")
-        .arg(QLatin1String(column));
+    return QStringLiteral("(SUBSTR(%1, 1, 1) = ? AND SUBSTR(%1, 2, 1) BETWEEN '0' AND '9' "
+                          "AND SUBSTR(%1, LENGTH(%1), 1) = ?)")
+        .arg(column);
 }
-const QString kSlipEnd = QStringLiteral("\u00C3");
+const QString kSlipFirst = QStringLiteral("C");
+const QString kSlipLast = QStringLiteral("\u00C3");
 
 // The stored time as the lists show it, "mm/dd/yyyy hh:mm:ss AM/PM"; other text as it is.
 QString listedTime(const QString &stored)
@@ -68,10 +70,11 @@ RowSet listAllKVCharges(Database &d, const Params &args)
             "IFNULL(S.Amount, 0), S.RefNum, S.TransDate, IFNULL(S.UserID, ''), IFNULL(S.LocationID, ''), "
             "S.SequenceNumber, 1 FROM INVENTORY..tbInvStockcard S "
             "LEFT OUTER JOIN INVENTORY..tbInvMaster M ON M.ItemID = S.ItemID "
-            "WHERE S.IDNum = ? AND S.HospNum = ? AND %4) AS L "
+            "WHERE S.IDNum = ? AND S.HospNum = ? AND %4) AS Lines "
             "ORDER BY TransDate, RefNum, Kind, Seq")
-            .arg(bill, billOfPatient, isChargeSlip("B.Refnum"), isChargeSlip("S.RefNum")),
-        {idNum, hospNum, kSlipEnd, idNum, hospNum, kSlipEnd});
+            .arg(bill, billOfPatient, chargeSlipCondition(QStringLiteral("B.Refnum")),
+                 chargeSlipCondition(QStringLiteral("S.RefNum"))),
+        {idNum, hospNum, kSlipFirst, kSlipLast, idNum, hospNum, kSlipFirst, kSlipLast});
     const QStringList columns = {QStringLiteral("RevenueID"),   QStringLiteral("ItemID"),   QStringLiteral("Description"),
                                  QStringLiteral("Quantity"),    QStringLiteral("Amount"),   QStringLiteral("RefNum"),
                                  QStringLiteral("TransDate"),   QStringLiteral("UserID"),   QStringLiteral("LocationID")};
