@@ -5,6 +5,8 @@
 // the chart's action panel (installChargingWindows); a window belongs to the admission whose
 // header it was given.
 
+#include "charging/PackageList.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -80,11 +82,44 @@ public:
     int MarkUpRow = 0;
 
     // ---- pricing of the grid as a whole
+    // Reprices the grid at rate "A" (regular), "B" (over time) or "C" (on call): a package row
+    // its package price (column 16), a service row its unit price and amount; doctors' fees,
+    // stock rows and rows without an item code keep theirs. Hides the editor.
     void ApplyRate(const QString &letter);
+    // txtGross := the grid's total, "#,##0.00": each package's price once, every other row's
+    // amount.
     void ComputeTotal();
+    // The price (column 16) of the first package row whose package is not counted yet, which is
+    // then counted; 0 when every package is.
+    double NextPackagePrice();
+    // Unit price × the quantity above the included one, over the package rows.
+    double GetExtraQuantityAmount() const;
+    // The price of the grid's first package (the counted list then holds its code alone).
+    double GetPackagePrice();
+    void AddCountedPackage(const QString &code) { m_countedPackages.add(code); }
+    void ClearCountedPackages() { m_countedPackages.clear(); }
+    bool IsPackageCounted(const QString &code) const { return m_countedPackages.contains(code); }
+    void AddBilledPackage(const QString &code) { m_billedPackages.add(code); }
+    void ClearBilledPackages() { m_billedPackages.clear(); }
+    bool IsPackageBilled(const QString &code) const { return m_billedPackages.contains(code); }
+    // Background of each row by its kind: a regular row the information colour, a package row
+    // by its department.
+    void ColorEntryRows();
+    // True when two rows hold the same department, item code and description (trimmed); rows
+    // blank in all three never count.
+    bool HasDuplicateRows() const;
+    // The mark-up choices into grdMarkup (only their names show); no choices keep the list.
     void LoadMarkUpList();
     // Locks (false) or unlocks the window while the mark-up box is open.
     void EnableEntry(bool enabled);
+
+    // ---- packages
+    // Replaces the rows from `startRow` down by the package's components, one row each, carrying
+    // the package's item code and price in columns 15 to 18, with a new empty row below; false
+    // (after telling so) when the package has no components, the grid untouched.
+    bool LoadPackageItems(const QString &packageCode, const QString &reference, int startRow);
+    // True when some row of the grid is complete.
+    bool HasCompleteRow();
 
     // "I" or "O", derived at every activation.
     QString PatientClass = QStringLiteral("I");
@@ -146,6 +181,8 @@ private:
     bool PreviewKey(QKeyEvent *key);
 
     shell::AppState &m_app;
+    // Packages the total has added, packages the save has billed.
+    PackageList m_countedPackages, m_billedPackages;
 };
 
 } // namespace charging

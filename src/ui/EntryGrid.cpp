@@ -110,10 +110,16 @@ void EntryGrid::AddRow(int row)
         return;
     if (!CompleteRow(row))
         return;
+    appendRow();
+}
+
+int EntryGrid::appendRow()
+{
     setRows(Rows() + 1);
     ++RowCounter;
     const int last = Rows() - 1;
     setTextMatrix(last, 0, m_rules.numbering == Numbering::RowIndex ? rowNumber(last) : QString::number(RowCounter));
+    return last;
 }
 
 bool EntryGrid::CheckDepartment(const QString &code) const

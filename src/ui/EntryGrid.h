@@ -128,7 +128,11 @@ public:
 
     // ---- the row routines
     bool CompleteRow(int row);
+    // A new numbered row below the last, when every row up to the last and `row` are complete.
     void AddRow(int row);
+    // A new numbered row below the last, unconditionally (AddRow's own step; the package loader
+    // adds a row after each component); returns its index.
+    int appendRow();
     bool CheckDepartment(const QString &code) const;
     void DeleteRow(int row);
     // True when another row than the current one holds the code in its code column (both

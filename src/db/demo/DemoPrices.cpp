@@ -126,6 +126,30 @@ void seedServices(Database &d)
                   {text(l[0]), text(l[1]), text(l[2])});
     d.execute(QStringLiteral("INSERT INTO CLINICAL_AREA..tbKVOtherPackageLink (PackageCode, NurseItemCode, Status) "
                              "VALUES ('KCP-DES01', 'KV012', 'A')"));
+    // The coronary angiogram package's own price under the department (its item code KV008 has
+    // the same rates): what its component rows carry as the package's price when it is loaded.
+    d.execute(QStringLiteral("INSERT INTO BUILD_FILE..tbCoOtherRevenue (OtherSectionID, OtherRevenueID, OtherRevenue, "
+                             "RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, CorvaneOverTimeRate, "
+                             "CorvaneOnCallRate) VALUES ('KV', 'PKG-CA01', 'CORONARY ANGIOGRAM PACKAGE', 55000, 58000, "
+                             "62000, 68000, 64000, 65000, 65000, 72000, 71500, 82500)"));
+    // What the packages are built of: the angiogram package of a service and three stock items
+    // (heparin at a package price of its own), and the consigned stent package of three
+    // consigned items.
+    struct Component { const char *package, *revenue, *item; double qty, amount; const char *location; };
+    const Component components[] = {
+        {"PKG-CA01", "KV", "KV002", 1, -1, ""},
+        {"PKG-CA01", "CS", "SUP002", 1, -1, "CS01"},
+        {"PKG-CA01", "PH", "MED003", 1, -1, "PH01"},
+        {"PKG-CA01", "PH", "MED001", 2, 150.5, "PH01"},
+        {"KCP-DES01", "KS", "SUP005", 1, -1, "KVSUP"},
+        {"KCP-DES01", "KS", "SUP004", 1, -1, "KVSUP"},
+        {"KCP-DES01", "KM", "MED003", 1, -1, "KVMED"},
+    };
+    for (const Component &c : components)
+        d.execute(QStringLiteral("INSERT INTO BUILD_FILE..tbCoPackageItems (PackageID, RevenueID, SummaryCode, ItemID, "
+                                 "Quantity, Amount, LocationID) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                  {text(c.package), text(c.revenue), text(c.revenue), text(c.item), c.qty, num(c.amount),
+                   text(c.location)});
     const char *equipment[][3] = {
         {"KE001", "IABP-CON", "INTRA-AORTIC BALLOON PUMP CONSOLE"},
         {"KE001", "IABP-HEL", "HELIUM TANK REFILL"},
