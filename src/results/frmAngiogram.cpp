@@ -40,7 +40,7 @@ const QString kDateFormat = QStringLiteral("MM/dd/yyyy");
 const QString kTimeFormat = QStringLiteral("hh:mm:ss AP");
 
 constexpr int kWidth = 12600;
-constexpr int kEditorTop = 4830, kBarHeight = 600;
+constexpr int kEditorTop = 5040, kBarHeight = 600;
 
 QLineEdit *labelledBox(const QString &name, const QString &caption, QWidget *parent, int left, int top, int width,
                        bool locked = true)
@@ -97,7 +97,7 @@ frmAngiogram::frmAngiogram(shell::AppState &app, QWidget *parent)
 
     auto *patient = new QGroupBox(QStringLiteral("Patient Information"), this);
     patient->setObjectName(QStringLiteral("fraPatient"));
-    place(patient, 120, 60, 6000, 1380);
+    place(patient, 120, 60, 6000, 1560);
     txtPName = labelledBox(QStringLiteral("txtPName"), QStringLiteral("Patient Name"), patient, 120, 240, 5760);
     txtBdate = labelledBox(QStringLiteral("txtBdate"), QStringLiteral("Birth Date"), patient, 120, 840, 1300);
     txtAge = labelledBox(QStringLiteral("txtAge"), QStringLiteral("Age"), patient, 1540, 840, 700);
@@ -106,7 +106,7 @@ frmAngiogram::frmAngiogram(shell::AppState &app, QWidget *parent)
 
     auto *hospital = new QGroupBox(QStringLiteral("Hospital Information"), this);
     hospital->setObjectName(QStringLiteral("fraHospital"));
-    place(hospital, 6240, 60, 6240, 1380);
+    place(hospital, 6240, 60, 6240, 1560);
     txtHospNum = labelledBox(QStringLiteral("txtHospNum"), QStringLiteral("Hospital No."), hospital, 120, 240, 1400);
     txtIDNum = labelledBox(QStringLiteral("txtIDNum"), QStringLiteral("Admission No."), hospital, 1640, 240, 1600);
     txtRequestNum = labelledBox(QStringLiteral("txtRequestNum"), QStringLiteral("Trans. No."), hospital, 3360, 240, 1500);
@@ -118,7 +118,7 @@ frmAngiogram::frmAngiogram(shell::AppState &app, QWidget *parent)
 
     auto *exam = new QGroupBox(this);
     exam->setObjectName(QStringLiteral("fraExam"));
-    place(exam, 120, 1500, 12360, 2760);
+    place(exam, 120, 1680, 12360, 2760);
     txtProcedure = labelledBox(QStringLiteral("txtProcedure"), QStringLiteral("Procedure"), exam, 120, 120, 5400);
     ui::caption(QStringLiteral("Corvane Room"), exam, 5640, 120, 2400);
     cboCorvaneRoom = new QComboBox(exam);
@@ -165,7 +165,10 @@ frmAngiogram::frmAngiogram(shell::AppState &app, QWidget *parent)
     };
     int left = 120;
     for (const Staff &s : staff) {
-        *s.codeBox = labelledBox(QString::fromLatin1(s.code), QString::fromLatin1(s.caption), exam, left, 1920, 800, false);
+        ui::caption(QString::fromLatin1(s.caption), exam, left, 1920, 2970);
+        *s.codeBox = new QLineEdit(exam);
+        (*s.codeBox)->setObjectName(QString::fromLatin1(s.code));
+        place(*s.codeBox, left, 2160, 800, 315);
         *s.nameBox = s.lockedName ? ui::lockedBox(QString::fromLatin1(s.name), exam, left + 840, 2160, 2130)
                                   : new QLineEdit(exam);
         if (!s.lockedName) {

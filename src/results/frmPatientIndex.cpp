@@ -66,7 +66,7 @@ frmPatientIndex::frmPatientIndex(shell::AppState &app, QWidget *parent) : QDialo
 {
     setObjectName(QStringLiteral("frmPatientIndex"));
     setWindowTitle(QStringLiteral("Result Inquiry"));
-    setFixedSize(ui::twips(11400), ui::twips(7200));
+    setFixedSize(ui::twips(11800), ui::twips(7200));
 
     Picture1 = new QFrame(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
@@ -75,10 +75,9 @@ frmPatientIndex::frmPatientIndex(shell::AppState &app, QWidget *parent) : QDialo
     panel.setColor(QPalette::Window, ui::vbColor(0x00804000));
     Picture1->setPalette(panel);
     Picture1->setMouseTracking(true);
-    Picture1->installEventFilter(this);
-    place(Picture1, 0, 0, 2000, 7200);
-    Shape6 = shape(QStringLiteral("Shape6"), Picture1, 150, 4800);
-    Shape4 = shape(QStringLiteral("Shape4"), Picture1, 150, 5400);
+    place(Picture1, 0, 0, 2200, 7200);
+    Shape6 = shape(QStringLiteral("Shape6"), Picture1, 250, 4800);
+    Shape4 = shape(QStringLiteral("Shape4"), Picture1, 250, 5400);
     cmdSearch = commandLabel(QStringLiteral("cmdSearch"), QStringLiteral("SEARCH"), Shape6);
     cmdClose = commandLabel(QStringLiteral("cmdClose"), QStringLiteral("CLOSE"), Shape4);
     for (QLabel *l : {cmdSearch, cmdClose})
@@ -88,24 +87,25 @@ frmPatientIndex::frmPatientIndex(shell::AppState &app, QWidget *parent) : QDialo
     const char *captions[] = {"Enter Last Name :", "Enter Hospital No. :", "Enter Admission No. :"};
     const char *names[] = {"txtSearch0", "txtSearch1", "txtSearch2"};
     for (int i = 0; i < 3; ++i) {
-        ui::caption(QString::fromLatin1(captions[i]), Picture1, 120, 240 + i * 720, 1800)->setStyleSheet(
+        ui::caption(QString::fromLatin1(captions[i]), Picture1, 120, 240 + i * 720, 2000)->setStyleSheet(
             QStringLiteral("color: white"));
         txtSearch[i] = new QLineEdit(Picture1);
         txtSearch[i]->setObjectName(QString::fromLatin1(names[i]));
         txtSearch[i]->setProperty("index", i);
-        place(txtSearch[i], 120, 510 + i * 720, 1760, 315);
+        place(txtSearch[i], 120, 510 + i * 720, 1960, 315);
         txtSearch[i]->installEventFilter(this);
     }
 
     auto *dates = new QGroupBox(Picture1);
     dates->setObjectName(QStringLiteral("fraDates"));
-    place(dates, 120, 2400, 1760, 2250);
+    place(dates, 120, 2400, 1960, 2250);
     optToday = new QRadioButton(QStringLiteral("Today"), dates);
     optYesterday = new QRadioButton(QStringLiteral("Yesterday"), dates);
     optAllDates = new QRadioButton(QStringLiteral("All Dates"), dates);
     optByDate = new QRadioButton(QStringLiteral("By Date"), dates);
     int top = 150;
     for (QRadioButton *o : {optToday, optYesterday, optAllDates, optByDate}) {
+        o->setStyleSheet(QStringLiteral("color: white"));
         place(o, 120, top, 1500, 315);
         top += 400;
     }
@@ -118,16 +118,19 @@ frmPatientIndex::frmPatientIndex(shell::AppState &app, QWidget *parent) : QDialo
     dtpPicker->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
     dtpPicker->setCalendarPopup(true);
     place(dtpPicker, 120, 1800, 1520, 330);
+    // The picker starts on the server date last read (no read of its own).
+    dtpPicker->setDate(m_app.ServerDate.isValid() ? m_app.ServerDate.date() : QDate::currentDate());
     optAllDates->setChecked(true);
     dtpPicker->setEnabled(false);
     connect(optByDate, &QRadioButton::toggled, dtpPicker, &QWidget::setEnabled);
 
     mshflexList = new ui::FlexGrid(this);
     mshflexList->setObjectName(QStringLiteral("mshflexList"));
-    place(mshflexList, 2100, 120, 9180, 6960);
+    place(mshflexList, 2300, 120, 9380, 6960);
     resetGrid();
 
     connect(mshflexList, &ui::FlexGrid::dblClick, this, &frmPatientIndex::mshflexList_DblClick);
+    Picture1->installEventFilter(this);
 }
 
 bool frmPatientIndex::resultMode() const { return m_mode.trimmed().toUpper() == QLatin1String("RESULT"); }
@@ -211,7 +214,7 @@ void frmPatientIndex::mshflexList_DblClick()
 bool frmPatientIndex::eventFilter(QObject *watched, QEvent *event)
 {
     auto *label = qobject_cast<QLabel *>(watched);
-    if (label == cmdSearch || label == cmdClose) {
+    if (label && (label == cmdSearch || label == cmdClose)) {
         QFont f = label->font();
         switch (event->type()) {
         case QEvent::MouseButtonPress:

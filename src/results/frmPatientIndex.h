@@ -31,12 +31,12 @@ public:
     void mshflexList_DblClick();
 
     // The search boxes: 0 last name, 1 hospital number, 2 admission number.
-    QLineEdit *txtSearch[3];
-    QRadioButton *optToday, *optYesterday, *optAllDates, *optByDate;
-    QDateEdit *dtpPicker;
-    QFrame *Picture1, *Shape6, *Shape4;
-    QLabel *cmdSearch, *cmdClose;
-    ui::FlexGrid *mshflexList;
+    QLineEdit *txtSearch[3] = {};
+    QRadioButton *optToday = nullptr, *optYesterday = nullptr, *optAllDates = nullptr, *optByDate = nullptr;
+    QDateEdit *dtpPicker = nullptr;
+    QFrame *Picture1 = nullptr, *Shape6 = nullptr, *Shape4 = nullptr;
+    QLabel *cmdSearch = nullptr, *cmdClose = nullptr;
+    ui::FlexGrid *mshflexList = nullptr;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
