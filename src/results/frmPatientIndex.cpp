@@ -239,7 +239,7 @@ bool frmPatientIndex::eventFilter(QObject *watched, QEvent *event)
                 fillShapes(kHoverColour, kShapeColour);
             else
                 fillShapes(kShapeColour, kHoverColour);
-            return false;
+            return true; // not passed on to the panel under it
         default:
             return false;
         }

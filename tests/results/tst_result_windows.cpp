@@ -19,6 +19,8 @@
 #include "ui/rtf/RichTextBox.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -182,6 +184,37 @@ private slots:
         QCOMPARE(w->dtpPicker->isEnabled(), pickerEnabled);
         w->cmdSearch_Click();
         QCOMPARE(list.calls.at(0).at(3), date);
+    }
+
+    // The command labels act as buttons: blue under the pointer, larger and underlined while
+    // pressed, the action on release; the panel turns both back.
+    void commandLabels()
+    {
+        Fixture f;
+        auto w = searchWindow(f);
+        auto fill = [](QFrame *s) { return ui::toVbColor(s->palette().color(QPalette::Window)); };
+        auto moveOver = [](QWidget *widget) {
+            QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), widget->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
+                             Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(widget, &move);
+        };
+        moveOver(w->cmdSearch);
+        QCOMPARE(fill(w->Shape6), quint32(0x00FF0000));
+        QCOMPARE(fill(w->Shape4), quint32(0x00BC7200));
+        moveOver(w->cmdClose);
+        QCOMPARE(fill(w->Shape6), quint32(0x00BC7200));
+        QCOMPARE(fill(w->Shape4), quint32(0x00FF0000));
+        moveOver(w->Picture1);
+        QCOMPARE(fill(w->Shape4), quint32(0x00BC7200));
+        const double size = w->cmdClose->font().pointSizeF();
+        QTest::mousePress(w->cmdClose, Qt::LeftButton);
+        QCOMPARE(w->cmdClose->font().pointSizeF(), size + 1);
+        QVERIFY(w->cmdClose->font().underline());
+        QVERIFY(w->isVisible());
+        QTest::mouseRelease(w->cmdClose, Qt::LeftButton);
+        QCOMPARE(w->cmdClose->font().pointSizeF(), size);
+        QVERIFY(!w->cmdClose->font().underline());
+        QVERIFY(!w->isVisible());
     }
 
     void searchListsAdmissionsOrTheEmptyLayout()
