@@ -3,6 +3,7 @@
 #include "components/Dernival/clsCodeSearch.h"
 #include "results/InterpretationTemplates.h"
 #include "results/ResultEntry.h"
+#include "results/ResultHeader.h"
 #include "shell/AppState.h"
 #include "shell/ReportRunner.h"
 #include "shell/frmTransaction_UserValidation.h"
@@ -41,18 +42,6 @@ const QString kTimeFormat = QStringLiteral("hh:mm:ss AP");
 
 constexpr int kWidth = 12600;
 constexpr int kEditorTop = 5040, kBarHeight = 600;
-
-QLineEdit *labelledBox(const QString &name, const QString &caption, QWidget *parent, int left, int top, int width,
-                       bool locked = true)
-{
-    ui::caption(caption, parent, left, top, width);
-    if (locked)
-        return ui::lockedBox(name, parent, left, top + 240, width);
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(name);
-    place(box, left, top + 240, width, 315);
-    return box;
-}
 
 template <typename Picker>
 Picker *picker(const QString &name, const QString &caption, const QString &format, QWidget *parent, int left, int top)
@@ -95,23 +84,18 @@ frmAngiogram::frmAngiogram(shell::AppState &app, QWidget *parent)
     setMinimumSize(ui::twips(kWidth), ui::twips(kEditorTop + 1500 + 200 + kBarHeight + 240));
     resize(ui::twips(kWidth), ui::twips(9600));
 
-    auto *patient = new QGroupBox(QStringLiteral("Patient Information"), this);
-    patient->setObjectName(QStringLiteral("fraPatient"));
-    place(patient, 120, 60, 6000, 1560);
-    txtPName = labelledBox(QStringLiteral("txtPName"), QStringLiteral("Patient Name"), patient, 120, 240, 5760);
-    txtBdate = labelledBox(QStringLiteral("txtBdate"), QStringLiteral("Birth Date"), patient, 120, 840, 1300);
-    txtAge = labelledBox(QStringLiteral("txtAge"), QStringLiteral("Age"), patient, 1540, 840, 700);
-    txtSex = labelledBox(QStringLiteral("txtSex"), QStringLiteral("Sex"), patient, 2360, 840, 700);
-    txtCivilStatus = labelledBox(QStringLiteral("txtCivilStatus"), QStringLiteral("Civil Status"), patient, 3180, 840, 1500);
-
-    auto *hospital = new QGroupBox(QStringLiteral("Hospital Information"), this);
-    hospital->setObjectName(QStringLiteral("fraHospital"));
-    place(hospital, 6240, 60, 6240, 1560);
-    txtHospNum = labelledBox(QStringLiteral("txtHospNum"), QStringLiteral("Hospital No."), hospital, 120, 240, 1400);
-    txtIDNum = labelledBox(QStringLiteral("txtIDNum"), QStringLiteral("Admission No."), hospital, 1640, 240, 1600);
+    const PatientHeader h = buildPatientHeader(this, 6240, 1560);
+    txtPName = h.txtPName;
+    txtBdate = h.txtBdate;
+    txtAge = h.txtAge;
+    txtSex = h.txtSex;
+    txtCivilStatus = h.txtCivilStatus;
+    txtHospNum = h.txtHospNum;
+    txtIDNum = h.txtIDNum;
+    txtAdmDate = h.txtAdmDate;
+    txtRoom = h.txtRoom;
+    QGroupBox *hospital = h.hospital;
     txtRequestNum = labelledBox(QStringLiteral("txtRequestNum"), QStringLiteral("Trans. No."), hospital, 3360, 240, 1500);
-    txtAdmDate = labelledBox(QStringLiteral("txtAdmDate"), QStringLiteral("Admission Date"), hospital, 120, 840, 1400);
-    txtRoom = labelledBox(QStringLiteral("txtRoom"), QStringLiteral("Room No."), hospital, 1640, 840, 1600);
     txtTransDate = labelledBox(QStringLiteral("txtTransDate"), QStringLiteral("Trans. Date"), hospital, 3360, 840, 1500);
     txtRefNo = ui::lockedBox(QStringLiteral("txtRefNo"), hospital, 5000, 240, 1000);
     txtRefNo->hide();

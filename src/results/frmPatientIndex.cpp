@@ -1,12 +1,12 @@
 #include "results/frmPatientIndex.h"
 
 #include "results/ResultEntry.h"
+#include "results/ResultHeader.h"
 #include "results/frmResultInquiry.h"
 #include "shell/AppState.h"
 #include "ui/ActionGuard.h"
 #include "ui/Fit.h"
 #include "ui/FlexGrid.h"
-#include "ui/Formats.h"
 #include "ui/Twips.h"
 #include "ui/Ui.h"
 #include "ui/Widgets.h"
@@ -196,10 +196,6 @@ void frmPatientIndex::mshflexList_DblClick()
     if (cell(2).isEmpty() || cell(1).isEmpty() || !resultMode())
         return;
     ui::guardAction(m_app.ui(), [&] {
-        auto shownDate = [](const QString &text) {
-            const QDateTime when = ui::fmt::parseDateTime(text);
-            return when.isValid() ? ui::fmt::date(when) : text;
-        };
         frmResultInquiry exams(m_app, cell(2), cell(1), cell(3), this);
         exams.txtSex->setText(cell(5));
         exams.txtCivilStatus->setText(cell(6));

@@ -1,17 +1,16 @@
 #include "results/frmResultInquiry.h"
 
 #include "results/ResultEntry.h"
+#include "results/ResultHeader.h"
 #include "results/frmAngiogram.h"
 #include "shell/AppState.h"
 #include "ui/ActionGuard.h"
 #include "ui/Fit.h"
 #include "ui/FlexGrid.h"
-#include "ui/Formats.h"
 #include "ui/Twips.h"
 #include "ui/Ui.h"
 #include "ui/Widgets.h"
 
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,12 +26,6 @@ const QString kLayout = QStringLiteral("<# |<Chargeslip No.   |<Item Code|<Descr
                                        "|<Processed By     |<Date Verified      |<Verified By");
 constexpr int kWidths[] = {50, 1400, 800, 5000, 1000, 1600, 2000, 1500, 1500, 1500, 0, 0, 0};
 
-QLineEdit *labelledBox(const QString &name, const QString &caption, QWidget *parent, int left, int top, int width)
-{
-    ui::caption(caption, parent, left, top, width);
-    return ui::lockedBox(name, parent, left, top + 240, width);
-}
-
 } // namespace
 
 frmResultInquiry::frmResultInquiry(shell::AppState &app, const QString &idNum, const QString &hospNo,
@@ -43,26 +36,20 @@ frmResultInquiry::frmResultInquiry(shell::AppState &app, const QString &idNum, c
     setWindowTitle(QStringLiteral("Result Inquiry"));
     setFixedSize(ui::twips(13800), ui::twips(8400));
 
-    auto *patient = new QGroupBox(QStringLiteral("Patient Information"), this);
-    patient->setObjectName(QStringLiteral("fraPatient"));
-    place(patient, 120, 60, 7200, 1440);
-    txtPName = labelledBox(QStringLiteral("txtPName"), QStringLiteral("Patient Name"), patient, 120, 240, 6960);
-    txtBdate = labelledBox(QStringLiteral("txtBdate"), QStringLiteral("Birth Date"), patient, 120, 840, 1500);
-    txtAge = labelledBox(QStringLiteral("txtAge"), QStringLiteral("Age"), patient, 1740, 840, 800);
-    txtSex = labelledBox(QStringLiteral("txtSex"), QStringLiteral("Sex"), patient, 2660, 840, 800);
-    txtCivilStatus = labelledBox(QStringLiteral("txtCivilStatus"), QStringLiteral("Civil Status"), patient, 3580, 840, 1800);
-
-    auto *hospital = new QGroupBox(QStringLiteral("Hospital Information"), this);
-    hospital->setObjectName(QStringLiteral("fraHospital"));
-    place(hospital, 7440, 60, 6240, 1440);
-    txtHospNum = labelledBox(QStringLiteral("txtHospNum"), QStringLiteral("Hospital No."), hospital, 120, 240, 1800);
-    txtIDNum = labelledBox(QStringLiteral("txtIDNum"), QStringLiteral("Admission No."), hospital, 2040, 240, 1800);
-    txtAdmDate = labelledBox(QStringLiteral("txtAdmDate"), QStringLiteral("Admission Date"), hospital, 120, 840, 1800);
-    txtRoom = labelledBox(QStringLiteral("txtRoom"), QStringLiteral("Room No."), hospital, 2040, 840, 1800);
+    const PatientHeader h = buildPatientHeader(this, 7440, 1560);
+    txtPName = h.txtPName;
+    txtBdate = h.txtBdate;
+    txtAge = h.txtAge;
+    txtSex = h.txtSex;
+    txtCivilStatus = h.txtCivilStatus;
+    txtHospNum = h.txtHospNum;
+    txtIDNum = h.txtIDNum;
+    txtAdmDate = h.txtAdmDate;
+    txtRoom = h.txtRoom;
 
     mshFlexExams = new ui::FlexGrid(this);
     mshFlexExams->setObjectName(QStringLiteral("mshFlexExams"));
-    place(mshFlexExams, 120, 1620, 13560, 5700);
+    place(mshFlexExams, 120, 1740, 13560, 5580);
 
     // The legend of the row colours.
     const std::pair<const char *, quint32> legend[] = {
@@ -137,10 +124,6 @@ void frmResultInquiry::reload()
 void frmResultInquiry::openAngiogram(int row)
 {
     auto cell = [&](int col) { return mshFlexExams->TextMatrix(row, col); };
-    auto shownDate = [](const QString &text) {
-        const QDateTime when = ui::fmt::parseDateTime(text);
-        return when.isValid() ? ui::fmt::date(when) : text;
-    };
     ui::guardAction(m_app.ui(), [&] {
         frmAngiogram result(m_app, this);
         result.txtHospNum->setText(txtHospNum->text());
