@@ -21,28 +21,27 @@ QLineEdit *labelledBox(const QString &name, const QString &caption, QWidget *par
     return box;
 }
 
-PatientHeader buildPatientHeader(QWidget *window, int hospitalWidth, int height)
+QGroupBox *buildPatientHeader(QWidget *window, PatientHeader &h, int hospitalWidth, int height)
 {
-    PatientHeader h{};
-    h.patient = new QGroupBox(QStringLiteral("Patient Information"), window);
-    h.patient->setObjectName(QStringLiteral("fraPatient"));
-    ui::place(h.patient, 120, 60, 6000, height);
-    h.txtPName = labelledBox(QStringLiteral("txtPName"), QStringLiteral("Patient Name"), h.patient, 120, 240, 5760);
-    h.txtBdate = labelledBox(QStringLiteral("txtBdate"), QStringLiteral("Birth Date"), h.patient, 120, 840, 1300);
-    h.txtAge = labelledBox(QStringLiteral("txtAge"), QStringLiteral("Age"), h.patient, 1540, 840, 700);
-    h.txtSex = labelledBox(QStringLiteral("txtSex"), QStringLiteral("Sex"), h.patient, 2360, 840, 700);
+    auto *patient = new QGroupBox(QStringLiteral("Patient Information"), window);
+    patient->setObjectName(QStringLiteral("fraPatient"));
+    ui::place(patient, 120, 60, 6000, height);
+    h.txtPName = labelledBox(QStringLiteral("txtPName"), QStringLiteral("Patient Name"), patient, 120, 240, 5760);
+    h.txtBdate = labelledBox(QStringLiteral("txtBdate"), QStringLiteral("Birth Date"), patient, 120, 840, 1300);
+    h.txtAge = labelledBox(QStringLiteral("txtAge"), QStringLiteral("Age"), patient, 1540, 840, 700);
+    h.txtSex = labelledBox(QStringLiteral("txtSex"), QStringLiteral("Sex"), patient, 2360, 840, 700);
     h.txtCivilStatus =
-        labelledBox(QStringLiteral("txtCivilStatus"), QStringLiteral("Civil Status"), h.patient, 3180, 840, 1500);
+        labelledBox(QStringLiteral("txtCivilStatus"), QStringLiteral("Civil Status"), patient, 3180, 840, 1500);
 
-    h.hospital = new QGroupBox(QStringLiteral("Hospital Information"), window);
-    h.hospital->setObjectName(QStringLiteral("fraHospital"));
-    ui::place(h.hospital, 6240, 60, hospitalWidth, height);
-    h.txtHospNum = labelledBox(QStringLiteral("txtHospNum"), QStringLiteral("Hospital No."), h.hospital, 120, 240, 1400);
-    h.txtIDNum = labelledBox(QStringLiteral("txtIDNum"), QStringLiteral("Admission No."), h.hospital, 1640, 240, 1600);
+    auto *hospital = new QGroupBox(QStringLiteral("Hospital Information"), window);
+    hospital->setObjectName(QStringLiteral("fraHospital"));
+    ui::place(hospital, 6240, 60, hospitalWidth, height);
+    h.txtHospNum = labelledBox(QStringLiteral("txtHospNum"), QStringLiteral("Hospital No."), hospital, 120, 240, 1400);
+    h.txtIDNum = labelledBox(QStringLiteral("txtIDNum"), QStringLiteral("Admission No."), hospital, 1640, 240, 1600);
     h.txtAdmDate =
-        labelledBox(QStringLiteral("txtAdmDate"), QStringLiteral("Admission Date"), h.hospital, 120, 840, 1400);
-    h.txtRoom = labelledBox(QStringLiteral("txtRoom"), QStringLiteral("Room No."), h.hospital, 1640, 840, 1600);
-    return h;
+        labelledBox(QStringLiteral("txtAdmDate"), QStringLiteral("Admission Date"), hospital, 120, 840, 1400);
+    h.txtRoom = labelledBox(QStringLiteral("txtRoom"), QStringLiteral("Room No."), hospital, 1640, 840, 1600);
+    return hospital;
 }
 
 QString shownDate(const QString &text)

@@ -14,14 +14,15 @@ namespace results {
 QLineEdit *labelledBox(const QString &name, const QString &caption, QWidget *parent, int left, int top, int width,
                        bool locked = true);
 
-// The two frames at the top of a result window and their nine locked boxes, by their names.
+// The nine locked boxes of the two frames at the top of a result window, by their names.
 struct PatientHeader {
-    QGroupBox *patient, *hospital;
-    QLineEdit *txtPName, *txtBdate, *txtAge, *txtSex, *txtCivilStatus;
-    QLineEdit *txtHospNum, *txtIDNum, *txtAdmDate, *txtRoom;
+    QLineEdit *txtPName = nullptr, *txtBdate = nullptr, *txtAge = nullptr, *txtSex = nullptr,
+              *txtCivilStatus = nullptr;
+    QLineEdit *txtHospNum = nullptr, *txtIDNum = nullptr, *txtAdmDate = nullptr, *txtRoom = nullptr;
 };
-// Built `height` twips high; the hospital frame `hospitalWidth` wide to the right of the patient's.
-PatientHeader buildPatientHeader(QWidget *window, int hospitalWidth, int height);
+// Builds the frames "Patient Information" and "Hospital Information" (`hospitalWidth` wide, to
+// the right of the patient's), `height` twips high, with the boxes; returns the hospital frame.
+QGroupBox *buildPatientHeader(QWidget *window, PatientHeader &h, int hospitalWidth, int height);
 
 // A date-time text as "mm/dd/yyyy"; text that is no date stays as it is.
 QString shownDate(const QString &text);

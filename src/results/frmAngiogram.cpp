@@ -84,17 +84,7 @@ frmAngiogram::frmAngiogram(shell::AppState &app, QWidget *parent)
     setMinimumSize(ui::twips(kWidth), ui::twips(kEditorTop + 1500 + 200 + kBarHeight + 240));
     resize(ui::twips(kWidth), ui::twips(9600));
 
-    const PatientHeader h = buildPatientHeader(this, 6240, 1560);
-    txtPName = h.txtPName;
-    txtBdate = h.txtBdate;
-    txtAge = h.txtAge;
-    txtSex = h.txtSex;
-    txtCivilStatus = h.txtCivilStatus;
-    txtHospNum = h.txtHospNum;
-    txtIDNum = h.txtIDNum;
-    txtAdmDate = h.txtAdmDate;
-    txtRoom = h.txtRoom;
-    QGroupBox *hospital = h.hospital;
+    QGroupBox *hospital = buildPatientHeader(this, *this, 6240, 1560);
     txtRequestNum = labelledBox(QStringLiteral("txtRequestNum"), QStringLiteral("Trans. No."), hospital, 3360, 240, 1500);
     txtTransDate = labelledBox(QStringLiteral("txtTransDate"), QStringLiteral("Trans. Date"), hospital, 3360, 840, 1500);
     txtRefNo = ui::lockedBox(QStringLiteral("txtRefNo"), hospital, 5000, 240, 1000);

@@ -6,6 +6,7 @@
 // validation dialog and runs in one transaction.
 
 #include "results/BodyMeasurements.h"
+#include "results/ResultHeader.h"
 
 #include <QDialog>
 
@@ -27,7 +28,7 @@ namespace results {
 
 struct AngiogramSave;
 
-class frmAngiogram : public QDialog {
+class frmAngiogram : public QDialog, public PatientHeader {
     Q_OBJECT
 public:
     // The load-time work: the pickers at the server's date and time, the logged-in user.
@@ -52,8 +53,8 @@ public:
     void cmdPrintSave_Click();
     void cmdDelete_Click();
 
-    QLineEdit *txtPName, *txtBdate, *txtAge, *txtSex, *txtCivilStatus;
-    QLineEdit *txtHospNum, *txtIDNum, *txtAdmDate, *txtRoom, *txtRequestNum, *txtTransDate, *txtRefNo;
+    // The header boxes (PatientHeader), then the request's.
+    QLineEdit *txtRequestNum, *txtTransDate, *txtRefNo;
     QLineEdit *txtProcedure;
     QDateEdit *dtpDatePerformed, *dtpResultDate;
     QTimeEdit *dtpTimeStart, *dtpTimeEnded, *dtpOutVZR;

@@ -36,16 +36,7 @@ frmResultInquiry::frmResultInquiry(shell::AppState &app, const QString &idNum, c
     setWindowTitle(QStringLiteral("Result Inquiry"));
     setFixedSize(ui::twips(13800), ui::twips(8400));
 
-    const PatientHeader h = buildPatientHeader(this, 7440, 1560);
-    txtPName = h.txtPName;
-    txtBdate = h.txtBdate;
-    txtAge = h.txtAge;
-    txtSex = h.txtSex;
-    txtCivilStatus = h.txtCivilStatus;
-    txtHospNum = h.txtHospNum;
-    txtIDNum = h.txtIDNum;
-    txtAdmDate = h.txtAdmDate;
-    txtRoom = h.txtRoom;
+    buildPatientHeader(this, *this, 7440, 1560);
 
     mshFlexExams = new ui::FlexGrid(this);
     mshFlexExams->setObjectName(QStringLiteral("mshFlexExams"));

@@ -4,6 +4,8 @@
 // a double click or Esc opens the coronary angiogram result of an exam formatted "A"; the list
 // is read and coloured again afterwards.
 
+#include "results/ResultHeader.h"
+
 #include <QDialog>
 
 class QLineEdit;
@@ -14,7 +16,7 @@ namespace ui { class FlexGrid; }
 
 namespace results {
 
-class frmResultInquiry : public QDialog {
+class frmResultInquiry : public QDialog, public PatientHeader {
     Q_OBJECT
 public:
     // Fills the hospital number, admission number and name boxes, then lays out, reads and
@@ -28,8 +30,7 @@ public:
     void ColourExamRows();
     void cmdSelect_Click();
 
-    QLineEdit *txtPName, *txtBdate, *txtAge, *txtSex, *txtCivilStatus;
-    QLineEdit *txtHospNum, *txtIDNum, *txtAdmDate, *txtRoom;
+    // The header boxes are PatientHeader's.
     ui::FlexGrid *mshFlexExams;
     QPushButton *cmdSelect, *cmdClose;
 
