@@ -67,6 +67,16 @@ CREATE TABLE IF NOT EXISTS BUILD_FILE..tbCoRevenueCode (
 );
 CREATE INDEX IF NOT EXISTS BUILD_FILE_tbCoRevenueCode_Location ON BUILD_FILE..tbCoRevenueCode (LocationID);
 
+-- The items of a package charged under a package department (Ispackage 1): one row per item,
+-- in the order they were listed. LocationID: the store a stock item comes from, empty for an
+-- item that is not kept in stock.
+CREATE TABLE IF NOT EXISTS BUILD_FILE..tbCoPackageItems (
+    LineID INTEGER PRIMARY KEY AUTOINCREMENT,
+    PackageID TEXT NOT NULL, RevenueID TEXT, SummaryCode TEXT, ItemID TEXT, Quantity REAL, Amount REAL,
+    LocationID TEXT
+);
+CREATE INDEX IF NOT EXISTS BUILD_FILE_tbCoPackageItems_Package ON BUILD_FILE..tbCoPackageItems (PackageID, LineID);
+
 -- Service items of each section (revenue code): a rate per room-class letter A..H, and the
 -- department's over-time and on-call rates. The department's own items (section = its main
 -- revenue code) include the nurse item codes that charge a package.
