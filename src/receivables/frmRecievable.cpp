@@ -14,6 +14,7 @@
 #include "ui/Widgets.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -117,9 +118,9 @@ void frmRecievable::buildHeader()
         {&txtId, "txtId", "Admission#", 4050, 900, 4980, 180, 1095, 315},
         {&txtPno, "txtPno", "Hospital#", 4050, 900, 4980, 540, 1095, 315},
         {&txtDateAdmitted, "txtDateAdmitted", "ADM. Date", 4050, 900, 4980, 900, 1095, 315},
-        {&txtDob, "txtDob", "Birthdate", 6135, 720, 6885, 180, 1095, 315},
-        {&txtRoom, "txtRoom", "Room #", 6135, 720, 6885, 540, 1095, 315},
-        {&txtDateDischarged, "txtDateDischarged", "DCR. Date", 6135, 720, 6885, 900, 1095, 315},
+        {&txtDob, "txtDob", "Birthdate", 6090, 795, 6885, 180, 1095, 315},
+        {&txtRoom, "txtRoom", "Room #", 6090, 795, 6885, 540, 1095, 315},
+        {&txtDateDischarged, "txtDateDischarged", "DCR. Date", 6090, 795, 6885, 900, 1095, 315},
         {&txtAge, "txtAge", "Age", 8040, 360, 8415, 180, 435, 315},
         {&txtSex, "txtSex", "Sex", 8040, 360, 8415, 540, 435, 315},
         {&txtBloodType, "txtBloodType", "B.T.", 8040, 360, 8415, 900, 435, 315},
@@ -297,6 +298,10 @@ void frmRecievable::Form_Load()
     mshflexEntry->setColWidth(1, mshflexEntry->ColWidth(0) * 2 - 300);
     mshflexEntry->setColWidth(2, mshflexEntry->ColWidth(0) * 2 - 300);
     mshflexEntry->setColWidth(3, mshflexEntry->ColWidth(4) * 4);
+    // An item code of its full length stays readable under the editor's bold letters.
+    const QString longestCode(mshflexEntry->columns().length[2], QLatin1Char('N'));
+    const int codeWidth = ui::toTwips(QFontMetrics(txtEntry->font()).horizontalAdvance(longestCode) + 8);
+    mshflexEntry->setColWidth(2, std::max(mshflexEntry->ColWidth(2), codeWidth));
     guarded([this] {
         m_app.LoadHospitalSettings();
         mshflexEntry->setColWidth(5, m_app.IsShowAmount ? 1000 : 0);

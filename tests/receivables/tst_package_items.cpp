@@ -27,9 +27,9 @@ void addTestPackages(db::Database &d)
 {
     d.execute(QStringLiteral("INSERT INTO BUILD_FILE..tbCoPackageItems (PackageID, RevenueID, SummaryCode, ItemID, "
                              "Quantity, Amount, LocationID) VALUES "
-                             "('KCP-SVC', 'KV', 'PROCEDURE', 'KV001', 1, 100, ''), "
-                             "('KCP-SVC', 'KV', 'PROCEDURE', 'KV002', 1, 100, NULL), "
-                             "('KCP-FREE', 'KS', 'SUPPLIES', 'SUP003', 2, NULL, 'KVSUP')"));
+                             "('KCSVC', 'KV', 'PROCEDURE', 'KV001', 1, 100, ''), "
+                             "('KCSVC', 'KV', 'PROCEDURE', 'KV002', 1, 100, NULL), "
+                             "('KCFREE', 'KS', 'SUPPLIES', 'SUP003', 2, NULL, 'KVSUP')"));
 }
 
 } // namespace
@@ -41,18 +41,18 @@ private slots:
     {
         QTest::addColumn<QStringList>("calls"); // "revenue|item" each, in order
         QTest::addColumn<QString>("expected");
-        QTest::newRow("a department that is no package") << QStringList{"KS|KCP-DES01"} << "@";
-        QTest::newRow("a package whose items lack a store") << QStringList{"KC|KCP-SVC"} << "@";
+        QTest::newRow("a department that is no package") << QStringList{"KS|KCDES01"} << "@";
+        QTest::newRow("a package whose items lack a store") << QStringList{"KC|KCSVC"} << "@";
         QTest::newRow("first package into row 1, in order, stocked items only")
-            << QStringList{"KC|KCP-DES01"} << "SUP005@KCP-DES01,SUP004@KCP-DES01";
+            << QStringList{"KC|KCDES01"} << "SUP005@KCDES01,SUP004@KCDES01";
         QTest::newRow("a second package after the first")
-            << QStringList{"KC|KCP-DES01", "KC|KCP-PTCA01"}
-            << "SUP005@KCP-DES01,SUP004@KCP-DES01,SUP001@KCP-PTCA01,MED001@KCP-PTCA01";
+            << QStringList{"KC|KCDES01", "KC|KCPTCA01"}
+            << "SUP005@KCDES01,SUP004@KCDES01,SUP001@KCPTCA01,MED001@KCPTCA01";
         QTest::newRow("the same package twice adds its items twice")
-            << QStringList{"KC|KCP-PTCA01", "KC|KCP-PTCA01"}
-            << "SUP001@KCP-PTCA01,MED001@KCP-PTCA01,SUP001@KCP-PTCA01,MED001@KCP-PTCA01";
-        QTest::newRow("codes trimmed") << QStringList{" KC |KCP-PTCA01  "} << "SUP001@KCP-PTCA01,MED001@KCP-PTCA01";
-        QTest::newRow("an unknown package") << QStringList{"KC|KCP-NONE"} << "@";
+            << QStringList{"KC|KCPTCA01", "KC|KCPTCA01"}
+            << "SUP001@KCPTCA01,MED001@KCPTCA01,SUP001@KCPTCA01,MED001@KCPTCA01";
+        QTest::newRow("codes trimmed") << QStringList{" KC |KCPTCA01  "} << "SUP001@KCPTCA01,MED001@KCPTCA01";
+        QTest::newRow("an unknown package") << QStringList{"KC|KCNONE"} << "@";
     }
     void checkIfPackage()
     {
@@ -72,12 +72,12 @@ private slots:
         Fixture f;
         addTestPackages(f.db());
         PackageItemRows rows = receivables::emptyPackageItems();
-        receivables::Check_If_Package(f.db(), "KC", "KCP-DES01", rows);
-        receivables::Check_If_Package(f.db(), "KC", "KCP-FREE", rows);
+        receivables::Check_If_Package(f.db(), "KC", "KCDES01", rows);
+        receivables::Check_If_Package(f.db(), "KC", "KCFREE", rows);
         QCOMPARE(rows.size(), size_t(3));
-        QCOMPARE(rows[0], (QStringList{"KS", "SUPPLIES", "SUP005", "1", "58000", "KVSUP", "KCP-DES01"}));
+        QCOMPARE(rows[0], (QStringList{"KS", "SUPPLIES", "SUP005", "1", "58000", "KVSUP", "KCDES01"}));
         // No amount reads 0.
-        QCOMPARE(rows[2], (QStringList{"KS", "SUPPLIES", "SUP003", "2", "0", "KVSUP", "KCP-FREE"}));
+        QCOMPARE(rows[2], (QStringList{"KS", "SUPPLIES", "SUP003", "2", "0", "KVSUP", "KCFREE"}));
     }
 
     void removePackageItems_data()
@@ -87,17 +87,17 @@ private slots:
         QTest::addColumn<QString>("package");
         QTest::addColumn<QString>("expected");
         QTest::newRow("the only package leaves one blank row")
-            << QStringList{"KCP-DES01"} << "KC" << "KCP-DES01" << "@";
+            << QStringList{"KCDES01"} << "KC" << "KCDES01" << "@";
         QTest::newRow("the last package's rows, the earlier one's stay")
-            << QStringList{"KCP-DES01", "KCP-PTCA01"} << "KC" << "KCP-PTCA01" << "SUP005@KCP-DES01,SUP004@KCP-DES01";
+            << QStringList{"KCDES01", "KCPTCA01"} << "KC" << "KCPTCA01" << "SUP005@KCDES01,SUP004@KCDES01";
         QTest::newRow("the first package's rows, wherever they stand")
-            << QStringList{"KCP-DES01", "KCP-PTCA01", "KCP-DES01"} << "KC" << " KCP-DES01 "
-            << "SUP001@KCP-PTCA01,MED001@KCP-PTCA01";
+            << QStringList{"KCDES01", "KCPTCA01", "KCDES01"} << "KC" << " KCDES01 "
+            << "SUP001@KCPTCA01,MED001@KCPTCA01";
         QTest::newRow("a department that is no package removes nothing")
-            << QStringList{"KCP-DES01"} << "KS" << "KCP-DES01" << "SUP005@KCP-DES01,SUP004@KCP-DES01";
+            << QStringList{"KCDES01"} << "KS" << "KCDES01" << "SUP005@KCDES01,SUP004@KCDES01";
         QTest::newRow("a package not in the grid removes nothing")
-            << QStringList{"KCP-DES01"} << "KC" << "KCP-PTCA01" << "SUP005@KCP-DES01,SUP004@KCP-DES01";
-        QTest::newRow("an empty grid stays one blank row") << QStringList{} << "KC" << "KCP-DES01" << "@";
+            << QStringList{"KCDES01"} << "KC" << "KCPTCA01" << "SUP005@KCDES01,SUP004@KCDES01";
+        QTest::newRow("an empty grid stays one blank row") << QStringList{} << "KC" << "KCDES01" << "@";
     }
     void removePackageItems()
     {

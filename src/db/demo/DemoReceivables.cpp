@@ -34,12 +34,12 @@ void seedDemoReceivables(Database &d)
     // An amount of -1 stores none.
     struct Item { const char *package, *revenue, *summary, *item; double qty, amount; const char *location; };
     const Item items[] = {
-        {"KCP-DES01", "KS", "SUPPLIES", "SUP005", 1, 58000, "KVSUP"},
-        {"KCP-DES01", "KV", "PROCEDURE", "KV013", 1, -1, ""},
-        {"KCP-DES01", "KS", "SUPPLIES", "SUP004", 1, 18500, "KVSUP"},
-        {"KCP-DES01", "CS", "SUPPLIES", "SUP007", 4, 180, nullptr},
-        {"KCP-PTCA01", "KS", "SUPPLIES", "SUP001", 1, 1850, "KVSUP"},
-        {"KCP-PTCA01", "KM", "MEDICINES", "MED001", 2, 700, "KVMED"},
+        {"KCDES01", "KS", "SUPPLIES", "SUP005", 1, 58000, "KVSUP"},
+        {"KCDES01", "KV", "PROCEDURE", "KV013", 1, -1, ""},
+        {"KCDES01", "KS", "SUPPLIES", "SUP004", 1, 18500, "KVSUP"},
+        {"KCDES01", "CS", "SUPPLIES", "SUP007", 4, 180, nullptr},
+        {"KCPTCA01", "KS", "SUPPLIES", "SUP001", 1, 1850, "KVSUP"},
+        {"KCPTCA01", "KM", "MEDICINES", "MED001", 2, 700, "KVMED"},
     };
     for (const Item &i : items)
         d.execute(QStringLiteral("INSERT INTO BUILD_FILE..tbCoPackageItems (PackageID, RevenueID, SummaryCode, ItemID, "
