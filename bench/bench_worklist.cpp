@@ -70,12 +70,23 @@ World &world(bool few)
     return *w;
 }
 
+// One window opened and painted, untimed: the first paint of a process loads its fonts and the
+// first read of a connection its pages, once per program run (bench_startup_window counts that),
+// so a single timed iteration on the large hospital would measure them instead of the window.
+template <class Window>
+void warmUp(World &w)
+{
+    Window window(*w.app);
+    bench_support::waitForPaint(window.mshflexList->viewport(), [&window] { window.show(); });
+}
+
 // Opening the window to the end of the first paint of its first screen of rows (the batches that
 // follow it are not counted).
 template <class Window>
 void firstPaint(benchmark::State &state, bool few)
 {
     World &w = world(few);
+    warmUp<Window>(w);
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
@@ -109,6 +120,7 @@ template <class Window>
 void wholeList(benchmark::State &state, bool few)
 {
     World &w = world(few);
+    warmUp<Window>(w);
     bench_support::Turns longest;
     int rows = 0;
     for (auto _ : state) {

@@ -68,11 +68,21 @@ int templateRows(Fixture &f, const QString &examId)
     return f.db().scalar("SELECT COUNT(*) FROM CLINICAL_AREA..TBKVINTERPRETATION WHERE ExamID = ?", {examId}).toInt();
 }
 
+// Every stored template text, in the order of their exams.
+QStringList storedTexts(Fixture &f)
+{
+    db::RowSet rs = f.db().query("SELECT Interpretation FROM CLINICAL_AREA..TBKVINTERPRETATION ORDER BY ExamID");
+    QStringList texts;
+    while (rs.next())
+        texts << rs.text("Interpretation");
+    return texts;
+}
+
 // The station log rows of templates: user, station and the remarks' start.
 QStringList logRows(Fixture &f, int remarksStart)
 {
     db::RowSet rs = f.db().query("SELECT UserID, StationID, Remarks FROM STATION..tbStationLogs "
-                                 "WHERE Remarks LIKE '%TEMPLATE: %' ORDER BY rowid");
+                                 "WHERE Remarks LIKE '%TEMPLATE: %' ORDER BY ID");
     QStringList lines;
     while (rs.next())
         lines << rs.text("UserID") + " " + rs.text("StationID") + " " + rs.text("Remarks").left(remarksStart);
@@ -216,8 +226,7 @@ private slots:
         QFETCH(QString, message);
         Fixture f;
         Builder b(f);
-        const QString before = f.db().scalar("SELECT group_concat(Interpretation) FROM CLINICAL_AREA..TBKVINTERPRETATION")
-                                   .toString();
+        const QStringList before = storedTexts(f);
         b->cmdNew->click();
         b->txtExamID->setText(examId);
         b->txtDescription->setText(description);
@@ -226,8 +235,7 @@ private slots:
         QCOMPARE(f.ui.last().text + "/" + f.ui.last().title, message);
         QVERIFY(f.ui.dialogsShown.isEmpty()); // no approval asked
         QCOMPARE(b->tabBuild->currentIndex(), int(frmInterpretBuild::AddEdit));
-        QCOMPARE(f.db().scalar("SELECT group_concat(Interpretation) FROM CLINICAL_AREA..TBKVINTERPRETATION").toString(),
-                 before);
+        QCOMPARE(storedTexts(f), before);
     }
 
     void editedTemplateIsUpdated()

@@ -39,7 +39,7 @@ QString storedCode(Fixture &f, const QString &examId)
 QList<QStringList> logRows(Fixture &f)
 {
     db::RowSet rs = f.db().query("SELECT Remarks, UserID, StationID, IFNULL(Idnum, '') AS Idnum "
-                                 "FROM STATION..tbStationLogs WHERE Remarks LIKE '%TEMPLATE: %' ORDER BY rowid");
+                                 "FROM STATION..tbStationLogs WHERE Remarks LIKE '%TEMPLATE: %' ORDER BY ID");
     QList<QStringList> rows;
     while (rs.next())
         rows << QStringList{rs.text("Remarks"), rs.text("UserID"), rs.text("StationID"), rs.text("Idnum")};

@@ -12,7 +12,16 @@ bool isOutPatientVisit(const QString &idNum) { return idNum.trimmed().endsWith(Q
 
 // The department's charge slips: "C", the slip's number, "Ã" (the references its charge slip
 // counter gives out; a return or cancellation is posted under the slip it takes back).
-const QString kChargeSlipPattern = QStringLiteral("C[0-9]*\u00C3");
+// The condition on a reference column, written with the functions both back ends know; it binds
+// the first letter, then the last.
+QString chargeSlipCondition(const QString &column)
+{
+    return QStringLiteral("(SUBSTR(%1, 1, 1) = ? AND SUBSTR(%1, 2, 1) BETWEEN '0' AND '9' "
+                          "AND SUBSTR(%1, LENGTH(%1), 1) = ?)")
+        .arg(column);
+}
+const QString kSlipFirst = QStringLiteral("C");
+const QString kSlipLast = QStringLiteral("\u00C3");
 
 // The stored time as the lists show it, "mm/dd/yyyy hh:mm:ss AM/PM"; other text as it is.
 QString listedTime(const QString &stored)
@@ -54,17 +63,18 @@ RowSet listAllKVCharges(Database &d, const Params &args)
             "LEFT OUTER JOIN BUILD_FILE..tbCoRevenueCode R ON R.RevenueID = B.RevenueID "
             "LEFT OUTER JOIN BUILD_FILE..tbCoOtherRevenue O ON O.OtherSectionID = B.RevenueID AND O.OtherRevenueID = B.ItemID "
             "LEFT OUTER JOIN BUILD_FILE..tbCoDoctor D ON B.RevenueID = 'MD' AND D.DoctorID = B.ItemID "
-            "WHERE %2 AND B.Refnum GLOB ? "
+            "WHERE %2 AND %3 "
             "UNION ALL "
             "SELECT IFNULL((SELECT MIN(C.RevenueID) FROM BUILD_FILE..tbCoRevenueCode C WHERE C.LocationID = S.LocationID), ''), "
             "S.ItemID, TRIM(IFNULL(M.ItemName, '') || ' ' || IFNULL(M.Description, '')), IFNULL(S.Quantity, 0), "
             "IFNULL(S.Amount, 0), S.RefNum, S.TransDate, IFNULL(S.UserID, ''), IFNULL(S.LocationID, ''), "
             "S.SequenceNumber, 1 FROM INVENTORY..tbInvStockcard S "
             "LEFT OUTER JOIN INVENTORY..tbInvMaster M ON M.ItemID = S.ItemID "
-            "WHERE S.IDNum = ? AND S.HospNum = ? AND S.RefNum GLOB ?) "
+            "WHERE S.IDNum = ? AND S.HospNum = ? AND %4) AS Lines "
             "ORDER BY TransDate, RefNum, Kind, Seq")
-            .arg(bill, billOfPatient),
-        {idNum, hospNum, kChargeSlipPattern, idNum, hospNum, kChargeSlipPattern});
+            .arg(bill, billOfPatient, chargeSlipCondition(QStringLiteral("B.Refnum")),
+                 chargeSlipCondition(QStringLiteral("S.RefNum"))),
+        {idNum, hospNum, kSlipFirst, kSlipLast, idNum, hospNum, kSlipFirst, kSlipLast});
     const QStringList columns = {QStringLiteral("RevenueID"),   QStringLiteral("ItemID"),   QStringLiteral("Description"),
                                  QStringLiteral("Quantity"),    QStringLiteral("Amount"),   QStringLiteral("RefNum"),
                                  QStringLiteral("TransDate"),   QStringLiteral("UserID"),   QStringLiteral("LocationID")};
