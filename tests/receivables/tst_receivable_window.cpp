@@ -7,6 +7,7 @@
 #include "components/Calvento/clsPatientSearch.h"
 #include "receivables/frmRecievable.h"
 #include "shell/AppState.h"
+#include "shell/ChildWindows.h"
 #include "shell/mdiCorvaneMenu.h"
 #include "support/Fixture.h"
 #include "ui/EntryGrid.h"
@@ -277,6 +278,27 @@ private slots:
         QCOMPARE(w->mshflexEntry->Check_Code(code), found);
     }
 
+    void checkLocation_data()
+    {
+        QTest::addColumn<QString>("department");
+        QTest::addColumn<bool>("stock");
+        QTest::addColumn<QString>("location");
+        QTest::newRow("a department with a store") << " KM " << true << "KVMED";
+        QTest::newRow("a department without one keeps the last") << "KV" << false << "OLD";
+        QTest::newRow("an unknown department keeps the last") << "ZZ" << false << "OLD";
+    }
+    void checkLocation()
+    {
+        QFETCH(QString, department);
+        QFETCH(bool, stock);
+        QFETCH(QString, location);
+        Fixture f;
+        auto w = openWindow(f);
+        f.app->RevenueLocationID = "OLD";
+        QCOMPARE(w->mshflexEntry->Check_LocationID(department), stock);
+        QCOMPARE(f.app->RevenueLocationID, location);
+    }
+
     void f3_data()
     {
         QTest::addColumn<QStringList>("rows");
@@ -514,7 +536,10 @@ private slots:
         QVERIFY(!main.mnuInfo->isEnabled() && !main.mnuLedger->isEnabled() && !main.mnuRS->isEnabled());
         // A second click brings the same window forward; its load does not run again.
         f.app->ReceivableIDNum = "2026-001205";
-        main.MdiArea->activateNextSubWindow();
+        auto *other = new QWidget;
+        other->setAttribute(Qt::WA_DeleteOnClose);
+        shell::ShowChild(*f.app, other);
+        QCOMPARE(main.MdiArea->activeSubWindow()->widget(), other);
         main.mnuRecvbles->trigger();
         QCOMPARE(windows().size(), 1);
         QCOMPARE(windows().first(), first.data());
