@@ -2,6 +2,7 @@
 
 #include "charging/ChargeLookups.h"
 #include "shell/AppState.h"
+#include "shell/frmSearchCodes.h"
 #include "ui/ActionGuard.h"
 #include "ui/EntryGrid.h"
 #include "ui/Fit.h"
@@ -330,6 +331,7 @@ void frmCharge::setUpEntryGrid()
         return codes;
     };
     hooks.stockLocation = [this](const QString &department) { return Check_LocationID(department); };
+    hooks.editorKeyDown = [this](QKeyEvent *key) { return txtEntry_KeyDown(key); };
     connect(mshflexEntry, &ui::FlexGrid::mouseDown, this,
             [this](Qt::MouseButton button, Qt::KeyboardModifiers, const QPoint &pos) {
                 mshflexEntry_MouseDown(button, pos);

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class QFrame;
 class QGroupBox;
@@ -22,7 +23,10 @@ class QPushButton;
 class QRadioButton;
 class QTreeWidget;
 
-namespace shell { class AppState; }
+namespace shell {
+class AppState;
+class clsRevenueCode;
+} // namespace shell
 namespace ui {
 class EntryGrid;
 class FlexGrid;
@@ -113,6 +117,26 @@ public:
     // Locks (false) or unlocks the window while the mark-up box is open.
     void EnableEntry(bool enabled);
 
+    // ---- item entry (the editor's keys)
+    // Enter (by column: department, item look-up, quantity, unit price), Up and Down; true for
+    // the keys it takes, which never reach the editor's text.
+    bool txtEntry_KeyDown(QKeyEvent *key);
+    // Finds, checks and prices the item typed in the current row's item column; false ends the
+    // key's handling, true lets AdvanceEditor follow.
+    bool LookUpItem();
+    // After Enter in column `keyCol`: completes the row (a new row, the stat amounts) and moves
+    // the editor to the row's next input column, or to the next row after its last one.
+    void AdvanceEditor(int keyCol);
+    // Another row than `row` holds a consigned package (with its item code), or an item that
+    // is an equipment package.
+    bool HasOtherConsignedPackage(int row) const;
+    bool HasOtherEquipmentPackage(int row);
+    // The room-class letter other-revenue items and doctors are priced by: the visit's OPD
+    // classification for a number ending in "B", else the class of the room.
+    QString PatientRateLetter();
+    // The package's name over its components: the grid moved down under the bar.
+    void ShowPackageHeading(const QString &caption);
+
     // ---- packages
     // Replaces the rows from `startRow` down by the package's components, one row each, carrying
     // the package's item code and price in columns 15 to 18, with a new empty row below; false
@@ -180,7 +204,19 @@ private:
     // The window's key preview: the apostrophe discarded, F3 deletes the grid's current row.
     bool PreviewKey(QKeyEvent *key);
 
+    bool DepartmentStep();
+    bool QuantityStep();
+    bool StockSearch(int row);
+    bool OtherRevenueSearch(int row);
+    bool DoctorFeeSearch(int row);
+    bool ZeroPriceCheck(int row);
+    // Empties columns 1 to 18 of the row and the editor, and puts the editor on its column 1.
+    void ClearEntryRow(int row);
+    void MoveEditor(int step);
+
     shell::AppState &m_app;
+    // The department codes' validator, made on first use.
+    std::unique_ptr<shell::clsRevenueCode> m_revenueCode;
     // Packages the total has added, packages the save has billed.
     PackageList m_countedPackages, m_billedPackages;
 };

@@ -224,6 +224,23 @@ void EntryGrid::PutTextBox(int col, int row)
     }
 }
 
+bool EntryGrid::MoveRow(int step)
+{
+    const int target = Row() + step;
+    if (target < FixedRows() || target >= Rows())
+        return false;
+    const int col = Col();
+    const int deptCol = m_rules.departmentColumn;
+    if (deptCol >= 0 && col > deptCol && TextMatrix(target, deptCol).isEmpty())
+        return false;
+    const int descCol = m_rules.descriptionColumn;
+    if (descCol >= 0 && col > descCol && TextMatrix(target, descCol).isEmpty())
+        return false;
+    setRow(target);
+    EnterCell();
+    return true;
+}
+
 void EntryGrid::placeEditor(int col, int row)
 {
     QRect cell;
