@@ -5,6 +5,7 @@
 #include "chart/requests/OrderBasket.h"
 #include "chart/requests/PickListLine.h"
 #include "chart/requests/RequestHooks.h"
+#include "components/Dernival/clsCodeSearch.h"
 #include "db/Database.h"
 #include "requests/ExamCheckList.h"
 #include "requests/RequestWindows.h"
@@ -14,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -216,6 +218,66 @@ private slots:
         });
         QCOMPARE(d.answers().RequestStatFlag, QString("N"));
         QVERIFY(d.answers().AMPickUp);
+    }
+
+    void physicalTherapyShowsThePhysiatristFrame_data()
+    {
+        QTest::addColumn<QString>("dept");
+        QTest::addColumn<bool>("frame");
+        QTest::newRow("physical therapy") << "PT" << true;
+        QTest::newRow("laboratory") << "LB" << false;
+        QTest::newRow("no department") << "" << false;
+    }
+    void physicalTherapyShowsThePhysiatristFrame()
+    {
+        QFETCH(QString, dept);
+        QFETCH(bool, frame);
+        Fixture f;
+        f.app->ServerDate = QDateTime(QDate(2026, 12, 14), QTime(10, 0));
+        frmRemarks d(*f.app, kIdA, "Clinical Procedure", {dept, "L001", true});
+        QCOMPARE(!d.fraPT->isHidden(), frame);
+        QCOMPARE(d.fraPT->isEnabled(), frame);
+        QCOMPARE(d.fraSpecimen->isHidden(), frame);
+        if (frame) {
+            for (QDateTimeEdit *picker : {d.dtpReffered, d.dtpOrdered}) {
+                QCOMPARE(picker->date(), QDate(2026, 12, 14));
+                QCOMPARE(picker->minimumDate(), QDate(2026, 12, 11));
+                QCOMPARE(picker->maximumDate(), QDate(2026, 12, 14));
+            }
+        }
+    }
+
+    void physiatristIsPickedAndLookedUp()
+    {
+        Fixture f;
+        f.app->CodeSearch = std::make_unique<Dernival::clsCodeSearch>(f.app->componentEnv());
+        f.app->CodeSearch->Connection = &f.db();
+        QString kept;
+        {
+            frmRemarks d(*f.app, kIdA, "Clinical Procedure", department("PT"));
+            d.keepPhysiatristIn(kept);
+            play(f, d, [&f](frmRemarks &d) {
+                // No physiatrist yet: the look-up of the empty code offers the list, which is
+                // closed without a pick; the focus stays in the box.
+                d.txtPhysiatrist->setFocus();
+                QTest::keyClick(d.txtPhysiatrist, Qt::Key_Return);
+                QCOMPARE(f.ui.texts(), QStringList{"Doctor code does not exist!"});
+                QCOMPARE(f.ui.last().title, QString("Notification"));
+                QCOMPARE(f.ui.last().icon, ui::Icon::Information);
+                QVERIFY(d.txtPhysiatrist->hasFocus());
+                f.ui.onDialog(QStringLiteral("frmCodeSearchList"), [](QDialog &list) {
+                    QVERIFY(static_cast<Dernival::frmCodeSearchList &>(list).pickCode(QStringLiteral("1004")));
+                });
+                d.cmdPhysiatrist->click();
+                QCOMPARE(d.txtPhysiatrist->text(), QString("NAVARRO ,ELENA"));
+                QTest::keyClick(d.txtPhysiatrist, Qt::Key_Return);
+                QCOMPARE(d.txtPhysiatrist->text(), QString("NAVARRO, ELENA"));
+                QCOMPARE(f.ui.messages.size(), 1);
+                enter(d);
+            });
+        }
+        // Kept for the next use, never an answer.
+        QCOMPARE(kept, QString("1004"));
     }
 
     void codesThatCannotBeStoredGiveNoAnswer()

@@ -85,6 +85,14 @@ int FindBasketRow(const ui::FlexGrid &basket, const QString &code, const QString
     return 0;
 }
 
+int FindBasketLine(const ui::FlexGrid &basket, const QString &listLine)
+{
+    for (int r = 1; r < basket.Rows(); ++r)
+        if (basket.TextMatrix(r, basket::ListLine) == listLine)
+            return r;
+    return 0;
+}
+
 void RemoveBasketRow(ui::FlexGrid &basket, int row)
 {
     if (row < 1 || row >= basket.Rows())

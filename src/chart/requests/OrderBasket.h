@@ -54,6 +54,8 @@ int AddBasketRow(ui::FlexGrid &basket, const BasketRow &row);
 // The first data row holding the code (both trimmed) in its CODE column, of the department
 // when one is given; 0 when none.
 int FindBasketRow(const ui::FlexGrid &basket, const QString &code, const QString &department = QString());
+// The first data row whose STRING column is the list line, exactly (no trimming); 0 when none.
+int FindBasketLine(const ui::FlexGrid &basket, const QString &listLine);
 // Takes a data row out; the only data row is emptied instead, every cell of it, so the next
 // request written there inherits nothing.
 void RemoveBasketRow(ui::FlexGrid &basket, int row);
