@@ -149,22 +149,9 @@ void ExamCheckList::lstList_Click()
         }
         if (m_form.priced)
             m_app.ExamAmount = amount;
-        chart::BasketRow row;
-        row.dept = entry.department;
-        row.code = entry.code;
-        row.description = entry.name;
-        row.qty = QStringLiteral("1");
-        row.amount = amount;
-        row.stat = m_form.priced ? answers->RequestStatFlag : QString();
-        row.remarks = answers->RequestRemarks;
-        row.list = list->objectName();
-        row.listLine = ExamLine;
-        row.listIndex = QString::number(index);
-        row.specimen = answers->SpecimenCode;
-        row.transplant = answers->TransplantID;
-        row.dialysis = answers->DialysisID;
-        row.amPickUp = answers->AMPickUp ? QStringLiteral("1") : QStringLiteral("0");
-        row.reason = answers->RequestReason;
+        chart::BasketRow row = chart::PickedRow(list->objectName(), ExamLine, index, amount, *answers);
+        if (!m_form.priced)
+            row.stat.clear();
         chart::AddBasketRow(*m_chart.mshflexOrders, row);
         rowWritten = true;
     });

@@ -2,6 +2,7 @@
 // chart's removal of a basket row, which unticks its line wherever the row came from.
 
 #include "chart/ChartTestSupport.h"
+#include "chart/PickListTestSupport.h"
 #include "chart/requests/OrderBasket.h"
 #include "chart/requests/PickListLine.h"
 #include "chart/requests/RequestHooks.h"
@@ -17,6 +18,7 @@
 #include <QTest>
 
 using namespace testing_support;
+using namespace picklist_testing;
 using chart::basket::Column;
 
 namespace {
@@ -48,40 +50,11 @@ struct World {
     ui::FlexGrid &basket() { return *chart->mshflexOrders; }
 };
 
-int indexOf(ui::CheckList &list, const QString &code)
-{
-    for (int i = 0; i < list.count(); ++i)
-        if (chart::ReadPickListLine(list.line(i)).code == code)
-            return i;
-    return -1;
-}
-
-// A user's click on the line: its tick changes, then the list reports the click.
-void click(ui::CheckList &list, const QString &code)
-{
-    const int i = indexOf(list, code);
-    QVERIFY2(i >= 0, qPrintable(code));
-    list.setCurrentRow(i);
-    list.setTicked(i, !list.isTicked(i));
-    emit list.click();
-}
-
 // The list reports a click on a line without changing its tick (the keys moving onto it).
 void reclick(ui::CheckList &list, const QString &code)
 {
     list.setCurrentRow(indexOf(list, code));
     emit list.click();
-}
-
-bool ticked(ui::CheckList &list, const QString &code) { return list.isTicked(indexOf(list, code)); }
-
-QStringList basketCodes(const ui::FlexGrid &basket)
-{
-    QStringList out;
-    for (int r = 1; r < basket.Rows(); ++r)
-        if (!basket.TextMatrix(r, Column::Dept).isEmpty())
-            out << basket.TextMatrix(r, Column::Code);
-    return out;
 }
 
 void removeRow(chart::frmFinal &chart, int row)

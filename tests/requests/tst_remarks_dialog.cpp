@@ -2,6 +2,7 @@
 // windows the chart fills, and a tick of the chart's lists through the real dialog.
 
 #include "chart/ChartTestSupport.h"
+#include "chart/PickListTestSupport.h"
 #include "chart/requests/OrderBasket.h"
 #include "chart/requests/PickListLine.h"
 #include "chart/requests/RequestHooks.h"
@@ -24,6 +25,7 @@
 #include <QTest>
 
 using namespace testing_support;
+using namespace picklist_testing;
 using requests::frmRemarks;
 
 namespace {
@@ -41,23 +43,6 @@ int play(Fixture &f, frmRemarks &dialog, const std::function<void(frmRemarks &)>
 }
 
 void enter(frmRemarks &d) { QTest::mouseClick(d.Command1, Qt::LeftButton); }
-
-int indexOf(ui::CheckList &list, const QString &code)
-{
-    for (int i = 0; i < list.count(); ++i)
-        if (chart::ReadPickListLine(list.line(i)).code == code)
-            return i;
-    return -1;
-}
-
-void tick(ui::CheckList &list, const QString &code)
-{
-    const int i = indexOf(list, code);
-    QVERIFY(i >= 0);
-    list.setCurrentRow(i);
-    list.setTicked(i, !list.isTicked(i));
-    emit list.click();
-}
 
 } // namespace
 
@@ -345,8 +330,8 @@ private slots:
             QTest::keyClicks(r.txtRemarks, "after meals");
             enter(r);
         });
-        tick(*c->lstListLaboratory, "L004");
-        tick(*c->lstListXray, "X001");
+        click(*c->lstListLaboratory, "L004");
+        click(*c->lstListXray, "X001");
         const ui::FlexGrid &basket = *c->mshflexOrders;
         QCOMPARE(basket.Rows(), 3);
         QCOMPARE(basket.TextMatrix(1, chart::basket::Code), QString("L004"));

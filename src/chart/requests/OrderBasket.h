@@ -11,6 +11,8 @@ namespace ui { class FlexGrid; }
 
 namespace chart {
 
+struct RemarksAnswers;
+
 namespace basket {
 enum Column : int {
     Dept = 1,
@@ -39,6 +41,12 @@ struct BasketRow {
     QString dept, code, description, qty, amount, section, stat, remarks, list, listLine, listIndex, specimen,
         transplant, dialysis, amPickUp, portable, reason;
 };
+
+// The row of a line ticked in a pick list (the list's name, the line, its position): the line's
+// department, code, name and section, quantity 1, the price, and the remarks dialog's answers;
+// no portable machine.
+BasketRow PickedRow(const QString &listName, const QString &line, int index, const QString &amount,
+                    const RemarksAnswers &answers);
 
 // Lays the basket out afresh with one empty data row. Widths in twips from the grid's width W:
 // DEPT, CODE, QTY, SECTION and STAT W/13 + 500; DESCRIPTION 4001; AMOUNT W/13 + 500, or 0 when

@@ -350,25 +350,9 @@ void RequestTab::pickListClick(const PickList &pick)
         }
 
         m_app.ExamAmount = amount;
-        BasketRow row;
-        row.dept = entry.department;
-        row.code = entry.code;
-        row.description = entry.name;
-        row.qty = QStringLiteral("1");
-        row.amount = amount;
-        row.section = pick.laboratory ? entry.section : QString();
-        row.stat = answers->RequestStatFlag;
-        row.remarks = answers->RequestRemarks;
-        row.list = pick.name;
-        row.listLine = line;
-        row.listIndex = QString::number(index);
-        row.specimen = answers->SpecimenCode;
-        row.transplant = answers->TransplantID;
-        row.dialysis = answers->DialysisID;
-        row.amPickUp = answers->AMPickUp ? QStringLiteral("1") : QStringLiteral("0");
+        BasketRow row = PickedRow(pick.name, line, index, amount, *answers);
         if (department == QLatin1String("XR"))
             row.portable = answers->UsePortableMachine ? QStringLiteral("1") : QStringLiteral("0");
-        row.reason = answers->RequestReason;
         AddBasketRow(basket, row);
         rowWritten = true;
     });
