@@ -311,6 +311,7 @@ bool frmRemarks::txtPhysiatrist_Validate()
             throw db::DbError(QStringLiteral("The code search component is not available."));
         found = m_app.CodeSearch->SearchListing(Dernival::clsCodeSearch::Doctor, m_physiatrist->trimmed());
     });
+    m_physiatristRefused = !(ran && found);
     if (ran && found) {
         txtPhysiatrist->setText(doctorName(m_app.CodeSearch->DoctorRecord, QStringLiteral(", ")));
         return true;
@@ -373,6 +374,9 @@ void frmRemarks::mousePressEvent(QMouseEvent *event)
 
 void frmRemarks::Command1_Click()
 {
+    // A click on Enter that left a physiatrist box the look-up refused does not count.
+    if (m_physiatristRefused && txtPhysiatrist->hasFocus())
+        return;
     const QStringList reasonDepartments = {QStringLiteral("MI"), QStringLiteral("CT"), QStringLiteral("US"),
                                            QStringLiteral("XR")};
     if (m_app.ClientName == QLatin1String("ZVN") && reasonDepartments.contains(DeptID) &&

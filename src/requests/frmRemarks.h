@@ -108,6 +108,8 @@ private:
     chart::RemarksAnswers m_answers;
     bool m_leaving = false;
     bool m_validating = false;
+    // The last look-up of the physiatrist found none: the box may not be left until one does.
+    bool m_physiatristRefused = false;
     QString m_ownPhysiatrist;
     QString *m_physiatrist = &m_ownPhysiatrist;
 };

@@ -250,6 +250,11 @@ private slots:
                 QCOMPARE(f.ui.last().title, QString("Notification"));
                 QCOMPARE(f.ui.last().icon, ui::Icon::Information);
                 QVERIFY(d.txtPhysiatrist->hasFocus());
+                // Enter cannot leave the box either.
+                enter(d);
+                QCOMPARE(f.ui.texts(), (QStringList{"Doctor code does not exist!", "Doctor code does not exist!"}));
+                QVERIFY(d.isVisible());
+                QVERIFY(d.txtPhysiatrist->hasFocus());
                 f.ui.onDialog(QStringLiteral("frmCodeSearchList"), [](QDialog &list) {
                     QVERIFY(static_cast<Dernival::frmCodeSearchList &>(list).pickCode(QStringLiteral("1004")));
                 });
@@ -257,7 +262,7 @@ private slots:
                 QCOMPARE(d.txtPhysiatrist->text(), QString("NAVARRO ,ELENA"));
                 QTest::keyClick(d.txtPhysiatrist, Qt::Key_Return);
                 QCOMPARE(d.txtPhysiatrist->text(), QString("NAVARRO, ELENA"));
-                QCOMPARE(f.ui.messages.size(), 1);
+                QCOMPARE(f.ui.messages.size(), 2);
                 enter(d);
             });
         }
