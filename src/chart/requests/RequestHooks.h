@@ -11,6 +11,8 @@
 
 #include <optional>
 
+namespace ui { class CheckList; }
+
 namespace chart {
 
 class frmFinal;
@@ -58,6 +60,11 @@ inline constexpr shell::Hook<void(frmFinal &, const QString &department, const Q
 // Shows the chart's check-list of that department modally; its Close unticks the department's
 // line of the "Other Departments" list and hides the window.
 inline constexpr shell::Hook<void(frmFinal &, const QString &department)> ShowCheckList{"ShowCheckList"};
+// The list of the chart's check-list by its name ("lstListAudio", "lstListCT", ...); null when
+// the chart has no such check-list (not created yet, or unloaded).
+inline constexpr shell::Hook<ui::CheckList *(frmFinal &, const QString &listName)> CheckListNamed{"CheckListNamed"};
+// Unloads the chart's check-list windows: their ticks go with them.
+inline constexpr shell::Hook<void(frmFinal &)> UnloadCheckLists{"UnloadCheckLists"};
 // The free request entry window frmRequest for the chart, modal: caption, txtDept and
 // Department are set, in that order, before it is shown.
 inline constexpr shell::Hook<void(frmFinal &, const RequestEntryOpening &)> ShowRequestEntry{"ShowRequestEntry"};

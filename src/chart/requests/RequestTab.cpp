@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
@@ -110,6 +111,10 @@ RequestTab::RequestTab(frmFinal &chart, shell::AppState &app) : QObject(&chart),
     connect(chart.lstListLaboratory, &ui::CheckList::click, this, &RequestTab::lstListLaboratory_Click);
     connect(chart.lstListXray, &ui::CheckList::click, this, &RequestTab::lstListXray_Click);
     connect(chart.lstListUltra, &ui::CheckList::click, this, &RequestTab::lstListUltra_Click);
+    connect(chart.mshflexOrders, &ui::FlexGrid::dblClick, this, &RequestTab::mshflexOrders_DblClick);
+    connect(chart.cmdDelete, &QPushButton::clicked, this, &RequestTab::mshflexOrders_DblClick);
+    // Leaving the chart unloads its check-lists.
+    chart.UnloadCheckLists = [&app](frmFinal &c) { app.hooks().call(hooks::UnloadCheckLists, c); };
     // The "Other Departments" list and the search buttons; the status tab's actions.
     new OtherDepartments(chart, app);
     new RequestStatusActions(chart, app);
@@ -203,6 +208,33 @@ void RequestTab::RemoveOrderItem(const QString &department)
     ui::FlexGrid &basket = *m_chart.mshflexOrders;
     if (const int row = FindBasketRow(basket, CurrentExamCode, department))
         RemoveBasketRow(basket, row);
+}
+
+ui::CheckList *RequestTab::sourceList(const QString &name) const
+{
+    for (ui::CheckList *own : {m_chart.lstListUltra, m_chart.lstListXray, m_chart.lstListLaboratory})
+        if (own->objectName() == name)
+            return own;
+    for (const CheckListSource &source : CheckListSources())
+        if (name == QLatin1String(source.list))
+            return m_app.hooks().call(hooks::CheckListNamed, m_chart, name);
+    return nullptr;
+}
+
+void RequestTab::mshflexOrders_DblClick()
+{
+    ui::FlexGrid &basket = *m_chart.mshflexOrders;
+    const int row = basket.Row();
+    if (row < 1 || row >= basket.Rows())
+        return;
+    if (ui::CheckList *list = sourceList(basket.TextMatrix(row, basket::List))) {
+        const QString line = basket.TextMatrix(row, basket::ListLine);
+        for (int i = 0; i < list->count(); ++i)
+            if (list->line(i) == line)
+                list->setTicked(i, false);
+    }
+    shell::RemoveProfileRows(basket.TextMatrix(row, basket::Code).trimmed(), *mshflexProfileList);
+    RemoveBasketRow(basket, row);
 }
 
 void RequestTab::lstListLaboratory_Click()
@@ -318,25 +350,9 @@ void RequestTab::pickListClick(const PickList &pick)
         }
 
         m_app.ExamAmount = amount;
-        BasketRow row;
-        row.dept = entry.department;
-        row.code = entry.code;
-        row.description = entry.name;
-        row.qty = QStringLiteral("1");
-        row.amount = amount;
-        row.section = pick.laboratory ? entry.section : QString();
-        row.stat = answers->RequestStatFlag;
-        row.remarks = answers->RequestRemarks;
-        row.list = pick.name;
-        row.listLine = line;
-        row.listIndex = QString::number(index);
-        row.specimen = answers->SpecimenCode;
-        row.transplant = answers->TransplantID;
-        row.dialysis = answers->DialysisID;
-        row.amPickUp = answers->AMPickUp ? QStringLiteral("1") : QStringLiteral("0");
+        BasketRow row = PickedRow(pick.name, line, index, amount, *answers);
         if (department == QLatin1String("XR"))
             row.portable = answers->UsePortableMachine ? QStringLiteral("1") : QStringLiteral("0");
-        row.reason = answers->RequestReason;
         AddBasketRow(basket, row);
         rowWritten = true;
     });

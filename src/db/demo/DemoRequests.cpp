@@ -3,7 +3,7 @@
 // inactive), a code of five characters, the other departments' examinations with their prices
 // (one with a long name), the departments of the "Other Departments" list (every department
 // with a window of its own and one without), the accounts its gates refuse, and the station's
-// reports.
+// reports; requests of one patient that the department check-lists refuse or question.
 
 #include "db/Database.h"
 #include "db/demo/DemoData.h"
@@ -157,6 +157,26 @@ void seedStationReports(Database &d)
                   {text(r[0]), text(r[1]), QString::fromLatin1(r[2]).toInt()});
 }
 
+void seedCheckListRequests(Database &d)
+{
+    // Mr. Castillo (2026-001203): a CT scan still pending, and a pulmonary function test the
+    // pulmonary department processed this morning, so ticking either in its check-list is
+    // refused or questioned.
+    const char *rows[][10] = {
+        {"CT-0003301", "CT", "CT01", "CT CORONARY ANGIOGRAPHY", "19000", "2026-12-14 07:20:00", "", nullptr, nullptr,
+         "N"},
+        {"PA-0001207", "PA", "PA01", "PULMONARY FUNCTION TEST", "1700", "2026-12-14 06:30:00", "X", "PA01",
+         "2026-12-14 08:05:00", "N"},
+    };
+    for (const auto &r : rows)
+        d.execute(QStringLiteral("INSERT INTO STATION..tbNurseCommunicationFile (RequestNum, IDNum, HospNum, RevenueID, "
+                                 "ItemID, Description, Quantity, Amount, StationID, DoctorID, RequestDate, RequestBy, "
+                                 "RecordStatus, ProcessBy, ProcessDate, Stat) "
+                                 "VALUES (?, '2026-001203', '000103', ?, ?, ?, 1, ?, 'KV', '1001', ?, 'NURSE1', ?, ?, ?, ?)"),
+                  {text(r[0]), text(r[1]), text(r[2]), text(r[3]), QString::fromLatin1(r[4]).toDouble(), text(r[5]),
+                   text(r[6]), text(r[7]), text(r[8]), text(r[9])});
+}
+
 } // namespace
 
 void seedDemoRequests(Database &d)
@@ -167,6 +187,7 @@ void seedDemoRequests(Database &d)
     seedOtherDepartments(d);
     seedDepartmentGates(d);
     seedStationReports(d);
+    seedCheckListRequests(d);
 }
 
 } // namespace db
