@@ -54,9 +54,11 @@ void buildFile(const QString &path, const QString &copyOf, const std::function<v
         d->execute(QStringLiteral("ANALYZE"));
         d->execute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
     }
-    QFile::remove(path);
-    QFile::remove(partial + QStringLiteral("-wal"));
-    QFile::remove(partial + QStringLiteral("-shm"));
+    // The old file goes with its log and shared memory: a log left beside the new file would be
+    // replayed onto it and damage it.
+    for (const QString &f : {path, path + QStringLiteral("-wal"), path + QStringLiteral("-shm"),
+                             partial + QStringLiteral("-wal"), partial + QStringLiteral("-shm")})
+        QFile::remove(f);
     QFile::rename(partial, path);
 }
 
