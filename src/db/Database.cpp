@@ -27,41 +27,64 @@ DbError DbError::busy()
 
 // ---------------------------------------------------------------- RowSet
 
+ColumnIndex::ColumnIndex(QStringList columnNames) : names(std::move(columnNames))
+{
+    // The first of two equal names wins, as a by-name read finds the first.
+    for (int i = 0; i < names.size(); ++i) {
+        exact.insert(names[i], i); // overwritten below for a repeated name
+        const QString key = names[i].toLower();
+        if (!lower.contains(key))
+            lower.insert(key, i);
+    }
+    for (auto it = exact.begin(); it != exact.end(); ++it)
+        it.value() = lower.value(it.key().toLower());
+}
+
+int ColumnIndex::find(const QString &column) const
+{
+    const auto hit = exact.constFind(column);
+    if (hit != exact.constEnd())
+        return hit.value();
+    return lower.value(column.toLower(), -1);
+}
+
+std::shared_ptr<const ColumnIndex> Statement::columns() const
+{
+    QStringList names;
+    const int n = columnCount();
+    names.reserve(n);
+    for (int i = 0; i < n; ++i)
+        names << columnName(i);
+    return std::make_shared<const ColumnIndex>(std::move(names));
+}
+
 RowSet RowSet::fromStatement(std::shared_ptr<Statement> statement)
 {
     RowSet rs;
-    const int n = statement->columnCount();
-    for (int i = 0; i < n; ++i)
-        rs.m_columns << statement->columnName(i);
+    rs.m_columns = statement->columns();
     rs.m_statement = std::move(statement);
     rs.m_live = true;
-    rs.buildIndex();
     return rs;
 }
 
 RowSet RowSet::fromRows(QStringList columns, std::vector<QVariantList> rows)
 {
     RowSet rs;
-    rs.m_columns = std::move(columns);
+    rs.m_columns = std::make_shared<const ColumnIndex>(std::move(columns));
     rs.m_rows = std::move(rows);
-    rs.buildIndex();
     return rs;
-}
-
-void RowSet::buildIndex()
-{
-    m_index.clear();
-    for (int i = 0; i < m_columns.size(); ++i) {
-        const QString key = m_columns[i].toLower();
-        if (!m_index.contains(key))
-            m_index.insert(key, i);
-    }
 }
 
 bool RowSet::next()
 {
     if (m_live) {
+        const bool first = !m_stepped;
+        m_stepped = true;
         m_onRow = m_statement && m_statement->step();
+        // A statement kept from before a schema change is prepared again by its first step and
+        // can then have other columns.
+        if (first && m_onRow)
+            m_columns = m_statement->columns();
         if (!m_onRow)
             m_statement.reset(); // back to the cache as soon as it is read to the end
         return m_onRow;
@@ -76,20 +99,20 @@ bool RowSet::next()
 
 int RowSet::columnIndex(const QString &column) const
 {
-    const auto it = m_index.constFind(column.toLower());
-    if (it == m_index.constEnd())
+    const int i = m_columns ? m_columns->find(column) : -1;
+    if (i < 0)
         throw DbError(QStringLiteral("Item cannot be found in the collection corresponding to the "
                                      "requested name or ordinal: %1").arg(column));
-    return it.value();
+    return i;
 }
 
-bool RowSet::has(const QString &column) const { return m_index.contains(column.toLower()); }
+bool RowSet::has(const QString &column) const { return m_columns && m_columns->find(column) >= 0; }
 
 QVariant RowSet::value(const QString &column) const { return value(columnIndex(column)); }
 
 QVariant RowSet::value(int index) const
 {
-    if (index < 0 || index >= m_columns.size())
+    if (index < 0 || !m_columns || index >= m_columns->names.size())
         throw DbError(QStringLiteral("Column %1 is out of range").arg(index));
     if (m_live) {
         if (!m_onRow || !m_statement)
@@ -102,12 +125,12 @@ QVariant RowSet::value(int index) const
     return index < row.size() ? row[index] : QVariant();
 }
 
-QStringList RowSet::columns() const { return m_columns; }
+QStringList RowSet::columns() const { return m_columns ? m_columns->names : QStringList(); }
 
 std::vector<QVariantList> RowSet::readAll()
 {
     std::vector<QVariantList> out;
-    const int n = int(m_columns.size());
+    const int n = m_columns ? int(m_columns->names.size()) : 0;
     while (next()) {
         QVariantList row;
         row.reserve(n);

@@ -41,6 +41,18 @@ private:
 class Statement;
 class Engine;
 
+// The column names of a row set and their positions, by exact and by lower-cased name. Built
+// once per statement text and shared by every read of it: a wide row costs its values, not
+// its names.
+struct ColumnIndex {
+    explicit ColumnIndex(QStringList names);
+    int find(const QString &column) const;
+
+    QStringList names;
+    QHash<QString, int> exact;
+    QHash<QString, int> lower;
+};
+
 // A forward-only row set: call next() before reading the first row.
 // Backed either by a live statement (rows fetched as they are read) or by rows
 // a stored procedure produced.
@@ -64,12 +76,11 @@ public:
 
 private:
     int columnIndex(const QString &column) const;
-    void buildIndex();
 
     std::shared_ptr<Statement> m_statement;
     bool m_onRow = false;
-    QStringList m_columns;
-    QHash<QString, int> m_index; // lower-cased column name -> position
+    bool m_stepped = false;
+    std::shared_ptr<const ColumnIndex> m_columns;
     std::vector<QVariantList> m_rows;
     qsizetype m_pos = -1;
     bool m_live = false;

@@ -23,6 +23,8 @@ public:
     virtual QVariant column(int i) const = 0;
     virtual int columnCount() const = 0;
     virtual QString columnName(int i) const = 0;
+    // The names with their positions; by default built from columnName on every call.
+    virtual std::shared_ptr<const ColumnIndex> columns() const;
 };
 
 class Engine {

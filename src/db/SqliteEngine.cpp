@@ -55,6 +55,7 @@ public:
     }
     int columnCount() const override { return st ? sqlite3_column_count(st) : 0; }
     QString columnName(int i) const override { return QString::fromUtf8(sqlite3_column_name(st, i)); }
+    std::shared_ptr<const ColumnIndex> columns() const override;
 
     SqliteEngine *owner;
     QString sql;
@@ -391,8 +392,32 @@ private:
     Clock m_clock;
     QHash<QString, QByteArray> m_mappedSql;
     QMultiHash<QString, sqlite3_stmt *> m_freeStatements; // prepared, reset, ready for reuse
+    QHash<QString, std::shared_ptr<const ColumnIndex>> m_columnIndexes; // by statement text
     std::vector<std::weak_ptr<SqliteStatement>> m_liveStatements;
 };
+
+std::shared_ptr<const ColumnIndex> SqliteStatement::columns() const
+{
+    if (!owner || !st)
+        return Statement::columns();
+    // The names of a statement text are taken from the cache while the prepared statement still
+    // gives the same ones (a schema change can give a re-prepared statement other columns).
+    const int n = sqlite3_column_count(st);
+    auto &cached = owner->m_columnIndexes[sql];
+    if (cached && cached->names.size() == n) {
+        bool same = true;
+        for (int i = 0; i < n && same; ++i)
+            same = QAnyStringView::compare(cached->names[i], QUtf8StringView(sqlite3_column_name(st, i))) == 0;
+        if (same)
+            return cached;
+    }
+    if (owner->m_columnIndexes.size() > 1024) { // statement texts built at run time stay bounded
+        owner->m_columnIndexes.clear();
+        return Statement::columns();
+    }
+    cached = Statement::columns();
+    return cached;
+}
 
 SqliteStatement::~SqliteStatement()
 {

@@ -706,6 +706,38 @@ private slots:
         QCOMPARE(rs.value("one").toInt(), 1);
         QVERIFY_THROWS_EXCEPTION(db::DbError, rs.value("Two"));
     }
+
+    void columnNamesFollowTheStatement()
+    {
+        Fixture f({.demoData = false, .signIn = false, .loadSettings = false});
+        // A repeated name, in either case, reads the first column of that name.
+        const QString repeated = "SELECT 1 AS Code, 2 AS code, 3 AS Other";
+        for (int pass = 0; pass < 2; ++pass) { // the second read takes the names from the cache
+            db::RowSet rs = f.db().query(repeated);
+            QVERIFY(rs.next());
+            QCOMPARE(rs.value("Code").toInt(), 1);
+            QCOMPARE(rs.value("code").toInt(), 1);
+            QCOMPARE(rs.value("CODE").toInt(), 1);
+            QCOMPARE(rs.value("other").toInt(), 3);
+        }
+        // The same text after the table changed gives the table's new columns.
+        f.db().execute("CREATE TABLE corvane_probe (A INTEGER, B INTEGER)");
+        f.db().execute("INSERT INTO corvane_probe VALUES (1, 2)");
+        const QString all = "SELECT * FROM corvane_probe";
+        {
+            db::RowSet rs = f.db().query(all);
+            QVERIFY(rs.next());
+            QVERIFY(!rs.has("C"));
+        }
+        f.db().execute("DROP TABLE corvane_probe");
+        f.db().execute("CREATE TABLE corvane_probe (C INTEGER, A INTEGER)");
+        f.db().execute("INSERT INTO corvane_probe VALUES (3, 4)");
+        db::RowSet rs = f.db().query(all);
+        QVERIFY(rs.next());
+        QCOMPARE(rs.value("C").toInt(), 3);
+        QCOMPARE(rs.value("A").toInt(), 4);
+        QVERIFY(!rs.has("B"));
+    }
 };
 
 QTEST_MAIN(TestDatabase)
