@@ -411,6 +411,8 @@ void frmFinal::Form_Load()
         tabSSTab1->setTabVisible(i, false);
     for (int i : {5, 6, 7, 8})
         tabSSTab2->setTabVisible(i, false);
+    if (!m_app.ServerDate.isValid())
+        m_app.GetServerDate();
     MonthView1->setSelectedDate(m_app.ServerDate.date());
     Timer1->start();
     cmdResultX2->setVisible(m_app.IsNursePrint);
