@@ -11,8 +11,10 @@
 #include "chart/requests/PickListLine.h"
 #include "chart/requests/RequestHooks.h"
 #include "chart/requests/RequestTab.h"
+#include "chart/results/ResultsTab.h"
 #include "components/Brisune/clsConfinement.h"
 #include "components/Brisune/clsConfinementResults.h"
+#include "components/Brisune/clsResults.h"
 #include "db/Database.h"
 #include "support/SignIn.h"
 #include "ui/CheckList.h"
@@ -209,6 +211,40 @@ const std::vector<Trace> &traces()
                  QCOMPARE(box->text(), QString());
              QVERIFY(!vitals.cmdPrintVitalSigns->isEnabled());
          }},
+        {"results: radiology lists read, a result clicked",
+         [](Switch &s) {
+             s.show(2);
+             auto &results = s.tab<chart::ResultsTab>();
+             s.chart->tabSSTab2->setCurrentIndex(1);
+             s.chart->tabSSTab2->setCurrentIndex(2);
+             s.chart->tabSSTab2->setCurrentIndex(0);
+             clickRow(*results.mshflexXray, 1);
+             QCOMPARE(results.lblXrayInfo[6]->text(), QString("XR-0020101"));
+             QVERIFY(results.cmdResultX[2]->isEnabled());
+             QVERIFY(!results.txtXrayInterp->toPlainText().isEmpty());
+             QCOMPARE(results.mshflexUltra->TextMatrix(1, 1), QString("US-0010101"));
+             QCOMPARE(results.mshflexCT->TextMatrix(1, 1), QString("CT-0005101"));
+         },
+         [](Switch &s) {
+             auto &results = s.tab<chart::ResultsTab>();
+             for (ui::FlexGrid *g : {results.mshflexXray, results.mshflexUltra, results.mshflexCT})
+                 for (int r = 0; r < g->Rows(); ++r)
+                     QCOMPARE(g->TextMatrix(r, 1), QString());
+             for (QLabel *box : results.lblXrayInfo)
+                 QVERIFY(!box->text().contains("XR-0020101") && !box->text().contains("VILLANUEVA"));
+             QCOMPARE(results.txtXrayInterp->toPlainText(), QString());
+             for (QPushButton *view : {results.cmdResultX[2], results.cmdResultU[2], results.cmdCtexit[2]})
+                 QVERIFY(!view->isEnabled());
+             QCOMPARE(s.chart->tabSSTab2->currentIndex(), 0);
+             // The new patient's lists load again: entering the results tab reads B's x-rays,
+             // the ultrasound sub-tab B's ultrasounds (none of A's).
+             s.show(2);
+             QCOMPARE(results.mshflexXray->Rows(), 2);
+             QCOMPARE(results.mshflexXray->TextMatrix(0, 1), QString("Trans. No "));
+             s.chart->tabSSTab2->setCurrentIndex(1);
+             QCOMPARE(results.mshflexUltra->TextMatrix(0, 2), QString("Exam. Name               "));
+             QCOMPARE(results.mshflexUltra->TextMatrix(1, 1), QString());
+         }},
         {"patient profile: an update begun",
          [](Switch &s) {
              s.show(5);
@@ -252,6 +288,7 @@ private slots:
         Fixture f;
         f.app->NurseConfinement = std::make_unique<Brisune::clsConfinement>(f.app->componentEnv());
         f.app->NurseConfinementResults = std::make_unique<Brisune::clsConfinementResults>(f.app->componentEnv());
+        f.app->NurseResults = std::make_unique<Brisune::clsResults>(f.app->componentEnv());
         f.db().execute("INSERT INTO STATION..tbNurseNotes (IDNum, Transdate, Dayshift, Notes, UserID) "
                        "VALUES (?, '2026-12-13 08:00:00', '6AM-2PM', ?, 'ADMIN')",
                        {kIdA, kNoteA});

@@ -201,6 +201,7 @@ void seedDemo(Database &d, const Settings &settings)
     seedDemoRequests(d);
     seedDemoCharging(d);
     seedDemoResults(d);
+    seedDemoRadiologyResults(d);
     tx.commit();
 }
 
