@@ -2,6 +2,7 @@
 
 #include "charging/ChargingWindows.h"
 #include "chart/ChartWindows.h"
+#include "receivables/ReceivableWindows.h"
 #include "registration/RegistrationWindows.h"
 #include "requests/RequestWindows.h"
 #include "results/ResultWindows.h"
@@ -14,6 +15,7 @@ void installWindows(shell::AppState &app, shell::mdiCorvaneMenu &mainWindow)
     chart::installChartWindows(app, mainWindow);
     results::installResultWindows(app, mainWindow);
     charging::installChargingWindows(app, mainWindow);
+    receivables::installReceivableWindows(app, mainWindow);
     requests::installRequestWindows(app);
 }
 

@@ -110,10 +110,16 @@ void EntryGrid::AddRow(int row)
         return;
     if (!CompleteRow(row))
         return;
+    appendRow();
+}
+
+int EntryGrid::appendRow()
+{
     setRows(Rows() + 1);
     ++RowCounter;
     const int last = Rows() - 1;
     setTextMatrix(last, 0, m_rules.numbering == Numbering::RowIndex ? rowNumber(last) : QString::number(RowCounter));
+    return last;
 }
 
 bool EntryGrid::CheckDepartment(const QString &code) const
@@ -194,7 +200,7 @@ void EntryGrid::PutTextBox(int col, int row)
 {
     const int current = Row();
     const bool open = (m_hooks.openAnyway && m_hooks.openAnyway(current, col)) || !ExcemptCol(col);
-    if (open) {
+    if (open && m_rules.opensAfterFilledOnly) {
         const int deptCol = m_rules.departmentColumn;
         if (deptCol >= 0 && col > deptCol && TextMatrix(row, deptCol).isEmpty())
             return;
@@ -202,6 +208,8 @@ void EntryGrid::PutTextBox(int col, int row)
         if (descCol >= 0 && col > descCol && TextMatrix(row, descCol).isEmpty() &&
             !(m_hooks.descriptionOptional && m_hooks.descriptionOptional(current)))
             return;
+    }
+    if (open) {
         if (m_hintLine && m_rules.hints.contains(col))
             m_hintLine->setText(m_rules.hints.value(col));
         placeEditor(col, row);
@@ -214,6 +222,23 @@ void EntryGrid::PutTextBox(int col, int row)
         if (m_editor->text() != text)
             m_editor->setText(text);
     }
+}
+
+bool EntryGrid::MoveRow(int step)
+{
+    const int target = Row() + step;
+    if (target < FixedRows() || target >= Rows())
+        return false;
+    const int col = Col();
+    const int deptCol = m_rules.departmentColumn;
+    if (deptCol >= 0 && col > deptCol && TextMatrix(target, deptCol).isEmpty())
+        return false;
+    const int descCol = m_rules.descriptionColumn;
+    if (descCol >= 0 && col > descCol && TextMatrix(target, descCol).isEmpty())
+        return false;
+    setRow(target);
+    EnterCell();
+    return true;
 }
 
 void EntryGrid::placeEditor(int col, int row)
@@ -297,7 +322,7 @@ bool EntryGrid::eventFilter(QObject *watched, QEvent *event)
         return false;
     const QChar c = text.at(0);
     if (m_columns->isNumeric(Col()))
-        return !((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.'));
+        return !((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || m_rules.numericMarks.contains(c));
     if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) {
         // The same key with its upper-case letter, as the keyboard component gives it.
         QKeyEvent upper(QEvent::KeyPress, key->key(), key->modifiers(), text.toUpper(), key->isAutoRepeat(),

@@ -3,8 +3,8 @@
 // supply requests): a FlexGrid with one data row per item, numbered in column 0, and one
 // borderless editor that floats over the active cell. The editor opens on a cell unless its
 // column is in the window's list of closed columns; it takes at most the column's length and,
-// in a numeric column, only digits, "." and backspace; elsewhere letters come upper-cased. The
-// apostrophe and Enter never reach its text.
+// in a numeric column, only digits, the window's marks ("." unless it says) and backspace;
+// elsewhere letters come upper-cased. The apostrophe and Enter never reach its text.
 //
 // The row routines are the family's one implementation: CompleteRow, AddRow, CheckDepartment,
 // DeleteRow, Check_Code, QualifiedRow, Check_LocationID, with PutTextBox and ExcemptCol. A
@@ -81,6 +81,12 @@ public:
         // True: the editor's text is set only on a column it opens on (the panels); false: on a
         // closed column too, though it stays hidden.
         bool textOnlyWhenOpen = false;
+        // True: the editor does not open right of the department column while the row has no
+        // department, nor right of the description while it has none; false: only the closed
+        // columns keep it off.
+        bool opensAfterFilledOnly = true;
+        // The characters a numeric column admits besides the digits (and backspace).
+        QString numericMarks = QStringLiteral(".");
     };
 
     struct Hooks {
@@ -128,7 +134,11 @@ public:
 
     // ---- the row routines
     bool CompleteRow(int row);
+    // A new numbered row below the last, when every row up to the last and `row` are complete.
     void AddRow(int row);
+    // A new numbered row below the last, unconditionally (AddRow's own step; the package loader
+    // adds a row after each component); returns its index.
+    int appendRow();
     bool CheckDepartment(const QString &code) const;
     void DeleteRow(int row);
     // True when another row than the current one holds the code in its code column (both
@@ -138,6 +148,11 @@ public:
     bool Check_LocationID(const QString &department);
     bool ExcemptCol(int col) const;
     void PutTextBox(int col, int row);
+    // Up (-1) and Down (1) of the editor: the row above or below becomes current in the same
+    // column and the editor is placed there, unless there is no such row, the column lies right
+    // of the department column and that row has no department, or right of the description
+    // column and that row has no description. False when it stays.
+    bool MoveRow(int step);
 
     // ---- the cell events, also called directly by the window
     void EnterCell();

@@ -97,6 +97,16 @@ CREATE TABLE IF NOT EXISTS BUILD_FILE..tbCoAdmPackage (
     PackageID TEXT PRIMARY KEY, Package TEXT, KVActive TEXT DEFAULT 'Y'
 );
 
+-- The components a package is built of, in the order they were built (ID): the component's
+-- department (RevenueID) and item, its quantity in the package, its price in the package
+-- (Amount; NULL: the item's own price) and, for a stock item, the store it is issued from.
+CREATE TABLE IF NOT EXISTS BUILD_FILE..tbCoPackageItems (
+    ID INTEGER PRIMARY KEY AUTOINCREMENT,
+    PackageID TEXT NOT NULL, RevenueID TEXT, SummaryCode TEXT, ItemID TEXT, Quantity REAL, Amount REAL,
+    LocationID TEXT
+);
+CREATE INDEX IF NOT EXISTS BUILD_FILE_tbCoPackageItems_Package ON BUILD_FILE..tbCoPackageItems (PackageID, ID);
+
 -- Diets, manners of admission, nationalities and religions named on the patient's chart.
 CREATE TABLE IF NOT EXISTS BUILD_FILE..tbCoDiet (
     DietID TEXT PRIMARY KEY, Diet TEXT, Remarks TEXT

@@ -1,0 +1,37 @@
+#include "receivables/ReceivableWindows.h"
+
+#include "receivables/frmRecievable.h"
+#include "shell/AppState.h"
+#include "shell/ChildWindows.h"
+#include "shell/MainWindowHooks.h"
+#include "shell/mdiCorvaneMenu.h"
+
+namespace receivables {
+
+ReceivableWindows::ReceivableWindows(shell::AppState &app, shell::mdiCorvaneMenu &main) : QObject(&main), m_app(app) {}
+
+frmRecievable *ReceivableWindows::window() const { return m_window; }
+
+frmRecievable &ReceivableWindows::open()
+{
+    if (!m_window) {
+        // Its load runs once, when it is made.
+        m_window = new frmRecievable(m_app);
+        m_window->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    shell::ShowChild(m_app, m_window);
+    return *m_window;
+}
+
+ReceivableWindows &installReceivableWindows(shell::AppState &app, shell::mdiCorvaneMenu &main)
+{
+    auto *windows = new ReceivableWindows(app, main);
+    const QPointer<ReceivableWindows> keeper = windows;
+    app.hooks().set(shell::hooks::OpenReceivableUpdate, [keeper](shell::mdiCorvaneMenu &) {
+        if (keeper)
+            keeper->open();
+    });
+    return *windows;
+}
+
+} // namespace receivables

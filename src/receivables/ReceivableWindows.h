@@ -1,0 +1,36 @@
+#pragma once
+// The receivable update window as the main window reaches it: one window at a time, opened by
+// "Receivable Update" and brought forward when it is open already.
+
+#include <QObject>
+#include <QPointer>
+
+namespace shell {
+class AppState;
+class mdiCorvaneMenu;
+} // namespace shell
+
+namespace receivables {
+
+class frmRecievable;
+
+// Keeps the receivable update window; a child of the main window.
+class ReceivableWindows : public QObject {
+public:
+    ReceivableWindows(shell::AppState &app, shell::mdiCorvaneMenu &main);
+
+    // The window when it is open; null otherwise.
+    frmRecievable *window() const;
+    // Shows the open window, or a new one when none is open.
+    frmRecievable &open();
+
+private:
+    shell::AppState &m_app;
+    QPointer<frmRecievable> m_window;
+};
+
+// Connects the window to the main window's hook that opens it. The keeper it returns lives as
+// long as the main window.
+ReceivableWindows &installReceivableWindows(shell::AppState &app, shell::mdiCorvaneMenu &main);
+
+} // namespace receivables

@@ -1,0 +1,408 @@
+#include "receivables/frmRecievable.h"
+
+#include "charging/ChargeLookups.h"
+#include "charging/ChargesList.h"
+#include "chart/frame/ChartLoad.h"
+#include "receivables/PackageItems.h"
+#include "receivables/ReceivablePatient.h"
+#include "shell/AppState.h"
+#include "ui/ActionGuard.h"
+#include "ui/EntryGrid.h"
+#include "ui/Fit.h"
+#include "ui/FlexGrid.h"
+#include "ui/KeyRules.h"
+#include "ui/Twips.h"
+#include "ui/Widgets.h"
+
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <cmath>
+
+namespace receivables {
+
+namespace {
+
+using ui::place;
+using ui::twips;
+
+const QString kEntryFormat =
+    QStringLiteral("<# |<Dept.Code|<Item Code|< Item   Description    |<Quantity |<Unit Price|<Amount ");
+constexpr int kEntryCols = 17;
+constexpr int kPackageCols = PkgLastColumn + 1;
+
+// Reads the data rows of a package-items grid; writes them back, one blank row at least.
+PackageItemRows packageRows(const ui::FlexGrid &grid)
+{
+    PackageItemRows rows;
+    for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
+        PackageItemRow row;
+        for (int c = PkgRevenueID; c <= PkgLastColumn; ++c)
+            row << grid.TextMatrix(r, c);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+void showPackageRows(ui::FlexGrid &grid, PackageItemRows rows)
+{
+    if (rows.empty())
+        rows = emptyPackageItems();
+    grid.fill(std::vector<QStringList>(rows.begin(), rows.end()), PkgRevenueID);
+}
+
+void setUpPackageGrid(ui::FlexGrid &grid)
+{
+    grid.setCols(kPackageCols);
+    grid.setRows(2);
+    grid.hide();
+}
+
+} // namespace
+
+ui::FailureNotice receivableFailure() { return {}; }
+
+frmRecievable::frmRecievable(shell::AppState &app, QWidget *parent) : QWidget(parent), m_app(app)
+{
+    setObjectName(QStringLiteral("frmRecievable"));
+    setWindowTitle(QStringLiteral("Receivable Update"));
+    setFont(ui::arial(8.25));
+    resize(twips(15240), twips(7500));
+    // The department list lies right of the entry part; below this it would be cut off.
+    setMinimumSize(twips(15240), twips(7500));
+
+    buildHeader();
+    buildEntry();
+    buildButtons();
+    buildList();
+    buildDepartments();
+    // The apostrophe is never typed into the window; F3 is seen wherever the focus is.
+    ui::KeyRules::discardApostrophe(this);
+    ui::KeyRules::preview(this, [this](QWidget *, QKeyEvent *key) { return PreviewKey(key); });
+
+    Form_Load();
+}
+
+frmRecievable::~frmRecievable() = default;
+
+void frmRecievable::guarded(const std::function<void()> &action)
+{
+    ui::guardAction(m_app.ui(), receivableFailure(), action);
+}
+
+// ---- layout ----------------------------------------------------------------------------------
+
+void frmRecievable::buildHeader()
+{
+    frame3 = new QFrame(this);
+    frame3->setObjectName(QStringLiteral("frame3"));
+    frame3->setFrameShape(QFrame::StyledPanel);
+    place(frame3, 60, -90, 11775, 1275);
+
+    struct Box {
+        QLineEdit **box;
+        const char *name, *label;
+        int labelLeft, labelWidth, left, top, width, height;
+    };
+    const Box boxes[] = {
+        {&txtPatient, "txtPatient", "Patient Name", 60, 1000, 1080, 180, 2895, 315},
+        {&txtDoctor1, "txtDoctor1", "Admitting Dr.:", 60, 1000, 1080, 480, 2895, 315},
+        {&txtDoctor2, "txtDoctor2", "Attending Dr.:", 60, 1000, 1080, 720, 2895, 255},
+        {&txtDoctor3, "txtDoctor3", "Attending Dr.:", 60, 1000, 1080, 960, 2895, 255},
+        {&txtId, "txtId", "Admission#", 4050, 900, 4980, 180, 1095, 315},
+        {&txtPno, "txtPno", "Hospital#", 4050, 900, 4980, 540, 1095, 315},
+        {&txtDateAdmitted, "txtDateAdmitted", "ADM. Date", 4050, 900, 4980, 900, 1095, 315},
+        {&txtDob, "txtDob", "Birthdate", 6090, 795, 6885, 180, 1095, 315},
+        {&txtRoom, "txtRoom", "Room #", 6090, 795, 6885, 540, 1095, 315},
+        {&txtDateDischarged, "txtDateDischarged", "DCR. Date", 6090, 795, 6885, 900, 1095, 315},
+        {&txtAge, "txtAge", "Age", 8040, 360, 8415, 180, 435, 315},
+        {&txtSex, "txtSex", "Sex", 8040, 360, 8415, 540, 435, 315},
+        {&txtBloodType, "txtBloodType", "B.T.", 8040, 360, 8415, 900, 435, 315},
+        {&txtStatus, "txtStatus", "Status", 8910, 560, 9480, 180, 2250, 315},
+        {&txtAdiet, "txtAdiet", "Diet", 8910, 560, 9480, 540, 2250, 315},
+        {&txtDiagnosis, "txtDiagnosis", "Diag.", 8910, 560, 9480, 900, 2250, 315},
+    };
+    for (const Box &b : boxes) {
+        QLabel *label = ui::caption(QString::fromLatin1(b.label), frame3, b.labelLeft, b.top + 30, b.labelWidth);
+        label->setObjectName(QStringLiteral("lbl") + QString::fromLatin1(b.name).mid(3));
+        *b.box = ui::lockedBox(QString::fromLatin1(b.name), frame3, b.left, b.top, b.width, b.height);
+        ui::showValueFromStart(*b.box); // a long value shows its start, whole in the tool tip
+    }
+    txtDiagnosis->setFont(ui::arial(6.75));
+}
+
+void frmRecievable::buildEntry()
+{
+    fraCharges = new QGroupBox(this);
+    fraCharges->setObjectName(QStringLiteral("fraCharges"));
+    place(fraCharges, 30, 1140, 9735, 3165);
+    mshflexEntry = new ui::EntryGrid(QStringLiteral("txtEntry"), fraCharges);
+    mshflexEntry->setObjectName(QStringLiteral("mshflexEntry"));
+    place(mshflexEntry, 0, 120, 9705, 3000);
+    txtEntry = mshflexEntry->editor();
+    // Light cyan, as the window's editor has always been.
+    QPalette cyan = txtEntry->palette();
+    cyan.setColor(QPalette::Base, ui::vbColor(0x00FFFFC0));
+    txtEntry->setPalette(cyan);
+
+    mshflexPackageItems = new ui::FlexGrid(this);
+    mshflexPackageItems->setObjectName(QStringLiteral("mshflexPackageItems"));
+    setUpPackageGrid(*mshflexPackageItems);
+    mshflexCancelPackageItems = new ui::FlexGrid(this);
+    mshflexCancelPackageItems->setObjectName(QStringLiteral("mshflexCancelPackageItems"));
+    setUpPackageGrid(*mshflexCancelPackageItems);
+}
+
+void frmRecievable::buildButtons()
+{
+    struct Button {
+        int index;
+        const char *text;
+        int top, height;
+    };
+    const Button buttons[] = {{3, "Search Patient", 1170, 285}, {4, "&Delete", 1500, 315}, {0, "&Save", 1860, 375},
+                              {1, "&View Packages", 2280, 375}, {2, "E&xit", 2700, 375}};
+    for (const Button &b : buttons)
+        Command1[size_t(b.index)] = ui::button(QStringLiteral("Command1(%1)").arg(b.index), QString::fromLatin1(b.text),
+                                               this, 9840, b.top, 1995, b.height);
+    Command1[3]->setFont(ui::arial(9.75, true));
+    Command1[0]->setEnabled(false);
+
+    fraMessage = new QGroupBox(QStringLiteral("Message"), this);
+    fraMessage->setObjectName(QStringLiteral("fraMessage"));
+    place(fraMessage, 9780, 3210, 2055, 930);
+    lblMessage = ui::caption(QString(), fraMessage, 60, 195, 1935, 675);
+    lblMessage->setObjectName(QStringLiteral("lblMessage"));
+    lblMessage->setWordWrap(true);
+    lblMessage->setFrameShape(QFrame::Box);
+    lblMessage->setAutoFillBackground(true);
+    lblMessage->setBackgroundRole(QPalette::Window);
+}
+
+void frmRecievable::buildList()
+{
+    fraList = new QGroupBox(QStringLiteral("List of Charges Entered"), this);
+    fraList->setObjectName(QStringLiteral("fraList"));
+    place(fraList, 0, 4320, 11835, 2565);
+    mshflexList = new ui::FlexGrid(fraList);
+    mshflexList->setObjectName(QStringLiteral("mshflexList"));
+    place(mshflexList, 60, 240, 11715, 2235);
+    connect(mshflexList, &ui::FlexGrid::click, this, [this] { guarded([this] { mshflexList_Click(); }); });
+    txtMessage = ui::lockedBox(QStringLiteral("txtMessage"), fraList, 4260, 1140, 3495, 510);
+    txtMessage->setText(QStringLiteral("No Charges Entered"));
+    txtMessage->setFrame(false);
+    txtMessage->setFont(ui::arial(14.25, true));
+    txtMessage->setAlignment(Qt::AlignCenter);
+    txtMessage->hide();
+
+    lblNote = ui::caption(QStringLiteral("Note  :  To cancel charges, click on the list of charges entered.Use the Arrow "
+                                         "Keys to choose and then press the Enter Key or Double Click the Charges.."),
+                          this, 30, 6900, 6255, 435);
+    lblNote->setObjectName(QStringLiteral("lblNote"));
+    lblNote->setWordWrap(true);
+    Command1[5] = ui::button(QStringLiteral("Command1(5)"), QStringLiteral("&Refresh"), this, 7080, 6930, 1515, 375);
+    const char *options[] = {"Reprint", "Revoke"};
+    for (int i = 0; i < 2; ++i) {
+        cmdOption[size_t(i)] = ui::button(QStringLiteral("cmdOption(%1)").arg(i), QString::fromLatin1(options[i]), this,
+                                          8670 + i * 1590, 6930, 1515, 375);
+        cmdOption[size_t(i)]->setEnabled(false);
+    }
+}
+
+void frmRecievable::buildDepartments()
+{
+    Frame1 = new QGroupBox(QStringLiteral("Department Codes"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setFont(ui::arial(9, true));
+    QPalette teal = Frame1->palette();
+    teal.setColor(QPalette::WindowText, ui::vbColor(0x00808000));
+    Frame1->setPalette(teal);
+    place(Frame1, 11880, 0, 3255, 6885);
+    lvwDepartments = new QTreeWidget(Frame1);
+    lvwDepartments->setObjectName(QStringLiteral("lvwDepartments"));
+    lvwDepartments->setFont(ui::arial(8.25));
+    lvwDepartments->setPalette(palette());
+    lvwDepartments->setHeaderLabels({QStringLiteral("Code"), QStringLiteral("Department")});
+    lvwDepartments->setRootIsDecorated(false);
+    lvwDepartments->setColumnWidth(0, twips(600));
+    place(lvwDepartments, 120, 270, 3015, 6495);
+
+    lblDeptCode = new QLabel(this);
+    lblDeptCode->setObjectName(QStringLiteral("lblDeptCode"));
+    lblDeptCode->hide();
+}
+
+// ---- load ------------------------------------------------------------------------------------
+
+void frmRecievable::setUpEntryGrid()
+{
+    // The editor's lengths and numeric columns of columns 0 to 7; the item entry closes columns
+    // by writing the closed-column list.
+    auto columns = std::make_shared<ui::EntryColumns>();
+    columns->length = QVector<int>(8, 0);
+    columns->length[1] = 3;
+    columns->length[2] = 8;
+    columns->length[3] = 35;
+    columns->numeric = QVector<bool>(8, false);
+    columns->numeric[4] = true;
+    mshflexEntry->setColumns(columns);
+
+    ui::EntryGrid::Rules rules;
+    using T = ui::EntryGrid::Test;
+    rules.complete = {{5, T::Positive}, {6, T::Positive}, {4, T::Filled}, {2, T::Filled}, {1, T::Filled}};
+    rules.lastClearedColumn = 15;
+    rules.lastQualifiedColumn = 16;
+    rules.opensAfterFilledOnly = false;
+    rules.numericMarks = QStringLiteral("./");
+    rules.hints = {{1, QStringLiteral("Type the Charging Code..(See Department Codes for the list)")},
+                   {2, QStringLiteral("Type the Service Code or First letters of Service Name then Press the <Enter> Key")},
+                   {4, QStringLiteral("Type how many quantity to charge.")},
+                   {6, QStringLiteral("Type the total amount to charge.")}};
+    mshflexEntry->setRules(rules);
+    mshflexEntry->setHintLine(lblMessage);
+    mshflexEntry->setGuard(m_app.ui(), receivableFailure());
+
+    ui::EntryGrid::Hooks &hooks = mshflexEntry->hooks();
+    // The hidden columns (1 twip wide or less: the row's working values, and the prices while
+    // amounts are not shown) are never typed into.
+    hooks.enteringCell = [this](int, int col) { return mshflexEntry->ColWidth(col) > 1; };
+    hooks.departments = [this] {
+        QStringList codes;
+        for (int i = 0; i < lvwDepartments->topLevelItemCount(); ++i)
+            codes << lvwDepartments->topLevelItem(i)->text(0);
+        return codes;
+    };
+    hooks.stockLocation = [this](const QString &department) { return Check_LocationID(department); };
+}
+
+void frmRecievable::Form_Load()
+{
+    m_app.ChargeSlipTaken = false;
+    m_app.ReceivableHospNum.clear();
+    m_app.ReceivableIDNum.clear();
+    m_app.ReceivableMembership.clear();
+    m_app.ReceivableCompany.clear();
+    m_app.ReceivableAdmissionType.clear();
+
+    setUpEntryGrid();
+    mshflexEntry->setUp(kEntryFormat, kEntryCols);
+    // Widths in this order: column 4 first; column 0 from the width the header gave column 3.
+    mshflexEntry->setColWidth(4, 1000);
+    mshflexEntry->setColWidth(0, mshflexEntry->ColWidth(3) / 3 + 50);
+    mshflexEntry->setColWidth(1, mshflexEntry->ColWidth(0) * 2 - 300);
+    mshflexEntry->setColWidth(2, mshflexEntry->ColWidth(0) * 2 - 300);
+    mshflexEntry->setColWidth(3, mshflexEntry->ColWidth(4) * 4);
+    // An item code of its full length stays readable under the editor's bold letters.
+    const QString longestCode(mshflexEntry->columns().length[2], QLatin1Char('N'));
+    const int codeWidth = ui::toTwips(QFontMetrics(txtEntry->font()).horizontalAdvance(longestCode) + 8);
+    mshflexEntry->setColWidth(2, std::max(mshflexEntry->ColWidth(2), codeWidth));
+    guarded([this] {
+        m_app.LoadHospitalSettings();
+        mshflexEntry->setColWidth(5, m_app.IsShowAmount ? 1000 : 0);
+        mshflexEntry->setColWidth(6, m_app.IsShowAmount ? 1000 : 0);
+    });
+    for (int c = 7; c <= 10; ++c)
+        mshflexEntry->setColWidth(c, 1);
+    for (int c = 11; c < kEntryCols; ++c)
+        mshflexEntry->setColWidth(c, 0);
+
+    mshflexEntry->setRowCol(1, 1);
+    txtEntry->setMaxLength(mshflexEntry->columns().length[1]);
+    mshflexEntry->PutTextBox(1, 1);
+    mshflexList->setEnabled(false);
+    guarded([this] { LoadDepartmentCodes(); });
+}
+
+// ---- the patient and the lists -----------------------------------------------------------------
+
+void frmRecievable::LoadReceivablePatient()
+{
+    for (QLineEdit *box : {txtPatient, txtDoctor1, txtDoctor2, txtDoctor3, txtId, txtPno, txtDateAdmitted,
+                           txtDateDischarged, txtDob, txtRoom, txtAge, txtSex, txtBloodType, txtStatus, txtAdiet,
+                           txtDiagnosis})
+        box->clear();
+    const chart::PatientHeader h = receivables::LoadReceivablePatient(m_app);
+    const std::pair<QLineEdit *, QString> boxes[] = {
+        {txtPatient, h.txtPatient},           {txtDoctor1, h.txtDoctor1},     {txtDoctor2, h.txtDoctor2},
+        {txtDoctor3, h.txtDoctor3},           {txtId, h.txtId},               {txtPno, h.txtPno},
+        {txtDateAdmitted, h.txtDateAdmitted}, {txtDateDischarged, h.txtDateDischarged},
+        {txtDob, h.txtDob},                   {txtRoom, h.txtRoom},           {txtAge, h.txtAge},
+        {txtSex, h.txtSex},                   {txtBloodType, h.txtBloodType}, {txtStatus, h.txtStatus},
+        {txtAdiet, h.txtAdiet},               {txtDiagnosis, h.txtDiagnosis}};
+    for (const auto &[box, text] : boxes)
+        box->setText(text);
+}
+
+void frmRecievable::LoadDepartmentCodes()
+{
+    // Added to what the list holds: the window loads it once.
+    for (const chart::DepartmentRow &d : chart::ChargingDepartments(m_app.db()))
+        lvwDepartments->addTopLevelItem(new QTreeWidgetItem(QStringList{d.RevenueID, d.ItemName}));
+    ui::widenColumnsToValues(lvwDepartments);
+}
+
+void frmRecievable::Get_Charges()
+{
+    charging::ShowChargesEntered(m_app, mshflexList, txtMessage, txtPno->text(), txtId->text());
+}
+
+void frmRecievable::mshflexList_Click()
+{
+    cmdOption[0]->setEnabled(m_app.IsPrintChargeSlip);
+    cmdOption[1]->setEnabled(true);
+    cmdOption[1]->setVisible(true);
+}
+
+// ---- the grid's members --------------------------------------------------------------------------
+
+bool frmRecievable::Check_LocationID(const QString &department) { return charging::Check_LocationID(m_app, department); }
+
+void frmRecievable::Check_If_Package(const QString &revenueCode, const QString &itemCode)
+{
+    PackageItemRows rows = packageRows(*mshflexPackageItems);
+    receivables::Check_If_Package(m_app.db(), revenueCode, itemCode, rows);
+    showPackageRows(*mshflexPackageItems, std::move(rows));
+}
+
+void frmRecievable::Remove_PackageItems(const QString &revenueCode, const QString &packageCode)
+{
+    PackageItemRows rows = packageRows(*mshflexPackageItems);
+    receivables::Remove_PackageItems(m_app.db(), revenueCode, packageCode, rows);
+    showPackageRows(*mshflexPackageItems, std::move(rows));
+}
+
+// ---- keys and closing ------------------------------------------------------------------------------
+
+bool frmRecievable::PreviewKey(QKeyEvent *key)
+{
+    if (key->text() == QLatin1String("'"))
+        return true;
+    if (key->key() == Qt::Key_F3) {
+        guarded([this] { DeleteCurrentRow(); });
+        return true;
+    }
+    return false;
+}
+
+void frmRecievable::DeleteCurrentRow()
+{
+    // A package row takes its stock items with it, so no later save posts them.
+    const int row = mshflexEntry->Row();
+    Remove_PackageItems(mshflexEntry->TextMatrix(row, 1), mshflexEntry->TextMatrix(row, 2));
+    mshflexEntry->DeleteRow(row);
+}
+
+void frmRecievable::closeEvent(QCloseEvent *event)
+{
+    // The chart patient becomes the patient component's current patient again.
+    guarded([this] { RestoreChartPatient(m_app); });
+    QWidget::closeEvent(event);
+}
+
+} // namespace receivables

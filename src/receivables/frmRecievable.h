@@ -1,0 +1,101 @@
+#pragma once
+// The receivable update window: late charges of a patient whose account was already billed.
+// The patient header read for the picked receivable patient, the departments the grid accepts,
+// the entry grid with its floating editor, the hidden grid of the entered packages' stock items,
+// and the list of the charges the department has posted for the patient. Opened modeless, one
+// at a time, from the main window's "Receivable Update" (installReceivableWindows).
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class QFrame;
+class QGroupBox;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+
+namespace shell { class AppState; }
+namespace ui {
+class EntryGrid;
+class FlexGrid;
+struct FailureNotice;
+} // namespace ui
+
+namespace receivables {
+
+// How a failed action of the window is told: information icon, "Notification".
+ui::FailureNotice receivableFailure();
+
+class frmRecievable : public QWidget {
+    Q_OBJECT
+public:
+    // Creating the window runs its load: the receivable patient values cleared, the grid set up
+    // empty, the hospital settings read again, the departments listed.
+    explicit frmRecievable(shell::AppState &app, QWidget *parent = nullptr);
+    ~frmRecievable() override;
+
+    // ---- the patient and the lists
+    // Empties the sixteen header boxes, then fills them for ReceivableHospNum and ReceivableIDNum.
+    void LoadReceivablePatient();
+    // Adds the chargeable departments to lvwDepartments.
+    void LoadDepartmentCodes();
+    // Reloads the list of the charges posted for txtPno and txtId.
+    void Get_Charges();
+
+    // ---- members the item entry, Delete and the package routines call
+    bool Check_LocationID(const QString &department);
+    // The package's stock items into mshflexPackageItems when the department is a package one.
+    void Check_If_Package(const QString &revenueCode, const QString &itemCode);
+    // The package's items out of mshflexPackageItems when the department is a package one.
+    void Remove_PackageItems(const QString &revenueCode, const QString &packageCode);
+
+    // ---- events
+    void mshflexList_Click();
+
+    // ---- controls
+    QFrame *frame3;
+    QLineEdit *txtPatient, *txtDoctor1, *txtDoctor2, *txtDoctor3, *txtId, *txtPno, *txtDateAdmitted, *txtDateDischarged,
+        *txtDob, *txtRoom, *txtAge, *txtSex, *txtBloodType, *txtStatus, *txtAdiet, *txtDiagnosis;
+    QGroupBox *fraCharges;
+    ui::EntryGrid *mshflexEntry;
+    QLineEdit *txtEntry;
+    // 0 "&Save", 1 "&View Packages", 2 "E&xit", 3 "Search Patient", 4 "&Delete", 5 "&Refresh".
+    std::array<QPushButton *, 6> Command1{};
+    QGroupBox *fraMessage;
+    QLabel *lblMessage;
+    QGroupBox *fraList;
+    ui::FlexGrid *mshflexList;
+    QLineEdit *txtMessage;
+    QLabel *lblNote;
+    // 0 "Reprint", 1 "Revoke".
+    std::array<QPushButton *, 2> cmdOption{};
+    QGroupBox *Frame1;
+    QTreeWidget *lvwDepartments;
+    QLabel *lblDeptCode;
+    ui::FlexGrid *mshflexPackageItems;
+    ui::FlexGrid *mshflexCancelPackageItems;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildHeader();
+    void buildEntry();
+    void buildButtons();
+    void buildList();
+    void buildDepartments();
+    void setUpEntryGrid();
+    void Form_Load();
+    void guarded(const std::function<void()> &action);
+    // The window's key preview: the apostrophe discarded, F3 deletes the grid's current row.
+    bool PreviewKey(QKeyEvent *key);
+    void DeleteCurrentRow();
+
+    shell::AppState &m_app;
+};
+
+} // namespace receivables
