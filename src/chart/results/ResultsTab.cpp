@@ -1,6 +1,7 @@
 #include "chart/results/ResultsTab.h"
 
 #include "chart/frame/frmFinal.h"
+#include "chart/results/DepartmentResultsTab.h"
 #include "components/Anvelo/clsCurrentuser.h"
 #include "components/Brisune/clsResults.h"
 #include "db/Database.h"
@@ -52,6 +53,7 @@ ResultsTab::ResultsTab(frmFinal &chart, shell::AppState &app) : QObject(&chart),
             [this] { ui::guardAction(m_app.ui(), chartFailure(), [this] { tabSSTab2_Click(); }); });
     connect(&chart, &frmFinal::patientOpening, this, &ResultsTab::ClearPatient);
     chart.Get_XrayResults = [this](frmFinal &) { Get_XrayResults(); };
+    departments = new DepartmentResultsTab(chart, app);
 }
 
 void ResultsTab::buildRadiology(RadiologyKind kind, QWidget *page, const std::array<int, 6> &captions,
@@ -158,6 +160,8 @@ void ResultsTab::tabSSTab2_Click()
         {4, &shell::AppState::ReloadHeartResults, [this] { m_chart.Get_HeartResults(); }},
         {5, &shell::AppState::ReloadPTResults, [this] { m_chart.Get_PTResults(); }},
         {6, &shell::AppState::ReloadNuclearResults, [this] { m_chart.Get_NuclearResults(); }},
+        {7, &shell::AppState::ReloadPulmoResults, [this] { departments->Get_PulmoResults(); }},
+        {8, &shell::AppState::ReloadNeuroResults, [this] { departments->Get_NeuroResults(); }},
     };
     for (const Step &s : steps) {
         if (tabs->currentIndex() == s.subTab && m_app.*s.flag) {

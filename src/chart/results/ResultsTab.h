@@ -2,7 +2,7 @@
 // Tab 2 of the chart: the results other departments returned for the chart's admission, one
 // sub-tab of tabSSTab2 per department. Each list loads on the first visit of its sub-tab after
 // a patient is opened (the load-once flags) and again on Refresh. The radiology sub-tabs show
-// the clicked result and print it.
+// the clicked result and print it; sub-tabs 5 to 8 are DepartmentResultsTab's.
 
 #include "chart/results/RadiologyResults.h"
 
@@ -19,6 +19,7 @@ namespace ui { class FlexGrid; }
 
 namespace chart {
 
+class DepartmentResultsTab;
 class frmFinal;
 
 class ResultsTab : public QObject {
@@ -43,6 +44,8 @@ public:
     QTextEdit *txtXrayInterp, *txtUltraInterp, *txtCTInterp;
     std::array<QLabel *, 36> lblXrayInfo{};
     std::array<QPushButton *, 3> cmdResultX{}, cmdResultU{}, cmdCtexit{};
+    // Sub-tabs 5 to 8, hidden by the chart's load.
+    DepartmentResultsTab *departments = nullptr;
 
 private:
     struct Radiology {

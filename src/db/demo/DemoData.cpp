@@ -202,6 +202,7 @@ void seedDemo(Database &d, const Settings &settings)
     seedDemoCharging(d);
     seedDemoResults(d);
     seedDemoRadiologyResults(d);
+    seedDemoDepartmentResults(d);
     seedDemoReceivables(d);
     tx.commit();
 }

@@ -28,6 +28,7 @@ void registerBuiltinProcedures(Database &d)
     registerChargingProcedures(d);
     registerResultProcedures(d);
     registerRadiologyResultProcedures(d);
+    registerDepartmentResultProcedures(d);
 }
 
 } // namespace db

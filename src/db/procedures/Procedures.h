@@ -32,4 +32,5 @@ void registerDischargeOrderProcedures(Database &d);
 void registerChargingProcedures(Database &d);
 void registerResultProcedures(Database &d);
 void registerRadiologyResultProcedures(Database &d);
+void registerDepartmentResultProcedures(Database &d);
 } // namespace db
