@@ -11,6 +11,7 @@
 #include "chart/requests/PickListLine.h"
 #include "chart/requests/RequestHooks.h"
 #include "chart/requests/RequestTab.h"
+#include "chart/results/DepartmentResultsTab.h"
 #include "chart/results/ResultsTab.h"
 #include "components/Brisune/clsConfinement.h"
 #include "components/Brisune/clsConfinementResults.h"
@@ -244,6 +245,48 @@ const std::vector<Trace> &traces()
              s.chart->tabSSTab2->setCurrentIndex(1);
              QCOMPARE(results.mshflexUltra->TextMatrix(0, 2), QString("Exam. Name               "));
              QCOMPARE(results.mshflexUltra->TextMatrix(1, 1), QString());
+         }},
+        {"results: the hidden sub-tabs read, a result clicked",
+         [](Switch &s) {
+             s.show(2);
+             auto &h = *s.tab<chart::ResultsTab>().departments;
+             ui::FlexGrid *grids[] = {h.mshflexPT, h.mshflexNuclear, h.mshflexPulmo, h.mshflexNeuro};
+             for (int i = 5; i <= 8; ++i) {
+                 s.chart->tabSSTab2->setTabVisible(i, true);
+                 s.chart->tabSSTab2->setCurrentIndex(i);
+                 clickRow(*grids[i - 5], 1);
+             }
+             QVERIFY(!h.txtPT[0]->toPlainText().isEmpty());
+             QCOMPARE(h.lblNuclearInfo[5]->text(), QString("NM-0001201"));
+             QCOMPARE(h.lblPulmoInfo[5]->text(), QString("PF-0000871"));
+             QVERIFY(h.cmdNeuro[1]->isEnabled());
+         },
+         [](Switch &s) {
+             auto &h = *s.tab<chart::ResultsTab>().departments;
+             for (ui::FlexGrid *g : {h.mshflexPT, h.mshflexNuclear, h.mshflexPulmo, h.mshflexNeuro})
+                 for (int r = 0; r < g->Rows(); ++r)
+                     QCOMPARE(g->TextMatrix(r, 1), QString());
+             for (QTextEdit *box : h.txtPT)
+                 QCOMPARE(box->toPlainText(), QString());
+             for (int i = 5; i <= 9; ++i) {
+                 QCOMPARE(h.lblNuclearInfo[size_t(i)]->text(), QString());
+                 QCOMPARE(h.lblPulmoInfo[size_t(i)]->text(), QString());
+             }
+             QCOMPARE(h.txtNucInterp->toPlainText(), QString());
+             QCOMPARE(h.txtPulmoInterpretation->toPlainText(), QString());
+             QVERIFY(!h.cmdNeuro[1]->isEnabled());
+             // The new patient's lists load again, with none of A's results.
+             s.show(2);
+             for (int i = 5; i <= 8; ++i) {
+                 s.chart->tabSSTab2->setTabVisible(i, true);
+                 s.chart->tabSSTab2->setCurrentIndex(i);
+             }
+             QCOMPARE(h.mshflexNuclear->TextMatrix(0, 1), QString("Trans. No "));
+             QCOMPARE(h.mshflexNeuro->TextMatrix(0, 7), QString("File Number"));
+             for (ui::FlexGrid *g : {h.mshflexPT, h.mshflexNuclear, h.mshflexPulmo, h.mshflexNeuro}) {
+                 QCOMPARE(g->Rows(), 2);
+                 QVERIFY(!g->isEnabled());
+             }
          }},
         {"patient profile: an update begun",
          [](Switch &s) {
