@@ -11,8 +11,11 @@
 #include "chart/requests/PickListLine.h"
 #include "chart/requests/RequestHooks.h"
 #include "chart/requests/RequestTab.h"
+#include "chart/results/DepartmentResultsTab.h"
+#include "chart/results/ResultsTab.h"
 #include "components/Brisune/clsConfinement.h"
 #include "components/Brisune/clsConfinementResults.h"
+#include "components/Brisune/clsResults.h"
 #include "db/Database.h"
 #include "support/SignIn.h"
 #include "ui/CheckList.h"
@@ -209,6 +212,82 @@ const std::vector<Trace> &traces()
                  QCOMPARE(box->text(), QString());
              QVERIFY(!vitals.cmdPrintVitalSigns->isEnabled());
          }},
+        {"results: radiology lists read, a result clicked",
+         [](Switch &s) {
+             s.show(2);
+             auto &results = s.tab<chart::ResultsTab>();
+             s.chart->tabSSTab2->setCurrentIndex(1);
+             s.chart->tabSSTab2->setCurrentIndex(2);
+             s.chart->tabSSTab2->setCurrentIndex(0);
+             clickRow(*results.mshflexXray, 1);
+             QCOMPARE(results.lblXrayInfo[6]->text(), QString("XR-0020101"));
+             QVERIFY(results.cmdResultX[2]->isEnabled());
+             QVERIFY(!results.txtXrayInterp->toPlainText().isEmpty());
+             QCOMPARE(results.mshflexUltra->TextMatrix(1, 1), QString("US-0010101"));
+             QCOMPARE(results.mshflexCT->TextMatrix(1, 1), QString("CT-0005101"));
+         },
+         [](Switch &s) {
+             auto &results = s.tab<chart::ResultsTab>();
+             for (ui::FlexGrid *g : {results.mshflexXray, results.mshflexUltra, results.mshflexCT})
+                 for (int r = 0; r < g->Rows(); ++r)
+                     QCOMPARE(g->TextMatrix(r, 1), QString());
+             for (QLabel *box : results.lblXrayInfo)
+                 QVERIFY(!box->text().contains("XR-0020101") && !box->text().contains("VILLANUEVA"));
+             QCOMPARE(results.txtXrayInterp->toPlainText(), QString());
+             for (QPushButton *view : {results.cmdResultX[2], results.cmdResultU[2], results.cmdCtexit[2]})
+                 QVERIFY(!view->isEnabled());
+             QCOMPARE(s.chart->tabSSTab2->currentIndex(), 0);
+             // The new patient's lists load again: entering the results tab reads B's x-rays,
+             // the ultrasound sub-tab B's ultrasounds (none of A's).
+             s.show(2);
+             QCOMPARE(results.mshflexXray->Rows(), 2);
+             QCOMPARE(results.mshflexXray->TextMatrix(0, 1), QString("Trans. No "));
+             s.chart->tabSSTab2->setCurrentIndex(1);
+             QCOMPARE(results.mshflexUltra->TextMatrix(0, 2), QString("Exam. Name               "));
+             QCOMPARE(results.mshflexUltra->TextMatrix(1, 1), QString());
+         }},
+        {"results: the hidden sub-tabs read, a result clicked",
+         [](Switch &s) {
+             s.show(2);
+             auto &h = *s.tab<chart::ResultsTab>().departments;
+             ui::FlexGrid *grids[] = {h.mshflexPT, h.mshflexNuclear, h.mshflexPulmo, h.mshflexNeuro};
+             for (int i = 5; i <= 8; ++i) {
+                 s.chart->tabSSTab2->setTabVisible(i, true);
+                 s.chart->tabSSTab2->setCurrentIndex(i);
+                 clickRow(*grids[i - 5], 1);
+             }
+             QVERIFY(!h.txtPT[0]->toPlainText().isEmpty());
+             QCOMPARE(h.lblNuclearInfo[5]->text(), QString("NM-0001201"));
+             QCOMPARE(h.lblPulmoInfo[5]->text(), QString("PF-0000871"));
+             QVERIFY(h.cmdNeuro[1]->isEnabled());
+         },
+         [](Switch &s) {
+             auto &h = *s.tab<chart::ResultsTab>().departments;
+             for (ui::FlexGrid *g : {h.mshflexPT, h.mshflexNuclear, h.mshflexPulmo, h.mshflexNeuro})
+                 for (int r = 0; r < g->Rows(); ++r)
+                     QCOMPARE(g->TextMatrix(r, 1), QString());
+             for (QTextEdit *box : h.txtPT)
+                 QCOMPARE(box->toPlainText(), QString());
+             for (int i = 5; i <= 9; ++i) {
+                 QCOMPARE(h.lblNuclearInfo[size_t(i)]->text(), QString());
+                 QCOMPARE(h.lblPulmoInfo[size_t(i)]->text(), QString());
+             }
+             QCOMPARE(h.txtNucInterp->toPlainText(), QString());
+             QCOMPARE(h.txtPulmoInterpretation->toPlainText(), QString());
+             QVERIFY(!h.cmdNeuro[1]->isEnabled());
+             // The new patient's lists load again, with none of A's results.
+             s.show(2);
+             for (int i = 5; i <= 8; ++i) {
+                 s.chart->tabSSTab2->setTabVisible(i, true);
+                 s.chart->tabSSTab2->setCurrentIndex(i);
+             }
+             QCOMPARE(h.mshflexNuclear->TextMatrix(0, 1), QString("Trans. No "));
+             QCOMPARE(h.mshflexNeuro->TextMatrix(0, 7), QString("File Number"));
+             for (ui::FlexGrid *g : {h.mshflexPT, h.mshflexNuclear, h.mshflexPulmo, h.mshflexNeuro}) {
+                 QCOMPARE(g->Rows(), 2);
+                 QVERIFY(!g->isEnabled());
+             }
+         }},
         {"patient profile: an update begun",
          [](Switch &s) {
              s.show(5);
@@ -252,6 +331,7 @@ private slots:
         Fixture f;
         f.app->NurseConfinement = std::make_unique<Brisune::clsConfinement>(f.app->componentEnv());
         f.app->NurseConfinementResults = std::make_unique<Brisune::clsConfinementResults>(f.app->componentEnv());
+        f.app->NurseResults = std::make_unique<Brisune::clsResults>(f.app->componentEnv());
         f.db().execute("INSERT INTO STATION..tbNurseNotes (IDNum, Transdate, Dayshift, Notes, UserID) "
                        "VALUES (?, '2026-12-13 08:00:00', '6AM-2PM', ?, 'ADMIN')",
                        {kIdA, kNoteA});

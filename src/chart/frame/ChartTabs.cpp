@@ -9,6 +9,7 @@
 #include "chart/frame/frmPostDiet.h"
 #include "chart/notes/NursesNotesTab.h"
 #include "chart/requests/RequestTab.h"
+#include "chart/results/ResultsTab.h"
 #include "shell/AppState.h"
 
 namespace chart {
@@ -21,6 +22,7 @@ void installChartTabs(frmFinal &chart, shell::AppState &app)
     new PatientProfileTab(chart, app);
     new NursesNotesTab(chart, app);
     new RequestTab(chart, app);
+    new ResultsTab(chart, app);
     // The chart's own dialogs of the action buttons: set whenever a chart is built, so that a
     // chart built on its own has them too.
     app.hooks().set(hooks::ShowPostDiet, [&app](frmFinal &c) { frmPostDiet::Show(app, c); });

@@ -291,23 +291,27 @@ void frmFinal::buildTabs()
         place(mshflexProcessed[i], 120, 360 + i * 1900, 6240, 1560);
     }
 
-    // Tab 2: the results viewer's sub-tabs and print buttons.
+    // Tab 2: the results viewer's sub-tabs (filled by the results tab) and the radiology View
+    // buttons, whose visibility the load sets.
     tabSSTab2 = new QTabWidget(pages[2]);
     tabSSTab2->setObjectName(QStringLiteral("tabSSTab2"));
     place(tabSSTab2, 60, 60, 11595, 5400);
-    const char *subTabs[] = {"X-Ray",  "Ultrasound", "CT-Scan",   "Laboratory", "Heart Station",
+    const char *subTabs[] = {"&X-ray",  "&Ultrasound", "CT-Scan",   "&Laboratory", "Heart Station",
                              "Rehab. Medicine", "Nuclear", "Pulmonary", "Neurology"};
-    for (const char *s : subTabs)
-        tabSSTab2->addTab(new QWidget, QString::fromLatin1(s));
-    auto printButton = [&](const char *name, const char *caption, int left) {
-        auto *b = new QPushButton(QString::fromLatin1(caption), pages[2]);
+    for (int i = 0; i < 9; ++i) {
+        auto *page = new QWidget;
+        page->setObjectName(QStringLiteral("tabSSTab2Page(%1)").arg(i));
+        tabSSTab2->addTab(page, QString::fromLatin1(subTabs[i]));
+    }
+    auto viewButton = [&](const char *name, int subTab) {
+        auto *b = new QPushButton(QStringLiteral("View"), tabSSTab2->widget(subTab));
         b->setObjectName(QString::fromLatin1(name));
-        place(b, left, 5520, 1500, 375);
+        b->setEnabled(false);
         return b;
     };
-    cmdResultX2 = printButton("cmdResultX(2)", "Print X-Ray", 60);
-    cmdResultU2 = printButton("cmdResultU(2)", "Print Ultrasound", 1680);
-    cmdCTexit2 = printButton("cmdCTexit(2)", "Print CT", 3300);
+    cmdResultX2 = viewButton("cmdResultX(2)", 0);
+    cmdResultU2 = viewButton("cmdResultU(2)", 1);
+    cmdCtexit2 = viewButton("cmdCtexit(2)", 2);
 
     // Tabs 3, 4 and 7: their save buttons and the schedule's calendar.
     cmdSaveVitalSign = new QPushButton(QStringLiteral("&Save"), pages[3]);
@@ -417,7 +421,7 @@ void frmFinal::Form_Load()
     Timer1->start();
     cmdResultX2->setVisible(m_app.IsNursePrint);
     cmdResultU2->setVisible(m_app.IsNursePrint);
-    cmdCTexit2->setVisible(m_app.IsNursePrint);
+    cmdCtexit2->setVisible(m_app.IsNursePrint);
     const bool admission = !txtId->text().endsWith(QLatin1Char('B'));
     cmdSaveNotes0->setEnabled(admission);
     cmdSaveVitalSign->setEnabled(admission);
@@ -482,6 +486,7 @@ void frmFinal::ClearPatientHeader()
         box->clear();
     m_chartAccountNumber.clear();
     m_roomClassID.clear();
+    m_patientAddress.clear();
     m_app.AdmissionDate.clear();
     m_app.DischargeDate.clear();
     m_app.RoomClassID.clear();
@@ -552,6 +557,7 @@ void frmFinal::LoadPatientInfo()
             if (found.patient) {
                 const Calvento::PatientMasterInfo &m = search.PatientMaster();
                 m_app.PatientAddress = m.Address.CompleteAddress;
+                m_patientAddress = m.Address.CompleteAddress;
                 m_chartAccountNumber = m.Account.AccountNumber;
                 txtBloodType->setText(m.BloodType);
             }
@@ -573,6 +579,7 @@ void frmFinal::LoadPatientInfo()
                 txtDob->setText(shortDate(p.BirthDate));
                 txtAge->setText(p.Age);
                 txtRoom->setText(QStringLiteral("ER/OPD"));
+                m_patientAddress = p.Address.CompleteAddress;
                 m_chartAccountNumber = QStringLiteral("ER/OPD");
                 m_app.AttendingDoctor = out.Doctor1().Code;
                 txtDoctor2->setText(out.Doctor2().CompleteName);

@@ -55,6 +55,9 @@ public:
     // room class, "A" for an out-patient visit; "" until a load has read it. Prices of the
     // chart's requests go by it, whatever patient another window selected since.
     QString ChartRoomClass() const { return m_roomClassID; }
+    // The chart patient's complete address as the last load read it; "" until then. The chart's
+    // prints take it, whatever patient another window selected since.
+    QString ChartPatientAddress() const { return m_patientAddress; }
     // The caption before the patient's notes: "Clinical Procedure" or "Package Type : <package>".
     QString baseCaption() const { return m_captionBase; }
     bool isLoading() const;
@@ -81,7 +84,7 @@ public:
     std::function<void(frmFinal &)> LoadNurseNotes;
     std::function<void(frmFinal &)> LoadPatientProfile;
     std::function<void(frmFinal &)> VitalSignsLoader;
-    std::function<void(frmFinal &)> HeartResultsLoader, PTResultsLoader, NuclearResultsLoader;
+    std::function<void(frmFinal &)> LabResultsLoader, HeartResultsLoader, PTResultsLoader, NuclearResultsLoader;
     // F6 and F7 (and the central supply button after its own checks); by default the chart's
     // own roads, PharmacyChargeRoad and CentralSupplyRoad.
     std::function<void(frmFinal &)> RequestPharmacyCharges;
@@ -149,8 +152,8 @@ public:
     ui::FlexGrid *mshflexOrders;
     // Tab 1: request status.
     std::array<ui::FlexGrid *, 3> mshflexProcessed{};
-    // Tab 2 print buttons, tab 3/4 save buttons, tab 6 summary, tab 7 calendar.
-    QPushButton *cmdResultX2, *cmdResultU2, *cmdCTexit2, *cmdSaveVitalSign, *cmdSaveNotes0;
+    // Tab 2 radiology View buttons, tab 3/4 save buttons, tab 6 summary, tab 7 calendar.
+    QPushButton *cmdResultX2, *cmdResultU2, *cmdCtexit2, *cmdSaveVitalSign, *cmdSaveNotes0;
     QTextEdit *rtbClinical;
     std::array<QPushButton *, 2> cmdClinicalOption{}, cmdClinical{};
     QCalendarWidget *MonthView1;
@@ -215,6 +218,7 @@ private:
     shell::AppState &m_app;
     QString m_chartAccountNumber;
     QString m_roomClassID;
+    QString m_patientAddress;
     QString m_captionBase;
     QString m_package;              // the admission package read by this opening
     bool m_admissionLoaded = false; // this opening found its admission (PatientSearch->Admission())

@@ -1,7 +1,10 @@
 #pragma once
-// In-house component Brisune.clsResults: a patient's nursing activity as the chart reads it.
+// In-house component Brisune.clsResults: the results other departments returned for an
+// admission, as the chart's results tab lists them.
 
 #include "components/Brisune/NursingActivity.h"
+
+namespace db { class Database; class RowSet; }
 
 namespace Brisune {
 
@@ -10,6 +13,18 @@ public:
     static constexpr const char *ProgId = "Brisune.clsResults";
     using NursingActivity::NursingActivity;
     QString progId() const override { return QString::fromLatin1(ProgId); }
+
+    // The kinds of GetResults.
+    static constexpr const char *Xray = "1";
+    static constexpr const char *Ultrasound = "2";
+    static constexpr const char *CTScan = "3";
+
+    // The read radiology results of the admission of one kind, oldest request first, with the
+    // fields "TRANS. NO", "EXAM. NAME", "TRANS. DATE", "RESULT DATE" ("mm/dd/yyyy hh:mm AM"),
+    // "DR. LASTNAME", "DR. FIRSTNAME", "Dr. MiddleName" (NULL when the doctor has none or is
+    // unknown) and "Interpretation" (NULL when no result was written). Other kinds give an
+    // empty row set. A failing read raises db::DbError.
+    db::RowSet GetResults(db::Database &connection, const QString &idNum, const QString &kind);
 };
 
 } // namespace Brisune

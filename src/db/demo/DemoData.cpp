@@ -201,6 +201,8 @@ void seedDemo(Database &d, const Settings &settings)
     seedDemoRequests(d);
     seedDemoCharging(d);
     seedDemoResults(d);
+    seedDemoRadiologyResults(d);
+    seedDemoDepartmentResults(d);
     seedDemoReceivables(d);
     tx.commit();
 }

@@ -36,6 +36,8 @@ void seedDemoInterpretations(Database &d); // interpretation templates of the ex
 void seedDemoRequests(Database &d); // exam prices and sources, other departments, station reports (DemoRequests.cpp)
 void seedDemoCharging(Database &d); // mark-ups, charges entered by the department (DemoCharging.cpp)
 void seedDemoResults(Database &d); // procedure rooms, angiography exams and their results (DemoResults.cpp)
+void seedDemoRadiologyResults(Database &d); // results of x-ray, ultrasound and CT (DemoRadiologyResults.cpp)
+void seedDemoDepartmentResults(Database &d); // rehabilitation, nuclear, pulmonary and neurology results (DemoDepartmentResults.cpp)
 void seedDemoReceivables(Database &d); // late charges of billed patients, package items (DemoReceivables.cpp)
 
 // Creates the demo database file at `path` when it does not exist yet or is empty.

@@ -27,6 +27,8 @@ void registerBuiltinProcedures(Database &d)
     registerDischargeOrderProcedures(d);
     registerChargingProcedures(d);
     registerResultProcedures(d);
+    registerRadiologyResultProcedures(d);
+    registerDepartmentResultProcedures(d);
 }
 
 } // namespace db

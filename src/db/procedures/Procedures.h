@@ -31,4 +31,6 @@ void registerNurseNotesProcedures(Database &d);
 void registerDischargeOrderProcedures(Database &d);
 void registerChargingProcedures(Database &d);
 void registerResultProcedures(Database &d);
+void registerRadiologyResultProcedures(Database &d);
+void registerDepartmentResultProcedures(Database &d);
 } // namespace db
