@@ -5,6 +5,7 @@
 // and the list of the charges the department has posted for the patient. Opened modeless, one
 // at a time, from the main window's "Receivable Update" (installReceivableWindows).
 
+#include <QVariantList>
 #include <QWidget>
 
 #include <array>
@@ -26,6 +27,8 @@ struct FailureNotice;
 } // namespace ui
 
 namespace receivables {
+
+class frmSearchRecievable;
 
 // How a failed action of the window is told: information icon, "Notification".
 ui::FailureNotice receivableFailure();
@@ -55,6 +58,25 @@ public:
 
     // ---- events
     void mshflexList_Click();
+    // Command1(2) "E&xit": asks, then closes the window.
+    void Exit();
+    // Command1(3) "Search Patient": the search dialog; a picked patient is loaded. Another patient
+    // than the one shown first empties the entry rows and the package grids.
+    void SearchPatient();
+    // Command1(4) "&Delete": the grid's current row and its package items, after a question;
+    // the rows are numbered again.
+    void DeleteRow();
+    // cmdOption(0) "Reprint": the charge slip of the list's current row again, when charge
+    // slips are printed.
+    void Reprint();
+    // The 16 values a charge slip report takes, for the slip number and its date-time.
+    QVariantList ChargeSlipValues(const QString &refNum, const QString &dateTime) const;
+
+    // The search dialog once Search Patient has made it; null before.
+    frmSearchRecievable *searchDialog() const { return m_search; }
+    // The main window's patient menus: Personal Info, and Patient's Ledger with Request Status.
+    // Empty: nothing happens.
+    std::function<void(bool info, bool ledgerAndStatus)> SetPatientMenus;
 
     // ---- controls
     QFrame *frame3;
@@ -94,8 +116,11 @@ private:
     // The window's key preview: the apostrophe discarded, F3 deletes the grid's current row.
     bool PreviewKey(QKeyEvent *key);
     void DeleteCurrentRow();
+    // The entry grid laid out empty, the package grids emptied.
+    void ClearEntries();
 
     shell::AppState &m_app;
+    frmSearchRecievable *m_search = nullptr;
 };
 
 } // namespace receivables

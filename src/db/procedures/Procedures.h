@@ -30,4 +30,5 @@ void registerChartTabProcedures(Database &d);
 void registerNurseNotesProcedures(Database &d);
 void registerDischargeOrderProcedures(Database &d);
 void registerChargingProcedures(Database &d);
+void registerReceivableProcedures(Database &d);
 } // namespace db
