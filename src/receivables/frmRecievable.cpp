@@ -548,8 +548,12 @@ void frmRecievable::Reprint()
 void frmRecievable::closeEvent(QCloseEvent *event)
 {
     // The search dialog goes with the window, and the patient menus with it.
-    delete m_search;
-    m_search = nullptr;
+    if (m_search) {
+        delete m_search;
+        m_search = nullptr;
+        if (SetPatientMenus)
+            SetPatientMenus(false, false);
+    }
     // The chart patient becomes the patient component's current patient again.
     guarded([this] { RestoreChartPatient(m_app); });
     QWidget::closeEvent(event);

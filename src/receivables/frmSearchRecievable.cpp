@@ -3,6 +3,7 @@
 #include "receivables/ReceivableSearch.h"
 #include "shell/AppState.h"
 #include "ui/ActionGuard.h"
+#include "ui/Fit.h"
 #include "ui/Formats.h"
 #include "ui/FlexGrid.h"
 #include "ui/GridLoader.h"
@@ -98,6 +99,9 @@ frmSearchRecievable::frmSearchRecievable(shell::AppState &app, QWidget *parent)
         optPatientType[size_t(i)] = option;
     }
     optPatientType[0]->setChecked(true);
+    // Where the options need more room than the design's width, the left frames and the dialog
+    // grow by what is missing and the list moves right.
+    const int extra = std::max(0, ui::toTwips(left + 4 - Frame2->width()));
 
     Picture1 = new QFrame(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
@@ -106,7 +110,10 @@ frmSearchRecievable::frmSearchRecievable(shell::AppState &app, QWidget *parent)
     QPalette white = Picture1->palette();
     white.setColor(QPalette::Window, Qt::white);
     Picture1->setPalette(white);
-    place(Picture1, 60, 900, 3255, 5115);
+    place(Picture1, 60, 900, 3255 + extra, 5115);
+    place(Frame1, 60, 60, 3255 + extra, 375);
+    place(Frame2, 60, 420, 3255 + extra, 495);
+    setFixedSize(twips(10680 + extra), twips(6390));
     QLabel *category = ui::caption(QStringLiteral("Search Category"), Picture1, 300, 180, 2500);
     category->setObjectName(QStringLiteral("Label6(0)"));
     ui::setBold(category);
@@ -141,7 +148,7 @@ frmSearchRecievable::frmSearchRecievable(shell::AppState &app, QWidget *parent)
     MSHFlexList = new ui::FlexGrid(this);
     MSHFlexList->setObjectName(QStringLiteral("MSHFlexList"));
     MSHFlexList->setSelectionBehavior(QAbstractItemView::SelectRows);
-    place(MSHFlexList, 3420, 120, 7215, 5895);
+    place(MSHFlexList, 3420 + extra, 120, 7215, 5895);
     connect(MSHFlexList, &ui::FlexGrid::dblClick, this, [this] { Pick(); });
     connect(MSHFlexList, &ui::FlexGrid::keyDown, this, [this](QKeyEvent *key) {
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
@@ -160,6 +167,7 @@ frmSearchRecievable::frmSearchRecievable(shell::AppState &app, QWidget *parent)
 
     m_loader = new ui::GridLoader(MSHFlexList, this);
     connect(m_loader, &ui::GridLoader::rowsAdded, this, [this] {
+        ui::widenColumnsToValues(MSHFlexList);
         ProgressBar1->setValue(MSHFlexList->Rows() - 1);
         if (!m_loader->loading())
             showLoading(false);
@@ -176,11 +184,7 @@ frmSearchRecievable::frmSearchRecievable(shell::AppState &app, QWidget *parent)
     MSHFlexList->setEnabled(false);
 }
 
-frmSearchRecievable::~frmSearchRecievable()
-{
-    if (SetPatientMenus)
-        SetPatientMenus(false, false);
-}
+frmSearchRecievable::~frmSearchRecievable() = default;
 
 void frmSearchRecievable::guarded(const std::function<void()> &action)
 {
@@ -261,6 +265,7 @@ void frmSearchRecievable::SearchReceivablePatients()
             MSHFlexList->setEnabled(false);
             return;
         }
+        ui::widenColumnsToValues(MSHFlexList); // no number or date is cut
         ProgressBar1->setRange(0, 0);
         ProgressBar1->setValue(MSHFlexList->Rows() - 1);
         showLoading(m_loader->loading());

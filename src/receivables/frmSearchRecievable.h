@@ -33,8 +33,8 @@ public:
     explicit frmSearchRecievable(shell::AppState &app, QWidget *parent = nullptr);
     ~frmSearchRecievable() override;
 
-    // The main window's patient menus: Personal Info, and Patient's Ledger with Request Status.
-    // Empty: nothing happens.
+    // The main window's patient menus: Personal Info, and Patient's Ledger with Request Status;
+    // a pick disables the first and enables the others. Empty: nothing happens.
     std::function<void(bool info, bool ledgerAndStatus)> SetPatientMenus;
 
     // Runs the search for the boxes as typed and the chosen patient type.

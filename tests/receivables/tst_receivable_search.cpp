@@ -7,9 +7,11 @@
 #include "receivables/frmSearchRecievable.h"
 #include "shell/AppState.h"
 #include "support/Fixture.h"
+#include "ui/Fit.h"
 #include "ui/FlexGrid.h"
 #include "ui/Twips.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -355,11 +357,15 @@ private slots:
         Fixture f;
         frmSearchRecievable d(*f.app);
         d.show();
+        search(d, true, 0, "");
         for (QLabel *label : d.findChildren<QLabel *>())
             if (!label->text().isEmpty() && label->isVisibleTo(&d))
                 QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->text()));
-        for (QRadioButton *button : d.findChildren<QRadioButton *>())
+        for (QRadioButton *button : d.findChildren<QRadioButton *>()) {
             QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(button->text()));
+            QVERIFY2(button->geometry().right() < d.Frame2->width(), qPrintable(button->text()));
+        }
+        QCOMPARE(ui::cutValues(d.MSHFlexList), QStringList());
     }
 };
 
