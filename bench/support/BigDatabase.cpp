@@ -41,7 +41,9 @@ QString folder()
 void buildFile(const QString &path, const QString &copyOf, const std::function<void(db::Database &)> &build)
 {
     const QString partial = path + QStringLiteral(".partial");
-    QFile::remove(partial);
+    // A build that failed leaves its log beside it: it must never be replayed onto a new copy.
+    for (const QString &f : {partial, partial + QStringLiteral("-wal"), partial + QStringLiteral("-shm")})
+        QFile::remove(f);
     if (!copyOf.isEmpty()) {
         QFile::copy(copyOf, partial);
         QFile::setPermissions(partial, QFile::ReadOwner | QFile::WriteOwner);
@@ -49,14 +51,14 @@ void buildFile(const QString &path, const QString &copyOf, const std::function<v
     {
         auto d = db::Database::open(partial, copyOf.isEmpty());
         build(*d);
-        // As the server's autovacuum leaves a settled database: statistics, and the visibility map
-    // that lets an index be read without its table.
-    d->execute(QStringLiteral("VACUUM ANALYZE"));
+        d->execute(QStringLiteral("ANALYZE"));
         d->execute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
     }
-    QFile::remove(path);
-    QFile::remove(partial + QStringLiteral("-wal"));
-    QFile::remove(partial + QStringLiteral("-shm"));
+    // The old file goes with its log and shared memory: a log left beside the new file would be
+    // replayed onto it and damage it.
+    for (const QString &f : {path, path + QStringLiteral("-wal"), path + QStringLiteral("-shm"),
+                             partial + QStringLiteral("-wal"), partial + QStringLiteral("-shm")})
+        QFile::remove(f);
     QFile::rename(partial, path);
 }
 
@@ -224,7 +226,9 @@ QString onBackend(const QString &file)
         db::copyRows(*source, fresh);
         fresh.execute(QStringLiteral("INSERT INTO corvane_meta (key, value) VALUES ('bench_source', ?)"), {stamp});
     });
-    d->execute(QStringLiteral("ANALYZE"));
+    // As the server's autovacuum leaves a settled database: statistics, and the visibility map
+    // that lets an index be read without its table.
+    d->execute(QStringLiteral("VACUUM ANALYZE"));
     return location;
 }
 

@@ -1,11 +1,15 @@
 #pragma once
 // The look-ups of the charging entry window, without widgets: whether a department keeps stock,
-// the patient's price class, and the charges the department has entered for the patient. A
-// failing read raises db::DbError to the caller.
+// the patient's price class, the charges the department has entered for the patient, the
+// components of a package and the mark-ups of consigned items. A failing read raises
+// db::DbError to the caller.
 
 #include "db/Database.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <vector>
 
 namespace shell { class AppState; }
 
@@ -25,5 +29,20 @@ QString PriceClass(shell::AppState &app, const QString &idNum);
 // The rows are read before the call returns.
 db::RowSet ChargesEntered(shell::AppState &app, const QString &hospNum, const QString &idNum,
                           const QString &department);
+
+// One component of a package as the package loader reads it, every value text, trimmed.
+struct PackageComponent {
+    QString code, department, description, quantity, unitPrice, location;
+};
+
+// The components of a package (CLINICAL_AREA..KVGet_ADMPackage_Items with the trimmed package
+// code, 12 and the price class letter), in the order the package was built; read before the
+// call returns. Empty when the package has none.
+std::vector<PackageComponent> PackageComponents(shell::AppState &app, const QString &packageCode,
+                                                const QString &priceClass);
+
+// The mark-ups of consigned items: MarkUpID, MarkUpName and MarkUp (the factor as text, at most
+// 10 characters), by MarkUpID; read before the call returns.
+db::RowSet MarkUps(shell::AppState &app);
 
 } // namespace charging

@@ -1,7 +1,9 @@
 #include "charging/frmCharge.h"
 
 #include "charging/ChargeLookups.h"
+#include "charging/ChargesList.h"
 #include "shell/AppState.h"
+#include "shell/frmSearchCodes.h"
 #include "ui/ActionGuard.h"
 #include "ui/EntryGrid.h"
 #include "ui/Fit.h"
@@ -30,7 +32,6 @@ using ui::twips;
 
 const QString kEntryFormat =
     QStringLiteral("<# |<Dept.Code|<Item Code|< Item   Description    |<Quantity |<Unit Price|<Amount ");
-const QString kListFormat = QStringLiteral("  |<Dept. |<Item. #|< Item   Description    |<QTY|<Amount |<ChargeSlip #");
 constexpr int kEntryCols = 19;
 // The window is maximised in the main window: its outer height is its inner one and its border.
 constexpr int kFrameTwips = 120;
@@ -330,6 +331,7 @@ void frmCharge::setUpEntryGrid()
         return codes;
     };
     hooks.stockLocation = [this](const QString &department) { return Check_LocationID(department); };
+    hooks.editorKeyDown = [this](QKeyEvent *key) { return txtEntry_KeyDown(key); };
     connect(mshflexEntry, &ui::FlexGrid::mouseDown, this,
             [this](Qt::MouseButton button, Qt::KeyboardModifiers, const QPoint &pos) {
                 mshflexEntry_MouseDown(button, pos);
@@ -455,39 +457,7 @@ void frmCharge::cmdRefresh_Click() { Get_Charges(); }
 
 void frmCharge::Get_Charges()
 {
-    mshflexList->Clear();
-    mshflexList->setRedraw(false);
-    mshflexList->setRows(2);
-    mshflexList->setFormatString(kListFormat);
-    mshflexList->setCols(8);
-    const int w = ui::toTwips(mshflexList->width());
-    mshflexList->setColWidth(0, 1);
-    mshflexList->setColWidth(1, w / 15);
-    mshflexList->setColWidth(2, w / 13);
-    mshflexList->setColWidth(3, int(std::lrint(mshflexList->ColWidth(1) * 7.5)));
-    mshflexList->setColWidth(4, w / 20);
-    mshflexList->setColWidth(5, m_app.IsShowAmount ? mshflexList->ColWidth(1) * 2 + 60 : 0);
-    mshflexList->setColWidth(6, mshflexList->ColWidth(1) * 2 + 160);
-    mshflexList->setColWidth(7, 2000);
-
-    struct Redraw {
-        ui::FlexGrid *list;
-        ~Redraw() { list->setRedraw(true); }
-    } redraw{mshflexList};
-    db::RowSet rows = ChargesEntered(m_app, txtPno->text(), txtId->text(), m_app.DepartmentCode);
-    std::vector<QVariantList> read = rows.readAll();
-    if (read.empty()) {
-        mshflexList->setEnabled(false);
-        txtMessage->show();
-        txtMessage->raise();
-        mshflexList->setRows(2);
-    } else {
-        db::RowSet bound = db::RowSet::fromRows(rows.columns(), std::move(read));
-        mshflexList->bind(bound);
-        ui::widenColumnsToValues(mshflexList); // no date, code or amount is cut
-        txtMessage->hide();
-        mshflexList->setEnabled(true);
-    }
+    ShowChargesEntered(m_app, mshflexList, txtMessage, txtPno->text(), txtId->text());
     MarkNegativeCharges();
 }
 

@@ -5,11 +5,14 @@
 // the chart's action panel (installChargingWindows); a window belongs to the admission whose
 // header it was given.
 
+#include "charging/PackageList.h"
+
 #include <QString>
 #include <QWidget>
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class QFrame;
 class QGroupBox;
@@ -20,7 +23,10 @@ class QPushButton;
 class QRadioButton;
 class QTreeWidget;
 
-namespace shell { class AppState; }
+namespace shell {
+class AppState;
+class clsRevenueCode;
+} // namespace shell
 namespace ui {
 class EntryGrid;
 class FlexGrid;
@@ -80,11 +86,64 @@ public:
     int MarkUpRow = 0;
 
     // ---- pricing of the grid as a whole
+    // Reprices the grid at rate "A" (regular), "B" (over time) or "C" (on call): a package row
+    // its package price (column 16), a service row its unit price and amount; doctors' fees,
+    // stock rows and rows without an item code keep theirs. Hides the editor.
     void ApplyRate(const QString &letter);
+    // txtGross := the grid's total, "#,##0.00": each package's price once, every other row's
+    // amount.
     void ComputeTotal();
+    // The price (column 16) of the first package row whose package is not counted yet, which is
+    // then counted; 0 when every package is.
+    double NextPackagePrice();
+    // Unit price × the quantity above the included one, over the package rows.
+    double GetExtraQuantityAmount() const;
+    // The price of the grid's first package (the counted list then holds its code alone).
+    double GetPackagePrice();
+    void AddCountedPackage(const QString &code) { m_countedPackages.add(code); }
+    void ClearCountedPackages() { m_countedPackages.clear(); }
+    bool IsPackageCounted(const QString &code) const { return m_countedPackages.contains(code); }
+    void AddBilledPackage(const QString &code) { m_billedPackages.add(code); }
+    void ClearBilledPackages() { m_billedPackages.clear(); }
+    bool IsPackageBilled(const QString &code) const { return m_billedPackages.contains(code); }
+    // Background of each row by its kind: a regular row the information colour, a package row
+    // by its department.
+    void ColorEntryRows();
+    // True when two rows hold the same department, item code and description (trimmed); rows
+    // blank in all three never count.
+    bool HasDuplicateRows() const;
+    // The mark-up choices into grdMarkup (only their names show); no choices keep the list.
     void LoadMarkUpList();
     // Locks (false) or unlocks the window while the mark-up box is open.
     void EnableEntry(bool enabled);
+
+    // ---- item entry (the editor's keys)
+    // Enter (by column: department, item look-up, quantity, unit price), Up and Down; true for
+    // the keys it takes, which never reach the editor's text.
+    bool txtEntry_KeyDown(QKeyEvent *key);
+    // Finds, checks and prices the item typed in the current row's item column; false ends the
+    // key's handling, true lets AdvanceEditor follow.
+    bool LookUpItem();
+    // After Enter in column `keyCol`: completes the row (a new row, the stat amounts) and moves
+    // the editor to the row's next input column, or to the next row after its last one.
+    void AdvanceEditor(int keyCol);
+    // Another row than `row` holds a consigned package (with its item code), or an item that
+    // is an equipment package.
+    bool HasOtherConsignedPackage(int row) const;
+    bool HasOtherEquipmentPackage(int row);
+    // The room-class letter other-revenue items and doctors are priced by: the visit's OPD
+    // classification for a number ending in "B", else the class of the room.
+    QString PatientRateLetter();
+    // The package's name over its components: the grid moved down under the bar.
+    void ShowPackageHeading(const QString &caption);
+
+    // ---- packages
+    // Replaces the rows from `startRow` down by the package's components, one row each, carrying
+    // the package's item code and price in columns 15 to 18, with a new empty row below; false
+    // (after telling so) when the package has no components, the grid untouched.
+    bool LoadPackageItems(const QString &packageCode, const QString &reference, int startRow);
+    // True when some row of the grid is complete.
+    bool HasCompleteRow();
 
     // "I" or "O", derived at every activation.
     QString PatientClass = QStringLiteral("I");
@@ -145,7 +204,21 @@ private:
     // The window's key preview: the apostrophe discarded, F3 deletes the grid's current row.
     bool PreviewKey(QKeyEvent *key);
 
+    bool DepartmentStep();
+    bool QuantityStep();
+    bool StockSearch(int row);
+    bool OtherRevenueSearch(int row);
+    bool DoctorFeeSearch(int row);
+    bool ZeroPriceCheck(int row);
+    // Empties columns 1 to 18 of the row and the editor, and puts the editor on its column 1.
+    void ClearEntryRow(int row);
+    void MoveEditor(int step);
+
     shell::AppState &m_app;
+    // The department codes' validator, made on first use.
+    std::unique_ptr<shell::clsRevenueCode> m_revenueCode;
+    // Packages the total has added, packages the save has billed.
+    PackageList m_countedPackages, m_billedPackages;
 };
 
 } // namespace charging

@@ -3,17 +3,24 @@
 
 #include "charging/frmCharge.h"
 
+#include "charging/ChargeLookups.h"
 #include "db/Database.h"
 #include "shell/AppState.h"
+#include "shell/PriceLookups.h"
+#include "shell/clsParameters.h"
 #include "ui/EntryGrid.h"
 #include "ui/FlexGrid.h"
 #include "ui/Formats.h"
+#include "ui/Twips.h"
 #include "ui/Ui.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
+
+#include <optional>
 
 namespace charging {
 
@@ -90,14 +97,146 @@ void frmCharge::EnableEntry(bool enabled)
     txtEntry->setVisible(enabled);
 }
 
-// Not built yet: re-pricing of the rows at the regular, over-time or on-call rate; the rows keep
-// their prices.
-void frmCharge::ApplyRate(const QString &) {}
+namespace {
 
-// Not built yet: the grid's total; the total box keeps what it shows.
-void frmCharge::ComputeTotal() {}
+// A package component row: column 15 holds the item code that charges its package.
+bool isPackageRow(const ui::EntryGrid &grid, int row) { return !grid.TextMatrix(row, 15).trimmed().isEmpty(); }
 
-// Not built yet: the mark-up choices; the box keeps what it lists.
-void frmCharge::LoadMarkUpList() {}
+// A cell read strictly: the whole text (blanks around aside) must be a number.
+std::optional<double> strictNumber(const QString &text)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    return ok ? std::optional<double>(value) : std::nullopt;
+}
+
+} // namespace
+
+void frmCharge::ApplyRate(const QString &letter)
+{
+    const bool known = letter == QLatin1String("A") || letter == QLatin1String("B") || letter == QLatin1String("C");
+    ui::EntryGrid &grid = *mshflexEntry;
+    for (int r = 1; known && r < grid.Rows(); ++r) {
+        const QString department = grid.TextMatrix(r, 1);
+        const QString code = grid.TextMatrix(r, 2).trimmed();
+        if (department.trimmed() == QLatin1String("MD") || code.isEmpty())
+            continue;
+        if (isPackageRow(grid, r)) {
+            // Only the package's price follows the rate; its components keep theirs.
+            const QString package = grid.TextMatrix(r, 15);
+            const double price = letter == QLatin1String("A")   ? shell::GetKVRate(m_app, package)
+                                 : letter == QLatin1String("B") ? shell::GetKVOverTimeRate(m_app, package)
+                                                                : shell::GetKVOnCallRate(m_app, package);
+            grid.setTextMatrix(r, 16, ui::fmt::plain(price));
+            continue;
+        }
+        if (Check_LocationID(department))
+            continue; // stock prices do not depend on the rate
+        if (letter == QLatin1String("A"))
+            grid.setTextMatrix(r, 5, grid.TextMatrix(r, 10));
+        else if (letter == QLatin1String("B"))
+            grid.setTextMatrix(r, 5, ui::fmt::plain(shell::GetOverTimeRate(m_app, code, department.trimmed())));
+        else
+            grid.setTextMatrix(r, 5, ui::fmt::plain(shell::GetOnCallRate(m_app, code, department.trimmed())));
+        grid.setTextMatrix(r, 6, ui::fmt::plain(ui::fmt::val(grid.TextMatrix(r, 4)) * ui::fmt::val(grid.TextMatrix(r, 5))));
+    }
+    txtEntry->hide();
+}
+
+void frmCharge::ComputeTotal()
+{
+    ClearCountedPackages();
+    double total = 0;
+    for (int r = 1; r < mshflexEntry->Rows(); ++r)
+        total += isPackageRow(*mshflexEntry, r) ? NextPackagePrice() : ui::fmt::val(mshflexEntry->TextMatrix(r, 6));
+    total += GetExtraQuantityAmount();
+    txtGross->setText(ui::fmt::amount(total));
+}
+
+double frmCharge::NextPackagePrice()
+{
+    for (int r = 1; r < mshflexEntry->Rows(); ++r) {
+        if (!isPackageRow(*mshflexEntry, r))
+            continue;
+        const QString package = mshflexEntry->TextMatrix(r, 15).trimmed();
+        if (IsPackageCounted(package))
+            continue;
+        AddCountedPackage(package);
+        return ui::fmt::val(mshflexEntry->TextMatrix(r, 16));
+    }
+    return 0;
+}
+
+double frmCharge::GetExtraQuantityAmount() const
+{
+    // A row whose quantity, included quantity or unit price is not a number adds nothing.
+    double extra = 0;
+    for (int r = 1; r < mshflexEntry->Rows(); ++r) {
+        if (!isPackageRow(*mshflexEntry, r))
+            continue;
+        const auto price = strictNumber(mshflexEntry->TextMatrix(r, 5));
+        const auto quantity = strictNumber(mshflexEntry->TextMatrix(r, 4));
+        const auto included = strictNumber(mshflexEntry->TextMatrix(r, 17));
+        if (price && quantity && included && *quantity > *included)
+            extra += *price * (*quantity - *included);
+    }
+    return extra;
+}
+
+double frmCharge::GetPackagePrice()
+{
+    ClearCountedPackages();
+    return NextPackagePrice();
+}
+
+void frmCharge::ColorEntryRows()
+{
+    const shell::clsParameters &p = m_app.Parameters;
+    ui::EntryGrid &grid = *mshflexEntry;
+    for (int r = 1; r < grid.Rows(); ++r) {
+        // A package row of hospital medicines or supplies in blue, any other package row (NHI
+        // medicines and supplies among them) in red; blanks in column 15 count as a package code.
+        quint32 colour = 0x00C0C0FF;
+        const QString department = grid.TextMatrix(r, 1);
+        if (grid.TextMatrix(r, 15).isEmpty())
+            colour = 0x80000018;
+        else if (department == p.KVHospitalMedsRev() || department == p.KVHospitalSuppliesRev())
+            colour = 0x00FFC0C0;
+        grid.setRowColors(r, QColor(), ui::vbColor(colour), 1);
+    }
+    // The current cell is left where the colouring ends: the last column of the last row.
+    grid.setRowCol(grid.Rows() - 1, grid.Cols() - 1);
+}
+
+bool frmCharge::HasDuplicateRows() const
+{
+    // The exact (department, item code, description) of each row: a key inside a longer one is
+    // another item.
+    QSet<QString> seen;
+    for (int r = 1; r < mshflexEntry->Rows(); ++r) {
+        const QStringList key = {mshflexEntry->TextMatrix(r, 1).trimmed(), mshflexEntry->TextMatrix(r, 2).trimmed(),
+                                 mshflexEntry->TextMatrix(r, 3).trimmed()};
+        if (key.join(QString()).isEmpty())
+            continue; // an empty row is no item
+        const QString joined = key.join(QChar(0x1F));
+        if (seen.contains(joined))
+            return true;
+        seen.insert(joined);
+    }
+    return false;
+}
+
+void frmCharge::LoadMarkUpList()
+{
+    db::RowSet choices = MarkUps(m_app);
+    std::vector<QVariantList> rows = choices.readAll();
+    if (rows.empty())
+        return; // the list keeps what it showed
+    db::RowSet bound = db::RowSet::fromRows(choices.columns(), std::move(rows));
+    grdMarkup->bind(bound);
+    // Only the names show.
+    for (int c = 0; c < grdMarkup->Cols(); ++c)
+        grdMarkup->setColWidth(c, c == 2 ? 4000 : 1);
+}
 
 } // namespace charging

@@ -28,7 +28,7 @@ void Check_If_Package(db::Database &d, const QString &revenueCode, const QString
     db::RowSet items = d.query(
         QStringLiteral("SELECT RevenueID, SummaryCode, ItemID, Quantity, IFNULL(Amount, 0) AS Amount, LocationID, PackageID "
                        "FROM BUILD_FILE..tbCoPackageItems WHERE PackageID = ? AND IFNULL(LocationID, '') <> '' "
-                       "ORDER BY LineID"),
+                       "ORDER BY ID"),
         {itemCode.trimmed()});
     if (rows.empty())
         rows.push_back(blankRow());

@@ -2,6 +2,7 @@
 
 #include "charging/ChargeLookups.h"
 #include "components/Anvelo/clsCurrentuser.h"
+#include "charging/ChargesList.h"
 #include "chart/frame/ChartLoad.h"
 #include "receivables/PackageItems.h"
 #include "receivables/ReceivablePatient.h"
@@ -37,7 +38,6 @@ using ui::twips;
 
 const QString kEntryFormat =
     QStringLiteral("<# |<Dept.Code|<Item Code|< Item   Description    |<Quantity |<Unit Price|<Amount ");
-const QString kListFormat = QStringLiteral("  |<Dept. |<Item. #|< Item   Description    |<QTY|<Amount |<ChargeSlip #");
 constexpr int kEntryCols = 17;
 constexpr int kPackageCols = PkgLastColumn + 1;
 
@@ -365,39 +365,7 @@ void frmRecievable::LoadDepartmentCodes()
 
 void frmRecievable::Get_Charges()
 {
-    mshflexList->Clear();
-    mshflexList->setRedraw(false);
-    mshflexList->setRows(2);
-    mshflexList->setFormatString(kListFormat);
-    mshflexList->setCols(8);
-    const int w = ui::toTwips(mshflexList->width());
-    mshflexList->setColWidth(0, 1);
-    mshflexList->setColWidth(1, w / 15);
-    mshflexList->setColWidth(2, w / 13);
-    mshflexList->setColWidth(3, int(std::lrint(mshflexList->ColWidth(1) * 7.5)));
-    mshflexList->setColWidth(4, w / 20);
-    mshflexList->setColWidth(5, m_app.IsShowAmount ? mshflexList->ColWidth(1) * 2 + 60 : 0);
-    mshflexList->setColWidth(6, mshflexList->ColWidth(1) * 2 + 160);
-    mshflexList->setColWidth(7, 2000);
-
-    struct Redraw {
-        ui::FlexGrid *list;
-        ~Redraw() { list->setRedraw(true); }
-    } redraw{mshflexList};
-    db::RowSet rows = charging::ChargesEntered(m_app, txtPno->text(), txtId->text(), m_app.DepartmentCode);
-    std::vector<QVariantList> read = rows.readAll();
-    if (read.empty()) {
-        mshflexList->setEnabled(false);
-        txtMessage->show();
-        txtMessage->raise();
-        mshflexList->setRows(2);
-    } else {
-        db::RowSet bound = db::RowSet::fromRows(rows.columns(), std::move(read));
-        mshflexList->bind(bound);
-        ui::widenColumnsToValues(mshflexList); // no date, code or amount is cut
-        txtMessage->hide();
-        mshflexList->setEnabled(true);
-    }
+    charging::ShowChargesEntered(m_app, mshflexList, txtMessage, txtPno->text(), txtId->text());
 }
 
 void frmRecievable::mshflexList_Click()

@@ -1,12 +1,14 @@
 #pragma once
 // The department request windows as the chart reaches them: the remarks dialog every requested
-// examination passes through and the department check-lists the chart's request tab fills.
+// examination passes through, the department check-lists the chart's request tab fills and
+// opens, and the free request entry window.
 
 namespace shell { class AppState; }
 
 namespace requests {
 
-// Sets the chart's request hooks (the remarks dialog, the filling of the check-lists).
+// Sets the chart's request hooks (the remarks dialog, the filling, department boxes and showing
+// of the check-lists, the free request entry window).
 void installRequestWindows(shell::AppState &app);
 
 } // namespace requests

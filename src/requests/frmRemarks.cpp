@@ -11,7 +11,14 @@
 #include "ui/Ui.h"
 #include "ui/Widgets.h"
 
+#include "components/Dernival/clsCodeSearch.h"
+#include "db/Database.h"
+
 #include <QCheckBox>
+#include <QDateTimeEdit>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QStyle>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
@@ -54,7 +61,7 @@ frmRemarks::frmRemarks(shell::AppState &app, const QString &chartIdNum, const QS
     setObjectName(QStringLiteral("frmRemarks"));
     setWindowTitle(QStringLiteral("Remarks Entry"));
     setFont(ui::arial(9.75));
-    setFixedSize(ui::twips(5610), ui::twips(3750));
+    setFixedSize(ui::twips(5610), ui::twips(4155));
     ExamID = request.ExamID;
     DeptID = request.DeptID;
 
@@ -87,16 +94,48 @@ frmRemarks::frmRemarks(shell::AppState &app, const QString &chartIdNum, const QS
     cmdSpecimen = ui::button(QStringLiteral("cmdSpecimen"), QStringLiteral("..."), fraSpecimen, 4860, 15, 510, 330);
     ui::setBold(cmdSpecimen);
 
+    // The physiatrist frame, in the specimen line's place.
+    fraPT = new QFrame(this);
+    fraPT->setObjectName(QStringLiteral("fraPT"));
+    place(fraPT, 120, 780, 5370, 1110);
+    ui::caption(QStringLiteral("Physiatrist"), fraPT, 0, 45, 1000);
+    txtPhysiatrist = ui::lockedBox(QStringLiteral("txtPhysiatrist"), fraPT, 1080, 0, 3720, 330);
+    cmdPhysiatrist = ui::button(QStringLiteral("cmdPhysiatrist"), QString(), fraPT, 4860, 0, 510, 330);
+    cmdPhysiatrist->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    cmdPhysiatrist->setToolTip(QStringLiteral("Physiatrist"));
+    // Going to the pick list is not leaving the box.
+    cmdPhysiatrist->setFocusPolicy(Qt::NoFocus);
+    const char *dates[] = {"Date/Time Reffered", "Date/Time Ordered"};
+    for (int i = 0; i < 2; ++i) {
+        ui::caption(QString::fromLatin1(dates[i]), fraPT, 0, 435 + i * 390, 1800);
+        auto *picker = new QDateTimeEdit(fraPT);
+        picker->setObjectName(i == 0 ? QStringLiteral("dtpReffered") : QStringLiteral("dtpOrdered"));
+        picker->setCalendarPopup(true);
+        picker->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+        place(picker, 1860, 390 + i * 390, 1500, 330);
+        (i == 0 ? dtpReffered : dtpOrdered) = picker;
+    }
+    ui::caption(QStringLiteral("Handedness"), fraPT, 3480, 435, 1800);
+    const char *hands[] = {"Left", "Right"};
+    for (int i = 0; i < 2; ++i) {
+        optHanded[size_t(i)] = new QRadioButton(QString::fromLatin1(hands[i]), fraPT);
+        optHanded[size_t(i)]->setObjectName(QStringLiteral("optHanded(%1)").arg(i));
+        place(optHanded[size_t(i)], 3480 + i * 960, 780, 900, 330);
+    }
+    txtPhysiatrist->installEventFilter(this);
+    fraPT->hide();
+    fraPT->setEnabled(false);
+
     chkPortable = new QCheckBox(QStringLiteral("Use Portable Machine"), this);
     chkPortable->setObjectName(QStringLiteral("chkPortable"));
     place(chkPortable, 120, 1200, 3000, 300);
     chkPortable->hide();
 
-    ui::setBold(ui::caption(QStringLiteral("Remarks ( Excluding Additional Requests )"), this, 120, 1530, 5370));
-    txtRemarks = textBox(QStringLiteral("txtRemarks"), this, 120, 1785);
-    ui::setBold(ui::caption(QStringLiteral("Reason of Procedure ( Excluding Additional Requests )"), this, 120, 2340, 5370));
-    txtReason = textBox(QStringLiteral("txtReason"), this, 120, 2595);
-    Command1 = ui::button(QStringLiteral("Command1"), QStringLiteral("Enter"), this, 4290, 3195, 1200, 405);
+    ui::setBold(ui::caption(QStringLiteral("Remarks ( Excluding Additional Requests )"), this, 120, 1935, 5370));
+    txtRemarks = textBox(QStringLiteral("txtRemarks"), this, 120, 2190);
+    ui::setBold(ui::caption(QStringLiteral("Reason of Procedure ( Excluding Additional Requests )"), this, 120, 2745, 5370));
+    txtReason = textBox(QStringLiteral("txtReason"), this, 120, 3000);
+    Command1 = ui::button(QStringLiteral("Command1"), QStringLiteral("Enter"), this, 4290, 3600, 1200, 405);
 
     // The specimen list: a blue panel over the upper right part, shown while a choice is open.
     Picture1 = new QFrame(this);
@@ -141,6 +180,7 @@ frmRemarks::frmRemarks(shell::AppState &app, const QString &chartIdNum, const QS
             [this] { ui::guardAction(m_app.ui(), remarksFailure(), [this] { OpenSpecimenList(); }); });
     connect(mshflexSpecimen, &ui::FlexGrid::click, this, &frmRemarks::mshflexSpecimen_Click);
     connect(chkAMPickUp, &QCheckBox::clicked, this, &frmRemarks::chkAMPickUp_Click);
+    connect(cmdPhysiatrist, &QPushButton::clicked, this, &frmRemarks::cmdPhysiatrist_Click);
 
     // Set-up.
     lblSpecimen[1]->setEnabled(true);
@@ -161,6 +201,19 @@ frmRemarks::frmRemarks(shell::AppState &app, const QString &chartIdNum, const QS
         // laboratory examination's.
         m_app.SpecimenCode = QStringLiteral("0");
     }
+    const bool physicalTherapy = DeptID == QLatin1String("PT");
+    fraPT->setVisible(physicalTherapy);
+    fraPT->setEnabled(physicalTherapy);
+    fraSpecimen->setVisible(!physicalTherapy);
+    fraSpecimen->setEnabled(!physicalTherapy);
+    if (physicalTherapy) {
+        // Referred and ordered within the last three days of the server's date.
+        const QDate today = m_app.ServerDate.isValid() ? m_app.ServerDate.date() : QDate::currentDate();
+        for (QDateTimeEdit *picker : {dtpOrdered, dtpReffered}) {
+            picker->setDateRange(today.addDays(-3), today);
+            picker->setDate(today);
+        }
+    }
     if (!request.specimenEnabled) {
         lblSpecimen[1]->setEnabled(false);
         cmdSpecimen->setEnabled(false);
@@ -168,9 +221,10 @@ frmRemarks::frmRemarks(shell::AppState &app, const QString &chartIdNum, const QS
 }
 
 std::optional<chart::RemarksAnswers> frmRemarks::Ask(shell::AppState &app, chart::frmFinal &chart,
-                                                     const chart::RemarksRequest &request)
+                                                     const chart::RemarksRequest &request, QString &physiatrist)
 {
     frmRemarks dialog(app, chart.txtId->text(), chart.baseCaption(), request, &chart);
+    dialog.keepPhysiatristIn(physiatrist);
     if (app.ui().exec(dialog) != QDialog::Accepted)
         return std::nullopt;
     return dialog.answers();
@@ -226,6 +280,74 @@ void frmRemarks::chkAMPickUp_Click()
     m_app.AMPickUp = false;
 }
 
+namespace {
+
+// "Last" + separator + "First", trimmed.
+QString doctorName(const Dernival::CodeRecord &r, const QString &separator)
+{
+    return r.LastName.trimmed() + separator + r.FirstName.trimmed();
+}
+
+} // namespace
+
+void frmRemarks::cmdPhysiatrist_Click()
+{
+    ui::guardAction(m_app.ui(), remarksFailure(), [this] {
+        if (!m_app.CodeSearch)
+            throw db::DbError(QStringLiteral("The code search component is not available."));
+        if (!m_app.CodeSearch->SearchListing(Dernival::clsCodeSearch::Doctor, txtPhysiatrist->text().trimmed()))
+            return;
+        const Dernival::CodeRecord &r = m_app.CodeSearch->DoctorRecord;
+        *m_physiatrist = r.ResultCode;
+        txtPhysiatrist->setText(doctorName(r, QStringLiteral(" ,")));
+    });
+}
+
+bool frmRemarks::txtPhysiatrist_Validate()
+{
+    bool found = false;
+    const bool ran = ui::guardAction(m_app.ui(), remarksFailure(), [this, &found] {
+        if (!m_app.CodeSearch)
+            throw db::DbError(QStringLiteral("The code search component is not available."));
+        found = m_app.CodeSearch->SearchListing(Dernival::clsCodeSearch::Doctor, m_physiatrist->trimmed());
+    });
+    m_physiatristRefused = !(ran && found);
+    if (ran && found) {
+        txtPhysiatrist->setText(doctorName(m_app.CodeSearch->DoctorRecord, QStringLiteral(", ")));
+        return true;
+    }
+    if (ran)
+        m_app.ui().message(QStringLiteral("Doctor code does not exist!"), ui::Buttons::OK, ui::Icon::Information,
+                           QStringLiteral("Notification"));
+    txtPhysiatrist->setFocus();
+    return false;
+}
+
+bool frmRemarks::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == txtPhysiatrist && !m_validating && !m_leaving) {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                m_validating = true;
+                txtPhysiatrist_Validate();
+                m_validating = false;
+                return true;
+            }
+        } else if (event->type() == QEvent::FocusOut) {
+            // Leaving the box for another control of the dialog looks the physiatrist up; the
+            // pick list's button takes no focus, so going there is not leaving.
+            const auto reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+                m_validating = true;
+                txtPhysiatrist_Validate();
+                m_validating = false;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void frmRemarks::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
@@ -252,6 +374,9 @@ void frmRemarks::mousePressEvent(QMouseEvent *event)
 
 void frmRemarks::Command1_Click()
 {
+    // A click on Enter that left a physiatrist box the look-up refused does not count.
+    if (m_physiatristRefused && txtPhysiatrist->hasFocus())
+        return;
     const QStringList reasonDepartments = {QStringLiteral("MI"), QStringLiteral("CT"), QStringLiteral("US"),
                                            QStringLiteral("XR")};
     if (m_app.ClientName == QLatin1String("ZVN") && reasonDepartments.contains(DeptID) &&
@@ -286,7 +411,7 @@ void frmRemarks::Command1_Click()
     // the examination is not requested on codes that were not stored.
     const bool stored = ui::guardAction(m_app.ui(), remarksFailure(), [this] {
         shell::UpdatePatientOtherInfo(m_app, m_chartIdNum);
-        shell::ChartCaption caption{m_chartCaption, m_chartCaption};
+        shell::ChartCaption caption{m_chartCaption, m_chartCaption, std::nullopt};
         shell::LoadPatientOtherInfo(m_app, m_chartIdNum, caption);
     });
     m_app.AMPickUp = chkAMPickUp->isChecked();

@@ -15,6 +15,8 @@
 
 class QCheckBox;
 class QComboBox;
+class QDateTimeEdit;
+class QLineEdit;
 class QFrame;
 class QLabel;
 class QPlainTextEdit;
@@ -38,8 +40,9 @@ public:
                const chart::RemarksRequest &request, QWidget *parent = nullptr);
 
     // Shows the dialog for the chart's patient; its answers, or nothing when its Enter failed.
+    // `physiatrist` is the code kept from one use to the next.
     static std::optional<chart::RemarksAnswers> Ask(shell::AppState &app, chart::frmFinal &chart,
-                                                    const chart::RemarksRequest &request);
+                                                    const chart::RemarksRequest &request, QString &physiatrist);
 
     QString ExamID;
     QString DeptID;
@@ -55,12 +58,28 @@ public:
     void mshflexSpecimen_Click();
     // "In AM Pick UP" ticked or unticked by the user.
     void chkAMPickUp_Click();
+    // The physiatrist's pick list of the code search; a pick is kept and shown.
+    void cmdPhysiatrist_Click();
+    // Looks the kept physiatrist up again: shows the name, or says "Doctor code does not
+    // exist!" and keeps the focus in the box. False when refused.
+    bool txtPhysiatrist_Validate();
+    // The physiatrist code last picked; kept for the dialog's next use, never an answer.
+    QString physiatristCode() const { return *m_physiatrist; }
+    // Keeps the physiatrist code in `kept` instead, which outlives this use of the dialog.
+    void keepPhysiatristIn(QString &kept) { m_physiatrist = &kept; }
 
     std::array<QRadioButton *, 2> Option1{}; // Routine, Stat
     QCheckBox *chkAMPickUp;
     QFrame *fraSpecimen;
     std::array<QLabel *, 2> lblSpecimen{};   // caption, the chosen specimen
     QPushButton *cmdSpecimen;
+    // Physical therapy only, in the specimen line's place: the physiatrist, the dates referred
+    // and ordered (the last three days), the handedness. Not answers: Enter does not read them.
+    QFrame *fraPT;
+    QLineEdit *txtPhysiatrist;
+    QPushButton *cmdPhysiatrist;
+    QDateTimeEdit *dtpReffered, *dtpOrdered;
+    std::array<QRadioButton *, 2> optHanded{}; // Left, Right
     QCheckBox *chkPortable;
     QPlainTextEdit *txtRemarks;
     QPlainTextEdit *txtReason;
@@ -75,6 +94,7 @@ public:
     void reject() override {}
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -87,6 +107,11 @@ private:
     QString m_chartCaption;
     chart::RemarksAnswers m_answers;
     bool m_leaving = false;
+    bool m_validating = false;
+    // The last look-up of the physiatrist found none: the box may not be left until one does.
+    bool m_physiatristRefused = false;
+    QString m_ownPhysiatrist;
+    QString *m_physiatrist = &m_ownPhysiatrist;
 };
 
 } // namespace requests

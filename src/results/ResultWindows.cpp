@@ -1,6 +1,7 @@
 #include "results/ResultWindows.h"
 
 #include "results/frmInterpretBuild.h"
+#include "results/frmPatientIndex.h"
 #include "shell/AppState.h"
 #include "shell/MainWindowHooks.h"
 #include "shell/mdiCorvaneMenu.h"
@@ -16,6 +17,15 @@ void installResultWindows(shell::AppState &app, shell::mdiCorvaneMenu &)
         frmInterpretBuild builder(app, &main);
         app.ui().exec(builder);
     });
+    // Result entry: a fresh result search each time, modal, in the mode and status filter the
+    // menu gives; no user right is needed.
+    app.hooks().set(shell::hooks::OpenResultEntry,
+                    [&app](shell::mdiCorvaneMenu &main, const QString &status, const QString &mode) {
+                        frmPatientIndex search(app, &main);
+                        search.setStatus(status);
+                        search.setMode(mode);
+                        app.ui().exec(search);
+                    });
 }
 
 } // namespace results

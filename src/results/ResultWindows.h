@@ -1,6 +1,7 @@
 #pragma once
 // The result entry subsystem's windows as the main window reaches them: the interpretation
-// template builder, shown modally from "Build Interpretation".
+// template builder, shown modally from "Build Interpretation", and the result search (then the
+// exam list and the angiogram result), shown modally from "Result Entry".
 
 namespace shell {
 class AppState;
@@ -9,7 +10,7 @@ class mdiCorvaneMenu;
 
 namespace results {
 
-// Connects the template builder to the main window's hook.
+// Connects the template builder and the result search to the main window's hooks.
 void installResultWindows(shell::AppState &app, shell::mdiCorvaneMenu &main);
 
 } // namespace results

@@ -110,10 +110,16 @@ void EntryGrid::AddRow(int row)
         return;
     if (!CompleteRow(row))
         return;
+    appendRow();
+}
+
+int EntryGrid::appendRow()
+{
     setRows(Rows() + 1);
     ++RowCounter;
     const int last = Rows() - 1;
     setTextMatrix(last, 0, m_rules.numbering == Numbering::RowIndex ? rowNumber(last) : QString::number(RowCounter));
+    return last;
 }
 
 bool EntryGrid::CheckDepartment(const QString &code) const
@@ -216,6 +222,23 @@ void EntryGrid::PutTextBox(int col, int row)
         if (m_editor->text() != text)
             m_editor->setText(text);
     }
+}
+
+bool EntryGrid::MoveRow(int step)
+{
+    const int target = Row() + step;
+    if (target < FixedRows() || target >= Rows())
+        return false;
+    const int col = Col();
+    const int deptCol = m_rules.departmentColumn;
+    if (deptCol >= 0 && col > deptCol && TextMatrix(target, deptCol).isEmpty())
+        return false;
+    const int descCol = m_rules.descriptionColumn;
+    if (descCol >= 0 && col > descCol && TextMatrix(target, descCol).isEmpty())
+        return false;
+    setRow(target);
+    EnterCell();
+    return true;
 }
 
 void EntryGrid::placeEditor(int col, int row)

@@ -134,7 +134,11 @@ public:
 
     // ---- the row routines
     bool CompleteRow(int row);
+    // A new numbered row below the last, when every row up to the last and `row` are complete.
     void AddRow(int row);
+    // A new numbered row below the last, unconditionally (AddRow's own step; the package loader
+    // adds a row after each component); returns its index.
+    int appendRow();
     bool CheckDepartment(const QString &code) const;
     void DeleteRow(int row);
     // True when another row than the current one holds the code in its code column (both
@@ -144,6 +148,11 @@ public:
     bool Check_LocationID(const QString &department);
     bool ExcemptCol(int col) const;
     void PutTextBox(int col, int row);
+    // Up (-1) and Down (1) of the editor: the row above or below becomes current in the same
+    // column and the editor is placed there, unless there is no such row, the column lies right
+    // of the department column and that row has no department, or right of the description
+    // column and that row has no description. False when it stays.
+    bool MoveRow(int step);
 
     // ---- the cell events, also called directly by the window
     void EnterCell();

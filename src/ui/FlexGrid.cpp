@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <deque>
 
 namespace ui {
 
@@ -301,7 +302,8 @@ public:
     void replaceRows(std::vector<Row> fresh)
     {
         beginResetModel();
-        rows = std::move(fresh);
+        rows.clear();
+        rows.insert(rows.end(), std::make_move_iterator(fresh.begin()), std::make_move_iterator(fresh.end()));
         endResetModel();
     }
     void appendRows(std::vector<Row> more)
@@ -310,7 +312,7 @@ public:
             return;
         const int first = int(rows.size());
         beginInsertRows({}, first, first + int(more.size()) - 1);
-        // The vector grows by its own steps: the rows already there move only now and then.
+        // Rows are kept in blocks: the rows already there never move, whatever the list's length.
         rows.insert(rows.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
         endInsertRows();
     }
@@ -329,7 +331,7 @@ public:
     }
     void headerChanged(int col) { emit headerDataChanged(Qt::Horizontal, col, col); }
 
-    std::vector<Row> rows;
+    std::deque<Row> rows;
     int cols = 0;
 
 private:

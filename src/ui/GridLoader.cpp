@@ -13,10 +13,13 @@
 namespace ui {
 
 namespace {
-// The first batch after the first screen, before any batch has been timed.
-constexpr int kFirstBatchRows = 200;
-constexpr int kMinBatchRows = 50;
-constexpr int kMaxBatchRows = 20000;
+// The first page after the first screen, before any page has been timed; a page's bounds.
+constexpr int kFirstPageRows = 100;
+constexpr int kMinPageRows = 20;
+constexpr int kMaxPageRows = 5000;
+// The time one page aims at: a batch reads several, so a stretch of slow rows (pages of the table
+// read from the disk) ends the batch after one short page instead of holding the turn.
+constexpr double kPageMillis = GridLoader::kBatchMillis / 4.0;
 // How long the first batch waits for the first screen's paint before it goes on anyway.
 constexpr int kPaintWaitMillis = 100;
 // On demand: the rows of one batch, and how near the last row shown the user comes to ask for it.
@@ -44,10 +47,10 @@ void GridLoader::start(std::unique_ptr<db::PagedQuery> query, int firstCol)
     m_query = std::move(query);
     m_msPerRow = 0;
     if (m_onDemand) {
-        m_batchRows = kDemandRows;
+        m_pageRows = kDemandRows;
         return;
     }
-    m_batchRows = kFirstBatchRows;
+    m_pageRows = kFirstPageRows;
     m_waitForPaint = true;
     schedule();
 }
@@ -118,30 +121,40 @@ void GridLoader::demandIfNearTheEnd()
         schedule();
 }
 
-// One batch: read, append, size the next one. False when the list is complete or failed.
+// One batch: pages read and appended until the batch's time is used (on demand: one page), each
+// page sized from the time a row took so far. False when the list is complete or failed.
 bool GridLoader::readBatch()
 {
-    QElapsedTimer clock;
-    clock.start();
-    std::vector<QVariantList> rows;
-    try {
-        rows = m_query->next(m_batchRows);
-    } catch (const db::DbError &e) {
-        m_query.reset();
-        emit failed(e.text());
-        return false;
-    }
-    m_grid->appendRows(rows, m_firstCol);
-    const bool more = !m_query->atEnd();
+    QElapsedTimer batch;
+    batch.start();
+    bool more = true;
+    bool added = false;
+    do {
+        QElapsedTimer clock;
+        clock.start();
+        std::vector<QVariantList> rows;
+        try {
+            rows = m_query->next(m_pageRows);
+        } catch (const db::DbError &e) {
+            m_query.reset();
+            if (added)
+                emit rowsAdded();
+            emit failed(e.text());
+            return false;
+        }
+        m_grid->appendRows(rows, m_firstCol);
+        added = added || !rows.empty();
+        more = !m_query->atEnd();
+        if (!rows.empty() && !m_onDemand) {
+            // The time a row takes, smoothed over the pages (rows from the file's cache and from
+            // the disk take unequal times); a page at most doubles the last one.
+            const double perRow = std::max<double>(double(clock.nsecsElapsed()) / 1e6, 0.05) / double(rows.size());
+            m_msPerRow = m_msPerRow > 0 ? (m_msPerRow + perRow) / 2 : perRow;
+            m_pageRows = std::clamp(int(kPageMillis / m_msPerRow), kMinPageRows, std::min(kMaxPageRows, 2 * m_pageRows));
+        }
+    } while (more && !m_onDemand && batch.elapsed() < kBatchMillis);
     if (!more)
         m_query.reset();
-    if (!rows.empty() && !m_onDemand) {
-        // The time a row takes, smoothed over the batches (pages from the file's cache and pages
-        // from the disk take unequal times); a batch at most doubles the last one.
-        const double perRow = std::max<double>(double(clock.nsecsElapsed()) / 1e6, 0.05) / double(rows.size());
-        m_msPerRow = m_msPerRow > 0 ? (m_msPerRow + perRow) / 2 : perRow;
-        m_batchRows = std::clamp(int(kBatchMillis / m_msPerRow), kMinBatchRows, std::min(kMaxBatchRows, 2 * m_batchRows));
-    }
     emit rowsAdded();
     return more;
 }

@@ -1,12 +1,13 @@
 #pragma once
 // Loads a long list into a grid: the first screen of rows at once, the rest in batches appended
-// after the rows already shown. Every batch is one page of the query read to its end, so no read
+// after the rows already shown. Every page of the query is read to its end, so no read
 // is left open while the user works (a save on the same station is never blocked by a list).
 //
-// By default the batches follow by themselves from the event loop, each sized from the time the
-// last one took so that no turn of the event loop is held long; the first waits for the first
-// screen to be painted. On demand, a batch is read only when the user comes near the last row
-// shown, so a search with many matches never holds more of them than the user has looked at.
+// By default the batches follow by themselves from the event loop, each a few short pages read
+// until the batch's time is used, so that no turn of the event loop is held long; the first waits
+// for the first screen to be painted. On demand, a batch is read only when the user comes near
+// the last row shown, so a search with many matches never holds more of them than the user has
+// looked at.
 
 #include <QObject>
 #include <QString>
@@ -26,8 +27,9 @@ class GridLoader : public QObject {
 public:
     // Rows of the first screen, shown at once.
     static constexpr int kFirstScreenRows = 120;
-    // The time one batch aims at, in milliseconds.
-    static constexpr int kBatchMillis = 20;
+    // The time one batch aims at, in milliseconds: with the repaint that follows it, a turn of the
+    // event loop stays well under 50 ms.
+    static constexpr int kBatchMillis = 15;
 
     explicit GridLoader(FlexGrid *grid, QObject *parent = nullptr);
     ~GridLoader() override;
@@ -68,8 +70,8 @@ private:
     std::unique_ptr<db::PagedQuery> m_query;
     int m_firstCol = -1;
     int m_tick = 0; // only the batch scheduled last runs
-    int m_batchRows = 0;
-    double m_msPerRow = 0; // the time a row took in the batches so far
+    int m_pageRows = 0;
+    double m_msPerRow = 0; // the time a row took in the pages so far
     bool m_waitForPaint = false;
     bool m_onDemand = false;
 };

@@ -1,5 +1,6 @@
-// The charging window's look-ups: stock departments, the patient's price class and the charges
-// the department has entered, with their signs, descriptions and the patient they belong to.
+// The charging window's look-ups: stock departments, the patient's price class, the charges
+// the department has entered, with their signs, descriptions and the patient they belong to, the
+// components of a package and the mark-ups.
 
 #include "charging/ChargeLookups.h"
 #include "support/Fixture.h"
@@ -101,6 +102,58 @@ private slots:
         }
         if (idNum.endsWith(QLatin1Char('B'))) // a line without an item: the department's name
             QCOMPARE(rows[0].value(2).toString(), QStringLiteral("CORVANE"));
+    }
+
+    void packageComponents_data()
+    {
+        QTest::addColumn<QString>("package");
+        QTest::addColumn<QString>("priceClass");
+        // code/department/quantity/unit price/location of each component, in order.
+        QTest::addColumn<QStringList>("components");
+        QTest::newRow("nurse package in the order built")
+            << "PKG-CA01" << "I"
+            << QStringList{"KV002/KV/1/28000/", "SUP002/CS/1/2200/CS01", "MED003/PH/1/2450/PH01", "MED001/PH/2/150.5/PH01"};
+        QTest::newRow("out-patient class: the selling price out")
+            << " PKG-CA01 " << "O"
+            << QStringList{"KV002/KV/1/28000/", "SUP002/CS/1/2200/CS01", "MED003/PH/1/2300/PH01", "MED001/PH/2/150.5/PH01"};
+        QTest::newRow("consigned package")
+            << "KCP-DES01" << "I" << QStringList{"SUP005/KS/1/58000/KVSUP", "SUP004/KS/1/18500/KVSUP", "MED003/KM/1/2450/KVMED"};
+        QTest::newRow("a package not built") << "PKG-PT01" << "I" << QStringList{};
+    }
+    void packageComponents()
+    {
+        QFETCH(QString, package);
+        QFETCH(QString, priceClass);
+        QFETCH(QStringList, components);
+        Fixture f;
+        QStringList read;
+        for (const charging::PackageComponent &c : charging::PackageComponents(*f.app, package, priceClass))
+            read << QStringList{c.code, c.department, c.quantity, c.unitPrice, c.location}.join('/');
+        QCOMPARE(read, components);
+    }
+
+    void packageComponentsHaveTenColumns()
+    {
+        // Other windows read the same procedure by position, up to its tenth column.
+        Fixture f;
+        db::RowSet rs = f.db().call(QStringLiteral("CLINICAL_AREA..KVGet_ADMPackage_Items"), {"PKG-CA01", 12, "I"});
+        QCOMPARE(rs.columns(), (QStringList{"Tick", "Code", "Revenue", "Description", "Qty", "Amt", "Location", "Flag",
+                                            "Specimen", "SectionID"}));
+        QVERIFY(rs.next());
+        QCOMPARE(rs.text("Flag"), QStringLiteral("1"));
+    }
+
+    void markUpsWithTheirFactorsAsText()
+    {
+        Fixture f;
+        f.db().execute(QStringLiteral("INSERT INTO CLINICAL_AREA..tbKVMarkUp (MarkUpID, MarkUpName, MarkUp) "
+                                      "VALUES ('MU03', 'LONG', 1.123456789012), ('MU04', 'NONE', NULL)"));
+        const std::vector<QVariantList> rows = charging::MarkUps(*f.app).readAll();
+        QStringList read;
+        for (const QVariantList &r : rows)
+            read << r.value(0).toString() + '/' + r.value(1).toString() + '/' + r.value(2).toString();
+        QCOMPARE(read, (QStringList{"MU01/CONSIGNMENT, TEN PERCENT/1.1", "MU02/SPECIAL ORDER, TWENTY-FIVE PERCENT/1.25",
+                                    "MU03/LONG/1.12345678", "MU04/NONE/"}));
     }
 };
 

@@ -3,6 +3,7 @@
 // records what it was asked.
 
 #include "chart/ChartTestSupport.h"
+#include "chart/PickListTestSupport.h"
 #include "chart/requests/OrderBasket.h"
 #include "chart/requests/PickListLine.h"
 #include "chart/requests/RequestHooks.h"
@@ -16,6 +17,7 @@
 #include <QTest>
 
 using namespace testing_support;
+using namespace picklist_testing;
 using chart::basket::Column;
 
 namespace {
@@ -43,36 +45,6 @@ void scriptRemarks(Fixture &f, Remarks &remarks)
 ui::CheckList &listNamed(chart::frmFinal &chart, const QString &name)
 {
     return *chart.findChild<ui::CheckList *>(name);
-}
-
-int indexOf(ui::CheckList &list, const QString &code)
-{
-    for (int i = 0; i < list.count(); ++i)
-        if (chart::ReadPickListLine(list.line(i)).code == code)
-            return i;
-    return -1;
-}
-
-// Ticks or unticks the line of the code as a user's click does (also on a list the chart has
-// disabled for a cash-basis account).
-void click(ui::CheckList &list, const QString &code)
-{
-    const int i = indexOf(list, code);
-    QVERIFY2(i >= 0, qPrintable(code));
-    list.setCurrentRow(i);
-    list.setTicked(i, !list.isTicked(i));
-    emit list.click();
-}
-
-bool ticked(ui::CheckList &list, const QString &code) { return list.isTicked(indexOf(list, code)); }
-
-QStringList basketCodes(const ui::FlexGrid &basket)
-{
-    QStringList out;
-    for (int r = 1; r < basket.Rows(); ++r)
-        if (!basket.TextMatrix(r, Column::Dept).isEmpty())
-            out << basket.TextMatrix(r, Column::Code);
-    return out;
 }
 
 chart::RequestTab &tabOf(chart::frmFinal &chart) { return *chart.findChild<chart::RequestTab *>(); }

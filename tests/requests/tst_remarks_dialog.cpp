@@ -2,9 +2,11 @@
 // windows the chart fills, and a tick of the chart's lists through the real dialog.
 
 #include "chart/ChartTestSupport.h"
+#include "chart/PickListTestSupport.h"
 #include "chart/requests/OrderBasket.h"
 #include "chart/requests/PickListLine.h"
 #include "chart/requests/RequestHooks.h"
+#include "components/Dernival/clsCodeSearch.h"
 #include "db/Database.h"
 #include "requests/ExamCheckList.h"
 #include "requests/RequestWindows.h"
@@ -14,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -22,6 +25,7 @@
 #include <QTest>
 
 using namespace testing_support;
+using namespace picklist_testing;
 using requests::frmRemarks;
 
 namespace {
@@ -39,23 +43,6 @@ int play(Fixture &f, frmRemarks &dialog, const std::function<void(frmRemarks &)>
 }
 
 void enter(frmRemarks &d) { QTest::mouseClick(d.Command1, Qt::LeftButton); }
-
-int indexOf(ui::CheckList &list, const QString &code)
-{
-    for (int i = 0; i < list.count(); ++i)
-        if (chart::ReadPickListLine(list.line(i)).code == code)
-            return i;
-    return -1;
-}
-
-void tick(ui::CheckList &list, const QString &code)
-{
-    const int i = indexOf(list, code);
-    QVERIFY(i >= 0);
-    list.setCurrentRow(i);
-    list.setTicked(i, !list.isTicked(i));
-    emit list.click();
-}
 
 } // namespace
 
@@ -218,6 +205,71 @@ private slots:
         QVERIFY(d.answers().AMPickUp);
     }
 
+    void physicalTherapyShowsThePhysiatristFrame_data()
+    {
+        QTest::addColumn<QString>("dept");
+        QTest::addColumn<bool>("frame");
+        QTest::newRow("physical therapy") << "PT" << true;
+        QTest::newRow("laboratory") << "LB" << false;
+        QTest::newRow("no department") << "" << false;
+    }
+    void physicalTherapyShowsThePhysiatristFrame()
+    {
+        QFETCH(QString, dept);
+        QFETCH(bool, frame);
+        Fixture f;
+        f.app->ServerDate = QDateTime(QDate(2026, 12, 14), QTime(10, 0));
+        frmRemarks d(*f.app, kIdA, "Clinical Procedure", {dept, "L001", true});
+        QCOMPARE(!d.fraPT->isHidden(), frame);
+        QCOMPARE(d.fraPT->isEnabled(), frame);
+        QCOMPARE(d.fraSpecimen->isHidden(), frame);
+        if (frame) {
+            for (QDateTimeEdit *picker : {d.dtpReffered, d.dtpOrdered}) {
+                QCOMPARE(picker->date(), QDate(2026, 12, 14));
+                QCOMPARE(picker->minimumDate(), QDate(2026, 12, 11));
+                QCOMPARE(picker->maximumDate(), QDate(2026, 12, 14));
+            }
+        }
+    }
+
+    void physiatristIsPickedAndLookedUp()
+    {
+        Fixture f;
+        f.app->CodeSearch = std::make_unique<Dernival::clsCodeSearch>(f.app->componentEnv());
+        f.app->CodeSearch->Connection = &f.db();
+        QString kept;
+        {
+            frmRemarks d(*f.app, kIdA, "Clinical Procedure", department("PT"));
+            d.keepPhysiatristIn(kept);
+            play(f, d, [&f](frmRemarks &d) {
+                // No physiatrist yet: the look-up of the empty code offers the list, which is
+                // closed without a pick; the focus stays in the box.
+                d.txtPhysiatrist->setFocus();
+                QTest::keyClick(d.txtPhysiatrist, Qt::Key_Return);
+                QCOMPARE(f.ui.texts(), QStringList{"Doctor code does not exist!"});
+                QCOMPARE(f.ui.last().title, QString("Notification"));
+                QCOMPARE(f.ui.last().icon, ui::Icon::Information);
+                QVERIFY(d.txtPhysiatrist->hasFocus());
+                // Enter cannot leave the box either.
+                enter(d);
+                QCOMPARE(f.ui.texts(), (QStringList{"Doctor code does not exist!", "Doctor code does not exist!"}));
+                QVERIFY(d.isVisible());
+                QVERIFY(d.txtPhysiatrist->hasFocus());
+                f.ui.onDialog(QStringLiteral("frmCodeSearchList"), [](QDialog &list) {
+                    QVERIFY(static_cast<Dernival::frmCodeSearchList &>(list).pickCode(QStringLiteral("1004")));
+                });
+                d.cmdPhysiatrist->click();
+                QCOMPARE(d.txtPhysiatrist->text(), QString("NAVARRO ,ELENA"));
+                QTest::keyClick(d.txtPhysiatrist, Qt::Key_Return);
+                QCOMPARE(d.txtPhysiatrist->text(), QString("NAVARRO, ELENA"));
+                QCOMPARE(f.ui.messages.size(), 2);
+                enter(d);
+            });
+        }
+        // Kept for the next use, never an answer.
+        QCOMPARE(kept, QString("1004"));
+    }
+
     void codesThatCannotBeStoredGiveNoAnswer()
     {
         Fixture f;
@@ -283,8 +335,8 @@ private slots:
             QTest::keyClicks(r.txtRemarks, "after meals");
             enter(r);
         });
-        tick(*c->lstListLaboratory, "L004");
-        tick(*c->lstListXray, "X001");
+        click(*c->lstListLaboratory, "L004");
+        click(*c->lstListXray, "X001");
         const ui::FlexGrid &basket = *c->mshflexOrders;
         QCOMPARE(basket.Rows(), 3);
         QCOMPARE(basket.TextMatrix(1, chart::basket::Code), QString("L004"));

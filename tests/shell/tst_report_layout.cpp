@@ -50,6 +50,8 @@ private slots:
                                                 "000101", "2026-001201", "KV"}
                                 << Subreports{} << QString();
         QTest::newRow("request status") << "List_of_RequestOrders.Rpt" << QVariantList{"2026-001201"} << Subreports{} << QString();
+        QTest::newRow("pending requests, all stations") << "List_Of_All_PendingRequest_ByAll_Station.Rpt"
+                                                        << QVariantList{""} << Subreports{} << QString();
         QTest::newRow("discharge notice status") << "PatientDischargeNoticeStatus.RPT" << QVariantList{""}
                                                  << Subreports{} << QString();
         QTest::newRow("registration form") << "KVRegistrationForm.RPT" << QVariantList{"2026-001201"} << Subreports{} << QString();

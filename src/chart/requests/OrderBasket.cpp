@@ -1,5 +1,7 @@
 #include "chart/requests/OrderBasket.h"
 
+#include "chart/requests/PickListLine.h"
+#include "chart/requests/RequestHooks.h"
 #include "ui/Fit.h"
 #include "ui/FlexGrid.h"
 #include "ui/Twips.h"
@@ -21,6 +23,30 @@ const QString kProfileFormat = QStringLiteral(" |<ExamID|<ExamName") + QString(2
 int share(int gridTwips, int extra) { return int(std::nearbyint(gridTwips / 13.0 + extra)); }
 
 } // namespace
+
+BasketRow PickedRow(const QString &listName, const QString &line, int index, const QString &amount,
+                    const RemarksAnswers &answers)
+{
+    const PickListEntry entry = ReadPickListLine(line);
+    BasketRow row;
+    row.dept = entry.department;
+    row.code = entry.code;
+    row.description = entry.name;
+    row.qty = QStringLiteral("1");
+    row.amount = amount;
+    row.section = entry.section;
+    row.stat = answers.RequestStatFlag;
+    row.remarks = answers.RequestRemarks;
+    row.list = listName;
+    row.listLine = line;
+    row.listIndex = QString::number(index);
+    row.specimen = answers.SpecimenCode;
+    row.transplant = answers.TransplantID;
+    row.dialysis = answers.DialysisID;
+    row.amPickUp = answers.AMPickUp ? QStringLiteral("1") : QStringLiteral("0");
+    row.reason = answers.RequestReason;
+    return row;
+}
 
 void LayOutOrderBasket(ui::FlexGrid &basket, bool showAmount)
 {
@@ -82,6 +108,14 @@ int FindBasketRow(const ui::FlexGrid &basket, const QString &code, const QString
         if (dept.isEmpty() || basket.TextMatrix(r, basket::Dept).trimmed() == dept)
             return r;
     }
+    return 0;
+}
+
+int FindBasketLine(const ui::FlexGrid &basket, const QString &listLine)
+{
+    for (int r = 1; r < basket.Rows(); ++r)
+        if (basket.TextMatrix(r, basket::ListLine) == listLine)
+            return r;
     return 0;
 }
 

@@ -11,6 +11,8 @@ namespace ui { class FlexGrid; }
 
 namespace chart {
 
+struct RemarksAnswers;
+
 namespace basket {
 enum Column : int {
     Dept = 1,
@@ -40,6 +42,12 @@ struct BasketRow {
         transplant, dialysis, amPickUp, portable, reason;
 };
 
+// The row of a line ticked in a pick list (the list's name, the line, its position): the line's
+// department, code, name and section, quantity 1, the price, and the remarks dialog's answers;
+// no portable machine.
+BasketRow PickedRow(const QString &listName, const QString &line, int index, const QString &amount,
+                    const RemarksAnswers &answers);
+
 // Lays the basket out afresh with one empty data row. Widths in twips from the grid's width W:
 // DEPT, CODE, QTY, SECTION and STAT W/13 + 500; DESCRIPTION 4001; AMOUNT W/13 + 500, or 0 when
 // amounts are not shown; REMARKS W/13 + 3000; the fixed column 1; the rest hidden.
@@ -54,6 +62,8 @@ int AddBasketRow(ui::FlexGrid &basket, const BasketRow &row);
 // The first data row holding the code (both trimmed) in its CODE column, of the department
 // when one is given; 0 when none.
 int FindBasketRow(const ui::FlexGrid &basket, const QString &code, const QString &department = QString());
+// The first data row whose STRING column is the list line, exactly (no trimming); 0 when none.
+int FindBasketLine(const ui::FlexGrid &basket, const QString &listLine);
 // Takes a data row out; the only data row is emptied instead, every cell of it, so the next
 // request written there inherits nothing.
 void RemoveBasketRow(ui::FlexGrid &basket, int row);

@@ -7,11 +7,29 @@
 
 namespace chart {
 
+RequestGateTexts CommonExamGate(const QString &department, const QString &tail)
+{
+    const auto texts = [&](const char *name, const char *charges, bool Calvento::Visit::*flag) {
+        return RequestGateTexts{department,
+                                QStringLiteral("Patient is already cleared by (%1 Department). ").arg(QLatin1String(name)),
+                                tail,
+                                QStringLiteral("for ( %1 Charges ) by the Billing Officer. ").arg(QLatin1String(charges)),
+                                flag};
+    };
+    if (department == QLatin1String("LB"))
+        return texts("Laboratory", "Laboratory", &Calvento::Visit::OkeyLab);
+    if (department == QLatin1String("XR"))
+        return texts("Xray", "Xray", &Calvento::Visit::OkeyXray);
+    return texts("Ultrasound", "Ultrasound", &Calvento::Visit::OkeyUltra);
+}
+
 GateRefusal RunRequestGate(shell::AppState &app, const QString &idNum, const QString &hospNum,
-                           const RequestGateTexts &texts)
+                           const RequestGateTexts &texts, gate::ChartAccount *readAccount)
 {
     const bool visit = idNum.trimmed().endsWith(QLatin1Char('B'));
     const gate::ChartAccount account = gate::ReadChartAccount(app, idNum, hospNum, visit);
+    if (readAccount)
+        *readAccount = account;
     auto refuse = [&app](const QString &text, ui::Icon icon) {
         app.ui().message(text, ui::Buttons::OK, icon, QStringLiteral("Message"));
     };

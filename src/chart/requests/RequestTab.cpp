@@ -3,10 +3,12 @@
 #include "chart/frame/BillingGate.h"
 #include "chart/frame/frmFinal.h"
 #include "chart/requests/OrderBasket.h"
+#include "chart/requests/OtherDepartments.h"
 #include "chart/requests/PickListLine.h"
 #include "chart/requests/RequestGate.h"
 #include "chart/requests/RequestHooks.h"
 #include "chart/requests/RequestLists.h"
+#include "chart/requests/RequestStatusActions.h"
 #include "shell/AppState.h"
 #include "shell/ExamLookups.h"
 #include "shell/UserRights.h"
@@ -24,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
@@ -95,7 +98,7 @@ RequestTab::RequestTab(frmFinal &chart, shell::AppState &app) : QObject(&chart),
     ui::caption(QStringLiteral("Reports"), statusPage, 6480, 120, 5235);
     mshflexReports = new ui::FlexGrid(statusPage);
     mshflexReports->setObjectName(QStringLiteral("mshflexReports"));
-    ui::place(mshflexReports, 6480, 360, 5235, 5400);
+    ui::place(mshflexReports, 6480, 360, 5235, 3960);
     mshflexReports->setItemDelegateForColumn(2, new ReportIconDelegate(*this, mshflexReports));
 
     imgListReports = {styleIcon(QStyle::SP_FileDialogDetailedView), styleIcon(QStyle::SP_DialogApplyButton),
@@ -108,6 +111,13 @@ RequestTab::RequestTab(frmFinal &chart, shell::AppState &app) : QObject(&chart),
     connect(chart.lstListLaboratory, &ui::CheckList::click, this, &RequestTab::lstListLaboratory_Click);
     connect(chart.lstListXray, &ui::CheckList::click, this, &RequestTab::lstListXray_Click);
     connect(chart.lstListUltra, &ui::CheckList::click, this, &RequestTab::lstListUltra_Click);
+    connect(chart.mshflexOrders, &ui::FlexGrid::dblClick, this, &RequestTab::mshflexOrders_DblClick);
+    connect(chart.cmdDelete, &QPushButton::clicked, this, &RequestTab::mshflexOrders_DblClick);
+    // Leaving the chart unloads its check-lists.
+    chart.UnloadCheckLists = [&app](frmFinal &c) { app.hooks().call(hooks::UnloadCheckLists, c); };
+    // The "Other Departments" list and the search buttons; the status tab's actions.
+    new OtherDepartments(chart, app);
+    new RequestStatusActions(chart, app);
     // Every opening of a patient starts the request tab over; a chart is always opened on a
     // patient after it is made, so the set-up runs there, once per opening.
     connect(&chart, &frmFinal::patientOpening, this, &RequestTab::Form_Initialize);
@@ -200,13 +210,38 @@ void RequestTab::RemoveOrderItem(const QString &department)
         RemoveBasketRow(basket, row);
 }
 
+ui::CheckList *RequestTab::sourceList(const QString &name) const
+{
+    for (ui::CheckList *own : {m_chart.lstListUltra, m_chart.lstListXray, m_chart.lstListLaboratory})
+        if (own->objectName() == name)
+            return own;
+    for (const CheckListSource &source : CheckListSources())
+        if (name == QLatin1String(source.list))
+            return m_app.hooks().call(hooks::CheckListNamed, m_chart, name);
+    return nullptr;
+}
+
+void RequestTab::mshflexOrders_DblClick()
+{
+    ui::FlexGrid &basket = *m_chart.mshflexOrders;
+    const int row = basket.Row();
+    if (row < 1 || row >= basket.Rows())
+        return;
+    if (ui::CheckList *list = sourceList(basket.TextMatrix(row, basket::List))) {
+        const QString line = basket.TextMatrix(row, basket::ListLine);
+        for (int i = 0; i < list->count(); ++i)
+            if (list->line(i) == line)
+                list->setTicked(i, false);
+    }
+    shell::RemoveProfileRows(basket.TextMatrix(row, basket::Code).trimmed(), *mshflexProfileList);
+    RemoveBasketRow(basket, row);
+}
+
 void RequestTab::lstListLaboratory_Click()
 {
     pickListClick({m_chart.lstListLaboratory, QStringLiteral("lstListLaboratory"),
                    QStringLiteral("Sorry, you don't have access right to Request Laboratory Exams!"),
-                   {QStringLiteral("LB"), QStringLiteral("Patient is already cleared by (Laboratory Department). "),
-                    gate::ShortTail(), QStringLiteral("for ( Laboratory Charges ) by the Billing Officer. "),
-                    &Calvento::Visit::OkeyLab},
+                   CommonExamGate(QStringLiteral("LB"), gate::ShortTail()),
                    true});
 }
 
@@ -214,9 +249,7 @@ void RequestTab::lstListXray_Click()
 {
     pickListClick({m_chart.lstListXray, QStringLiteral("lstListXray"),
                    QStringLiteral("Sorry you don't have access right to Request Xray Exams!"),
-                   {QStringLiteral("XR"), QStringLiteral("Patient is already cleared by (Xray Department). "),
-                    gate::LongTail(), QStringLiteral("for ( Xray Charges ) by the Billing Officer. "),
-                    &Calvento::Visit::OkeyXray},
+                   CommonExamGate(QStringLiteral("XR"), gate::LongTail()),
                    false});
 }
 
@@ -224,9 +257,7 @@ void RequestTab::lstListUltra_Click()
 {
     pickListClick({m_chart.lstListUltra, QStringLiteral("lstListUltra"),
                    QStringLiteral("Sorry you don't have access right to Request Ultrasound Exams!"),
-                   {QStringLiteral("US"), QStringLiteral("Patient is already cleared by (Ultrasound Department). "),
-                    gate::LongTail(), QStringLiteral("for ( Ultrasound Charges ) by the Billing Officer. "),
-                    &Calvento::Visit::OkeyUltra},
+                   CommonExamGate(QStringLiteral("US"), gate::LongTail()),
                    false});
 }
 
@@ -319,25 +350,9 @@ void RequestTab::pickListClick(const PickList &pick)
         }
 
         m_app.ExamAmount = amount;
-        BasketRow row;
-        row.dept = entry.department;
-        row.code = entry.code;
-        row.description = entry.name;
-        row.qty = QStringLiteral("1");
-        row.amount = amount;
-        row.section = pick.laboratory ? entry.section : QString();
-        row.stat = answers->RequestStatFlag;
-        row.remarks = answers->RequestRemarks;
-        row.list = pick.name;
-        row.listLine = line;
-        row.listIndex = QString::number(index);
-        row.specimen = answers->SpecimenCode;
-        row.transplant = answers->TransplantID;
-        row.dialysis = answers->DialysisID;
-        row.amPickUp = answers->AMPickUp ? QStringLiteral("1") : QStringLiteral("0");
+        BasketRow row = PickedRow(pick.name, line, index, amount, *answers);
         if (department == QLatin1String("XR"))
             row.portable = answers->UsePortableMachine ? QStringLiteral("1") : QStringLiteral("0");
-        row.reason = answers->RequestReason;
         AddBasketRow(basket, row);
         rowWritten = true;
     });

@@ -6,6 +6,8 @@
 // which checks the user's right, the billing gate, pending, processed-today and duplicate
 // requests and the laboratory profiles, asks the remarks dialog, prices the examination for the
 // chart patient's room class and writes one basket row. Nothing is written to the database.
+// The "Other Departments" list and the search buttons are OtherDepartments', the status tab's
+// Refresh, Exit and pending-request reports RequestStatusActions'; the tab creates both.
 //
 // Created by the chart for itself. The set-up runs when the chart is created and at every
 // opening of a patient, so nothing of the previous patient stays in the lists or the basket.
@@ -38,6 +40,11 @@ public:
     void lstListXray_Click();
     void lstListUltra_Click();
 
+    // The basket's double click and the Delete button: takes the current row out with its
+    // profile rows, and unticks the line it came from in its list (the chart's own lists or a
+    // department check-list), found by its text; a list no longer holding the line is left alone.
+    void mshflexOrders_DblClick();
+
     // ExamInBasket := a basket row holds CurrentExamCode in its CODE column (any department).
     void CheckOrderExists();
     // Takes out the first basket row of the department holding CurrentExamCode.
@@ -58,6 +65,8 @@ public:
 private:
     struct PickList;
     void pickListClick(const PickList &pick);
+    // The list a basket row names in its LIST column: one of the ten source lists, else null.
+    ui::CheckList *sourceList(const QString &name) const;
     void loadStationReports();
     void fillLists();
 

@@ -132,7 +132,7 @@ QString visitColumns(bool outPatient)
                          "'' AS AdmittingDiagnosis, '' AS AdmittingImpression, '' AS FinalDiagnosis, '' AS Procedures, "
                          "NULL AS Height, NULL AS Weight, "
                          "NULL AS OkeyLab, NULL AS OkeyXray, NULL AS OkeyUltra, NULL AS OkeyPH, NULL AS OkeyCS, "
-                         "NULL AS OkeyCT, NULL AS OkeyPT, NULL AS OkeyHS, NULL AS OkeyRTS, NULL AS OkeyNU")
+                         "NULL AS OkeyCT, NULL AS OkeyPT, NULL AS OkeyHS, NULL AS OkeyRTS, NULL AS OkeyNU, NULL AS OkeyAU")
         : QStringLiteral("V.IDNum, V.HospNum, V.AdmDate, V.DcrDate, V.BillingDate, V.RoomID, "
                          "COALESCE(R.RoomClassID, '') AS RoomClassID, COALESCE(R.RoomRate, '') AS RoomRate, "
                          "COALESCE(R.StationID, '') AS StationID, V.AccountNum, "
@@ -145,7 +145,7 @@ QString visitColumns(bool outPatient)
                          "COALESCE(H.FinalDiagnosis, '') AS FinalDiagnosis, COALESCE(H.Procedures, '') AS Procedures, "
                          "H.Height, H.Weight, "
                          "F.OkeyLab, F.OkeyXray, F.OkeyUltra, F.OkeyPH, F.OkeyCS, F.OkeyCT, F.OkeyPT, F.OkeyHS, "
-                         "F.OkeyRTS, F.OkeyNU");
+                         "F.OkeyRTS, F.OkeyNU, F.OkeyAU");
     return columns + QStringLiteral(", ") + doctorColumns(QStringLiteral("D1")) + QStringLiteral(", ") +
            doctorColumns(QStringLiteral("D2")) + QStringLiteral(", ") +
            doctorColumns(outPatient ? QStringLiteral("D3") : QStringLiteral("DA"));
@@ -267,6 +267,7 @@ bool visitFrom(const db::RowSet &rs, bool outPatient, Visit &v)
     v.OkeyHS = flag(rs, QStringLiteral("OkeyHS"));
     v.OkeyRTS = flag(rs, QStringLiteral("OkeyRTS"));
     v.OkeyNU = flag(rs, QStringLiteral("OkeyNU"));
+    v.OkeyAU = flag(rs, QStringLiteral("OkeyAU"));
     v.AttendingDoctor1 = doctorFrom(rs, rs.text(QStringLiteral("Doctor1")), QStringLiteral("D1"));
     v.AttendingDoctor2 = doctorFrom(rs, rs.text(QStringLiteral("Doctor2")), QStringLiteral("D2"));
     v.AdmittingDoctor = outPatient ? Doctor() : doctorFrom(rs, rs.text(QStringLiteral("AdmDoctor")), QStringLiteral("DA"));

@@ -92,7 +92,7 @@ struct Visit {
     HistoryInfo History;
     // The department charge flags; false means cash basis for that department (NULL reads true).
     bool OkeyLab = true, OkeyXray = true, OkeyUltra = true, OkeyPH = true, OkeyCS = true, OkeyCT = true,
-         OkeyPT = true, OkeyHS = true, OkeyRTS = true, OkeyNU = true;
+         OkeyPT = true, OkeyHS = true, OkeyRTS = true, OkeyNU = true, OkeyAU = true;
     // Out-patient visits: the visit's three doctors and its history.
     Doctor Doctor1, Doctor2, Doctor3;
     OPDHistoryInfo OPDHistory;

@@ -133,6 +133,7 @@ db::Database &clsCodeSearch::database()
 
 bool clsCodeSearch::SearchListing(int kind, const QString &key)
 {
+    Cancelled = false;
     if (kind == Doctor)
         return searchDoctor(key.trimmed());
     if (kind == OtherRevenue)
@@ -185,8 +186,10 @@ bool clsCodeSearch::searchDoctor(const QString &key)
                            {QStringLiteral("Code"), QStringLiteral("Doctor's Name"), QStringLiteral("Specialty")},
                            std::move(rows), QString());
     m_env.ui.exec(list);
-    if (list.picked() < 0)
+    if (list.picked() < 0) {
+        Cancelled = true;
         return false;
+    }
     DoctorRecord = records[size_t(list.picked())];
     return true;
 }
@@ -194,24 +197,35 @@ bool clsCodeSearch::searchDoctor(const QString &key)
 bool clsCodeSearch::searchOtherRevenue(const QString &key)
 {
     db::Database &d = database();
+    const QString columns = QStringLiteral("OtherRevenueID, OtherRevenue, RateA, RateB, RateC, RateD, RateE, RateF, "
+                                           "RateG, RateH");
+    auto record = [](const db::RowSet &rs) {
+        OtherRevenueRow r;
+        r.ResultCode = rs.text(QStringLiteral("OtherRevenueID"));
+        r.OtherRevenue = rs.text(QStringLiteral("OtherRevenue"));
+        double *rates[] = {&r.RateA, &r.RateB, &r.RateC, &r.RateD, &r.RateE, &r.RateF, &r.RateG, &r.RateH};
+        for (int i = 0; i < 8; ++i)
+            *rates[i] = rs.value(QStringLiteral("Rate") + QChar(u'A' + i)).toDouble();
+        return r;
+    };
     if (!key.isEmpty()) {
-        db::RowSet exact = d.query(QStringLiteral("SELECT OtherRevenueID, OtherRevenue FROM BUILD_FILE..tbCoOtherRevenue "
-                                                  "WHERE OtherSectionID = ? AND OtherRevenueID = ?"),
+        db::RowSet exact = d.query(QStringLiteral("SELECT %1 FROM BUILD_FILE..tbCoOtherRevenue "
+                                                  "WHERE OtherSectionID = ? AND OtherRevenueID = ?").arg(columns),
                                    {OtherSectionID.trimmed(), key});
         if (exact.next()) {
-            OtherRevenueRecord = {exact.text(QStringLiteral("OtherRevenueID")), exact.text(QStringLiteral("OtherRevenue"))};
+            OtherRevenueRecord = record(exact);
             return true;
         }
     }
     db::RowSet rs = d.query(
-        QStringLiteral("SELECT OtherRevenueID, OtherRevenue FROM BUILD_FILE..tbCoOtherRevenue WHERE OtherSectionID = ? "
+        QStringLiteral("SELECT %1 FROM BUILD_FILE..tbCoOtherRevenue WHERE OtherSectionID = ? "
                        "AND (? = '' OR instr(upper(OtherRevenueID), ?) = 1 OR instr(upper(IFNULL(OtherRevenue, '')), ?) > 0) "
-                       "ORDER BY OtherRevenue"),
+                       "ORDER BY OtherRevenue").arg(columns),
         {OtherSectionID.trimmed(), key, key.toUpper(), key.toUpper()});
     std::vector<frmCodeSearchList::Row> rows;
     std::vector<OtherRevenueRow> records;
     while (rs.next()) {
-        records.push_back({rs.text(QStringLiteral("OtherRevenueID")), rs.text(QStringLiteral("OtherRevenue"))});
+        records.push_back(record(rs));
         rows.push_back({records.back().ResultCode, {records.back().OtherRevenue}});
     }
     if (rows.empty())
@@ -219,10 +233,21 @@ bool clsCodeSearch::searchOtherRevenue(const QString &key)
     frmCodeSearchList list(QStringLiteral("Search Procedure"), {QStringLiteral("Code"), QStringLiteral("Description")},
                            std::move(rows), QString());
     m_env.ui.exec(list);
-    if (list.picked() < 0)
+    if (list.picked() < 0) {
+        Cancelled = true;
         return false;
+    }
     OtherRevenueRecord = records[size_t(list.picked())];
     return true;
+}
+
+double clsCodeSearch::OtherRevenueRow::rate(const QString &letter) const
+{
+    const QString l = letter.trimmed();
+    const double rates[] = {RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH};
+    if (l.size() == 1 && l.at(0) >= QLatin1Char('A') && l.at(0) <= QLatin1Char('H'))
+        return rates[l.at(0).unicode() - 'A'];
+    return RateA;
 }
 
 bool clsCodeSearch::searchDiet(const QString &key)
@@ -242,8 +267,10 @@ bool clsCodeSearch::searchDiet(const QString &key)
                            {QStringLiteral("Code"), QStringLiteral("Diet"), QStringLiteral("Remarks")}, std::move(rows),
                            key);
     m_env.ui.exec(list);
-    if (list.picked() < 0)
+    if (list.picked() < 0) {
+        Cancelled = true;
         return false;
+    }
     DietRecord = records[size_t(list.picked())];
     return true;
 }

@@ -81,13 +81,21 @@ public:
 
     CodeRecord DoctorRecord;
 
+    // True when the last list shown was closed without a pick; false after a pick, after an
+    // exact code and when no list was shown.
+    bool Cancelled = false;
+
     // Kind 21: the item of the section in OtherSectionID whose code is the key answers true at
     // once; otherwise the section's items whose code starts with the key or whose name holds it
-    // are offered in the pick list. The answer is OtherRevenueRecord.
+    // are offered in the pick list. The answer is OtherRevenueRecord with its rates per
+    // room-class letter (0 where not set).
     QString OtherSectionID;
     struct OtherRevenueRow {
         QString ResultCode;
         QString OtherRevenue;
+        double RateA = 0, RateB = 0, RateC = 0, RateD = 0, RateE = 0, RateF = 0, RateG = 0, RateH = 0;
+        // The rate of the letter "A" to "H" (trimmed); RateA for any other letter or none.
+        double rate(const QString &letter) const;
     } OtherRevenueRecord;
 
     // Kind 6: the diets, the list's search box holding the key (every diet stays on the list

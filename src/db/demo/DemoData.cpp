@@ -200,6 +200,7 @@ void seedDemo(Database &d, const Settings &settings)
     seedDemoInterpretations(d);
     seedDemoRequests(d);
     seedDemoCharging(d);
+    seedDemoResults(d);
     seedDemoReceivables(d);
     tx.commit();
 }

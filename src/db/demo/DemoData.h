@@ -35,6 +35,7 @@ void seedDemoAdmissionRequests(Database &d); // last numbers, admission requests
 void seedDemoInterpretations(Database &d); // interpretation templates of the exams (DemoInterpretations.cpp)
 void seedDemoRequests(Database &d); // exam prices and sources, other departments, station reports (DemoRequests.cpp)
 void seedDemoCharging(Database &d); // mark-ups, charges entered by the department (DemoCharging.cpp)
+void seedDemoResults(Database &d); // procedure rooms, angiography exams and their results (DemoResults.cpp)
 void seedDemoReceivables(Database &d); // late charges of billed patients, package items (DemoReceivables.cpp)
 
 // Creates the demo database file at `path` when it does not exist yet or is empty.

@@ -91,6 +91,7 @@ void seedServices(Database &d)
         {"KV", "KV011", "ELECTROPHYSIOLOGY STUDY PACKAGE", {95000, 99000, 104000, 110000, 106000, 107000, 107000, 115000}, 123500, 142500},
         {"KV", "KV012", "CONSIGNED DRUG-ELUTING STENT PACKAGE", {65000, 65000, 65000, 65000, 65000, 65000, 65000, 65000}, -1, -1},
         {"KV", "KV013", "CATH LAB USE, RATE TO FOLLOW", {-1, -1, -1, -1, -1, -1, -1, -1}, -1, -1},
+        {"KC", "KV012", "CONSIGNED DRUG-ELUTING STENT PACKAGE", {65000, 65000, 65000, 65000, 65000, 65000, 65000, 65000}, -1, -1},
         {"KE", "KE001", "IABP CONSOLE USE PACKAGE", {12000, 12500, 13000, 14000, 13500, 13500, 13500, 15000}, 15600, 18000},
         {"KE", "KE002", "TEMPORARY PACEMAKER GENERATOR USE", {3500, 3700, 3900, 4200, 4000, 4000, 4000, 4500}, 4550, 5250},
         {"HS", "HS001", "ECG, 12 LEADS", {350, 380, 420, 450, 420, 430, 430, 500}, 455, 525},
@@ -126,6 +127,30 @@ void seedServices(Database &d)
                   {text(l[0]), text(l[1]), text(l[2])});
     d.execute(QStringLiteral("INSERT INTO CLINICAL_AREA..tbKVOtherPackageLink (PackageCode, NurseItemCode, Status) "
                              "VALUES ('KCP-DES01', 'KV012', 'A')"));
+    // The coronary angiogram package's own price under the department (its item code KV008 has
+    // the same rates): what its component rows carry as the package's price when it is loaded.
+    d.execute(QStringLiteral("INSERT INTO BUILD_FILE..tbCoOtherRevenue (OtherSectionID, OtherRevenueID, OtherRevenue, "
+                             "RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, CorvaneOverTimeRate, "
+                             "CorvaneOnCallRate) VALUES ('KV', 'PKG-CA01', 'CORONARY ANGIOGRAM PACKAGE', 55000, 58000, "
+                             "62000, 68000, 64000, 65000, 65000, 72000, 71500, 82500)"));
+    // What the packages are built of: the angiogram package of a service and three stock items
+    // (heparin at a package price of its own), and the consigned stent package of three
+    // consigned items.
+    struct Component { const char *package, *revenue, *item; double qty, amount; const char *location; };
+    const Component components[] = {
+        {"PKG-CA01", "KV", "KV002", 1, -1, ""},
+        {"PKG-CA01", "CS", "SUP002", 1, -1, "CS01"},
+        {"PKG-CA01", "PH", "MED003", 1, -1, "PH01"},
+        {"PKG-CA01", "PH", "MED001", 2, 150.5, "PH01"},
+        {"KCP-DES01", "KS", "SUP005", 1, -1, "KVSUP"},
+        {"KCP-DES01", "KS", "SUP004", 1, -1, "KVSUP"},
+        {"KCP-DES01", "KM", "MED003", 1, -1, "KVMED"},
+    };
+    for (const Component &c : components)
+        d.execute(QStringLiteral("INSERT INTO BUILD_FILE..tbCoPackageItems (PackageID, RevenueID, SummaryCode, ItemID, "
+                                 "Quantity, Amount, LocationID) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                  {text(c.package), text(c.revenue), text(c.revenue), text(c.item), c.qty, num(c.amount),
+                   text(c.location)});
     const char *equipment[][3] = {
         {"KE001", "IABP-CON", "INTRA-AORTIC BALLOON PUMP CONSOLE"},
         {"KE001", "IABP-HEL", "HELIUM TANK REFILL"},
@@ -180,6 +205,10 @@ void seedStock(Database &d)
                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 'A')"),
                   {text(i.id), text(i.name), text(i.description), text(i.generic), text(i.type), text(i.klass), i.in,
                    i.out, i.alert});
+    // A radial sheath of an old model, still in the consigned supply room but no longer used.
+    d.execute(QStringLiteral("INSERT INTO INVENTORY..tbInvMaster (ItemID, ItemName, Description, GenericName, "
+                             "InventoryType, ItemClassificationID, SellingPriceIn, SellingPriceOut, HighAlert, Status) "
+                             "VALUES ('SUP008', 'RADIAL SHEATH', '6 FR, 7 CM, OLD MODEL', '', 'C', '', 2100, 2100, 0, 'I')"));
     // Location, item, on hand. The consigned stent is out of stock.
     struct OnHand { const char *location, *item; int qty; };
     const OnHand stock[] = {
@@ -187,7 +216,8 @@ void seedStock(Database &d)
         {"PH01", "MED005", 40},  {"PH01", "MED006", 55},  {"PH01", "MED007", 150}, {"CS01", "SUP001", 120},
         {"CS01", "SUP002", 80},  {"CS01", "SUP003", 95},  {"CS01", "SUP004", 12},  {"CS01", "SUP005", 6},
         {"CS01", "SUP006", 10},  {"CS01", "SUP007", 900}, {"KVMED", "MED001", 20}, {"KVMED", "MED003", 8},
-        {"KVSUP", "SUP004", 3},  {"KVSUP", "SUP005", 0},  {"NHIPH", "MED004", 300}, {"NHICS", "SUP007", 200},
+        {"KVSUP", "SUP004", 3},  {"KVSUP", "SUP005", 0},  {"KVSUP", "SUP008", 2},
+        {"NHIPH", "MED004", 300}, {"NHICS", "SUP007", 200},
     };
     for (const OnHand &s : stock)
         d.execute(QStringLiteral("INSERT INTO INVENTORY..tbInvOnHand (LocationID, ItemID, OnHand) VALUES (?, ?, ?)"),

@@ -1,8 +1,9 @@
 // Demo data of the chart's request tab: prices of the laboratory, x-ray and ultrasound
 // examinations per room-class letter, examinations that stay off the chart's lists (not common,
 // inactive), a code of five characters, the other departments' examinations with their prices
-// (one with a long name), the departments of the "Other Departments" list and the station's
-// reports.
+// (one with a long name), the departments of the "Other Departments" list (every department
+// with a window of its own and one without), the accounts its gates refuse, and the station's
+// reports; requests of one patient that the department check-lists refuse or question.
 
 #include "db/Database.h"
 #include "db/demo/DemoData.h"
@@ -126,6 +127,15 @@ void seedOtherDepartments(Database &d)
                   {text(r[0]), text(r[1])});
 }
 
+void seedDepartmentGates(Database &d)
+{
+    // Mrs. Dizon (2026-001204) is also cleared by CT scan; Mrs. Bautista's account (2026-001202)
+    // is on cash basis for audiometry. Mr. Espiritu's account (2026-001205) is closed.
+    d.execute(QStringLiteral("INSERT INTO STATION..tbNurseDischargeClearance (IDNum, DepartmentCode, ClearDate, UserID, "
+                             "ClearRemarks) VALUES ('2026-001204', 'CT', '2026-12-14 08:40:00', 'CT01', 'NO PENDING')"));
+    d.execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient2 SET OkeyAU = 0 WHERE IDNum = '2026-001202'"));
+}
+
 void seedStationReports(Database &d)
 {
     const char *reports[][3] = {
@@ -147,6 +157,26 @@ void seedStationReports(Database &d)
                   {text(r[0]), text(r[1]), QString::fromLatin1(r[2]).toInt()});
 }
 
+void seedCheckListRequests(Database &d)
+{
+    // Mr. Castillo (2026-001203): a CT scan still pending, and a pulmonary function test the
+    // pulmonary department processed this morning, so ticking either in its check-list is
+    // refused or questioned.
+    const char *rows[][10] = {
+        {"CT-0003301", "CT", "CT01", "CT CORONARY ANGIOGRAPHY", "19000", "2026-12-14 07:20:00", "", nullptr, nullptr,
+         "N"},
+        {"PA-0001207", "PA", "PA01", "PULMONARY FUNCTION TEST", "1700", "2026-12-14 06:30:00", "X", "PA01",
+         "2026-12-14 08:05:00", "N"},
+    };
+    for (const auto &r : rows)
+        d.execute(QStringLiteral("INSERT INTO STATION..tbNurseCommunicationFile (RequestNum, IDNum, HospNum, RevenueID, "
+                                 "ItemID, Description, Quantity, Amount, StationID, DoctorID, RequestDate, RequestBy, "
+                                 "RecordStatus, ProcessBy, ProcessDate, Stat) "
+                                 "VALUES (?, '2026-001203', '000103', ?, ?, ?, 1, ?, 'KV', '1001', ?, 'NURSE1', ?, ?, ?, ?)"),
+                  {text(r[0]), text(r[1]), text(r[2]), text(r[3]), QString::fromLatin1(r[4]).toDouble(), text(r[5]),
+                   text(r[6]), text(r[7]), text(r[8]), text(r[9])});
+}
+
 } // namespace
 
 void seedDemoRequests(Database &d)
@@ -155,7 +185,9 @@ void seedDemoRequests(Database &d)
     seedOffListExams(d);
     seedDepartmentExams(d);
     seedOtherDepartments(d);
+    seedDepartmentGates(d);
     seedStationReports(d);
+    seedCheckListRequests(d);
 }
 
 } // namespace db

@@ -27,6 +27,7 @@ void registerBuiltinProcedures(Database &d)
     registerDischargeOrderProcedures(d);
     registerChargingProcedures(d);
     registerReceivableProcedures(d);
+    registerResultProcedures(d);
 }
 
 } // namespace db

@@ -67,16 +67,6 @@ CREATE TABLE IF NOT EXISTS BUILD_FILE..tbCoRevenueCode (
 );
 CREATE INDEX IF NOT EXISTS BUILD_FILE_tbCoRevenueCode_Location ON BUILD_FILE..tbCoRevenueCode (LocationID);
 
--- The items of a package charged under a package department (Ispackage 1): one row per item,
--- in the order they were listed. LocationID: the store a stock item comes from, empty for an
--- item that is not kept in stock.
-CREATE TABLE IF NOT EXISTS BUILD_FILE..tbCoPackageItems (
-    LineID INTEGER PRIMARY KEY AUTOINCREMENT,
-    PackageID TEXT NOT NULL, RevenueID TEXT, SummaryCode TEXT, ItemID TEXT, Quantity REAL, Amount REAL,
-    LocationID TEXT
-);
-CREATE INDEX IF NOT EXISTS BUILD_FILE_tbCoPackageItems_Package ON BUILD_FILE..tbCoPackageItems (PackageID, LineID);
-
 -- Service items of each section (revenue code): a rate per room-class letter A..H, and the
 -- department's over-time and on-call rates. The department's own items (section = its main
 -- revenue code) include the nurse item codes that charge a package.
@@ -106,6 +96,16 @@ CREATE TABLE IF NOT EXISTS BUILD_FILE..tbCoDoctorRate (
 CREATE TABLE IF NOT EXISTS BUILD_FILE..tbCoAdmPackage (
     PackageID TEXT PRIMARY KEY, Package TEXT, KVActive TEXT DEFAULT 'Y'
 );
+
+-- The components a package is built of, in the order they were built (ID): the component's
+-- department (RevenueID) and item, its quantity in the package, its price in the package
+-- (Amount; NULL: the item's own price) and, for a stock item, the store it is issued from.
+CREATE TABLE IF NOT EXISTS BUILD_FILE..tbCoPackageItems (
+    ID INTEGER PRIMARY KEY AUTOINCREMENT,
+    PackageID TEXT NOT NULL, RevenueID TEXT, SummaryCode TEXT, ItemID TEXT, Quantity REAL, Amount REAL,
+    LocationID TEXT
+);
+CREATE INDEX IF NOT EXISTS BUILD_FILE_tbCoPackageItems_Package ON BUILD_FILE..tbCoPackageItems (PackageID, ID);
 
 -- Diets, manners of admission, nationalities and religions named on the patient's chart.
 CREATE TABLE IF NOT EXISTS BUILD_FILE..tbCoDiet (

@@ -20,12 +20,16 @@ CREATE TABLE IF NOT EXISTS CLINICAL_AREA..tbCorvaneLogbook (
 CREATE INDEX IF NOT EXISTS CLINICAL_AREA_tbCorvaneLogbook_IDNum ON CLINICAL_AREA..tbCorvaneLogbook (IDNum, RecordStatus);
 
 -- The department's requests awaiting a result: RequestStatus 'X' no result, 'D' draft,
--- 'W' verified, 'R' revoked.
+-- 'W' verified, 'R' revoked. ResultDate marks a stored result (draft or verified); DateVerified
+-- and VerifiedBy a verified one. ResultFormat is the result form the exam is written on ('A' the
+-- coronary angiogram; empty: not yet formatted); DoctorID the referring doctor.
 CREATE TABLE IF NOT EXISTS CLINICAL_AREA..tbCorvaneMaster (
     RequestNum TEXT PRIMARY KEY, RefNum TEXT, IDNum TEXT, HospNum TEXT, ItemID TEXT,
-    RequestStatus TEXT, RequestDate TEXT, ResultDate TEXT, DateVerified TEXT, VerifiedBy TEXT
+    RequestStatus TEXT, RequestDate TEXT, ResultDate TEXT, DateVerified TEXT, VerifiedBy TEXT,
+    ProcessDate TEXT, ProcessedBy TEXT, ResultFormat TEXT, DoctorID TEXT
 );
 CREATE INDEX IF NOT EXISTS CLINICAL_AREA_tbCorvaneMaster_RefNum ON CLINICAL_AREA..tbCorvaneMaster (RefNum);
+CREATE INDEX IF NOT EXISTS CLINICAL_AREA_tbCorvaneMaster_IDNum ON CLINICAL_AREA..tbCorvaneMaster (IDNum);
 -- Consigned packages: package code -> the department's nurse item that charges it ('A' active).
 CREATE TABLE IF NOT EXISTS CLINICAL_AREA..tbKVOtherPackageLink (
     PackageCode TEXT, NurseItemCode TEXT, Status TEXT
@@ -58,4 +62,35 @@ CREATE UNIQUE INDEX IF NOT EXISTS CLINICAL_AREA_TBKVINTERPRETATION_ExamID ON CLI
 -- per cent).
 CREATE TABLE IF NOT EXISTS CLINICAL_AREA..tbKVMarkUp (
     MarkUpID TEXT PRIMARY KEY, MarkUpName TEXT, MarkUp REAL
+);
+
+-- Coronary angiogram results, one per request. The pickers' values are kept as the window
+-- writes them ("mm/dd/yyyy", "hh:mm:ss AM/PM"), the measurements as typed.
+CREATE TABLE IF NOT EXISTS CLINICAL_AREA..tbKV_Angiogram (
+    RequestNum TEXT PRIMARY KEY, Status TEXT, DatePerformed TEXT, TimeStarted TEXT, TimeEnded TEXT,
+    Resultdate TEXT, BSA TEXT, Height TEXT, Weight TEXT, Race TEXT, UserID TEXT, OutOfVZR TEXT,
+    ReferringID TEXT, Referring TEXT, InterventionistID TEXT, Interventionist TEXT,
+    RadTechID TEXT, RadTech TEXT, ScrubID TEXT, Scrub TEXT, CorvaneRoom TEXT, ResultRTF TEXT, DateSaved TEXT
+);
+-- Copies of deleted results, the same columns.
+CREATE TABLE IF NOT EXISTS CLINICAL_AREA..tbKV_Angiogram_History (
+    RequestNum TEXT, Status TEXT, DatePerformed TEXT, TimeStarted TEXT, TimeEnded TEXT,
+    Resultdate TEXT, BSA TEXT, Height TEXT, Weight TEXT, Race TEXT, UserID TEXT, OutOfVZR TEXT,
+    ReferringID TEXT, Referring TEXT, InterventionistID TEXT, Interventionist TEXT,
+    RadTechID TEXT, RadTech TEXT, ScrubID TEXT, Scrub TEXT, CorvaneRoom TEXT, ResultRTF TEXT, DateSaved TEXT
+);
+CREATE INDEX IF NOT EXISTS CLINICAL_AREA_tbKV_Angiogram_History_RequestNum
+    ON CLINICAL_AREA..tbKV_Angiogram_History (RequestNum);
+
+-- The results every department's result entry stores, by admission and request: plain and rich
+-- text, the approving user; RecordStatus 'A' active.
+CREATE TABLE IF NOT EXISTS CLINICAL_AREA..tbGenericResults (
+    IDNum TEXT NOT NULL, RequestNum TEXT NOT NULL, RefNum TEXT, HospNum TEXT, RevenueID TEXT, ItemID TEXT,
+    DoctorID TEXT, UserID TEXT, ResultText TEXT, ResultRTF TEXT, RecordStatus TEXT, ResultDate TEXT,
+    PRIMARY KEY (IDNum, RequestNum)
+);
+
+-- The department's procedure rooms; Status 'Y' in use.
+CREATE TABLE IF NOT EXISTS CLINICAL_AREA..tbKVRooms (
+    Room TEXT PRIMARY KEY, Status TEXT
 );

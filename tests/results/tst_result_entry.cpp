@@ -1,0 +1,372 @@
+// Result entry without windows: the admissions found, an admission's exams and their colours,
+// and the angiogram result's save and delete with what they write, on the demo data.
+
+#include "results/ResultEntry.h"
+#include "support/Fixture.h"
+
+#include <QTest>
+
+using namespace testing_support;
+using namespace results;
+
+namespace {
+
+// Admission 2026-001201: a draft (KVR-0000311), a verified result (KVR-0000313) and an exam not
+// yet formatted (KVR-0000314). Visit 2871B: KVR-0000312 without a result.
+const QString kDraft = QStringLiteral("KVR-0000311"), kNoResult = QStringLiteral("KVR-0000312"),
+              kVerified = QStringLiteral("KVR-0000313");
+
+QStringList admissions(db::RowSet rs)
+{
+    QStringList ids;
+    for (const QVariantList &row : rs.readAll())
+        ids << row.value(1).toString();
+    return ids;
+}
+
+QString field(Fixture &f, const QString &sql, const QString &key)
+{
+    return f.db().scalar(sql, {key}).toString();
+}
+
+QString status(Fixture &f, const QString &requestNum)
+{
+    return field(f,
+                 "SELECT RequestStatus || '|' || IFNULL(ResultDate, '-') || '|' || IFNULL(DateVerified, '-') || '|' || "
+                 "IFNULL(VerifiedBy, '-') FROM CLINICAL_AREA..tbCorvaneMaster WHERE RequestNum = ?",
+                 requestNum);
+}
+
+int count(Fixture &f, const QString &table, const QString &requestNum)
+{
+    return f.db().scalar("SELECT COUNT(*) FROM " + table + " WHERE RequestNum = ?", {requestNum}).toInt();
+}
+
+// A draft of the visit's request, typed as 5 ft 7 in and 70 kg.
+AngiogramSave visitDraft(const QString &letter = "D")
+{
+    AngiogramSave s;
+    s.requestNum = kNoResult;
+    s.status = letter;
+    s.datePerformed = "12/14/2026";
+    s.timeStarted = "09:00:00 AM";
+    s.timeEnded = "10:00:00 AM";
+    s.resultDate = "12/14/2026";
+    s.bsa = "1.82";
+    s.resultHeight = "170";
+    s.weight = "70";
+    s.race = "FILIPINO";
+    s.approvedBy = "NURSE1";
+    s.outOfVZR = "10:30:00 AM";
+    s.referringId = "1002";
+    s.referring = "TAN, GRACE";
+    s.room = "CATH LAB 2";
+    s.rtf = "{\\rtf1 O'Brien's \\ul LAD\\ulnone  lesion\\par}";
+    s.plainText = "O'Brien's LAD lesion";
+    s.refNum = "KV-0000125";
+    s.hospNum = "000107";
+    s.idNum = "2871B";
+    s.examId = "KV001";
+    s.historyHeight = "170.18";
+    return s;
+}
+
+} // namespace
+
+class TestResultEntry : public QObject {
+    Q_OBJECT
+private slots:
+    void resultList_data()
+    {
+        QTest::addColumn<QStringList>("args"); // last name, hospital no., admission no., date, status
+        QTest::addColumn<QStringList>("found");
+        const QStringList active{"2026-001201", "2026-001203", "2871B"};
+        QTest::newRow("everything active") << QStringList{"", "", "", "", "X"} << active;
+        QTest::newRow("any status") << QStringList{"", "", "", "", ""}
+                                    << QStringList{"2026-001201", "2026-001203", "2026-001205", "2871B"};
+        QTest::newRow("last name start, any case") << QStringList{"cas", "", "", "", "X"} << QStringList{"2026-001203"};
+        QTest::newRow("last name inside") << QStringList{"STILLO", "", "", "", "X"} << QStringList{};
+        QTest::newRow("percent is a plain character") << QStringList{"%", "", "", "", "X"} << QStringList{};
+        QTest::newRow("underscore is a plain character") << QStringList{"_QUINO", "", "", "", "X"} << QStringList{};
+        QTest::newRow("apostrophe") << QStringList{"O'", "", "", "", ""} << QStringList{};
+        QTest::newRow("hospital number") << QStringList{"", "000107", "", "", "X"} << QStringList{"2871B"};
+        QTest::newRow("admission number") << QStringList{"", "", "2026-001203", "", "X"} << QStringList{"2026-001203"};
+        QTest::newRow("requested today") << QStringList{"", "", "", "12/14/2026", "X"} << QStringList{"2871B"};
+        QTest::newRow("requested yesterday") << QStringList{"", "", "", "12/13/2026", "X"} << QStringList{"2026-001203"};
+        QTest::newRow("discharged registration") << QStringList{"", "", "", "", "D"} << QStringList{"2026-001205"};
+        QTest::newRow("admission without exams") << QStringList{"", "", "2026-001202", "", ""} << QStringList{};
+    }
+    void resultList()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QStringList, found);
+        Fixture f;
+        QCOMPARE(admissions(ResultList(f.db(), args[0], args[1], args[2], args[3], args[4])), found);
+    }
+
+    void resultListColumns()
+    {
+        Fixture f;
+        db::RowSet rs = ResultList(f.db(), "", "", "2026-001201", "", "X");
+        const std::vector<QVariantList> rows = rs.readAll();
+        QCOMPARE(rows.size(), size_t(1));
+        QStringList cells;
+        for (const QVariant &v : rows[0])
+            cells << v.toString();
+        QCOMPARE(cells, (QStringList{"000101", "2026-001201", "AQUINO, BENIGNO SIMEON", "12/08/2026 09:15:00 AM", "M",
+                                     "MARRIED", "02/08/1950", "76", "P301"}));
+    }
+
+    // Today and Yesterday read the server clock; a date read earlier does not count.
+    void searchDate_data()
+    {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("today") << int(SearchDate::Today) << "12/15/2026";
+        QTest::newRow("yesterday after midnight") << int(SearchDate::Yesterday) << "12/14/2026";
+        QTest::newRow("all dates") << int(SearchDate::AllDates) << "";
+        QTest::newRow("by date") << int(SearchDate::ByDate) << "02/29/2028";
+    }
+    void searchDate()
+    {
+        QFETCH(int, option);
+        QFETCH(QString, text);
+        Fixture f;
+        f.app->GetServerDate();                            // read before midnight
+        f.now = QDateTime(QDate(2026, 12, 15), QTime(0, 5)); // the clock went on
+        QCOMPARE(SearchDateText(*f.app, SearchDate(option), QDate(2028, 2, 29)), text);
+    }
+
+    void patientExams()
+    {
+        Fixture f;
+        db::RowSet rs = PatientExams(*f.app, "2026-001201");
+        QCOMPARE(rs.columns().size(), 12);
+        QStringList rows;
+        for (const QVariantList &r : rs.readAll())
+            rows << QStringList{r[0].toString(), r[1].toString(), r[2].toString(), r[3].toString(),
+                                r[6].toString().isEmpty() ? "-" : "verified", r[8].toString().isEmpty() ? "-" : "marker",
+                                r[9].toString(), r[10].toString(), r[11].toString()}
+                        .join('|');
+        QCOMPARE(rows, (QStringList{
+                           "KV-0000123|KV001|LEFT HEART CATHETERIZATION|KVR-0000311|-|marker|A|1001|REYES, ANTONIO",
+                           "KV-0000126|KV002|CORONARY ANGIOGRAPHY|KVR-0000313|verified|marker|A|1001|REYES, ANTONIO",
+                           "KV-0000127|KV004|PTCA, SINGLE VESSEL|KVR-0000314|-|-||1001|REYES, ANTONIO"}));
+        // Revoked requests and other admissions' are not listed.
+        f.db().execute("UPDATE CLINICAL_AREA..tbCorvaneMaster SET RequestStatus = 'R' WHERE RequestNum = ?", {kDraft});
+        QCOMPARE(PatientExams(*f.app, "2026-001201").readAll().size(), size_t(2));
+        QCOMPARE(PatientExams(*f.app, "2026-001202").readAll().size(), size_t(0));
+    }
+
+    void rowColour_data()
+    {
+        QTest::addColumn<QString>("verified");
+        QTest::addColumn<QString>("marker");
+        QTest::addColumn<quint32>("colour");
+        QTest::newRow("verified") << "12/10/2026" << "12/10/2026" << quint32(0x00C0FFC0);
+        QTest::newRow("verified without marker") << "12/10/2026" << "" << quint32(0x00C0FFC0);
+        QTest::newRow("marker only: draft") << "" << "12/10/2026" << quint32(0x00C0C0FF);
+        QTest::newRow("neither: no result") << "" << "" << quint32(0x00FFFFFF);
+        QTest::newRow("a blank is not empty") << " " << "" << quint32(0x00C0FFC0);
+    }
+    void rowColour()
+    {
+        QFETCH(QString, verified);
+        QFETCH(QString, marker);
+        QFETCH(quint32, colour);
+        QCOMPARE(ExamRowColour(verified, marker), colour);
+    }
+
+    void selectExam_data()
+    {
+        QTest::addColumn<QString>("requestNum");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<int>("outcome");
+        QTest::newRow("angiogram") << "KVR-1" << "A" << int(ExamSelect::Angiogram);
+        QTest::newRow("angiogram, blanks around") << "KVR-1" << " A " << int(ExamSelect::Angiogram);
+        QTest::newRow("blank format") << "KVR-1" << "  " << int(ExamSelect::NotFormatted);
+        QTest::newRow("another form") << "KVR-1" << "B" << int(ExamSelect::Nothing);
+        QTest::newRow("lower-case letter") << "KVR-1" << "a" << int(ExamSelect::Nothing);
+        QTest::newRow("no request") << " " << "" << int(ExamSelect::Nothing);
+    }
+    void selectExam()
+    {
+        QFETCH(QString, requestNum);
+        QFETCH(QString, format);
+        QFETCH(int, outcome);
+        QCOMPARE(int(SelectExam(requestNum, format)), outcome);
+    }
+
+    void activeRoomsOnly()
+    {
+        Fixture f;
+        QCOMPARE(ActiveRooms(f.db()), (QStringList{"CATH LAB 1", "CATH LAB 2", "HYBRID SUITE"}));
+    }
+
+    void storedResultOrNone()
+    {
+        Fixture f;
+        const auto stored = LoadAngiogramResult(f.db(), kDraft);
+        QVERIFY(stored);
+        QCOMPARE(stored->DatePerformed, QString("12/10/2026"));
+        QCOMPARE(stored->Referring, QString("REYES, ANTONIO"));
+        QCOMPARE(stored->CorvaneRoom, QString("CATH LAB 1"));
+        QVERIFY(stored->ResultRTF.startsWith("{\\rtf1"));
+        QVERIFY(!LoadAngiogramResult(f.db(), kNoResult));
+    }
+
+    void saveValuesInOrder()
+    {
+        Fixture f;
+        const AngiogramSave s = visitDraft();
+        const QVariantList result = AngiogramSaveValues(s);
+        QCOMPARE(result.size(), 22);
+        QCOMPARE(result[1].toString(), QString("D"));
+        QCOMPARE(result[7].toString(), QString("170"));
+        QCOMPARE(result[10].toString(), QString("NURSE1"));
+        QCOMPARE(result[20].toString(), QString("CATH LAB 2"));
+        QCOMPARE(result[21].toString(), QString("{\\rtf1 O'Brien's \\ul LAD\\ul0  lesion\\par}"));
+        const QVariantList generic = GenericResultValues(*f.app, s);
+        QCOMPARE(generic.size(), 11);
+        QCOMPARE(generic[4].toString(), QString("KV"));
+        QCOMPARE(generic[5].toString(), QString("KV001"));
+        QCOMPARE(generic[7].toString(), QString("NURSE1"));
+        QCOMPARE(generic[8].toString(), QString("O'Brien's LAD lesion"));
+        QCOMPARE(generic[10].toString(), QString("A"));
+    }
+
+    // The result, its generic copy and the history, apostrophes intact; a draft or a verification.
+    void saveWrites_data()
+    {
+        QTest::addColumn<QString>("letter");
+        QTest::addColumn<QString>("master");
+        QTest::newRow("draft") << "D" << "D|2026-12-14 10:00:00|-|-";
+        QTest::newRow("verified") << "W" << "W|2026-12-14 10:00:00|2026-12-14 10:00:00|NURSE1";
+    }
+    void saveWrites()
+    {
+        QFETCH(QString, letter);
+        QFETCH(QString, master);
+        Fixture f;
+        QCOMPARE(SaveAngiogram(*f.app, visitDraft(letter)), SaveOutcome::Saved);
+        QCOMPARE(status(f, kNoResult), master);
+        QCOMPARE(field(f, "SELECT Status || '|' || Height || '|' || Weight || '|' || UserID || '|' || Referring || '|' || "
+                          "CorvaneRoom FROM CLINICAL_AREA..tbKV_Angiogram WHERE RequestNum = ?",
+                       kNoResult),
+                 letter + "|170|70|NURSE1|TAN, GRACE|CATH LAB 2");
+        QCOMPARE(field(f, "SELECT ResultRTF FROM CLINICAL_AREA..tbKV_Angiogram WHERE RequestNum = ?", kNoResult),
+                 QString("{\\rtf1 O'Brien's \\ul LAD\\ul0  lesion\\par}"));
+        QCOMPARE(field(f, "SELECT ResultText || '|' || RecordStatus || '|' || UserID || '|' || RefNum FROM "
+                          "CLINICAL_AREA..tbGenericResults WHERE RequestNum = ?",
+                       kNoResult),
+                 QString("O'Brien's LAD lesion|A|NURSE1|KV-0000125"));
+        QCOMPARE(f.db().scalar("SELECT Height FROM PATIENT_DATA..tbOutpatientHistory WHERE IDNum = '2871B'").toDouble(),
+                 170.18);
+        QCOMPARE(f.db().scalar("SELECT Weight FROM PATIENT_DATA..tbOutpatientHistory WHERE IDNum = '2871B'").toDouble(),
+                 70.0);
+        // Saved again: still one result and one generic row.
+        QCOMPARE(SaveAngiogram(*f.app, visitDraft(letter)), SaveOutcome::Saved);
+        QCOMPARE(count(f, "CLINICAL_AREA..tbKV_Angiogram", kNoResult), 1);
+        QCOMPARE(count(f, "CLINICAL_AREA..tbGenericResults", kNoResult), 1);
+    }
+
+    // The height written back only when the feet or inches were edited.
+    void historyHeightOnlyWhenEdited()
+    {
+        Fixture f;
+        f.db().execute("UPDATE PATIENT_DATA..tbPatientHistory SET Height = 182.5, Weight = 80 WHERE IDNum = '2026-001201'");
+        AngiogramSave s = visitDraft();
+        s.requestNum = kDraft;
+        s.idNum = "2026-001201";
+        s.weight = "81";
+        s.historyHeight.reset();
+        SaveAngiogram(*f.app, s);
+        QCOMPARE(f.db().scalar("SELECT Height FROM PATIENT_DATA..tbPatientHistory WHERE IDNum = '2026-001201'").toDouble(),
+                 182.5);
+        QCOMPARE(f.db().scalar("SELECT Weight FROM PATIENT_DATA..tbPatientHistory WHERE IDNum = '2026-001201'").toDouble(),
+                 81.0);
+    }
+
+    void draftOfVerifiedResultRefused()
+    {
+        Fixture f;
+        AngiogramSave s = visitDraft();
+        s.requestNum = kVerified;
+        s.idNum = "2026-001201";
+        const QString before = status(f, kVerified);
+        QCOMPARE(SaveAngiogram(*f.app, s), SaveOutcome::AlreadyVerified);
+        QCOMPARE(status(f, kVerified), before);
+        QVERIFY(field(f, "SELECT ResultRTF FROM CLINICAL_AREA..tbKV_Angiogram WHERE RequestNum = ?", kVerified)
+                    .contains("two-vessel"));
+        s.status = "W";
+        QCOMPARE(SaveAngiogram(*f.app, s), SaveOutcome::Saved);
+    }
+
+    // A failing last statement leaves the result, its generic copy and the status as they were.
+    void saveIsAllOrNothing()
+    {
+        Fixture f;
+        injectWriteFailure(f.db(), "BEFORE UPDATE", "PATIENT_DATA..tbOutpatientHistory", "disk full");
+        QVERIFY_THROWS_EXCEPTION(db::DbError, SaveAngiogram(*f.app, visitDraft()));
+        removeWriteFailure(f.db());
+        QCOMPARE(status(f, kNoResult), QString("X|-|-|-"));
+        QCOMPARE(count(f, "CLINICAL_AREA..tbKV_Angiogram", kNoResult), 0);
+        QCOMPARE(count(f, "CLINICAL_AREA..tbGenericResults", kNoResult), 0);
+    }
+
+    void deleteWrites()
+    {
+        Fixture f;
+        DeleteAngiogram(*f.app, " " + kVerified + " ", "2026-001201", "NURSE1");
+        QCOMPARE(status(f, kVerified), QString("X|-|-|-"));
+        QCOMPARE(count(f, "CLINICAL_AREA..tbKV_Angiogram", kVerified), 0);
+        QCOMPARE(count(f, "CLINICAL_AREA..tbGenericResults", kVerified), 0);
+        QVERIFY(field(f, "SELECT ResultRTF FROM CLINICAL_AREA..tbKV_Angiogram_History WHERE RequestNum = ?", kVerified)
+                    .contains("two-vessel"));
+        QCOMPARE(f.db().scalar("SELECT Idnum || '|' || UserID || '|' || StationID FROM STATION..tbStationLogs "
+                               "WHERE Remarks = 'DELETED CORVANE RESULT'")
+                     .toString(),
+                 QString("2026-001201|NURSE1|CORVANE"));
+        // The other results of the admission stay.
+        QCOMPARE(count(f, "CLINICAL_AREA..tbKV_Angiogram", kDraft), 1);
+    }
+
+    void deleteIsAllOrNothing_data()
+    {
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<QString>("table");
+        QTest::newRow("result row (third statement)") << "BEFORE DELETE" << "CLINICAL_AREA..tbKV_Angiogram";
+        QTest::newRow("generic row") << "BEFORE DELETE" << "CLINICAL_AREA..tbGenericResults";
+        QTest::newRow("station log") << "BEFORE INSERT" << "STATION..tbStationLogs";
+    }
+    void deleteIsAllOrNothing()
+    {
+        QFETCH(QString, event);
+        QFETCH(QString, table);
+        Fixture f;
+        const QString before = status(f, kVerified);
+        injectWriteFailure(f.db(), event, table, "disk full");
+        QVERIFY_THROWS_EXCEPTION(db::DbError, DeleteAngiogram(*f.app, kVerified, "2026-001201", "NURSE1"));
+        removeWriteFailure(f.db());
+        QCOMPARE(status(f, kVerified), before);
+        QCOMPARE(count(f, "CLINICAL_AREA..tbKV_Angiogram", kVerified), 1);
+        QCOMPARE(count(f, "CLINICAL_AREA..tbGenericResults", kVerified), 1);
+        QCOMPARE(count(f, "CLINICAL_AREA..tbKV_Angiogram_History", kVerified), 0);
+        QCOMPARE(f.db().scalar("SELECT COUNT(*) FROM STATION..tbStationLogs WHERE Remarks = 'DELETED CORVANE RESULT'")
+                     .toInt(),
+                 0);
+    }
+
+    void printValues()
+    {
+        const QVariantList v = ResultPrintValues(
+            {"KVR-1", "AQUINO, BENIGNO", "02/08/1950", "76", "M", "5", "7", "70", "1.82", "CORONARY ANGIOGRAPHY", "FILIPINO"});
+        QCOMPARE(v.size(), 10);
+        QCOMPARE(v[5].toString(), QString("5ft. 7in."));
+        QCOMPARE(v[6].toString(), QString("70 kgs."));
+        QCOMPARE(v[9].toString(), QString("FILIPINO"));
+    }
+};
+
+QTEST_MAIN(TestResultEntry)
+#include "tst_result_entry.moc"

@@ -1,0 +1,532 @@
+// Result entry as a user drives it: "Result Entry" opens the result search, a double click the
+// admission's exam list, Select the angiogram result with its loads, saves, print and delete.
+
+#include "app/InstallWindows.h"
+#include "components/Dernival/clsCodeSearch.h"
+#include "results/ResultEntry.h"
+#include "results/frmAngiogram.h"
+#include "results/frmPatientIndex.h"
+#include "results/frmResultInquiry.h"
+#include "shell/frmReportMedicationsheet.h"
+#include "shell/mdiCorvaneMenu.h"
+#include "support/Fixture.h"
+#include "support/SignIn.h"
+#include "ui/Fit.h"
+#include "ui/FlexGrid.h"
+#include "ui/Twips.h"
+#include "ui/report/ReportDocument.h"
+#include "ui/report/ReportView.h"
+#include "ui/rtf/RichTextBox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextDocument>
+#include <QTimeEdit>
+
+#include <memory>
+
+using namespace testing_support;
+using namespace results;
+
+namespace {
+
+// Records the arguments of every call of a procedure, in place of the procedure.
+struct Recorder {
+    std::vector<QStringList> calls;
+    void install(Fixture &f, const QString &name)
+    {
+        f.db().registerProcedure(name, [this](db::Database &, const db::Params &args) {
+            QStringList a;
+            for (const QVariant &v : args)
+                a << v.toString();
+            calls.push_back(a);
+            return db::RowSet();
+        });
+    }
+};
+
+// The search window over the demo data, as the main menu opens it.
+std::unique_ptr<frmPatientIndex> searchWindow(Fixture &f)
+{
+    auto w = std::make_unique<frmPatientIndex>(*f.app);
+    w->setMode("RESULT");
+    w->setStatus("X");
+    w->show();
+    return w;
+}
+
+int rowOf(ui::FlexGrid *grid, int col, const QString &text)
+{
+    for (int r = 1; r < grid->Rows(); ++r)
+        if (grid->TextMatrix(r, col) == text)
+            return r;
+    return -1;
+}
+
+// The angiogram window of a request as the exam list fills it, shown (its loads run).
+std::unique_ptr<frmAngiogram> angiogram(Fixture &f, const QString &requestNum)
+{
+    frmResultInquiry list(*f.app, requestNum == "KVR-0000312" ? "2871B" : "2026-001201",
+                          requestNum == "KVR-0000312" ? "000107" : "000101", "PATIENT");
+    const int row = rowOf(list.mshFlexExams, ExamRequestNum, requestNum);
+    auto w = std::make_unique<frmAngiogram>(*f.app);
+    w->txtHospNum->setText(list.txtHospNum->text());
+    w->txtIDNum->setText(list.txtIDNum->text());
+    w->txtRequestNum->setText(requestNum);
+    w->txtPName->setText("GONZALES, MANUEL OLIVEROS");
+    w->txtProcedure->setText(list.mshFlexExams->TextMatrix(row, ExamDescription));
+    w->txtRefNo->setText(list.mshFlexExams->TextMatrix(row, ExamRefNum));
+    w->setExamID(list.mshFlexExams->TextMatrix(row, ExamItemID));
+    w->txtDoctorID->setText(list.mshFlexExams->TextMatrix(row, ExamDoctorID));
+    w->txtDoctor->setText(list.mshFlexExams->TextMatrix(row, ExamDoctorName));
+    w->show();
+    return w;
+}
+
+void typeHeight(frmAngiogram &w, const QString &feet, const QString &inches, const QString &weight)
+{
+    for (auto [box, text] : {std::pair{w.txtHtFt, feet}, std::pair{w.txtHtIn, inches}, std::pair{w.txtWeight, weight}}) {
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, text);
+    }
+}
+
+QString masterStatus(Fixture &f, const QString &requestNum)
+{
+    return f.db()
+        .scalar("SELECT RequestStatus FROM CLINICAL_AREA..tbCorvaneMaster WHERE RequestNum = ?", {requestNum})
+        .toString();
+}
+
+} // namespace
+
+class TestResultWindows : public QObject {
+    Q_OBJECT
+private slots:
+    void menuOpensTheSearchWithAllDates()
+    {
+        Fixture f;
+        shell::mdiCorvaneMenu main(*f.app);
+        app::installWindows(*f.app, main);
+        Recorder list;
+        list.install(f, "Clinical_Area..GetKV_ResultList");
+        f.ui.onDialog("frmPatientIndex", [&](QDialog &d) {
+            auto &w = static_cast<frmPatientIndex &>(d);
+            QCOMPARE(w.windowTitle(), QString("Result Inquiry"));
+            QVERIFY(w.optAllDates->isChecked());
+            QCOMPARE(w.mshflexList->Cols(), 5);
+            QCOMPARE(w.mshflexList->TextMatrix(0, 3), QString(" Patient Name                    "));
+            w.cmdSearch_Click();
+            d.reject();
+        });
+        main.findChild<QAction *>("mnuResultEntry")->trigger();
+        QCOMPARE(f.ui.dialogsShown, QStringList{"frmPatientIndex"});
+        QCOMPARE(list.calls, (std::vector<QStringList>{{"", "", "", "", "X"}}));
+    }
+
+    // Typing in a box empties the other two; Enter searches with what the boxes hold.
+    void typingEmptiesTheOtherBoxes_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("last name") << 0 << QStringList{"ab", "", "", "", "X"};
+        QTest::newRow("hospital number") << 1 << QStringList{"", "ab", "", "", "X"};
+        QTest::newRow("admission number") << 2 << QStringList{"", "", "ab", "", "X"};
+    }
+    void typingEmptiesTheOtherBoxes()
+    {
+        QFETCH(int, box);
+        QFETCH(QStringList, args);
+        Fixture f;
+        Recorder list;
+        list.install(f, "Clinical_Area..GetKV_ResultList");
+        auto w = searchWindow(f);
+        for (QLineEdit *b : w->txtSearch)
+            b->setText("OLD");
+        w->txtSearch[box]->clear();
+        QTest::keyClicks(w->txtSearch[box], "ab");
+        QTest::keyClick(w->txtSearch[box], Qt::Key_Return);
+        QCOMPARE(list.calls, std::vector<QStringList>{args});
+    }
+
+    // The date options: Today and Yesterday from the server clock, the picker only By Date.
+    void dateOptions_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<bool>("pickerEnabled");
+        QTest::newRow("today") << "optToday" << "12/14/2026" << false;
+        QTest::newRow("yesterday") << "optYesterday" << "12/13/2026" << false;
+        QTest::newRow("all dates") << "optAllDates" << "" << false;
+        QTest::newRow("by date") << "optByDate" << "02/01/2026" << true;
+    }
+    void dateOptions()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, date);
+        QFETCH(bool, pickerEnabled);
+        Fixture f;
+        f.app->ServerDate = QDateTime(QDate(2026, 12, 1), QTime(8, 0)); // read long before
+        Recorder list;
+        list.install(f, "Clinical_Area..GetKV_ResultList");
+        auto w = searchWindow(f);
+        w->dtpPicker->setDate(QDate(2026, 2, 1));
+        w->findChild<QRadioButton *>(option)->click();
+        QCOMPARE(w->dtpPicker->isEnabled(), pickerEnabled);
+        w->cmdSearch_Click();
+        QCOMPARE(list.calls.at(0).at(3), date);
+    }
+
+    // The command labels act as buttons: blue under the pointer, larger and underlined while
+    // pressed, the action on release; the panel turns both back.
+    void commandLabels()
+    {
+        Fixture f;
+        auto w = searchWindow(f);
+        auto fill = [](QFrame *s) { return ui::toVbColor(s->palette().color(QPalette::Window)); };
+        auto moveOver = [](QWidget *widget) {
+            QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), widget->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
+                             Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(widget, &move);
+        };
+        moveOver(w->cmdSearch);
+        QCOMPARE(fill(w->Shape6), quint32(0x00FF0000));
+        QCOMPARE(fill(w->Shape4), quint32(0x00BC7200));
+        moveOver(w->cmdClose);
+        QCOMPARE(fill(w->Shape6), quint32(0x00BC7200));
+        QCOMPARE(fill(w->Shape4), quint32(0x00FF0000));
+        moveOver(w->Picture1);
+        QCOMPARE(fill(w->Shape4), quint32(0x00BC7200));
+        const double size = w->cmdClose->font().pointSizeF();
+        QTest::mousePress(w->cmdClose, Qt::LeftButton);
+        QCOMPARE(w->cmdClose->font().pointSizeF(), size + 1);
+        QVERIFY(w->cmdClose->font().underline());
+        QVERIFY(w->isVisible());
+        QTest::mouseRelease(w->cmdClose, Qt::LeftButton);
+        QCOMPARE(w->cmdClose->font().pointSizeF(), size);
+        QVERIFY(!w->cmdClose->font().underline());
+        QVERIFY(!w->isVisible());
+    }
+
+    void searchListsAdmissionsOrTheEmptyLayout()
+    {
+        Fixture f;
+        auto w = searchWindow(f);
+        w->cmdSearch_Click();
+        QCOMPARE(w->mshflexList->Rows(), 4);
+        QCOMPARE(w->mshflexList->TextMatrix(1, 2), QString("2026-001201"));
+        QCOMPARE(w->mshflexList->TextMatrix(0, 9), QString("Room"));
+        w->txtSearch[0]->setText("NOBODY");
+        w->cmdSearch_Click();
+        QCOMPARE(w->mshflexList->Rows(), 2);
+        QCOMPARE(w->mshflexList->Cols(), 5);
+        QCOMPARE(w->mshflexList->TextMatrix(0, 1), QString("Hospital #"));
+        // Double-clicking the empty row opens nothing.
+        w->mshflexList->setRow(1);
+        w->mshflexList_DblClick();
+        QVERIFY(f.ui.dialogsShown.isEmpty());
+    }
+
+    // A double click opens the exam list of the admission with its details, its rows coloured.
+    void doubleClickOpensTheExamList()
+    {
+        Fixture f;
+        auto w = searchWindow(f);
+        w->cmdSearch_Click();
+        w->mshflexList->setRow(rowOf(w->mshflexList, 2, "2026-001201"));
+        QStringList header, colours;
+        f.ui.onDialog("frmResultInquiry", [&](QDialog &d) {
+            auto &l = static_cast<frmResultInquiry &>(d);
+            for (QLineEdit *b : {l.txtHospNum, l.txtIDNum, l.txtPName, l.txtBdate, l.txtAge, l.txtSex,
+                                 l.txtCivilStatus, l.txtAdmDate, l.txtRoom})
+                header << b->text();
+            for (int r = 1; r < l.mshFlexExams->Rows(); ++r)
+                colours << l.mshFlexExams->TextMatrix(r, ExamRequestNum) + " " +
+                               QString::number(ui::toVbColor(l.mshFlexExams->cellBackColor(r, 0)), 16);
+            d.accept();
+        });
+        w->mshflexList_DblClick();
+        QCOMPARE(header, (QStringList{"000101", "2026-001201", "AQUINO, BENIGNO SIMEON", "02/08/1950", "76", "M",
+                                      "MARRIED", "12/08/2026", "P301"}));
+        QCOMPARE(colours, (QStringList{"KVR-0000311 c0c0ff", "KVR-0000313 c0ffc0", "KVR-0000314 ffffff"}));
+    }
+
+    // Select on each kind of row: Esc acts as Select; the list is read again afterwards.
+    void selectByRow_data()
+    {
+        QTest::addColumn<QString>("requestNum");
+        QTest::addColumn<bool>("escape");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QStringList>("dialogs");
+        QTest::newRow("angiogram") << "KVR-0000311" << false << QStringList{} << QStringList{"frmAngiogram"};
+        QTest::newRow("angiogram by Esc") << "KVR-0000311" << true << QStringList{} << QStringList{"frmAngiogram"};
+        QTest::newRow("not formatted") << "KVR-0000314" << false << QStringList{"Exam is not yet formatted."}
+                                       << QStringList{};
+        QTest::newRow("another form") << "KVR-0000313" << false << QStringList{} << QStringList{};
+    }
+    void selectByRow()
+    {
+        QFETCH(QString, requestNum);
+        QFETCH(bool, escape);
+        QFETCH(QStringList, messages);
+        QFETCH(QStringList, dialogs);
+        Fixture f;
+        f.db().execute("UPDATE CLINICAL_AREA..tbCorvaneMaster SET ResultFormat = 'B' WHERE RequestNum = 'KVR-0000313'");
+        frmResultInquiry l(*f.app, "2026-001201", "000101", "AQUINO");
+        l.show();
+        QString opened;
+        f.ui.onDialog("frmAngiogram", [&](QDialog &d) {
+            auto &a = static_cast<frmAngiogram &>(d);
+            opened = a.txtRequestNum->text() + " " + a.examID() + " " + a.txtRefNo->text() + " " + a.txtDoctor->text();
+            // Deleted meanwhile: the list shows the row white when it is back.
+            f.db().execute("UPDATE CLINICAL_AREA..tbCorvaneMaster SET ResultDate = NULL WHERE RequestNum = ?",
+                           {requestNum});
+            d.reject();
+        });
+        l.mshFlexExams->setRow(rowOf(l.mshFlexExams, ExamRequestNum, requestNum));
+        if (escape)
+            QTest::keyClick(&l, Qt::Key_Escape);
+        else
+            l.cmdSelect->click();
+        QVERIFY(l.isVisible());
+        QCOMPARE(f.ui.texts(), messages);
+        QCOMPARE(f.ui.dialogsShown, dialogs);
+        if (!dialogs.isEmpty()) {
+            QCOMPARE(opened, QString("KVR-0000311 KV001 KV-0000123 REYES, ANTONIO"));
+            QCOMPARE(ui::toVbColor(l.mshFlexExams->cellBackColor(1, 3)), quint32(0x00FFFFFF));
+        }
+        QCOMPARE(l.mshFlexExams->Row(), 1);
+    }
+
+    void examListOfAnAdmissionWithoutExams()
+    {
+        Fixture f;
+        frmResultInquiry l(*f.app, "2026-001202", "000102", "BAUTISTA");
+        QCOMPARE(l.mshFlexExams->Rows(), 2);
+        QCOMPARE(l.mshFlexExams->TextMatrix(1, 0), QString("1"));
+        l.cmdSelect->click();
+        QVERIFY(f.ui.messages.isEmpty() && f.ui.dialogsShown.isEmpty());
+    }
+
+    // Opening: the stored result with Delete, or the exam's template without.
+    void opensOnTheStoredResultOrTheTemplate()
+    {
+        Fixture f;
+        auto stored = angiogram(f, "KVR-0000311");
+        QVERIFY(stored->cmdDelete->isVisible());
+        QCOMPARE(stored->dtpDatePerformed->date(), QDate(2026, 12, 10));
+        QCOMPARE(stored->dtpTimeEnded->time(), QTime(10, 15));
+        QCOMPARE(stored->cboCorvaneRoom->currentText(), QString("CATH LAB 1"));
+        QCOMPARE(stored->txtInterventionist->text(), QString("OCAMPO, RAMON"));
+        QVERIFY(stored->txtInterpretation->Text().contains("Draft, to be completed."));
+        QCOMPARE(stored->cboCorvaneRoom->count(), 3);
+        QVERIFY(!stored->cmdDiagram->isVisible() && !stored->cmdPrintOnly->isVisible());
+        QCOMPARE(stored->txtUserID->text(), QString("ADMIN"));
+
+        auto fresh = angiogram(f, "KVR-0000312");
+        QVERIFY(!fresh->cmdDelete->isVisible());
+        QVERIFY(fresh->txtInterpretation->Text().contains("LEFT HEART"));
+        QCOMPARE(fresh->dtpDatePerformed->date(), QDate(2026, 12, 14));
+        QCOMPARE(fresh->dtpDatePerformed->maximumDate(), QDate(2026, 12, 14));
+
+        f.db().execute("DELETE FROM CLINICAL_AREA..TBKVINTERPRETATION WHERE ExamID = 'KV001'");
+        auto bare = angiogram(f, "KVR-0000312");
+        QVERIFY(bare->txtInterpretation->Text().isEmpty());
+        QVERIFY(!bare->cmdDelete->isVisible());
+    }
+
+    // An approved Save of 5 ft 7 in: the values both procedures receive, the history's height.
+    void saveSendsTheTypedValues()
+    {
+        Fixture f;
+        Recorder result, generic;
+        result.install(f, "Clinical_Area..KVSaveAngiogram");
+        generic.install(f, "Clinical_Area..spGeneric_SaveResult");
+        auto w = angiogram(f, "KVR-0000312");
+        typeHeight(*w, "5", "7", "70");
+        QCOMPARE(w->txtBSA->text(), QString("1.82"));
+        approveAs(f, "NURSE1", "nurse");
+        w->cmdSave->click();
+        QCOMPARE(f.ui.texts(), QStringList{"Result successfully saved."});
+        QCOMPARE(f.ui.last().title, QString("Notification"));
+        QCOMPARE(result.calls.size(), size_t(1));
+        const QStringList &a = result.calls[0];
+        QCOMPARE(a.size(), 22);
+        QCOMPARE(a[1], QString("D"));
+        QCOMPARE(a[7], QString("170"));
+        QCOMPARE(a[10], QString("NURSE1"));
+        QCOMPARE(a[0], QString("KVR-0000312"));
+        QCOMPARE(a[2], QString("12/14/2026"));
+        QCOMPARE(a[3], QString("10:00:00 AM"));
+        QCOMPARE(a[12], QString("1002"));
+        QCOMPARE(generic.calls.size(), size_t(1));
+        QCOMPARE(generic.calls[0].size(), 11);
+        QCOMPARE(generic.calls[0][10], QString("A"));
+        QCOMPARE(generic.calls[0][7], QString("NURSE1"));
+        QCOMPARE(f.db().scalar("SELECT Height FROM PATIENT_DATA..tbOutpatientHistory WHERE IDNum = '2871B'").toDouble(),
+                 170.18);
+    }
+
+    // A refused approval or a No writes nothing and says nothing more.
+    void nothingWrittenWithoutApproval_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("answerYes");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("save, approval cancelled") << "cmdSave" << true << QStringList{};
+        QTest::newRow("verify, no") << "cmdVerify" << false
+                                    << QStringList{"You are about to verify the result. Would you like to proceed?"};
+        QTest::newRow("verify, yes, approval cancelled")
+            << "cmdVerify" << true << QStringList{"You are about to verify the result. Would you like to proceed?"};
+        QTest::newRow("print, approval cancelled") << "cmdPrintSave" << true << QStringList{};
+    }
+    void nothingWrittenWithoutApproval()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, answerYes);
+        QFETCH(QStringList, messages);
+        Fixture f;
+        auto w = angiogram(f, "KVR-0000312");
+        f.ui.onDialog("frmTransaction_UserValidation", [](QDialog &d) { d.reject(); });
+        f.ui.answer(answerYes ? ui::Answer::Yes : ui::Answer::No);
+        w->findChild<QPushButton *>(button)->click();
+        QCOMPARE(f.ui.texts(), messages);
+        QVERIFY(!f.ui.dialogsShown.contains("frmReportMedicationsheet"));
+        QCOMPARE(masterStatus(f, "KVR-0000312"), QString("X"));
+        QCOMPARE(f.db().scalar("SELECT COUNT(*) FROM CLINICAL_AREA..tbKV_Angiogram WHERE RequestNum = 'KVR-0000312'")
+                     .toInt(),
+                 0);
+    }
+
+    void verifyStoresAVerifiedResult()
+    {
+        Fixture f;
+        auto w = angiogram(f, "KVR-0000311");
+        approveAs(f, "NURSE1", "nurse");
+        f.ui.answer(ui::Answer::Yes);
+        w->cmdVerify->click();
+        QCOMPARE(f.ui.texts().last(), QString("Result successfully verified."));
+        QCOMPARE(masterStatus(f, "KVR-0000311"), QString("W"));
+        // A verified result is not saved back to a draft.
+        f.ui.clear();
+        f.ui.dialogsShown.clear();
+        w->cmdSave->click();
+        QCOMPARE(f.ui.texts(), QStringList{"This result is already verified and can no longer be saved as a draft."});
+        QVERIFY(f.ui.dialogsShown.isEmpty());
+        QCOMPARE(masterStatus(f, "KVR-0000311"), QString("W"));
+    }
+
+    void printSaveShowsTheSavedResult()
+    {
+        Fixture f;
+        auto w = angiogram(f, "KVR-0000312");
+        typeHeight(*w, "5", "7", "70");
+        w->txtInterpretation->setText("Typed impression: normal.");
+        approveAs(f, "NURSE1", "nurse");
+        QString title, printed;
+        f.ui.onDialog("frmReportMedicationsheet", [&](QDialog &d) {
+            auto &v = static_cast<shell::frmReportMedicationsheet &>(d);
+            title = v.windowTitle();
+            printed = v.view()->report()->rendered()->toPlainText();
+            d.reject();
+        });
+        w->cmdPrintSave->click();
+        QCOMPARE(f.ui.texts(), QStringList{"Result successfully saved."});
+        QCOMPARE(title, QString("Result"));
+        for (const char *value : {"5ft. 7in.", "70 kgs.", "1.82", "KVR-0000312", "Typed impression: normal."})
+            QVERIFY2(printed.contains(QLatin1String(value)), value);
+        QCOMPARE(masterStatus(f, "KVR-0000312"), QString("D"));
+    }
+
+    void deleteRemovesTheResultAndCloses()
+    {
+        Fixture f;
+        auto w = angiogram(f, "KVR-0000311");
+        approveAs(f, "NURSE1", "nurse");
+        f.ui.answer(ui::Answer::Yes);
+        w->cmdDelete->click();
+        QCOMPARE(f.ui.texts(), (QStringList{"Are you sure to delete this result?", "Result successfully deleted."}));
+        QVERIFY(!w->isVisible());
+        QCOMPARE(masterStatus(f, "KVR-0000311"), QString("X"));
+        // Opened again: the template, no Delete.
+        auto again = angiogram(f, "KVR-0000311");
+        QVERIFY(!again->cmdDelete->isVisible());
+        QVERIFY(again->txtInterpretation->Text().contains("LEFT HEART"));
+    }
+
+    void deleteFailureKeepsTheResult()
+    {
+        Fixture f;
+        auto w = angiogram(f, "KVR-0000311");
+        approveAs(f, "NURSE1", "nurse");
+        f.ui.answer(ui::Answer::Yes);
+        injectWriteFailure(f.db(), "BEFORE DELETE", "CLINICAL_AREA..tbKV_Angiogram", "disk full");
+        w->cmdDelete->click();
+        removeWriteFailure(f.db());
+        QVERIFY(f.ui.last().text.endsWith("\n\nPlease notify your IT department."));
+        QVERIFY(w->isVisible());
+        QCOMPARE(masterStatus(f, "KVR-0000311"), QString("D"));
+    }
+
+    // Enter in a staff code box: a doctor found fills code and name; none leaves both.
+    void staffLookup_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("exact code") << "1003" << "1003" << "MENDOZA, CARLOS";
+        QTest::newRow("no doctor") << "zz9" << "ZZ9" << "OLD NAME";
+    }
+    void staffLookup()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, code);
+        QFETCH(QString, name);
+        Fixture f;
+        f.app->CodeSearch = std::make_unique<Dernival::clsCodeSearch>(f.app->componentEnv());
+        f.app->CodeSearch->Connection = &f.db();
+        auto w = angiogram(f, "KVR-0000312");
+        w->txtInterventionistID->clear();
+        w->txtInterventionist->setText("OLD NAME");
+        QTest::keyClicks(w->txtInterventionistID, typed);
+        QTest::keyClick(w->txtInterventionistID, Qt::Key_Return);
+        QCOMPARE(w->txtInterventionistID->text(), code);
+        QCOMPARE(w->txtInterventionist->text(), name);
+    }
+
+    // The lists over the demo data show every value whole.
+    void listsShowEveryValueWhole()
+    {
+        Fixture f;
+        auto s = searchWindow(f);
+        s->cmdSearch_Click();
+        QCOMPARE(ui::cutValues(s->mshflexList), QStringList{});
+        frmResultInquiry l(*f.app, "2026-001201", "000101", "AQUINO, BENIGNO SIMEON");
+        l.show();
+        QCOMPARE(ui::cutValues(l.mshFlexExams), QStringList{});
+    }
+
+    void windowFitsTheScreenHeight()
+    {
+        Fixture f;
+        auto w = angiogram(f, "KVR-0000312");
+        const QRect available = w->screen()->availableGeometry();
+        QCOMPARE(w->frameGeometry().top(), available.top());
+        QVERIFY(w->frameGeometry().height() <= available.height() ||
+                w->height() == w->minimumHeight());
+        QVERIFY(w->Picture1->geometry().bottom() < w->height());
+        QVERIFY(w->txtInterpretation->geometry().bottom() < w->Picture1->geometry().top());
+    }
+};
+
+QTEST_MAIN(TestResultWindows)
+#include "tst_result_windows.moc"
