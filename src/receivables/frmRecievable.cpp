@@ -288,6 +288,7 @@ void frmRecievable::setUpEntryGrid()
         return codes;
     };
     hooks.stockLocation = [this](const QString &department) { return Check_LocationID(department); };
+    hooks.editorKeyDown = [this](QKeyEvent *key) { return txtEntry_KeyDown(key); };
 }
 
 void frmRecievable::Form_Load()

@@ -56,6 +56,13 @@ public:
     // The package's items out of mshflexPackageItems when the department is a package one.
     void Remove_PackageItems(const QString &revenueCode, const QString &packageCode);
 
+    // ---- item entry (frmRecievable_Entry.cpp)
+    // The editor's keys: Enter accepts the cell's value by column, Home and End move to the
+    // previous and next editable column, Up and Down to the row above and below; true when the
+    // key was one of them. Left and Right are left to the editor. A failure ends the key with
+    // the source "Error While Posting Charges".
+    bool txtEntry_KeyDown(QKeyEvent *key);
+
     // ---- events
     void mshflexList_Click();
     // Command1(2) "E&xit": asks, then closes the window.
@@ -116,6 +123,28 @@ private:
     // The window's key preview: the apostrophe discarded, F3 deletes the grid's current row.
     bool PreviewKey(QKeyEvent *key);
     void DeleteCurrentRow();
+    // The item entry's steps: each returns true when the advance step follows.
+    bool EntryKey(QKeyEvent *key);
+    bool DepartmentStep();
+    bool ItemStep();
+    bool StockItem(int row);
+    bool DoctorFee(int row);
+    bool OtherRevenueItem(int row);
+    bool PriceCheck(int row);
+    bool QuantityStep();
+    bool OxygenQuantity(int row);
+    bool UnitPriceStep();
+    bool AmountStep();
+    // After an accepted Enter on `keyCol`: a row added when complete, then the next editable
+    // column or, at the end of the row's cycle, column 1 of the next row.
+    void AdvanceEditor(int keyCol);
+    // The first editable column from `from` on in steps of `step` (up to 16, down to 1); -1 when none.
+    int EditableColumn(int from, int step) const;
+    // Empties columns 1 to 15 of the row and the editor (taking a package's items with it) and
+    // places the editor on column 1.
+    void ClearEntryRow(int row);
+    // The patient's room-class letter: the visit's OPD class, or the room's class.
+    QString PatientRateLetter();
     // The entry grid laid out empty, the package grids emptied.
     void ClearEntries();
 
