@@ -102,14 +102,6 @@ namespace {
 // A package component row: column 15 holds the item code that charges its package.
 bool isPackageRow(const ui::EntryGrid &grid, int row) { return !grid.TextMatrix(row, 15).trimmed().isEmpty(); }
 
-// A cell read strictly: the whole text (blanks around aside) must be a number.
-std::optional<double> strictNumber(const QString &text)
-{
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    return ok ? std::optional<double>(value) : std::nullopt;
-}
-
 } // namespace
 
 void frmCharge::ApplyRate(const QString &letter)
@@ -174,9 +166,9 @@ double frmCharge::GetExtraQuantityAmount() const
     for (int r = 1; r < mshflexEntry->Rows(); ++r) {
         if (!isPackageRow(*mshflexEntry, r))
             continue;
-        const auto price = strictNumber(mshflexEntry->TextMatrix(r, 5));
-        const auto quantity = strictNumber(mshflexEntry->TextMatrix(r, 4));
-        const auto included = strictNumber(mshflexEntry->TextMatrix(r, 17));
+        const auto price = ui::fmt::strictNumber(mshflexEntry->TextMatrix(r, 5));
+        const auto quantity = ui::fmt::strictNumber(mshflexEntry->TextMatrix(r, 4));
+        const auto included = ui::fmt::strictNumber(mshflexEntry->TextMatrix(r, 17));
         if (price && quantity && included && *quantity > *included)
             extra += *price * (*quantity - *included);
     }

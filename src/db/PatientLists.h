@@ -32,6 +32,12 @@ std::unique_ptr<PagedQuery> hospitalListPages(Database &d, bool outPatients, con
                                               const QString &hospNum, const QString &idNum,
                                               int fewRows = kFewListRows);
 
+// The receivable patient search: the same admissions or visits as the hospital list (billed
+// ones or not; the search shows which are billed and which on cash basis, and the pick refuses
+// an invoiced account).
+std::unique_ptr<PagedQuery> receivablePatientPages(Database &d, bool outPatients, const QString &lastName,
+                                                   const QString &hospNum, const QString &idNum);
+
 // Patients of the master matching the name prefixes (the last name required), the gender, the
 // hospital number (when given) and the dotted birth date prefix "yyyy[.mm[.dd]]" (when given).
 // Columns: last, first and middle name, hospital number, birth date as stored ("" when none),

@@ -8,7 +8,10 @@
 
 namespace receivables {
 
-ReceivableWindows::ReceivableWindows(shell::AppState &app, shell::mdiCorvaneMenu &main) : QObject(&main), m_app(app) {}
+ReceivableWindows::ReceivableWindows(shell::AppState &app, shell::mdiCorvaneMenu &main)
+    : QObject(&main), m_app(app), m_main(&main)
+{
+}
 
 frmRecievable *ReceivableWindows::window() const { return m_window; }
 
@@ -18,6 +21,12 @@ frmRecievable &ReceivableWindows::open()
         // Its load runs once, when it is made.
         m_window = new frmRecievable(m_app);
         m_window->setAttribute(Qt::WA_DeleteOnClose);
+        shell::mdiCorvaneMenu *main = m_main;
+        m_window->SetPatientMenus = [main](bool info, bool ledgerAndStatus) {
+            main->mnuInfo->setEnabled(info);
+            main->mnuLedger->setEnabled(ledgerAndStatus);
+            main->mnuRS->setEnabled(ledgerAndStatus);
+        };
     }
     shell::ShowChild(m_app, m_window);
     return *m_window;

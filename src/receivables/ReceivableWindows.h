@@ -26,6 +26,7 @@ public:
 
 private:
     shell::AppState &m_app;
+    shell::mdiCorvaneMenu *m_main; // the window's parent keeper: outlives the window
     QPointer<frmRecievable> m_window;
 };
 

@@ -1,15 +1,19 @@
 #include "receivables/frmRecievable.h"
 
 #include "charging/ChargeLookups.h"
+#include "components/Anvelo/clsCurrentuser.h"
 #include "charging/ChargesList.h"
 #include "chart/frame/ChartLoad.h"
 #include "receivables/PackageItems.h"
 #include "receivables/ReceivablePatient.h"
+#include "receivables/frmSearchRecievable.h"
+#include "shell/ReportRunner.h"
 #include "shell/AppState.h"
 #include "ui/ActionGuard.h"
 #include "ui/EntryGrid.h"
 #include "ui/Fit.h"
 #include "ui/FlexGrid.h"
+#include "ui/Formats.h"
 #include "ui/KeyRules.h"
 #include "ui/Twips.h"
 #include "ui/Widgets.h"
@@ -173,6 +177,9 @@ void frmRecievable::buildButtons()
                                                this, 9840, b.top, 1995, b.height);
     Command1[3]->setFont(ui::arial(9.75, true));
     Command1[0]->setEnabled(false);
+    connect(Command1[2], &QPushButton::clicked, this, [this] { guarded([this] { Exit(); }); });
+    connect(Command1[3], &QPushButton::clicked, this, [this] { guarded([this] { SearchPatient(); }); });
+    connect(Command1[4], &QPushButton::clicked, this, [this] { guarded([this] { DeleteRow(); }); });
 
     fraMessage = new QGroupBox(QStringLiteral("Message"), this);
     fraMessage->setObjectName(QStringLiteral("fraMessage"));
@@ -213,6 +220,8 @@ void frmRecievable::buildList()
                                           8670 + i * 1590, 6930, 1515, 375);
         cmdOption[size_t(i)]->setEnabled(false);
     }
+    connect(Command1[5], &QPushButton::clicked, this, [this] { guarded([this] { Get_Charges(); }); });
+    connect(cmdOption[0], &QPushButton::clicked, this, [this] { guarded([this] { Reprint(); }); });
 }
 
 void frmRecievable::buildDepartments()
@@ -279,6 +288,7 @@ void frmRecievable::setUpEntryGrid()
         return codes;
     };
     hooks.stockLocation = [this](const QString &department) { return Check_LocationID(department); };
+    hooks.editorKeyDown = [this](QKeyEvent *key) { return txtEntry_KeyDown(key); };
 }
 
 void frmRecievable::Form_Load()
@@ -291,6 +301,13 @@ void frmRecievable::Form_Load()
     m_app.ReceivableAdmissionType.clear();
 
     setUpEntryGrid();
+    ClearEntries();
+    mshflexList->setEnabled(false);
+    guarded([this] { LoadDepartmentCodes(); });
+}
+
+void frmRecievable::ClearEntries()
+{
     mshflexEntry->setUp(kEntryFormat, kEntryCols);
     // Widths in this order: column 4 first; column 0 from the width the header gave column 3.
     mshflexEntry->setColWidth(4, 1000);
@@ -315,8 +332,8 @@ void frmRecievable::Form_Load()
     mshflexEntry->setRowCol(1, 1);
     txtEntry->setMaxLength(mshflexEntry->columns().length[1]);
     mshflexEntry->PutTextBox(1, 1);
-    mshflexList->setEnabled(false);
-    guarded([this] { LoadDepartmentCodes(); });
+    showPackageRows(*mshflexPackageItems, {});
+    showPackageRows(*mshflexCancelPackageItems, {});
 }
 
 // ---- the patient and the lists -----------------------------------------------------------------
@@ -398,8 +415,114 @@ void frmRecievable::DeleteCurrentRow()
     mshflexEntry->DeleteRow(row);
 }
 
+// ---- commands ------------------------------------------------------------------------------------
+
+void frmRecievable::Exit()
+{
+    if (m_app.ui().message(QStringLiteral("Are you sure to leave Receivable Entry?"), ui::Buttons::YesNo,
+                           ui::Icon::Question, QStringLiteral("Confirmation")) == ui::Answer::Yes)
+        close();
+}
+
+void frmRecievable::SearchPatient()
+{
+    if (!m_search) {
+        m_search = new frmSearchRecievable(m_app, this);
+        m_search->SetPatientMenus = [this](bool info, bool ledgerAndStatus) {
+            if (SetPatientMenus)
+                SetPatientMenus(info, ledgerAndStatus);
+        };
+    }
+    m_app.ui().exec(*m_search);
+    if (!m_app.ReceivableHospNum.isEmpty() && !m_app.ReceivableIDNum.isEmpty()) {
+        // Rows typed for one patient are never saved under another.
+        if (txtId->text().trimmed() != m_app.ReceivableIDNum.trimmed() ||
+            txtPno->text().trimmed() != m_app.ReceivableHospNum.trimmed())
+            ClearEntries();
+        LoadReceivablePatient();
+        // Save only for a patient whose header loaded.
+        Command1[0]->setEnabled(!txtId->text().isEmpty() && !txtPno->text().isEmpty());
+        cmdOption[0]->setEnabled(false);
+        cmdOption[1]->setEnabled(false);
+        Get_Charges();
+    }
+    txtEntry->setFocus();
+}
+
+void frmRecievable::DeleteRow()
+{
+    ui::EntryGrid &grid = *mshflexEntry;
+    const int row = grid.Row();
+    if (!grid.QualifiedRow(row)) {
+        m_app.ui().message(QStringLiteral("Row cannot be deleted because there are no entries yet."), ui::Buttons::OK,
+                           ui::Icon::Information, QStringLiteral("MESSAGE"));
+        return;
+    }
+    if (m_app.ui().message(QStringLiteral("Are you sure to delete the request?"), ui::Buttons::YesNo,
+                           ui::Icon::Question, QStringLiteral("MESSAGE")) == ui::Answer::Yes) {
+        Remove_PackageItems(grid.TextMatrix(row, 1), grid.TextMatrix(row, 2));
+        if (grid.Rows() < 3) {
+            txtEntry->clear();
+            for (int c = 1; c < grid.Cols(); ++c)
+                grid.setTextMatrix(row, c, QString());
+        } else {
+            grid.RemoveItem(row);
+            txtEntry->setText(grid.TextMatrix(grid.Row(), grid.Col()));
+        }
+    }
+    for (int r = 1; r < grid.Rows(); ++r)
+        grid.setTextMatrix(r, 0, QString::number(r));
+}
+
+QVariantList frmRecievable::ChargeSlipValues(const QString &refNum, const QString &dateTime) const
+{
+    const QString employee = m_app.CurrentUser->EmployeeName();
+    return {refNum,
+            txtPatient->text(),
+            txtPno->text(),
+            txtAge->text().trimmed() + QStringLiteral(" / ") + txtSex->text().trimmed(),
+            m_app.ReceivableMembership,
+            m_app.ReceivableCompany,
+            txtRoom->text(),
+            txtId->text(),
+            dateTime,
+            dateTime,
+            txtDoctor2->text(),
+            m_app.ReceivableAdmissionType,
+            employee,
+            QStringLiteral("(") + m_app.CurrentUser->EmployeeCode().trimmed() + QStringLiteral(") ") + employee,
+            employee,
+            QStringLiteral("REPRINTED COPY")};
+}
+
+void frmRecievable::Reprint()
+{
+    if (!m_app.IsPrintChargeSlip)
+        return;
+    const int row = mshflexList->Row();
+    const QString refNum = mshflexList->TextMatrix(row, 6).trimmed();
+    const QDateTime when = ui::fmt::parseDateTime(mshflexList->TextMatrix(row, 7).trimmed());
+    const QString dateTime = when.isValid() ? ui::fmt::dateTime(when) : mshflexList->TextMatrix(row, 7).trimmed();
+    m_app.db().call(QStringLiteral("STATION..sp_KV_ReprintChargeSlip"), {refNum});
+    const bool preprinted =
+        m_app.ui().message(QStringLiteral("Re-print Charge Slip! [YES] Pre-printed Form [NO] Blank Paper"),
+                           ui::Buttons::YesNo, ui::Icon::Information, QStringLiteral("Message")) == ui::Answer::Yes;
+    shell::OpenReport(m_app,
+                      shell::ReportPath(preprinted ? QStringLiteral("Charge_Slip_New.RPT")
+                                                   : QStringLiteral("Charge_Slip_BlankForm.RPT")),
+                      ChargeSlipValues(refNum, dateTime));
+    shell::ShowReport(m_app, false, QStringLiteral("RE-Print ChargeSlip"), false, false);
+}
+
 void frmRecievable::closeEvent(QCloseEvent *event)
 {
+    // The search dialog goes with the window, and the patient menus with it.
+    if (m_search) {
+        delete m_search;
+        m_search = nullptr;
+        if (SetPatientMenus)
+            SetPatientMenus(false, false);
+    }
     // The chart patient becomes the patient component's current patient again.
     guarded([this] { RestoreChartPatient(m_app); });
     QWidget::closeEvent(event);

@@ -5,6 +5,7 @@
 // and the list of the charges the department has posted for the patient. Opened modeless, one
 // at a time, from the main window's "Receivable Update" (installReceivableWindows).
 
+#include <QVariantList>
 #include <QWidget>
 
 #include <array>
@@ -26,6 +27,8 @@ struct FailureNotice;
 } // namespace ui
 
 namespace receivables {
+
+class frmSearchRecievable;
 
 // How a failed action of the window is told: information icon, "Notification".
 ui::FailureNotice receivableFailure();
@@ -53,8 +56,34 @@ public:
     // The package's items out of mshflexPackageItems when the department is a package one.
     void Remove_PackageItems(const QString &revenueCode, const QString &packageCode);
 
+    // ---- item entry (frmRecievable_Entry.cpp)
+    // The editor's keys: Enter accepts the cell's value by column, Home and End move to the
+    // previous and next editable column, Up and Down to the row above and below; true when the
+    // key was one of them. Left and Right are left to the editor. A failure ends the key with
+    // the source "Error While Posting Charges".
+    bool txtEntry_KeyDown(QKeyEvent *key);
+
     // ---- events
     void mshflexList_Click();
+    // Command1(2) "E&xit": asks, then closes the window.
+    void Exit();
+    // Command1(3) "Search Patient": the search dialog; a picked patient is loaded. Another patient
+    // than the one shown first empties the entry rows and the package grids.
+    void SearchPatient();
+    // Command1(4) "&Delete": the grid's current row and its package items, after a question;
+    // the rows are numbered again.
+    void DeleteRow();
+    // cmdOption(0) "Reprint": the charge slip of the list's current row again, when charge
+    // slips are printed.
+    void Reprint();
+    // The 16 values a charge slip report takes, for the slip number and its date-time.
+    QVariantList ChargeSlipValues(const QString &refNum, const QString &dateTime) const;
+
+    // The search dialog once Search Patient has made it; null before.
+    frmSearchRecievable *searchDialog() const { return m_search; }
+    // The main window's patient menus: Personal Info, and Patient's Ledger with Request Status.
+    // Empty: nothing happens.
+    std::function<void(bool info, bool ledgerAndStatus)> SetPatientMenus;
 
     // ---- controls
     QFrame *frame3;
@@ -94,8 +123,33 @@ private:
     // The window's key preview: the apostrophe discarded, F3 deletes the grid's current row.
     bool PreviewKey(QKeyEvent *key);
     void DeleteCurrentRow();
+    // The item entry's steps: each returns true when the advance step follows.
+    bool EntryKey(QKeyEvent *key);
+    bool DepartmentStep();
+    bool ItemStep();
+    bool StockItem(int row);
+    bool DoctorFee(int row);
+    bool OtherRevenueItem(int row);
+    bool PriceCheck(int row);
+    bool QuantityStep();
+    bool OxygenQuantity(int row);
+    bool UnitPriceStep();
+    bool AmountStep();
+    // After an accepted Enter on `keyCol`: a row added when complete, then the next editable
+    // column or, at the end of the row's cycle, column 1 of the next row.
+    void AdvanceEditor(int keyCol);
+    // The first editable column from `from` on in steps of `step` (up to 16, down to 1); -1 when none.
+    int EditableColumn(int from, int step) const;
+    // Empties columns 1 to 15 of the row and the editor (taking a package's items with it) and
+    // places the editor on column 1.
+    void ClearEntryRow(int row);
+    // The patient's room-class letter: the visit's OPD class, or the room's class.
+    QString PatientRateLetter();
+    // The entry grid laid out empty, the package grids emptied.
+    void ClearEntries();
 
     shell::AppState &m_app;
+    frmSearchRecievable *m_search = nullptr;
 };
 
 } // namespace receivables

@@ -143,7 +143,8 @@ public:
     bool SendRequestAnswer = false;
     QString ReportDateFrom;
     QString ReportDateTo;
-    qint16 PSIConsumedQuantity = 0;
+    // The oxygen quantity the pressure reading dialog returned; any whole number.
+    int PSIConsumedQuantity = 0;
 
     // ---- request composition
     QString RequestRemarks;

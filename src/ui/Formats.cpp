@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <stdexcept>
 
 namespace ui::fmt {
 
@@ -172,6 +173,21 @@ double val(const QString &text)
     bool ok = false;
     const double v = number.toDouble(&ok);
     return ok && std::isfinite(v) ? v + 0.0 : 0.0; // + 0.0: no negative zero
+}
+
+std::optional<double> strictNumber(const QString &text)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    return ok && std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+}
+
+double strictVal(const QString &text)
+{
+    const std::optional<double> value = strictNumber(text);
+    if (!value)
+        throw std::invalid_argument("Type mismatch");
+    return *value;
 }
 
 double amountValue(const QString &text)

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <optional>
+
 namespace ui::fmt {
 
 // "mm/dd/yyyy hh:mm:ss AM/PM", e.g. "12/14/2026 05:00:01 PM".
@@ -30,6 +32,12 @@ QString plain(double value);
 // an optional sign and one decimal point taken up to the first other character; "" gives 0.
 // Thousands separators are not digits: "1,234" gives 1.
 double val(const QString &text);
+// Reads a number strictly: the whole text, blanks around it aside, must be a finite number;
+// none when it is not (an empty text neither).
+std::optional<double> strictNumber(const QString &text);
+// The same where a step cannot go on without the number: a text that is none fails with
+// "Type mismatch" (std::invalid_argument).
+double strictVal(const QString &text);
 // Reads an amount as shown on screen: like val, but thousands separators are ignored.
 double amountValue(const QString &text);
 

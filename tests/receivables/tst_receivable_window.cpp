@@ -4,8 +4,10 @@
 // a failure told, and the main window's "Receivable Update" that opens one window.
 
 #include "app/InstallWindows.h"
+#include "components/Anvelo/clsCurrentuser.h"
 #include "components/Calvento/clsPatientSearch.h"
 #include "receivables/frmRecievable.h"
+#include "receivables/frmSearchRecievable.h"
 #include "shell/AppState.h"
 #include "shell/ChildWindows.h"
 #include "shell/mdiCorvaneMenu.h"
@@ -13,6 +15,7 @@
 #include "ui/EntryGrid.h"
 #include "ui/Fit.h"
 #include "ui/FlexGrid.h"
+#include "ui/report/ReportDocument.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,6 +26,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -81,6 +85,26 @@ QString packageItems(const frmRecievable &w)
     for (int r = 1; r < w.mshflexPackageItems->Rows(); ++r)
         out << w.mshflexPackageItems->TextMatrix(r, 3);
     return out.join(QLatin1Char(','));
+}
+
+// Search Patient, the dialog played as a user would: the admission (or visit) number searched and
+// its row picked; an empty number closes the dialog without a pick.
+void pickPatient(Fixture &f, frmRecievable &w, const QString &idNum)
+{
+    f.ui.onDialog(QStringLiteral("frmSearchRecievable"), [idNum](QDialog &dialog) {
+        auto &d = static_cast<receivables::frmSearchRecievable &>(dialog);
+        if (idNum.isEmpty()) {
+            d.Command2->click();
+            return;
+        }
+        d.optPatientType[idNum.endsWith(QLatin1Char('B')) ? 1 : 0]->click();
+        d.txtSearch[2]->setText(idNum);
+        d.SearchReceivablePatients();
+        d.finishLoading();
+        d.MSHFlexList->setRowCol(1, 1);
+        d.Pick();
+    });
+    w.Command1[3]->click();
 }
 
 void enter(frmRecievable &w, int row, int col)
@@ -497,6 +521,247 @@ private slots:
         w->close();
         QCOMPARE(f.app->PatientSearch->Admission().IDNumber, QStringLiteral("2026-001201"));
         QVERIFY(f.ui.messages.isEmpty());
+    }
+
+    void exit_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("yes") << int(ui::Answer::Yes) << true;
+        QTest::newRow("no") << int(ui::Answer::No) << false;
+    }
+    void exit()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, closed);
+        Fixture f;
+        auto w = openWindow(f);
+        f.ui.answer(ui::Answer(answer));
+        w->Command1[2]->click();
+        QCOMPARE(f.ui.last().text, QStringLiteral("Are you sure to leave Receivable Entry?"));
+        QCOMPARE(f.ui.last().title, QStringLiteral("Confirmation"));
+        QCOMPARE(f.ui.last().buttons, ui::Buttons::YesNo);
+        QCOMPARE(w->isVisible(), !closed);
+    }
+
+    void searchPatient_data()
+    {
+        QTest::addColumn<QString>("idNum");
+        QTest::addColumn<QString>("patient");
+        QTest::addColumn<bool>("saveEnabled");
+        QTest::addColumn<int>("charges");
+        QTest::newRow("closed without a pick") << "" << "" << false << 0;
+        QTest::newRow("admission picked") << "2026-001205" << "ESPIRITU ,ROGELIO MANALO" << true << 2;
+        QTest::newRow("visit picked") << "2880B" << "MAGBANUA" << true << 1;
+        QTest::newRow("invoiced account refused, then closed") << "2873B" << "" << false << 0;
+    }
+    void searchPatient()
+    {
+        QFETCH(QString, idNum);
+        QFETCH(QString, patient);
+        QFETCH(bool, saveEnabled);
+        QFETCH(int, charges);
+        Fixture f;
+        auto w = openWindow(f);
+        if (idNum == QLatin1String("2873B")) {
+            // The refusal leaves the dialog open; the user closes it.
+            f.ui.onDialog(QStringLiteral("frmSearchRecievable"), [](QDialog &dialog) {
+                auto &d = static_cast<receivables::frmSearchRecievable &>(dialog);
+                d.optPatientType[1]->click();
+                d.txtSearch[2]->setText(QStringLiteral("2873B"));
+                d.SearchReceivablePatients();
+                d.MSHFlexList->setRowCol(1, 1);
+                d.Pick();
+                QVERIFY(d.isVisible());
+                d.Command2->click();
+            });
+            w->Command1[3]->click();
+        } else {
+            pickPatient(f, *w, idNum);
+        }
+        QVERIFY(w->txtPatient->text().startsWith(patient));
+        QCOMPARE(w->txtId->text(), patient.isEmpty() ? QString() : idNum);
+        QCOMPARE(w->Command1[0]->isEnabled(), saveEnabled);
+        if (charges > 0) {
+            QCOMPARE(w->mshflexList->Rows() - 1, charges);
+            QVERIFY(!w->mshflexList->TextMatrix(1, 6).isEmpty());
+        } else {
+            QVERIFY(!w->mshflexList->isEnabled()); // nothing loaded
+        }
+        QVERIFY(w->searchDialog() && !w->searchDialog()->isVisible());
+        QCOMPARE(w->focusWidget(), w->txtEntry);
+    }
+
+    void anotherPatientLeavesNothingOfThePrevious()
+    {
+        Fixture f;
+        auto w = openWindow(f);
+        pickPatient(f, *w, "2026-001205");
+        writeRows(*w, {"KC|KCDES01|DES PACKAGE|1|65000|65000", "KV|KV001|A|1|1|1"});
+        w->Check_If_Package("KC", "KCDES01");
+        emit w->mshflexList->click();
+        QVERIFY(w->cmdOption[1]->isEnabled());
+
+        // The same admission again keeps what was typed for it.
+        pickPatient(f, *w, "2026-001205");
+        QCOMPARE(w->mshflexEntry->Rows(), 3);
+        QCOMPARE(packageItems(*w), QStringLiteral("SUP005,SUP004"));
+
+        pickPatient(f, *w, "2880B");
+        QCOMPARE(w->txtId->text(), QStringLiteral("2880B"));
+        QCOMPARE(w->txtPno->text(), QStringLiteral("000903"));
+        QCOMPARE(w->txtDiagnosis->text(), QString());
+        QCOMPARE(rowsOf(*w->mshflexEntry), QStringLiteral(" 1:,,"));
+        QCOMPARE(packageItems(*w), QString());
+        QCOMPARE(w->mshflexCancelPackageItems->Rows(), 2);
+        QVERIFY(!w->cmdOption[0]->isEnabled() && !w->cmdOption[1]->isEnabled());
+        QCOMPARE(w->mshflexList->TextMatrix(1, 6), QStringLiteral("C1004\u00C3"));
+        QCOMPARE(w->mshflexList->Rows(), 2);
+    }
+
+    void searchPatientSetsTheMainMenus()
+    {
+        Fixture f;
+        shell::mdiCorvaneMenu main(*f.app);
+        f.app->MdiArea = main.MdiArea;
+        app::installWindows(*f.app, main);
+        main.show();
+        main.mnuRecvbles->trigger();
+        frmRecievable *w = qobject_cast<frmRecievable *>(main.MdiArea->activeSubWindow()->widget());
+        QVERIFY(w);
+        main.mnuInfo->setEnabled(true);
+        pickPatient(f, *w, "2026-001205");
+        QVERIFY(!main.mnuInfo->isEnabled());
+        QVERIFY(main.mnuLedger->isEnabled() && main.mnuRS->isEnabled());
+        w->close();
+        QVERIFY(!main.mnuInfo->isEnabled() && !main.mnuLedger->isEnabled() && !main.mnuRS->isEnabled());
+    }
+
+    void deleteRow_data()
+    {
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("items");
+        const QStringList three{"KC|KCDES01|DES PACKAGE|1|65000|65000", "KC|KCPTCA01|PTCA PACKAGE|1|1|1",
+                                "KV|KV001|A|1|1|1", ""};
+        QTest::newRow("the only row is emptied and stays") << QStringList{"KV|KV001|A|1|1|1"} << 1
+                                                           << int(ui::Answer::Yes) << "1:,," << "SUP005,SUP004,SUP001,MED001";
+        QTest::newRow("row 2 of three, its package items with it")
+            << three << 2 << int(ui::Answer::Yes) << "1:KC,KCDES01,DES PACKAGE;2:KV,KV001,A;3:,," << "SUP005,SUP004";
+        QTest::newRow("no: only renumbered") << three << 2 << int(ui::Answer::No)
+                                             << "1:KC,KCDES01,DES PACKAGE;2:KC,KCPTCA01,PTCA PACKAGE;3:KV,KV001,A;4:,,"
+                                             << "SUP005,SUP004,SUP001,MED001";
+    }
+    void deleteRow()
+    {
+        QFETCH(QStringList, rows);
+        QFETCH(int, current);
+        QFETCH(int, answer);
+        QFETCH(QString, after);
+        QFETCH(QString, items);
+        Fixture f;
+        auto w = openWindow(f);
+        writeRows(*w, rows);
+        w->Check_If_Package("KC", "KCDES01");
+        w->Check_If_Package("KC", "KCPTCA01");
+        w->mshflexEntry->setTextMatrix(1, 16, QStringLiteral("16"));
+        enter(*w, current, 2);
+        f.ui.answer(ui::Answer(answer));
+        w->Command1[4]->click();
+        QCOMPARE(f.ui.last().text, QStringLiteral("Are you sure to delete the request?"));
+        QCOMPARE(f.ui.last().title, QStringLiteral("MESSAGE"));
+        QCOMPARE(rowsOf(*w->mshflexEntry), after);
+        QCOMPARE(packageItems(*w), items);
+        if (rows.size() == 1) {
+            QCOMPARE(w->mshflexEntry->TextMatrix(1, 16), QString()); // every column, 16 too
+            QCOMPARE(w->txtEntry->text(), QString());
+        }
+    }
+
+    void deleteAnEmptyRow()
+    {
+        Fixture f;
+        auto w = openWindow(f);
+        writeRows(*w, {"KV|KV001|A|1|1|1", ""});
+        w->mshflexEntry->setTextMatrix(2, 0, QStringLiteral(" 2"));
+        enter(*w, 2, 1);
+        w->Command1[4]->click();
+        QCOMPARE(f.ui.messages.size(), 1);
+        QCOMPARE(f.ui.last().text, QStringLiteral("Row cannot be deleted because there are no entries yet."));
+        QCOMPARE(f.ui.last().title, QStringLiteral("MESSAGE"));
+        QCOMPARE(w->mshflexEntry->TextMatrix(2, 0), QStringLiteral(" 2")); // nothing else happens
+        QCOMPARE(w->mshflexEntry->Rows(), 3);
+    }
+
+    void refreshReadsTheChargesAgain()
+    {
+        Fixture f;
+        auto w = openFor(f, "000105", "2026-001205");
+        QCOMPARE(w->mshflexList->Rows(), 3);
+        f.db().execute(QStringLiteral("INSERT INTO BILLING..tbBillDailyBill (IDNum, TransDate, RevenueID, DrCr, ItemID, "
+                                      "Quantity, Refnum, Amount, UserID, RoomID, RequestDocID, ARCode) VALUES ('2026-001205', "
+                                      "'2026-12-14 09:00:00', 'HS', 'D', 'HS001', 1, ?, 350, 'ADMIN', 'X401', '1005', '11230-HS')"),
+                       {QStringLiteral("C1009\u00C3")});
+        w->Command1[5]->click();
+        QCOMPARE(w->mshflexList->Rows(), 4);
+        QVERIFY(f.ui.messages.isEmpty());
+    }
+
+    void reprint_data()
+    {
+        QTest::addColumn<bool>("printSlip");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("report");
+        QTest::newRow("pre-printed form") << true << int(ui::Answer::Yes) << "Charge_Slip_New.RPT";
+        QTest::newRow("blank paper") << true << int(ui::Answer::No) << "Charge_Slip_BlankForm.RPT";
+        QTest::newRow("slips not printed: nothing happens") << false << int(ui::Answer::Yes) << "";
+    }
+    void reprint()
+    {
+        QFETCH(bool, printSlip);
+        QFETCH(int, answer);
+        QFETCH(QString, report);
+        Fixture f;
+        auto w = openFor(f, "000105", "2026-001205");
+        f.app->IsPrintChargeSlip = true;
+        emit w->mshflexList->click();
+        f.app->IsPrintChargeSlip = printSlip;
+        w->mshflexList->setRowCol(1, 1);
+        const QString logs = QStringLiteral("SELECT COUNT(*) FROM STATION..tbStationLogs WHERE Idnum = '2026-001205' "
+                                            "AND Remarks = 'CHARGE SLIP REPRINTED: C1003\u00C3'");
+        const int before = f.db().scalar(logs).toInt();
+        f.ui.answer(ui::Answer(answer));
+        w->cmdOption[0]->click();
+        QCOMPARE(f.db().scalar(logs).toInt(), before + (printSlip ? 1 : 0));
+        if (!printSlip) {
+            QVERIFY(f.ui.messages.isEmpty());
+            QVERIFY(!f.app->CurrentReport);
+            return;
+        }
+        QCOMPARE(f.ui.texts(), QStringList{"Re-print Charge Slip! [YES] Pre-printed Form [NO] Blank Paper"});
+        QCOMPARE(f.ui.last().text, QStringLiteral("Re-print Charge Slip! [YES] Pre-printed Form [NO] Blank Paper"));
+        QCOMPARE(f.ui.last().title, QStringLiteral("Message"));
+        QVERIFY(f.app->CurrentReport);
+        QVERIFY(f.app->CurrentReport->path().endsWith(report, Qt::CaseInsensitive));
+        const QString user = f.app->CurrentUser->EmployeeName();
+        const QStringList expected{"C1003\u00C3", w->txtPatient->text(), "000105",
+                                   w->txtAge->text().trimmed() + " / " + w->txtSex->text().trimmed(),
+                                   f.app->ReceivableMembership, f.app->ReceivableCompany, w->txtRoom->text(),
+                                   "2026-001205", "12/12/2026 05:10:00 PM", "12/12/2026 05:10:00 PM",
+                                   w->txtDoctor2->text(), f.app->ReceivableAdmissionType, user,
+                                   "(" + f.app->CurrentUser->EmployeeCode().trimmed() + ") " + user, user,
+                                   "REPRINTED COPY"};
+        for (int i = 0; i < expected.size(); ++i)
+            QCOMPARE(f.app->CurrentReport->parameterValue(i).value_or(QVariant()).toString(), expected[i]);
+        bool shown = false;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            shown = shown || (top->isVisible() && top->windowTitle() == QLatin1String("RE-Print ChargeSlip"));
+        QVERIFY(shown);
+        const QString text = f.app->CurrentReport->render(f.db(), f.now).toPlainText();
+        for (const char *line : {"HS002", "MED003", "6,350.00", "REPRINTED COPY"})
+            QVERIFY2(text.contains(QString::fromLatin1(line)), line);
     }
 
     void aFailureIsToldAndEndsTheAction()

@@ -1,7 +1,9 @@
 // The receivable update's demo: two billed accounts that may still take late charges, with
-// charges the department posted to them, and the items of the consigned packages.
+// charges the department posted to them, the items of the consigned packages, and oxygen
+// charged by the tank's pressure (the revenue code, its item and the tanks' recorded uses).
 
 #include "db/Database.h"
+#include "db/Dialect.h"
 #include "db/demo/DemoData.h"
 
 namespace db {
@@ -47,6 +49,56 @@ void seedDemoReceivables(Database &d)
                   {QString::fromLatin1(i.package), QString::fromLatin1(i.revenue), QString::fromLatin1(i.summary),
                    QString::fromLatin1(i.item), i.qty, i.amount < 0 ? QVariant() : QVariant(i.amount),
                    i.location ? QVariant(QString::fromLatin1(i.location)) : QVariant()});
+
+    // The consigned packages as items of department KC: entering one brings its stock items.
+    const char *packages[][2] = {{"KCDES01", "DRUG-ELUTING STENT PACKAGE"}, {"KCPTCA01", "PTCA SUPPLIES PACKAGE"}};
+    const double packageRates[][8] = {{76680, 76680, 76680, 76680, 76680, 76680, 76680, 76680},
+                                      {2550, 2550, 2650, 2750, 2650, 2700, 2700, 2900}};
+    for (int p = 0; p < 2; ++p) {
+        QVariantList values{QStringLiteral("KC"), QString::fromLatin1(packages[p][0]), QString::fromLatin1(packages[p][1])};
+        for (double rate : packageRates[p])
+            values << rate;
+        d.execute(dialect::insertUnlessPresent(
+                      QStringLiteral("BUILD_FILE..tbCoOtherRevenue"),
+                      {QStringLiteral("OtherSectionID"), QStringLiteral("OtherRevenueID"), QStringLiteral("OtherRevenue"),
+                       QStringLiteral("RateA"), QStringLiteral("RateB"), QStringLiteral("RateC"), QStringLiteral("RateD"),
+                       QStringLiteral("RateE"), QStringLiteral("RateF"), QStringLiteral("RateG"), QStringLiteral("RateH")}),
+                  values);
+    }
+    // Oxygen, charged per hundred units of tank pressure: rates by room-class letter; kept
+    // when another demo adds the same code.
+    d.execute(dialect::insertUnlessPresent(QStringLiteral("BUILD_FILE..tbCoRevenueCode"),
+                                           {QStringLiteral("RevenueID"), QStringLiteral("ItemName"),
+                                            QStringLiteral("LocationID"), QStringLiteral("StockCardRevenueID"),
+                                            QStringLiteral("Ispackage")}),
+              {QStringLiteral("OX"), QStringLiteral("OXYGEN"), QString(), QString(), 0});
+    d.execute(dialect::insertUnlessPresent(
+                  QStringLiteral("BUILD_FILE..tbCoOtherRevenue"),
+                  {QStringLiteral("OtherSectionID"), QStringLiteral("OtherRevenueID"), QStringLiteral("OtherRevenue"),
+                   QStringLiteral("RateA"), QStringLiteral("RateB"), QStringLiteral("RateC"), QStringLiteral("RateD"),
+                   QStringLiteral("RateE"), QStringLiteral("RateF"), QStringLiteral("RateG"), QStringLiteral("RateH")}),
+              {QStringLiteral("OX"), QStringLiteral("OX001"), QStringLiteral("OXYGEN PER 100 PSI"), 40, 42, 45, 50, 46,
+               47, 47, 55});
+    for (int kind = 1; kind <= 3; ++kind)
+        d.execute(dialect::insertUnlessPresent(QStringLiteral("STATION..tbNurseARCodes"),
+                                               {QStringLiteral("RevenueID"), QStringLiteral("StationID"),
+                                                QStringLiteral("Kind"), QStringLiteral("ARCode")}),
+                  {QStringLiteral("OX"), QStringLiteral("KV"), QString::number(kind),
+                   QStringLiteral("1%1-OX").arg(1200 + kind * 10)});
+    // Tank 7 was last used from 2000 down to 1200 (its next use starts at 1200), tank 9 was used
+    // up, tank 12 ended where it began.
+    struct TankUse { const char *tank, *date; double initial, last; };
+    const TankUse uses[] = {
+        {"7", "2026-12-01 09:00:00", 2200, 2000},
+        {"7", "2026-12-10 14:30:00", 2000, 1200},
+        {"9", "2026-12-11 08:15:00", 900, 0},
+        {"12", "2026-12-12 10:00:00", 1500, 1500},
+    };
+    for (const TankUse &u : uses)
+        d.execute(QStringLiteral("INSERT INTO INVENTORY..tbCSROxygen (IDNum, RefNum, ItemID, TankNum, TransDate, "
+                                 "InitialR, LastR, UserID, DepartmentID) VALUES ('2026-001205', ?, 'OX001', "
+                                 "?, ?, ?, ?, 'ADMIN', 'KV')"),
+                  {inPatientSlip, QString::fromLatin1(u.tank), QString::fromLatin1(u.date), u.initial, u.last});
 }
 
 } // namespace db

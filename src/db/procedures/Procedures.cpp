@@ -26,6 +26,7 @@ void registerBuiltinProcedures(Database &d)
     registerNurseNotesProcedures(d);
     registerDischargeOrderProcedures(d);
     registerChargingProcedures(d);
+    registerReceivableProcedures(d);
     registerResultProcedures(d);
     registerRadiologyResultProcedures(d);
     registerDepartmentResultProcedures(d);

@@ -30,6 +30,7 @@ void registerChartTabProcedures(Database &d);
 void registerNurseNotesProcedures(Database &d);
 void registerDischargeOrderProcedures(Database &d);
 void registerChargingProcedures(Database &d);
+void registerReceivableProcedures(Database &d);
 void registerResultProcedures(Database &d);
 void registerRadiologyResultProcedures(Database &d);
 void registerDepartmentResultProcedures(Database &d);

@@ -18,6 +18,11 @@ const QString kName = QStringLiteral("TRIM(COALESCE(M.LastName, '')) || ', ' || 
 const QStringList kNameKeys = {QStringLiteral("M.LastName"), QStringLiteral("M.FirstName"),
                                QStringLiteral("M.MiddleName"), QStringLiteral("M.HospNum")};
 
+// Cash basis, on the admission or visit A (and the admission's P2): the department's charge
+// flag of the admission is off, or the visit is classed OPD cash "A".
+const QString kAdmissionCash = QStringLiteral("COALESCE(P2.OkeyKV, 0) = 0");
+const QString kVisitCash = QStringLiteral("COALESCE(A.OPDClass, '') = 'A'");
+
 // A last-name prefix as a range over the name index: [prefix, prefix + U+FFFF).
 void addLastName(QString &where, Params &params, const QString &lastName)
 {
@@ -110,8 +115,7 @@ std::unique_ptr<PagedQuery> hospitalListPages(Database &d, bool outPatients, con
         where += QStringLiteral(" AND A.DcrDate IS NULL");
         fromAdmissions = atMost(d, table + QStringLiteral(" A"), QStringLiteral("A.DcrDate IS NULL"), fewRows);
     }
-    const QString cash = outPatients ? QStringLiteral("COALESCE(A.OPDClass, '') = 'A'")
-                                     : QStringLiteral("COALESCE(P2.OkeyKV, 0) = 0");
+    const QString cash = outPatients ? kVisitCash : kAdmissionCash;
     const QString columns =
         QStringLiteral("A.HospNum AS HospNum, A.IDNum AS IDNum, %1 AS PatientName, A.AdmDate AS AdmissionDate, "
                        "A.DcrDate AS DischargedDate, A.BillingDate AS BillingDate, "
@@ -122,6 +126,12 @@ std::unique_ptr<PagedQuery> hospitalListPages(Database &d, bool outPatients, con
     if (!outPatients)
         from += QStringLiteral(" LEFT JOIN PATIENT_DATA..tbPatient2 P2 ON P2.IDNum = A.IDNum");
     return std::make_unique<PagedQuery>(d, columns, from, where, params, kNameKeys + QStringList{QStringLiteral("A.IDNum")});
+}
+
+std::unique_ptr<PagedQuery> receivablePatientPages(Database &d, bool outPatients, const QString &lastName,
+                                                   const QString &hospNum, const QString &idNum)
+{
+    return hospitalListPages(d, outPatients, lastName, hospNum, idNum);
 }
 
 namespace {
@@ -144,6 +154,33 @@ RowSet getKVPatientList(Database &d, const Params &args)
 {
     const bool outPatients = arg(args, 0).trimmed().compare(QLatin1String("O"), Qt::CaseInsensitive) == 0;
     return allPages(*hospitalListPages(d, outPatients, arg(args, 1), arg(args, 2), arg(args, 3)));
+}
+
+// The receivable patient search: kind "A" in-patient admissions, "O" out-patient visits, then
+// the last name prefix, the hospital number and the admission number. The same admissions and
+// visits as the hospital list, under the search's own column names.
+RowSet getReceivablePatients(Database &d, const Params &args)
+{
+    const bool outPatients = arg(args, 0).trimmed().compare(QLatin1String("O"), Qt::CaseInsensitive) == 0;
+    auto pages = receivablePatientPages(d, outPatients, arg(args, 1), arg(args, 2), arg(args, 3));
+    RowSet all = allPages(*pages);
+    std::vector<QVariantList> rows = all.readAll();
+    return RowSet::fromRows({QStringLiteral("Hospital #"), QStringLiteral("Admission #"), QStringLiteral("Patient Name"),
+                             QStringLiteral("Admission Date"), QStringLiteral("Discharged Date"),
+                             QStringLiteral("Billing Date"), QStringLiteral("CashBasis"), QStringLiteral("Legend")},
+                            std::move(rows));
+}
+
+// A row when the admission (patient type "I") or visit (any other type) is on cash basis.
+RowSet checkPatientIfCashBasis(Database &d, const Params &args)
+{
+    const bool inPatient = arg(args, 1).trimmed() == QLatin1String("I");
+    return d.query(inPatient ? QStringLiteral("SELECT A.IDNum FROM PATIENT_DATA..tbPatient A "
+                                              "LEFT JOIN PATIENT_DATA..tbPatient2 P2 ON P2.IDNum = A.IDNum "
+                                              "WHERE A.IDNum = ? AND ") + kAdmissionCash
+                             : QStringLiteral("SELECT A.IDNum FROM PATIENT_DATA..tbOutPatient A WHERE A.IDNum = ? AND ") +
+                                   kVisitCash,
+                   {arg(args, 0).trimmed()});
 }
 
 // Records an admission request for an out-patient visit: hospital number, visit number, the
@@ -205,6 +242,8 @@ void registerWorklistProcedures(Database &d)
     d.registerProcedure(QStringLiteral("Clinical_Area..KVPatientsForAdmission"), patientsForAdmission);
     d.registerProcedure(QStringLiteral("CLINICAL_AREA..KV_LoadPatientList"), loadPatientList);
     d.registerProcedure(QStringLiteral("STATION..sp_Get_KV_PatientList"), getKVPatientList);
+    d.registerProcedure(QStringLiteral("STATION..sp_Get_Recievable_DRPatient"), getReceivablePatients);
+    d.registerProcedure(QStringLiteral("Station..sp_Nurse_Check_Patient_If_CashBasis"), checkPatientIfCashBasis);
 }
 
 } // namespace db

@@ -1,0 +1,320 @@
+#include "assessments/PsiReadingDialog.h"
+
+#include "assessments/PsiReading.h"
+#include "shell/AppState.h"
+#include "ui/ActionGuard.h"
+#include "ui/FlexGrid.h"
+#include "ui/Formats.h"
+#include "ui/KeyRules.h"
+#include "ui/Twips.h"
+#include "ui/Ui.h"
+#include "ui/Widgets.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+namespace assessments {
+
+namespace {
+
+using ui::place;
+using ui::twips;
+
+constexpr quint32 kRed = 0x000000FF;
+constexpr quint32 kBlue = 0x00C00000;
+// The button pictures: resting and under the pointer.
+const QString kResting = QStringLiteral("QFrame { background-color: #3a6ea5; border: 1px solid #1f3f66; border-radius: 4px; }");
+const QString kHighlighted =
+    QStringLiteral("QFrame { background-color: #f2d14b; border: 1px solid #9c7f12; border-radius: 4px; }");
+
+QLabel *fieldCaption(const QString &text, quint32 colour, QWidget *parent, int top)
+{
+    QLabel *label = ui::caption(text, parent, 120, top + 30, 1440);
+    label->setFont(ui::arial(9.75, true));
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, ui::vbColor(colour));
+    label->setPalette(p);
+    return label;
+}
+
+QLabel *borderedLabel(const QString &name, QWidget *parent, int left, int top, int width)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setFrameShape(QFrame::Box);
+    place(label, left, top, width, 330);
+    return label;
+}
+
+QLineEdit *readingBox(const QString &name, QWidget *parent, int top)
+{
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setAlignment(Qt::AlignRight);
+    box->setMaxLength(kReadingLength);
+    place(box, 1680, top, 1500, 330);
+    return box;
+}
+
+} // namespace
+
+frmPSIReading::frmPSIReading(shell::AppState &app, QWidget *parent) : QDialog(parent), m_app(app)
+{
+    setObjectName(QStringLiteral("frmPSIReading"));
+    setWindowTitle(QStringLiteral("PSI READING"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFont(ui::arial(9.75));
+    setFixedSize(twips(5820), twips(3465));
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setMouseTracking(true);
+
+    Image1 = new QFrame(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setStyleSheet(QStringLiteral("QFrame { background-color: qlineargradient(x1:0, y1:0, x2:1, y2:0, "
+                                         "stop:0 #dfe8f3, stop:1 #ffffff); border-bottom: 1px solid #9fb4cc; }"));
+    place(Image1, 0, 0, 5820, 480);
+    lblPSI = new QLabel(QStringLiteral("PSI READING"), Image1);
+    lblPSI->setObjectName(QStringLiteral("lblPSI"));
+    lblPSI->setFont(ui::arial(12, true));
+    lblPSI->setStyleSheet(QStringLiteral("color: %1; background: transparent; border: none;").arg(ui::vbColor(kRed).name()));
+    place(lblPSI, 180, 90, 3000, 330);
+    imgLegend = new QLabel(QStringLiteral("X"), this);
+    imgLegend->setObjectName(QStringLiteral("imgLegend(1)"));
+    imgLegend->setToolTip(QStringLiteral("Exit"));
+    imgLegend->setAlignment(Qt::AlignCenter);
+    imgLegend->setFont(ui::arial(9.75, true));
+    imgLegend->setStyleSheet(QStringLiteral("QLabel { color: white; background-color: #c0392b; border-radius: 3px; }"));
+    imgLegend->setCursor(Qt::PointingHandCursor);
+    place(imgLegend, 5400, 90, 300, 300);
+    imgLegend->installEventFilter(this);
+
+    fieldCaption(QStringLiteral("Code"), kBlue, this, 600);
+    lblCode = borderedLabel(QStringLiteral("lblCode"), this, 1680, 600, 1500);
+    fieldCaption(QStringLiteral("Description"), kBlue, this, 990);
+    lblDescription = borderedLabel(QStringLiteral("lblDescription"), this, 1680, 990, 3960);
+    fieldCaption(QStringLiteral("Tank #"), kRed, this, 1380);
+    txtTank = readingBox(QStringLiteral("txtTank"), this, 1380);
+    fieldCaption(QStringLiteral("Initial Reading"), kRed, this, 1770);
+    txtInitialReading = readingBox(QStringLiteral("txtInitialReading"), this, 1770);
+    fieldCaption(QStringLiteral("Last Reading"), kRed, this, 2160);
+    txtLastReading = readingBox(QStringLiteral("txtLastReading"), this, 2160);
+    fieldCaption(QStringLiteral("Qty. Consumed"), kRed, this, 2550);
+    lblConsumed = borderedLabel(QStringLiteral("lblConsumed"), this, 1680, 2550, 1500);
+    lblConsumed->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setTabOrder(txtTank, txtInitialReading);
+    setTabOrder(txtInitialReading, txtLastReading);
+    for (QLineEdit *box : {txtTank, txtInitialReading, txtLastReading})
+        box->installEventFilter(this);
+
+    const char *captions[] = {"Exit", "Save"};
+    const int lefts[] = {4500, 3300};
+    for (int i = 0; i < 2; ++i) {
+        auto *picture = new QFrame(this);
+        picture->setObjectName(QStringLiteral("imgOption(%1)").arg(i));
+        picture->setStyleSheet(kResting);
+        place(picture, lefts[i], 2970, 1140, 390);
+        auto *label = new QLabel(QString::fromLatin1(captions[i]), picture);
+        label->setObjectName(QStringLiteral("lblExit(%1)").arg(i));
+        label->setAlignment(Qt::AlignCenter);
+        label->setFont(ui::arial(9.75, true));
+        label->setStyleSheet(QStringLiteral("QLabel { color: white; background: transparent; border: none; }"));
+        label->setGeometry(picture->rect());
+        label->setCursor(Qt::PointingHandCursor);
+        label->setMouseTracking(true);
+        label->installEventFilter(this);
+        imgOption[size_t(i)] = picture;
+        lblExit[size_t(i)] = label;
+    }
+
+    // The apostrophe never reaches a box.
+    ui::KeyRules::discardApostrophe(this);
+}
+
+frmPSIReading::~frmPSIReading() = default;
+
+void frmPSIReading::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        Form_Load();
+}
+
+void frmPSIReading::Form_Load()
+{
+    lblCode->setText(QLatin1Char(' ') + m_code);
+    lblDescription->setText(QLatin1Char(' ') + m_description);
+    lblConsumed->clear();
+    for (QLineEdit *box : {txtInitialReading, txtLastReading}) {
+        box->clear();
+        box->setReadOnly(true);
+        box->setEnabled(true);
+    }
+    txtTank->clear();
+    txtTank->setReadOnly(false);
+    highlightOption(-1);
+    txtTank->setFocus();
+}
+
+void frmPSIReading::LookUpTank()
+{
+    ui::guardAction(m_app.ui(), {ui::Icon::Critical, QStringLiteral("Message")}, [this] {
+        const TankStart start = assessments::LookUpTank(m_app.db(), m_code, txtTank->text());
+        if (start.continued) {
+            // This use starts where the tank's previous one ended.
+            txtInitialReading->setText(start.initialReading);
+            txtInitialReading->setReadOnly(true);
+            txtInitialReading->setEnabled(false);
+            txtTank->setText(start.tankNum);
+            txtLastReading->setReadOnly(false);
+            txtLastReading->setEnabled(true);
+            txtLastReading->setFocus();
+            return;
+        }
+        for (QLineEdit *box : {txtInitialReading, txtLastReading}) {
+            box->setEnabled(true);
+            box->setReadOnly(false);
+        }
+        txtInitialReading->setFocus();
+    });
+}
+
+void frmPSIReading::refuse(const QString &text, QLineEdit *box, bool selectAll)
+{
+    m_app.ui().critical(text, QStringLiteral("Message"));
+    if (selectAll)
+        box->selectAll();
+    box->setFocus();
+}
+
+bool frmPSIReading::InitialReadingEnter()
+{
+    const QString message = CheckInitialReading(txtInitialReading->text(), txtLastReading->text());
+    if (message.isEmpty()) {
+        ui::KeyRules::focusNext(txtInitialReading);
+        return true;
+    }
+    // A reading of 0 or less keeps the focus where it is; one below the last reading is selected
+    // to be typed again.
+    refuse(message, txtInitialReading, ui::fmt::val(txtInitialReading->text()) > 0);
+    return false;
+}
+
+bool frmPSIReading::LastReadingEnter()
+{
+    const LastReadingCheck check = CheckLastReading(txtInitialReading->text(), txtLastReading->text());
+    if (check.message.isEmpty()) {
+        lblConsumed->setText(ui::fmt::plain(check.consumed));
+        ui::KeyRules::focusNext(txtLastReading);
+        return true;
+    }
+    refuse(check.message, txtLastReading, ui::fmt::val(txtLastReading->text()) >= 0);
+    return false;
+}
+
+void frmPSIReading::writeCell(int col, const QString &text)
+{
+    if (m_grid && m_row >= m_grid->FixedRows() && m_row < m_grid->Rows() && col < m_grid->Cols())
+        m_grid->setTextMatrix(m_row, col, text);
+}
+
+void frmPSIReading::Save()
+{
+    const QString initialMessage = CheckInitialReading(txtInitialReading->text(), txtLastReading->text());
+    if (!initialMessage.isEmpty()) {
+        refuse(initialMessage, txtInitialReading, true);
+        return;
+    }
+    const LastReadingCheck check = CheckLastReading(txtInitialReading->text(), txtLastReading->text());
+    if (!check.message.isEmpty()) {
+        refuse(check.message, txtLastReading, true);
+        return;
+    }
+    lblConsumed->setText(ui::fmt::plain(check.consumed));
+    writeCell(12, txtInitialReading->text());
+    writeCell(13, txtLastReading->text());
+    writeCell(14, txtTank->text());
+    m_app.PSIConsumedQuantity = WholeQuantity(lblConsumed->text().trimmed());
+    m_grid = nullptr;
+    accept();
+}
+
+void frmPSIReading::ExitReading()
+{
+    writeCell(11, QStringLiteral("0"));
+    for (int c = 12; c <= 14; ++c)
+        writeCell(c, QString());
+    m_app.PSIConsumedQuantity = 0;
+    m_grid = nullptr;
+    reject();
+}
+
+void frmPSIReading::lblExit_Click(int index)
+{
+    if (index == 1)
+        Save();
+    else
+        ExitReading();
+}
+
+void frmPSIReading::imgLegend_Click()
+{
+    m_grid = nullptr;
+    reject();
+}
+
+void frmPSIReading::highlightOption(int index)
+{
+    for (int i = 0; i < 2; ++i)
+        imgOption[size_t(i)]->setStyleSheet(i == index ? kHighlighted : kResting);
+}
+
+void frmPSIReading::mouseMoveEvent(QMouseEvent *event)
+{
+    highlightOption(-1);
+    QDialog::mouseMoveEvent(event);
+}
+
+bool frmPSIReading::eventFilter(QObject *watched, QEvent *event)
+{
+    for (int i = 0; i < 2; ++i) {
+        if (watched != lblExit[size_t(i)])
+            continue;
+        if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter)
+            highlightOption(i);
+        else if (event->type() == QEvent::MouseButtonRelease)
+            lblExit_Click(i);
+        return false;
+    }
+    if (watched == imgLegend) {
+        if (event->type() == QEvent::MouseButtonRelease)
+            imgLegend_Click();
+        return false;
+    }
+    auto *box = qobject_cast<QLineEdit *>(watched);
+    if (!box || event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        if (box == txtTank)
+            LookUpTank();
+        else if (box == txtInitialReading)
+            InitialReadingEnter();
+        else
+            LastReadingEnter();
+        return true;
+    }
+    // Only the point, the slash and the digits (and the control keys) are typed.
+    const QString text = key->text();
+    if (text.size() == 1 && text.at(0).isPrint() && !(text.at(0) >= QLatin1Char('.') && text.at(0) <= QLatin1Char('9')))
+        return true;
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace assessments

@@ -1,0 +1,440 @@
+// The receivable window's item entry: what the editor's keys do, Enter by column (department,
+// item look-up by kind of department, quantity with the oxygen reading, unit price, amount), and
+// the move to the next editable cell or row after an accepted value. There is no rate option,
+// mark-up or stat surcharge here: late charges take the item's listed price.
+
+#include "receivables/frmRecievable.h"
+
+#include "assessments/PsiReading.h"
+#include "assessments/PsiReadingDialog.h"
+#include "charging/ChargeLookups.h"
+#include "components/Calvento/clsPatientSearch.h"
+#include "components/Dernival/clsCodeSearch.h"
+#include "components/Farvique/clsDrug.h"
+#include "components/Galmoret/clsListDrugs.h"
+#include "db/Database.h"
+#include "shell/AppState.h"
+#include "shell/ExamLookups.h"
+#include "shell/PatientLookups.h"
+#include "shell/PriceLookups.h"
+#include "shell/frmDoctorsFee.h"
+#include "ui/ActionGuard.h"
+#include "ui/EntryGrid.h"
+#include "ui/Formats.h"
+#include "ui/Ui.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace receivables {
+
+namespace {
+
+const QString kNotification = QStringLiteral("Notification");
+const QString kMessage = QStringLiteral("Message");
+const QString kOxygen = QStringLiteral("OX");
+constexpr int kLastColumn = 16;
+
+// The program's component, or a failure when start-up made none.
+template <class T>
+T &component(const std::unique_ptr<T> &c, const char *name)
+{
+    if (!c)
+        throw db::DbError(QStringLiteral("The component %1 is not available.").arg(QString::fromLatin1(name)));
+    return *c;
+}
+
+} // namespace
+
+// ---- keys ------------------------------------------------------------------------------------
+
+bool frmRecievable::txtEntry_KeyDown(QKeyEvent *key)
+{
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        break;
+    default:
+        return false; // Left and Right move the caret within the editor
+    }
+    // A failing look-up, component or strict read ends the key; what the row got stays.
+    ui::guardAction(m_app.ui(), {ui::Icon::Critical, QStringLiteral("Error While Posting Charges")},
+                    [this, key] { EntryKey(key); });
+    return true;
+}
+
+bool frmRecievable::EntryKey(QKeyEvent *key)
+{
+    ui::EntryGrid &g = *mshflexEntry;
+    switch (key->key()) {
+    case Qt::Key_Home:
+    case Qt::Key_End: {
+        const int col = EditableColumn(g.Col() + (key->key() == Qt::Key_Home ? -1 : 1),
+                                       key->key() == Qt::Key_Home ? -1 : 1);
+        if (col > 0)
+            g.setCol(col);
+        g.EnterCell();
+        return true;
+    }
+    case Qt::Key_Up:
+        if (g.Row() >= 2)
+            g.setRow(g.Row() - 1);
+        g.EnterCell();
+        return true;
+    case Qt::Key_Down:
+        if (g.Row() < g.Rows() - 1)
+            g.setRow(g.Row() + 1);
+        g.EnterCell();
+        return true;
+    default:
+        break;
+    }
+    const int col = g.Col();
+    bool advance = true; // column 3 and the hidden ones store nothing
+    switch (col) {
+    case 1:
+        advance = DepartmentStep();
+        break;
+    case 2:
+        advance = ItemStep();
+        break;
+    case 4:
+        advance = QuantityStep();
+        break;
+    case 5:
+        advance = UnitPriceStep();
+        break;
+    case 6:
+        advance = AmountStep();
+        break;
+    default:
+        break;
+    }
+    if (advance)
+        AdvanceEditor(col);
+    return true;
+}
+
+int frmRecievable::EditableColumn(int from, int step) const
+{
+    // The hidden columns (the row's working values, the prices while amounts are not shown) are
+    // never typed into, so they are passed over like the closed ones.
+    for (int c = from; c >= 1 && c <= kLastColumn; c += step)
+        if (!mshflexEntry->ExcemptCol(c) && mshflexEntry->ColWidth(c) > 1)
+            return c;
+    return -1;
+}
+
+void frmRecievable::AdvanceEditor(int keyCol)
+{
+    ui::EntryGrid &g = *mshflexEntry;
+    int row = g.Row();
+    if (keyCol < 8 && g.CompleteRow(row))
+        g.AddRow(row);
+    const int endOfCycle = m_app.IsShowAmount && m_app.AllowPriceEdit ? 6 : 4;
+    int col = keyCol == endOfCycle ? -1 : EditableColumn(keyCol + 1, 1);
+    if (col < 0) {
+        // The row's entry is done: column 1 of the next row, when there is one.
+        col = 1;
+        if (row < g.Rows() - 1)
+            ++row;
+    }
+    g.setRowCol(row, col);
+    g.EnterCell();
+}
+
+// ---- department and item -------------------------------------------------------------------------
+
+bool frmRecievable::DepartmentStep()
+{
+    ui::EntryGrid &g = *mshflexEntry;
+    const int row = g.Row();
+    const QString old = g.TextMatrix(row, 1);
+    const QString typed = txtEntry->text();
+    g.setTextMatrix(row, 1, typed);
+    if (!g.CheckDepartment(typed.trimmed())) {
+        m_app.ui().info(QStringLiteral("Department code does not exist! Please refer to the list of department codes."),
+                        QStringLiteral("Notification!"));
+        g.setTextMatrix(row, 1, old);
+        return false;
+    }
+    // Which of the unit price (5) and the amount (6) the editor reaches from now on.
+    std::array<int, 8> &closed = g.columns().closed;
+    const bool doctor = typed.trimmed() == QLatin1String("MD");
+    closed[1] = 3;
+    closed[2] = m_app.AllowPriceEdit ? 5 : 6;
+    closed[3] = m_app.AllowPriceEdit || doctor ? 0 : 5;
+    if (!old.isEmpty() && old != typed && !g.TextMatrix(row, 3).trimmed().isEmpty()) {
+        if (!m_app.ui().askYesNo(QStringLiteral("This will remove ") + g.TextMatrix(row, 3) +
+                                     QStringLiteral(".\r\n\r\nAre you sure you want to continue?"),
+                                 QStringLiteral("Confirmation"))) {
+            g.setTextMatrix(row, 1, old);
+            txtEntry->hide();
+            return false;
+        }
+        // The package items the old item brought go with it.
+        Remove_PackageItems(old, g.TextMatrix(row, 2));
+        for (int c = 2; c <= kLastColumn; ++c)
+            g.setTextMatrix(row, c, QString());
+    }
+    return true;
+}
+
+bool frmRecievable::ItemStep()
+{
+    ui::EntryGrid &g = *mshflexEntry;
+    const int row = g.Row();
+    const QString department = g.TextMatrix(row, 1);
+    if (!g.CheckDepartment(department))
+        return true;
+    if (Check_LocationID(department.trimmed()))
+        return StockItem(row);
+    if (department == QLatin1String("MD"))
+        return DoctorFee(row);
+    return OtherRevenueItem(row);
+}
+
+bool frmRecievable::StockItem(int row)
+{
+    ui::EntryGrid &g = *mshflexEntry;
+    Farvique::DrugItem &drug = component(m_app.DrugComponent, Farvique::clsDrug::ProgId).Drug;
+    QString location = m_app.RevenueLocationID;
+    // A typed name (or nothing) opens the location's list first; a code is looked up at once.
+    if (ui::fmt::val(txtEntry->text()) <= 0)
+        component(m_app.DrugListPlain, Galmoret::clsListDrugs::ProgId).ShowList(txtEntry, false, location);
+    if (!drug.SearchDrug(txtEntry->text(), location)) {
+        m_app.ui().info(QStringLiteral("Code does not exist."), kNotification);
+        return false;
+    }
+    if (drug.Status) {
+        m_app.ui().warning(QStringLiteral("Record is inactive. Please check build file of items."), kMessage);
+        return false;
+    }
+    txtEntry->setText(drug.DrugCode);
+    if (g.Check_Code(txtEntry->text())) {
+        m_app.ui().info(QStringLiteral("Can't charge the same item."), kNotification);
+        g.setTextMatrix(row, 3, QString());
+        return false;
+    }
+    g.setTextMatrix(row, 2, drug.DrugCode);
+    g.setTextMatrix(row, 3, drug.DrugName + QLatin1Char(' ') + drug.Description);
+    // A visit classed OPD cash takes the out-patient price.
+    const bool outPrice = charging::PriceClass(m_app, txtId->text()) == QLatin1String("O");
+    g.setTextMatrix(row, 5, ui::fmt::plain(outPrice ? drug.Invent.SellingPriceOut : drug.Invent.SellingPriceIn));
+    g.setTextMatrix(row, 4, QStringLiteral("1"));
+    g.setTextMatrix(row, 6, ui::fmt::plain(ui::fmt::val(g.TextMatrix(row, 4)) * ui::fmt::val(g.TextMatrix(row, 5))));
+    g.setTextMatrix(row, 7, m_app.RevenueLocationID);
+    g.setTextMatrix(row, 8, shell::GetARCode(m_app, g.TextMatrix(row, 1).trimmed(), QStringLiteral("KV"),
+                                             QStringLiteral("3")));
+    return PriceCheck(row);
+}
+
+bool frmRecievable::DoctorFee(int row)
+{
+    ui::EntryGrid &g = *mshflexEntry;
+    Dernival::clsCodeSearch &search = component(m_app.CodeSearch, Dernival::clsCodeSearch::ProgId);
+    if (!search.SearchListing(Dernival::clsCodeSearch::Doctor, txtEntry->text()))
+        return false; // the list closed without a pick
+    const Dernival::CodeRecord doctor = search.DoctorRecord;
+    txtEntry->setText(doctor.ResultCode);
+    g.setTextMatrix(row, 2, doctor.ResultCode);
+    g.setTextMatrix(row, 3, doctor.LastName.trimmed() + QStringLiteral(" ,") + doctor.FirstName.trimmed());
+    g.setTextMatrix(row, 4, QStringLiteral("1"));
+    if (m_app.IsShowAmount && !shell::HasDoctorBill(m_app, g.TextMatrix(row, 2).trimmed())) {
+        g.setTextMatrix(row, 5, ui::fmt::plain(shell::GetDoctorRate(m_app, g.TextMatrix(row, 2), PatientRateLetter())));
+    } else {
+        shell::frmDoctorsFee picker(m_app, this);
+        picker.setDoctorCode(txtEntry->text());
+        picker.setDoctorName(g.TextMatrix(row, 3));
+        if (!picker.SearchRecord()) {
+            m_app.ui().critical(QStringLiteral("No Record(s) found in the Doctor's Fee table! \r\n"
+                                               "Please contact EDP for further assistance."),
+                                kMessage);
+            ClearEntryRow(row);
+            return false;
+        }
+        m_app.ui().exec(picker);
+        g.setTextMatrix(row, 5, ui::fmt::plain(picker.SelectedDoctorFee()));
+    }
+    g.setTextMatrix(row, 6, g.TextMatrix(row, 5)); // one visit
+    return PriceCheck(row);
+}
+
+bool frmRecievable::OtherRevenueItem(int row)
+{
+    ui::EntryGrid &g = *mshflexEntry;
+    Dernival::clsCodeSearch &search = component(m_app.CodeSearch, Dernival::clsCodeSearch::ProgId);
+    search.OtherSectionID = g.TextMatrix(row, 1).trimmed();
+    if (!search.SearchListing(Dernival::clsCodeSearch::OtherRevenue, txtEntry->text().trimmed())) {
+        m_app.ui().info(QStringLiteral("Sorry, no items built yet for this revenue."), kNotification);
+        return false;
+    }
+    const Dernival::clsCodeSearch::OtherRevenueRow record = search.OtherRevenueRecord;
+    txtEntry->setText(record.ResultCode);
+    if (g.Check_Code(txtEntry->text())) {
+        m_app.ui().info(QStringLiteral("Can't charge the same item."), kNotification);
+        return false;
+    }
+    Check_If_Package(g.TextMatrix(row, 1), txtEntry->text());
+    g.setTextMatrix(row, 2, record.ResultCode);
+    g.setTextMatrix(row, 3, record.OtherRevenue);
+    // The patient's class is read afresh: the account may have moved since the pick.
+    if (m_app.PatientSearch) {
+        if (txtId->text().trimmed().endsWith(QLatin1Char('B')))
+            m_app.PatientSearch->PatientClass().clsOutPatient().Refresh();
+        else
+            m_app.PatientSearch->RefreshAdmission();
+    }
+    const QString letter = PatientRateLetter();
+    // Only the letters A to H have a rate; any other leaves the price as it was.
+    if (letter.size() == 1 && letter.at(0) >= QLatin1Char('A') && letter.at(0) <= QLatin1Char('H'))
+        g.setTextMatrix(row, 5, ui::fmt::plain(record.rate(letter)));
+    g.setTextMatrix(row, 4, QStringLiteral("1"));
+    g.setTextMatrix(row, 6, ui::fmt::plain(ui::fmt::val(g.TextMatrix(row, 4)) * ui::fmt::val(g.TextMatrix(row, 5))));
+    g.setTextMatrix(row, 8, shell::GetARCode(m_app, g.TextMatrix(row, 1).trimmed(), QStringLiteral("KV"),
+                                             QStringLiteral("3")));
+    return PriceCheck(row);
+}
+
+bool frmRecievable::PriceCheck(int row)
+{
+    ui::EntryGrid &g = *mshflexEntry;
+    g.setTextMatrix(row, 10, g.TextMatrix(row, 5)); // the lowest unit price accepted later
+    if (ui::fmt::val(g.TextMatrix(row, 5)) > 0 || m_app.IsShowAmount)
+        return true;
+    m_app.ui().critical(QStringLiteral("Record(s) indicate that the amount of the item is zero! \r\n"
+                                       "Please contact EDP for further assistance."),
+                        kMessage);
+    ClearEntryRow(row);
+    return false;
+}
+
+void frmRecievable::ClearEntryRow(int row)
+{
+    ui::EntryGrid &g = *mshflexEntry;
+    Remove_PackageItems(g.TextMatrix(row, 1), g.TextMatrix(row, 2));
+    for (int c = 1; c <= 15; ++c)
+        g.setTextMatrix(row, c, QString());
+    txtEntry->clear();
+    g.setRowCol(row, 1);
+    g.EnterCell();
+}
+
+QString frmRecievable::PatientRateLetter()
+{
+    const QString id = txtId->text().trimmed();
+    if (id.endsWith(QLatin1Char('B')))
+        return shell::GetOPDClassification(m_app, id);
+    return shell::GetRoomClassification(m_app, txtRoom->text());
+}
+
+// ---- quantity, unit price, amount ------------------------------------------------------------------
+
+bool frmRecievable::QuantityStep()
+{
+    ui::EntryGrid &g = *mshflexEntry;
+    const int row = g.Row();
+    if (g.TextMatrix(row, 1).trimmed() == kOxygen) {
+        if (m_app.ui().message(QStringLiteral("Is this a PSI Oxygen?"), ui::Buttons::YesNo, ui::Icon::Question, kMessage,
+                               ui::DefaultButton::Second) == ui::Answer::Yes)
+            return OxygenQuantity(row);
+        g.setTextMatrix(row, 11, QStringLiteral("0"));
+        for (int c = 12; c <= 14; ++c)
+            g.setTextMatrix(row, c, QString());
+        g.setTextMatrix(row, 6, ui::fmt::plain(ui::fmt::val(txtEntry->text()) * ui::fmt::strictVal(g.TextMatrix(row, 5))));
+        g.setTextMatrix(row, 4, txtEntry->text());
+        return true;
+    }
+    if (ui::fmt::val(txtEntry->text()) <= 0) {
+        m_app.ui().info(QStringLiteral("Quantity should be greater than zero(0)!"), kNotification);
+        return false;
+    }
+    g.setTextMatrix(row, 6, ui::fmt::plain(ui::fmt::val(txtEntry->text()) * ui::fmt::strictVal(g.TextMatrix(row, 5))));
+    g.setTextMatrix(row, 4, txtEntry->text());
+    return true;
+}
+
+bool frmRecievable::OxygenQuantity(int row)
+{
+    ui::EntryGrid &g = *mshflexEntry;
+    m_app.PSIConsumedQuantity = 0;
+    g.setTextMatrix(row, 11, QStringLiteral("1"));
+    for (int c = 12; c <= 14; ++c)
+        g.setTextMatrix(row, c, QString());
+    {
+        assessments::frmPSIReading reading(m_app, this);
+        reading.setCode(g.TextMatrix(row, 2));
+        reading.setDescription(g.TextMatrix(row, 3));
+        reading.setGrid(mshflexEntry);
+        reading.setSelectedRow(row);
+        m_app.ui().exec(reading);
+    }
+    const int consumed = m_app.PSIConsumedQuantity;
+    g.setTextMatrix(row, 4, assessments::OxygenQuantity(consumed));
+    const assessments::OxygenPrice price = assessments::PriceOxygen(m_app.PSIOxygenComputationType, consumed,
+                                                                    g.TextMatrix(row, 4), g.TextMatrix(row, 5));
+    g.setTextMatrix(row, 6, price.amount);
+    if (price.readingDropped) {
+        g.setTextMatrix(row, 11, QStringLiteral("0"));
+        for (int c = 12; c <= 14; ++c)
+            g.setTextMatrix(row, c, QString());
+    }
+    return true;
+}
+
+bool frmRecievable::UnitPriceStep()
+{
+    ui::EntryGrid &g = *mshflexEntry;
+    const int row = g.Row();
+    if (g.TextMatrix(row, 1).trimmed() == kOxygen)
+        return true; // priced by its reading
+    if (ui::fmt::strictVal(g.TextMatrix(row, 10)) > ui::fmt::val(txtEntry->text())) {
+        m_app.ui().info(QStringLiteral("Unit Price should be greater >= ") + g.TextMatrix(row, 10), kNotification);
+        g.setTextMatrix(row, 5, g.TextMatrix(row, 10));
+        txtEntry->setText(g.TextMatrix(row, 10));
+        return false;
+    }
+    g.setTextMatrix(row, 5, txtEntry->text());
+    g.setTextMatrix(row, 6, ui::fmt::plain(ui::fmt::val(g.TextMatrix(row, 4)) * ui::fmt::val(g.TextMatrix(row, 5))));
+    return true;
+}
+
+bool frmRecievable::AmountStep()
+{
+    ui::EntryGrid &g = *mshflexEntry;
+    const int row = g.Row();
+    if (g.TextMatrix(row, 1).trimmed() == kOxygen)
+        return true; // priced by its reading
+    const double typed = ui::fmt::val(txtEntry->text());
+    if (typed <= 0) {
+        m_app.ui().info(QStringLiteral("Amount should be greater than zero(0)!"), kNotification);
+        return false;
+    }
+    const double quantity = ui::fmt::val(g.TextMatrix(row, 4));
+    // The unit price is derived from the amount by the quantity: none, no amount.
+    if (quantity <= 0) {
+        m_app.ui().info(QStringLiteral("Quantity should be greater than zero(0)!"), kNotification);
+        return false;
+    }
+    const double price = ui::fmt::val(g.TextMatrix(row, 5));
+    // Both sides to the cent: an amount that rounds to quantity x price is enough.
+    const double rounded = ui::fmt::val(ui::fmt::fixed2(typed));
+    const double lowest = price == 0 ? rounded : ui::fmt::val(ui::fmt::fixed2(price * quantity));
+    if (rounded > 0 && rounded >= lowest) {
+        g.setTextMatrix(row, 6, ui::fmt::plain(typed));
+        if (ui::fmt::strictVal(g.TextMatrix(row, 5)) == 0)
+            g.setTextMatrix(row, 5, ui::fmt::plain(ui::fmt::val(g.TextMatrix(row, 6)) / quantity));
+        return true;
+    }
+    m_app.ui().info(QStringLiteral("Total Amount should be greater than or equal to QTY * Unit Price!"), kNotification);
+    const QString least = ui::fmt::plain(quantity * price);
+    txtEntry->setText(least);
+    g.setTextMatrix(row, 6, least);
+    return false;
+}
+
+} // namespace receivables

@@ -1,0 +1,552 @@
+// Keying late charges into the receivable window: the editor's keys, Enter on the department,
+// the item (stock, doctor's fee, other revenue, package), the quantity with the oxygen reading,
+// the unit price and the amount, where the editor goes next, and a failure during entry.
+
+#include "assessments/PsiReadingDialog.h"
+#include "components/Dernival/clsCodeSearch.h"
+#include "components/Farvique/clsDrug.h"
+#include "components/Galmoret/clsListDrugs.h"
+#include "receivables/frmRecievable.h"
+#include "shell/AppState.h"
+#include "support/Fixture.h"
+#include "ui/EntryGrid.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace testing_support;
+using receivables::frmRecievable;
+
+namespace {
+
+const QString kInPatient = QStringLiteral("2026-001205"); // room X401, class "D"
+const QString kVisit = QStringLiteral("2880B");          // OPD class "B"
+
+// The receivable window for a picked patient, with the components start-up gives the program.
+struct Entry {
+    explicit Entry(const QString &idNum = kInPatient, bool showAmount = true, bool priceEdit = false)
+    {
+        if (!showAmount)
+            f.db().execute(QStringLiteral("UPDATE PATIENT_DATA..TBHOSPITALINFO SET IsShowAmount = 0"));
+        f.app->CodeSearch = std::make_unique<Dernival::clsCodeSearch>(f.app->componentEnv());
+        f.app->CodeSearch->Connection = &f.db();
+        f.app->DrugComponent = std::make_unique<Farvique::clsDrug>(f.app->componentEnv());
+        f.app->DrugComponent->InitConnect(f.db());
+        f.app->DrugListPlain = std::make_unique<Galmoret::clsListDrugs>(f.app->componentEnv());
+        f.app->DrugListPlain->InitConnection(f.db());
+        w = std::make_unique<frmRecievable>(*f.app);
+        f.app->AllowPriceEdit = priceEdit;
+        w->show();
+        w->activateWindow();
+        if (!QTest::qWaitForWindowActive(w.get()))
+            qWarning("the receivable window did not become active");
+        const bool visit = idNum.endsWith(QLatin1Char('B'));
+        f.app->ReceivableHospNum = visit ? QStringLiteral("000903") : QStringLiteral("000105");
+        f.app->ReceivableIDNum = idNum;
+        w->LoadReceivablePatient();
+        f.ui.clear();
+    }
+    ui::EntryGrid &grid() { return *w->mshflexEntry; }
+    // Writes "dept|code|description|quantity|price|amount|...|col10" into the row.
+    void row(int r, const QString &cells)
+    {
+        if (grid().Rows() <= r)
+            grid().setRows(r + 1);
+        grid().setTextMatrix(r, 0, ui::EntryGrid::rowNumber(r));
+        const QStringList values = cells.split(QLatin1Char('|'));
+        for (int c = 0; c < values.size(); ++c)
+            grid().setTextMatrix(r, c + 1, values[c]);
+    }
+    // Puts the editor on the cell, as a click does.
+    void at(int r, int col)
+    {
+        grid().setRowCol(r, 0);
+        grid().setRowCol(r, col);
+    }
+    // Types the text into the editor and presses Enter.
+    void enter(const QString &text)
+    {
+        w->txtEntry->setText(text);
+        QTest::keyClick(w->txtEntry, Qt::Key_Return);
+    }
+    // Accepts the department on the row, as typed.
+    void department(int r, const QString &code)
+    {
+        at(r, 1);
+        enter(code);
+    }
+    QString cells(int r, const QList<int> &cols)
+    {
+        QStringList out;
+        for (int c : cols)
+            out << grid().TextMatrix(r, c);
+        return out.join(QLatin1Char('|'));
+    }
+    QString where() { return QStringLiteral("%1,%2").arg(grid().Row()).arg(grid().Col()); }
+    QString lastMessage() { return f.ui.messages.isEmpty() ? QString() : f.ui.last().text; }
+    QString packageItems()
+    {
+        QStringList out;
+        for (int r = 1; r < w->mshflexPackageItems->Rows(); ++r)
+            out << w->mshflexPackageItems->TextMatrix(r, 3);
+        return out.join(QLatin1Char(','));
+    }
+
+    Fixture f;
+    std::unique_ptr<frmRecievable> w;
+};
+
+// Picks `code` from a code search list, or closes it without a pick when `code` is empty.
+auto pickFromList(const QString &code)
+{
+    return [code](QDialog &d) {
+        if (code.isEmpty() || !static_cast<Dernival::frmCodeSearchList &>(d).pickCode(code))
+            d.reject();
+    };
+}
+
+const QList<int> kPriced = {1, 2, 3, 4, 5, 6, 7, 8, 10};
+const QString kZeroPrice = QStringLiteral("Record(s) indicate that the amount of the item is zero! \r\n"
+                                          "Please contact EDP for further assistance.");
+
+} // namespace
+
+class TestReceivableEntry : public QObject {
+    Q_OBJECT
+private slots:
+    void keys_data()
+    {
+        QTest::addColumn<QString>("department"); // accepted first on row 1
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("where");
+        QTest::newRow("Home from the quantity passes the description") << "KV" << 1 << 4 << int(Qt::Key_Home) << "1,2";
+        QTest::newRow("Home from the quantity, doctor's fee") << "MD" << 1 << 4 << int(Qt::Key_Home) << "1,2";
+        QTest::newRow("End from the item passes the description") << "KV" << 1 << 2 << int(Qt::Key_End) << "1,4";
+        QTest::newRow("End from the quantity of a fee reaches its price") << "MD" << 1 << 4 << int(Qt::Key_End) << "1,5";
+        QTest::newRow("End from the quantity: no column after it") << "KV" << 1 << 4 << int(Qt::Key_End) << "1,4";
+        QTest::newRow("Home on column 1 stays") << "KV" << 1 << 1 << int(Qt::Key_Home) << "1,1";
+        QTest::newRow("Up on row 1 stays") << "KV" << 1 << 2 << int(Qt::Key_Up) << "1,2";
+        QTest::newRow("Up") << "KV" << 2 << 1 << int(Qt::Key_Up) << "1,1";
+        QTest::newRow("Down on the last row stays") << "KV" << 2 << 2 << int(Qt::Key_Down) << "2,2";
+        QTest::newRow("Down") << "KV" << 1 << 4 << int(Qt::Key_Down) << "2,4";
+        QTest::newRow("Left does nothing") << "KV" << 1 << 4 << int(Qt::Key_Left) << "1,4";
+    }
+    void keys()
+    {
+        QFETCH(QString, department);
+        QFETCH(int, row);
+        QFETCH(int, col);
+        QFETCH(int, key);
+        QFETCH(QString, where);
+        Entry e;
+        e.department(1, department);
+        e.row(1, department + QStringLiteral("|X1|AN ITEM|1|100|100"));
+        e.row(2, QStringLiteral("KV|X2|ANOTHER|||"));
+        e.at(row, col);
+        e.w->txtEntry->setText(QStringLiteral("TYPED"));
+        QTest::keyClick(e.w->txtEntry, Qt::Key(key));
+        QCOMPARE(e.where(), where);
+        // A move (or a stay) reloads the editor from the cell; Left leaves the typed text.
+        const int r = where.section(QLatin1Char(','), 0, 0).toInt(), c = where.section(QLatin1Char(','), 1).toInt();
+        QCOMPARE(e.w->txtEntry->text(), key == Qt::Key_Left ? QStringLiteral("TYPED") : e.grid().TextMatrix(r, c));
+        QVERIFY(e.f.ui.messages.isEmpty());
+    }
+
+    void department_data()
+    {
+        QTest::addColumn<QString>("before"); // row 1 before
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("after"); // columns 1 to 4
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<bool>("editor");
+        QTest::newRow("listed") << "" << "PH" << 0 << "" << "PH|||" << "1,2" << true;
+        QTest::newRow("not listed: the old code back")
+            << "KV" << "ZZ" << 0 << "Department code does not exist! Please refer to the list of department codes."
+            << "KV|||" << "1,1" << true;
+        QTest::newRow("change answered Yes empties the row")
+            << "KV|KV002|CORONARY ANGIOGRAPHY|1" << "HS" << int(ui::Answer::Yes)
+            << "This will remove CORONARY ANGIOGRAPHY.\r\n\r\nAre you sure you want to continue?" << "HS|||" << "1,2"
+            << true;
+        QTest::newRow("change answered No keeps the row")
+            << "KV|KV002|CORONARY ANGIOGRAPHY|1" << "HS" << int(ui::Answer::No)
+            << "This will remove CORONARY ANGIOGRAPHY.\r\n\r\nAre you sure you want to continue?"
+            << "KV|KV002|CORONARY ANGIOGRAPHY|1" << "1,1" << false;
+        QTest::newRow("change without a description asks nothing") << "KV|KV002||1" << "HS" << 0 << "" << "HS|KV002||1"
+                                                                  << "1,2" << true;
+    }
+    void department()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, typed);
+        QFETCH(int, answer);
+        QFETCH(QString, message);
+        QFETCH(QString, after);
+        QFETCH(QString, where);
+        QFETCH(bool, editor);
+        Entry e;
+        e.row(1, before);
+        if (answer)
+            e.f.ui.answer(ui::Answer(answer));
+        e.department(1, typed);
+        QCOMPARE(e.lastMessage(), message);
+        if (message.startsWith(QLatin1String("Department")))
+            QCOMPARE(e.f.ui.last().title, QStringLiteral("Notification!"));
+        QCOMPARE(e.cells(1, {1, 2, 3, 4}), after);
+        QCOMPARE(e.where(), where);
+        QCOMPARE(e.w->txtEntry->isVisible(), editor);
+        if (message.startsWith(QLatin1String("Department")))
+            QCOMPARE(e.w->txtEntry->text(), typed); // the code typed stays in the editor
+    }
+
+    void changingAPackagesDepartmentTakesItsItems()
+    {
+        Entry e;
+        e.department(1, QStringLiteral("KC"));
+        e.at(1, 2);
+        e.enter(QStringLiteral("KCPTCA01"));
+        QCOMPARE(e.packageItems(), QStringLiteral("SUP001,MED001"));
+        e.f.ui.answer(ui::Answer::Yes);
+        e.department(1, QStringLiteral("KV"));
+        QCOMPARE(e.packageItems(), QString());
+        QCOMPARE(e.cells(1, {1, 2, 3}), QStringLiteral("KV||"));
+    }
+
+    void stockItem_data()
+    {
+        QTest::addColumn<QString>("idNum");
+        QTest::addColumn<QString>("opdClass"); // of the visit
+        QTest::addColumn<QString>("department");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("pick"); // from the location's list; "-": no list expected
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("row"); // kPriced
+        QTest::addColumn<QString>("where");
+        QTest::newRow("in-patient: price in")
+            << kInPatient << "" << "PH" << "HEP" << "MED001" << ""
+            << "PH|MED001|HEPARIN 5,000 IU/ML, 5 ML VIAL|1|350|350|PH01|11230-PH|350" << "1,4";
+        QTest::newRow("visit classed OPD cash: price out")
+            << kVisit << "A" << "PH" << "HEP" << "MED001" << ""
+            << "PH|MED001|HEPARIN 5,000 IU/ML, 5 ML VIAL|1|320|320|PH01|11230-PH|320" << "1,4";
+        QTest::newRow("visit of another class: price in")
+            << kVisit << "B" << "PH" << "" << "MED001" << ""
+            << "PH|MED001|HEPARIN 5,000 IU/ML, 5 ML VIAL|1|350|350|PH01|11230-PH|350" << "1,4";
+        QTest::newRow("a number is looked up at once") << kInPatient << "" << "PH" << "9999" << "-"
+                                                       << "Code does not exist." << "PH||||||||" << "1,2";
+        QTest::newRow("the list closed without a pick") << kInPatient << "" << "PH" << "HEP" << ""
+                                                        << "Code does not exist." << "PH||||||||" << "1,2";
+        QTest::newRow("inactive") << kInPatient << "" << "KS" << "RAD" << "SUP008"
+                                  << "Record is inactive. Please check build file of items." << "KS||||||||" << "1,2";
+    }
+    void stockItem()
+    {
+        QFETCH(QString, idNum);
+        QFETCH(QString, opdClass);
+        QFETCH(QString, department);
+        QFETCH(QString, typed);
+        QFETCH(QString, pick);
+        QFETCH(QString, message);
+        QFETCH(QString, row);
+        QFETCH(QString, where);
+        Entry e(idNum);
+        if (!opdClass.isEmpty())
+            e.f.db().execute(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatient SET OPDClass = ? WHERE IDNum = ?"),
+                             {opdClass, idNum});
+        e.department(1, department);
+        bool listed = false;
+        e.f.ui.onDialog(QStringLiteral("frmListDrugs"), [&](QDialog &d) {
+            listed = true;
+            pickFromList(pick)(d);
+        });
+        e.at(1, 2);
+        e.enter(typed);
+        QCOMPARE(listed, pick != QLatin1String("-"));
+        QCOMPARE(e.lastMessage(), message);
+        if (!message.isEmpty())
+            QCOMPARE(e.f.ui.last().icon, message.startsWith(QLatin1String("Record")) ? ui::Icon::Exclamation
+                                                                                      : ui::Icon::Information);
+        QCOMPARE(e.cells(1, kPriced), row);
+        QCOMPARE(e.where(), where);
+    }
+
+    void sameStockItemTwice()
+    {
+        Entry e;
+        e.department(1, QStringLiteral("PH"));
+        e.row(1, QStringLiteral("PH|MED001|HEPARIN|2|350|700"));
+        e.row(2, QStringLiteral("PH|MED002|TYPED BEFORE|3|780|2340"));
+        e.f.ui.onDialog(QStringLiteral("frmListDrugs"), pickFromList(QStringLiteral("MED001")));
+        e.at(2, 2);
+        e.enter(QStringLiteral("HEP"));
+        QCOMPARE(e.lastMessage(), QStringLiteral("Can't charge the same item."));
+        QCOMPARE(e.cells(2, {2, 3, 4, 5, 6}), QStringLiteral("MED002||3|780|2340"));
+        QCOMPARE(e.where(), QStringLiteral("2,2"));
+    }
+
+    void doctorsFee_data()
+    {
+        QTest::addColumn<bool>("showAmount");
+        QTest::addColumn<QString>("doctor");
+        QTest::addColumn<bool>("picker");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("row"); // columns 1 to 6 and 10
+        QTest::addColumn<QString>("where");
+        QTest::newRow("no fee table, amounts shown: the rate of class D")
+            << true << "1004" << false << "" << "MD|1004|NAVARRO ,ELENA|1|8000|8000|8000" << "1,4";
+        QTest::newRow("fee table: the picked fee")
+            << true << "1001" << true << "" << "MD|1001|REYES ,ANTONIO|1|35000|35000|35000" << "1,4";
+        QTest::newRow("amounts hidden, no fee table: the row emptied")
+            << false << "1004" << false
+            << "No Record(s) found in the Doctor's Fee table! \r\nPlease contact EDP for further assistance." << "||||||"
+            << "1,1";
+    }
+    void doctorsFee()
+    {
+        QFETCH(bool, showAmount);
+        QFETCH(QString, doctor);
+        QFETCH(bool, picker);
+        QFETCH(QString, message);
+        QFETCH(QString, row);
+        QFETCH(QString, where);
+        Entry e(kInPatient, showAmount);
+        e.department(1, QStringLiteral("MD"));
+        bool picked = false;
+        e.f.ui.onDialog(QStringLiteral("frmDoctorsFee"), [&](QDialog &d) {
+            picked = true;
+            QTest::keyClick(d.findChild<QTableWidget *>(QStringLiteral("mshFlexDoctorsFee")), Qt::Key_Return);
+        });
+        e.at(1, 2);
+        e.enter(doctor);
+        QCOMPARE(picked, picker);
+        QCOMPARE(e.lastMessage(), message);
+        if (!message.isEmpty())
+            QCOMPARE(e.f.ui.last().icon, ui::Icon::Critical);
+        QCOMPARE(e.cells(1, {1, 2, 3, 4, 5, 6, 10}), row);
+        QCOMPARE(e.where(), where);
+    }
+
+    void otherRevenue_data()
+    {
+        QTest::addColumn<QString>("room");
+        QTest::addColumn<bool>("showAmount");
+        QTest::addColumn<QString>("pick"); // "" closes the list, "-" no list expected
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("row"); // kPriced
+        QTest::addColumn<QString>("where");
+        QTest::newRow("class C: RateC") << "P301" << true << "-" << ""
+                                        << "HS|HS002|2D ECHOCARDIOGRAPHY WITH DOPPLER|1|3600|3600|||3600"
+                                        << "1,4";
+        QTest::newRow("no rate letter, amounts shown: zero price kept")
+            << "" << true << "-" << "" << "HS|HS002|2D ECHOCARDIOGRAPHY WITH DOPPLER|1||0|||" << "1,4";
+        QTest::newRow("no rate letter, amounts hidden: the row emptied")
+            << "" << false << "-" << kZeroPrice << "||||||||" << "1,1";
+        QTest::newRow("the list closed without a pick")
+            << "P301" << true << "" << "Sorry, no items built yet for this revenue." << "HS||||||||" << "1,2";
+    }
+    void otherRevenue()
+    {
+        QFETCH(QString, room);
+        QFETCH(bool, showAmount);
+        QFETCH(QString, pick);
+        QFETCH(QString, message);
+        QFETCH(QString, row);
+        QFETCH(QString, where);
+        Entry e(kInPatient, showAmount);
+        e.w->txtRoom->setText(room);
+        e.department(1, QStringLiteral("HS"));
+        bool listed = false;
+        e.f.ui.onDialog(QStringLiteral("frmCodeSearchList"), [&](QDialog &d) {
+            listed = true;
+            pickFromList(pick)(d);
+        });
+        e.at(1, 2);
+        e.enter(pick == QLatin1String("-") ? QStringLiteral("HS002") : QStringLiteral("ECHO"));
+        QCOMPARE(listed, pick != QLatin1String("-"));
+        QCOMPARE(e.lastMessage(), message);
+        QCOMPARE(e.cells(1, kPriced), row);
+        QCOMPARE(e.where(), where);
+    }
+
+    void quantity_data()
+    {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("after"); // columns 4 and 6
+        QTest::addColumn<QString>("where");
+        QTest::newRow("2 at 150: the next row") << "HS|HS001|ECG|1|150|150" << "2" << "" << "2|300" << "2,1";
+        QTest::newRow("zero") << "HS|HS001|ECG|1|150|150" << "0" << "Quantity should be greater than zero(0)!"
+                              << "1|150" << "1,4";
+        QTest::newRow("no number") << "HS|HS001|ECG|1|150|150" << "/" << "Quantity should be greater than zero(0)!"
+                                   << "1|150" << "1,4";
+        QTest::newRow("no price yet: a failure, nothing written")
+            << "HS|HS001|ECG|1||" << "2" << QStringLiteral("Type mismatch") << "1|" << "1,4";
+    }
+    void quantity()
+    {
+        QFETCH(QString, row);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(QString, after);
+        QFETCH(QString, where);
+        Entry e;
+        e.department(1, QStringLiteral("HS"));
+        e.row(1, row);
+        e.at(1, 4);
+        e.enter(typed);
+        QCOMPARE(e.lastMessage().section(QLatin1Char('\n'), 0, 0), message);
+        if (message == QLatin1String("Type mismatch"))
+            QCOMPARE(e.f.ui.last().title, QStringLiteral("Error While Posting Charges"));
+        QCOMPARE(e.cells(1, {4, 6}), after);
+        QCOMPARE(e.where(), where);
+    }
+
+    void unitPrice_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("after"); // columns 5 and 6, the editor
+        QTest::addColumn<QString>("where");
+        QTest::newRow("below the listed price")
+            << "90" << "Unit Price should be greater >= 100" << "100|200|100" << "1,5";
+        QTest::newRow("above it") << "120" << "" << "120|240|" << "2,1";
+    }
+    void unitPrice()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(QString, after);
+        QFETCH(QString, where);
+        Entry e;
+        e.department(1, QStringLiteral("MD"));
+        e.row(1, QStringLiteral("MD|1004|NAVARRO ,ELENA|2|100|200||||100"));
+        e.at(1, 5);
+        e.enter(typed);
+        QCOMPARE(e.lastMessage(), message);
+        QCOMPARE(e.cells(1, {5, 6}) + QLatin1Char('|') + e.w->txtEntry->text(), after);
+        QCOMPARE(e.where(), where);
+    }
+
+    void amount_data()
+    {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("after"); // columns 5 and 6
+        QTest::addColumn<QString>("where");
+        QTest::newRow("no price: derived from the amount") << "HS|HS001|ECG|2|0|0" << "50" << "" << "25|50" << "2,1";
+        QTest::newRow("rounds to quantity x price") << "HS|HS001|ECG|2|50|100" << "99.999" << "" << "50|99.999"
+                                                    << "2,1";
+        QTest::newRow("below quantity x price")
+            << "HS|HS001|ECG|2|50|100" << "80"
+            << "Total Amount should be greater than or equal to QTY * Unit Price!" << "50|100" << "1,6";
+        QTest::newRow("zero") << "HS|HS001|ECG|2|50|100" << "0" << "Amount should be greater than zero(0)!" << "50|100"
+                              << "1,6";
+        QTest::newRow("no quantity: nothing to divide by")
+            << "HS|HS001|ECG||0|0" << "50" << "Quantity should be greater than zero(0)!" << "0|0" << "1,6";
+    }
+    void amount()
+    {
+        QFETCH(QString, row);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(QString, after);
+        QFETCH(QString, where);
+        Entry e(kInPatient, true, true);
+        e.department(1, QStringLiteral("HS"));
+        e.row(1, row);
+        e.at(1, 6);
+        e.enter(typed);
+        QCOMPARE(e.lastMessage(), message);
+        QCOMPARE(e.cells(1, {5, 6}), after);
+        QCOMPARE(e.where(), where);
+        if (message.startsWith(QLatin1String("Total")))
+            QCOMPARE(e.w->txtEntry->text(), QStringLiteral("100"));
+    }
+
+    void oxygen_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("close"); // "save", "exit", "icon"
+        QTest::addColumn<QString>("last");  // the last reading typed, from 1000
+        QTest::addColumn<QString>("after"); // columns 4, 6, 11 to 14
+        QTest::newRow("type 1, 250 at 40") << 1 << "save" << "750" << "250|10000|1|1000|750|9";
+        QTest::newRow("per hundred, 250") << 2 << "save" << "750" << "250|100|1|1000|750|9";
+        QTest::newRow("type 1, 60") << 1 << "save" << "940" << "60|2400|1|1000|940|9";
+        QTest::newRow("per hundred, 60: one unit") << 2 << "save" << "940" << "60|40|1|1000|940|9";
+        QTest::newRow("Exit") << 1 << "exit" << "" << "1|40|0|||";
+        QTest::newRow("the icon, type 1: still a reading row") << 1 << "icon" << "" << "1|40|1|||";
+        QTest::newRow("the icon, per hundred: no reading row") << 2 << "icon" << "" << "1|40|0|||";
+    }
+    void oxygen()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, close);
+        QFETCH(QString, last);
+        QFETCH(QString, after);
+        Entry e;
+        e.f.app->PSIOxygenComputationType = qint16(type);
+        e.department(1, QStringLiteral("OX"));
+        e.row(1, QStringLiteral("OX|OX001|OXYGEN PER 100 PSI|1|40|40||||40|0|5|5|5"));
+        e.f.ui.answer(ui::Answer::Yes);
+        QString shown;
+        e.f.ui.onDialog(QStringLiteral("frmPSIReading"), [&](QDialog &d) {
+            auto &reading = static_cast<assessments::frmPSIReading &>(d);
+            shown = reading.lblCode->text() + QLatin1Char('/') + reading.lblDescription->text();
+            reading.txtTank->setText(QStringLiteral("9"));
+            reading.LookUpTank();
+            reading.txtInitialReading->setText(QStringLiteral("1000"));
+            reading.txtLastReading->setText(last);
+            if (close == QLatin1String("save"))
+                reading.lblExit_Click(1);
+            else if (close == QLatin1String("exit"))
+                reading.lblExit_Click(0);
+            else
+                reading.imgLegend_Click();
+        });
+        e.at(1, 4);
+        e.enter(QStringLiteral("7"));
+        QCOMPARE(e.f.ui.messages.first().text, QStringLiteral("Is this a PSI Oxygen?"));
+        QCOMPARE(e.f.ui.messages.first().defaultButton, ui::DefaultButton::Second);
+        QCOMPARE(shown, QStringLiteral(" OX001/ OXYGEN PER 100 PSI"));
+        QCOMPARE(e.cells(1, {4, 6, 11, 12, 13, 14}), after);
+        QCOMPARE(e.where(), QStringLiteral("2,1"));
+    }
+
+    void oxygenDeclined()
+    {
+        Entry e;
+        e.department(1, QStringLiteral("OX"));
+        e.row(1, QStringLiteral("OX|OX001|OXYGEN PER 100 PSI|1|40|40||||40|1|1800|1500|7"));
+        e.f.ui.answer(ui::Answer::No);
+        e.at(1, 4);
+        e.enter(QStringLiteral("0"));
+        QVERIFY(e.f.ui.dialogsShown.isEmpty());
+        QCOMPARE(e.cells(1, {4, 6, 11, 12, 13, 14}), QStringLiteral("0|0|0|||"));
+        QVERIFY(!e.grid().CompleteRow(1));
+    }
+
+    void packageItemsOfARowEmptiedByTheZeroPrice()
+    {
+        // Amounts hidden, a package item for a patient without a rate letter: the row is emptied
+        // and the items its package brought go too.
+        Entry e(kInPatient, false);
+        e.w->txtRoom->clear();
+        e.department(1, QStringLiteral("KC"));
+        e.at(1, 2);
+        e.enter(QStringLiteral("KCDES01"));
+        QCOMPARE(e.lastMessage(), kZeroPrice);
+        QCOMPARE(e.packageItems(), QString());
+        QCOMPARE(e.cells(1, {1, 2}), QStringLiteral("|"));
+    }
+};
+
+QTEST_MAIN(TestReceivableEntry)
+#include "tst_receivable_entry.moc"
