@@ -103,14 +103,15 @@ RowSet appendNurseLogBook(Database &d, const Params &args)
 }
 
 // sp_Nurse_SaveStatRequest (code, specimen, section, user, stat, station, time): the stat row of
-// the laboratory request the same user just wrote for that examination at that time.
+// the laboratory request the same user just wrote for that examination at that time (found by
+// its time and sender, so the look-up stays on the index of the station's sends).
 RowSet saveStatRequest(Database &d, const Params &args)
 {
     const QString code = trimmedArg(args, 0), user = trimmedArg(args, 3), station = trimmedArg(args, 5);
     const QString when = storedTime(arg(args, 6));
     RowSet rs = d.query(QStringLiteral("SELECT C.RequestNum, C.IDNum FROM STATION..tbNurseCommunicationFile C "
                                        "WHERE C.RequestDate = ? AND C.RequestBy = ? AND C.RevenueID = 'LB' "
-                                       "AND C.ItemID = ? AND C.StationID = ? AND IFNULL(C.RecordStatus, '') = '' "
+                                       "AND C.ItemID = ? AND C.StationID = ? "
                                        "AND NOT EXISTS (SELECT 1 FROM STATION..tbNurse_StatRequest S "
                                        "WHERE S.RequestNum = C.RequestNum) ORDER BY C.RequestNum DESC LIMIT 1"),
                         {when, user, code, station});
