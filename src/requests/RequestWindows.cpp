@@ -47,6 +47,12 @@ void installRequestWindows(shell::AppState &app)
         for (ExamCheckList *window : chart.findChildren<ExamCheckList *>(Qt::FindDirectChildrenOnly))
             delete window;
     });
+    hooks.set(chart::hooks::UnloadSavedCheckLists, [](chart::frmFinal &chart) {
+        const QStringList saved = {"frmPTFile", "frmCTfile", "frmRTfile", "frmAudio", "frmNuclear"};
+        for (ExamCheckList *window : chart.findChildren<ExamCheckList *>(Qt::FindDirectChildrenOnly))
+            if (saved.contains(window->objectName()))
+                delete window;
+    });
     hooks.set(chart::hooks::ShowRequestEntry, [&app](chart::frmFinal &chart, const chart::RequestEntryOpening &opening) {
         frmRequest::Show(app, chart, opening);
     });

@@ -159,6 +159,8 @@ public:
     QString TransplantText;
     QString DialysisText;
     QString ExamAmount;
+    // The first laboratory request number and the laboratory reference number of the last send.
+    QString LabRequestNum;
     QString ReferenceNum;
     QString ExamPendingMsgHead;
     QString ExamPendingMsgTail;

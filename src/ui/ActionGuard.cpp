@@ -27,7 +27,8 @@ bool guardAction(Ui &ui, const FailureNotice &notice, const std::function<void()
     } catch (...) {
         // The message below is what matters.
     }
-    ui.message(Ui::failureText(description, notice.yourDepartment), Buttons::OK, notice.icon, notice.title);
+    ui.message(notice.text ? notice.text(description) : Ui::failureText(description, notice.yourDepartment),
+               Buttons::OK, notice.icon, notice.title);
     return false;
 }
 

@@ -17,6 +17,8 @@ struct FailureNotice {
     QString title = QStringLiteral("Notification");
     bool yourDepartment = false;       // "Please notify your IT department." instead of "the"
     std::function<void()> cleanUp = {}; // runs before the message, e.g. to hide a progress meter
+    // The message instead of the failure text, made from the error's description.
+    std::function<QString(const QString &description)> text = {};
 };
 
 // Runs the action. On a failure, the transactions the action opened have been rolled back by the

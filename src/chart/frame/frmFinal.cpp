@@ -468,6 +468,8 @@ void frmFinal::Timer1_Timer()
 void frmFinal::ClearChartContext()
 {
     ClearPatientHeader();
+    // A supervisor who signed in on another chart lets no send of this one past the cash-basis condition.
+    m_app.SupervisorID.clear();
     // The caption's notes (VIP, senior citizen, packages) are the previous patient's until the load.
     m_captionBase = QStringLiteral("Clinical Procedure");
     setCaption(m_captionBase);

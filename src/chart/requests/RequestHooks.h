@@ -65,6 +65,9 @@ inline constexpr shell::Hook<void(frmFinal &, const QString &department)> ShowCh
 inline constexpr shell::Hook<ui::CheckList *(frmFinal &, const QString &listName)> CheckListNamed{"CheckListNamed"};
 // Unloads the chart's check-list windows: their ticks go with them.
 inline constexpr shell::Hook<void(frmFinal &)> UnloadCheckLists{"UnloadCheckLists"};
+// Unloads the chart's check-lists of physical therapy, CT, pulmonary, audiometry and nuclear
+// medicine after a Save (the heart station's and neurology's stay loaded, hidden).
+inline constexpr shell::Hook<void(frmFinal &)> UnloadSavedCheckLists{"UnloadSavedCheckLists"};
 // The free request entry window frmRequest for the chart, modal: caption, txtDept and
 // Department are set, in that order, before it is shown.
 inline constexpr shell::Hook<void(frmFinal &, const RequestEntryOpening &)> ShowRequestEntry{"ShowRequestEntry"};

@@ -1,6 +1,7 @@
 #include "chart/requests/RequestTab.h"
 
 #include "chart/frame/BillingGate.h"
+#include "chart/requests/BasketSave.h"
 #include "chart/frame/frmFinal.h"
 #include "chart/requests/OrderBasket.h"
 #include "chart/requests/OtherDepartments.h"
@@ -112,12 +113,13 @@ RequestTab::RequestTab(frmFinal &chart, shell::AppState &app) : QObject(&chart),
     connect(chart.lstListXray, &ui::CheckList::click, this, &RequestTab::lstListXray_Click);
     connect(chart.lstListUltra, &ui::CheckList::click, this, &RequestTab::lstListUltra_Click);
     connect(chart.mshflexOrders, &ui::FlexGrid::dblClick, this, &RequestTab::mshflexOrders_DblClick);
-    connect(chart.cmdDelete, &QPushButton::clicked, this, &RequestTab::mshflexOrders_DblClick);
     // Leaving the chart unloads its check-lists.
     chart.UnloadCheckLists = [&app](frmFinal &c) { app.hooks().call(hooks::UnloadCheckLists, c); };
     // The "Other Departments" list and the search buttons; the status tab's actions.
     new OtherDepartments(chart, app);
     new RequestStatusActions(chart, app);
+    // Save and Delete under the basket.
+    new BasketSave(chart, *this, app);
     // Every opening of a patient starts the request tab over; a chart is always opened on a
     // patient after it is made, so the set-up runs there, once per opening.
     connect(&chart, &frmFinal::patientOpening, this, &RequestTab::Form_Initialize);

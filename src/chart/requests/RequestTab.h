@@ -5,7 +5,7 @@
 // station's reports on the request status tab; and the ticks of the three pick lists, each of
 // which checks the user's right, the billing gate, pending, processed-today and duplicate
 // requests and the laboratory profiles, asks the remarks dialog, prices the examination for the
-// chart patient's room class and writes one basket row. Nothing is written to the database.
+// chart patient's room class and writes one basket row. Save and Delete are BasketSave's.
 // The "Other Departments" list and the search buttons are OtherDepartments', the status tab's
 // Refresh, Exit and pending-request reports RequestStatusActions'; the tab creates both.
 //

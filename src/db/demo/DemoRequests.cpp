@@ -177,10 +177,18 @@ void seedCheckListRequests(Database &d)
                    text(r[6]), text(r[7]), text(r[8]), text(r[9])});
 }
 
+void seedRequestCounter(Database &d)
+{
+    // The next request sent from a chart is numbered 0060001 (after the demo's own requests), the
+    // next laboratory charge reference 7001.
+    d.execute(QStringLiteral("INSERT INTO STATION..tbNurseRequestCounter (RequestNum, ReferenceNum) VALUES (60000, 7000)"));
+}
+
 } // namespace
 
 void seedDemoRequests(Database &d)
 {
+    seedRequestCounter(d);
     seedExamPrices(d);
     seedOffListExams(d);
     seedDepartmentExams(d);

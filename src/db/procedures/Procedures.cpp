@@ -30,6 +30,7 @@ void registerBuiltinProcedures(Database &d)
     registerResultProcedures(d);
     registerRadiologyResultProcedures(d);
     registerDepartmentResultProcedures(d);
+    registerRequestSendProcedures(d);
 }
 
 } // namespace db

@@ -34,4 +34,5 @@ void registerReceivableProcedures(Database &d);
 void registerResultProcedures(Database &d);
 void registerRadiologyResultProcedures(Database &d);
 void registerDepartmentResultProcedures(Database &d);
+void registerRequestSendProcedures(Database &d);
 } // namespace db

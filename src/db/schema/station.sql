@@ -188,3 +188,47 @@ CREATE TABLE IF NOT EXISTS STATION..OtherExams (
 CREATE TABLE IF NOT EXISTS STATION..tbNurse_ReportList (
     ReportType TEXT NOT NULL, ReportName TEXT NOT NULL, RecordStatus INTEGER DEFAULT 1
 );
+
+-- The nursing log book: one row per request sent from the chart's order basket, under the
+-- request number of its communication-file row. AMPickUp and PortableMachine 1 or 0.
+CREATE TABLE IF NOT EXISTS STATION..tbNurseLogBook (
+    RequestNum TEXT PRIMARY KEY,
+    HospNum TEXT, IDNum TEXT, PatientType TEXT, ItemID TEXT, Amount REAL, Quantity REAL, SectionID TEXT,
+    TransDate TEXT, RevenueID TEXT, DoctorID TEXT, UserID TEXT, Remarks TEXT, Description TEXT,
+    StationID TEXT, Stat TEXT, SpecimenID TEXT, TransplantID TEXT, DialysisID TEXT, AMPickUp INTEGER,
+    DoctorName TEXT, PortableMachine INTEGER, Reason TEXT
+);
+CREATE INDEX IF NOT EXISTS STATION_tbNurseLogBook_IDNum ON STATION..tbNurseLogBook (IDNum);
+
+-- The last request and laboratory reference numbers given out (one row).
+CREATE TABLE IF NOT EXISTS STATION..tbNurseRequestCounter (
+    RequestNum INTEGER, ReferenceNum INTEGER
+);
+
+-- The laboratory requests of the last basket each approving user sent, with their stat flag;
+-- ReferenceNum is the laboratory charge's reference when the laboratory is charged at once.
+CREATE TABLE IF NOT EXISTS STATION..tbNurse_StatRequest (
+    ID INTEGER PRIMARY KEY AUTOINCREMENT,
+    UserID TEXT, IDNum TEXT, RequestNum TEXT, ExamID TEXT, SpecimenID TEXT, SectionID TEXT, Stat TEXT,
+    DepartmentCode TEXT, TransDate TEXT, ReferenceNum TEXT
+);
+CREATE INDEX IF NOT EXISTS STATION_tbNurse_StatRequest_User ON STATION..tbNurse_StatRequest (UserID, IDNum);
+
+-- The requests of the last basket each approving user sent that were charged at once (x-ray,
+-- ultrasound, CT, heart station).
+CREATE TABLE IF NOT EXISTS STATION..tbNurse_DepartmentCharging (
+    ID INTEGER PRIMARY KEY AUTOINCREMENT,
+    UserID TEXT, IDNum TEXT, RequestNum TEXT, RevenueID TEXT, ItemID TEXT, Quantity REAL, Amount REAL,
+    TransDate TEXT
+);
+CREATE INDEX IF NOT EXISTS STATION_tbNurse_DepartmentCharging_User ON STATION..tbNurse_DepartmentCharging (UserID);
+
+-- Requests sent while a supervisor's sign-in let them past the cash-basis condition.
+CREATE TABLE IF NOT EXISTS STATION..tbBillAdjustInfo (
+    ID INTEGER PRIMARY KEY AUTOINCREMENT,
+    IDNum TEXT, RevenueID TEXT, ItemID TEXT, Amount REAL, SupervisorID TEXT, Quantity REAL, RequestNum TEXT,
+    Remarks TEXT, TransDate TEXT
+);
+CREATE INDEX IF NOT EXISTS STATION_tbBillAdjustInfo_IDNum ON STATION..tbBillAdjustInfo (IDNum);
+-- The requests a station sent at one time, by their sender.
+CREATE INDEX IF NOT EXISTS STATION_tbNurseCommunicationFile_Sent ON STATION..tbNurseCommunicationFile (RequestDate, RequestBy);

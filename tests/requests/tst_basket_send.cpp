@@ -1,0 +1,505 @@
+// Sending the chart's order basket: the send itself without a window (what lands in the log
+// book, the stat rows, the bypass notes and the direct charges, in one transaction), and Save on
+// the chart with the approval, the requesting doctor, the room check and the laboratory request
+// form played by scripts.
+
+#include "chart/ChartTestSupport.h"
+#include "chart/requests/OrderBasket.h"
+#include "chart/requests/RequestSend.h"
+#include "components/Anvelo/clsCurrentuser.h"
+#include "components/Dernival/clsCodeSearch.h"
+#include "db/Database.h"
+#include "requests/RequestWindows.h"
+#include "support/SignIn.h"
+#include "ui/FlexGrid.h"
+#include "ui/report/ReportDocument.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace testing_support;
+
+namespace {
+
+const QString kHosp = QStringLiteral("000101");
+const QString kId = QStringLiteral("2026-001201");
+
+chart::BasketRow labRow(const QString &code, const QString &name, const QString &section, const QString &stat)
+{
+    chart::BasketRow r;
+    r.dept = "LB";
+    r.code = code;
+    r.description = name;
+    r.qty = "1";
+    r.amount = "450";
+    r.section = section;
+    r.stat = stat;
+    r.remarks = "FASTING";
+    r.specimen = "0";
+    r.amPickUp = "1";
+    r.reason = "PRE-OP";
+    return r;
+}
+
+chart::BasketRow otherRow(const QString &dept, const QString &code)
+{
+    chart::BasketRow r;
+    r.dept = dept;
+    r.code = code;
+    r.description = "EXAM " + code;
+    r.qty = "1";
+    r.amount = "650";
+    r.stat = "N";
+    r.specimen = "0";
+    r.amPickUp = "0";
+    return r;
+}
+
+chart::SendHeader header(Fixture &f, const QString &approver = QStringLiteral("NURSE1"))
+{
+    chart::SendHeader h;
+    h.hospNum = kHosp;
+    h.idNum = kId;
+    h.patientType = "I";
+    h.approver = approver;
+    h.doctorCode = "1004";
+    h.doctorName = "NAVARRO ,ELENA";
+    h.transplantID = "0";
+    h.dialysisID = "0";
+    h.station = "KV";
+    h.serverTime = f.now;
+    h.charging.laboratory = true;
+    return h;
+}
+
+int count(Fixture &f, const QString &sql, const QVariantList &params = {})
+{
+    return f.db().scalar(sql, params).toInt();
+}
+
+// The communication-file rows the chart has sent (the demo's own are numbered below 0060000).
+int sentRequests(Fixture &f)
+{
+    return count(f, "SELECT COUNT(*) FROM STATION..tbNurseCommunicationFile WHERE RequestNum LIKE '%-006%'");
+}
+
+// Makes the n-th statement whose text contains `marker` fail, as a full disk would.
+void failNth(Fixture &f, const QString &marker, int n)
+{
+    auto seen = std::make_shared<int>(0);
+    f.db().setStatementObserver([marker, n, seen](const QString &sql, const db::Params &) {
+        if (sql.contains(marker) && ++*seen == n)
+            throw db::DbError(QStringLiteral("disk I/O error"));
+    });
+}
+
+chart::frmFinal *openChart(Fixture &f)
+{
+    requests::installRequestWindows(*f.app);
+    // The requesting-doctor prompt looks the doctor up through the code search.
+    f.app->CodeSearch = std::make_unique<Dernival::clsCodeSearch>(f.app->componentEnv());
+    f.app->CodeSearch->Connection = &f.db();
+    QPointer<chart::frmFinal> c = chart_testing::openChart(f, kHosp, kId);
+    return c.data();
+}
+
+void fillBasket(chart::frmFinal &c, const std::vector<chart::BasketRow> &rows)
+{
+    for (const chart::BasketRow &r : rows)
+        chart::AddBasketRow(*c.mshflexOrders, r);
+}
+
+// The requesting doctor picked by code.
+void pickDoctor(Fixture &f, std::function<void()> whileAsked = {})
+{
+    f.ui.onDialog(QStringLiteral("frmRequestingDoctor"), [whileAsked](QDialog &d) {
+        if (whileAsked)
+            whileAsked();
+        auto *code = d.findChild<QLineEdit *>("txtRequestingDoctor(1)");
+        QTest::keyClicks(code, "1004");
+        QTest::keyClick(code, Qt::Key_Return);
+        d.findChild<QPushButton *>("cmdOption")->click();
+    });
+}
+
+QWidget *topLevelTitled(const QString &title)
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->windowTitle() == title)
+            return w;
+    return nullptr;
+}
+
+} // namespace
+
+class TestBasketSend : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        if (QWidget *viewer = topLevelTitled("LABORATORY REQUEST FORM"))
+            delete viewer;
+    }
+
+    // ---- the send without a window
+
+    void laboratoryRowsAreLoggedStagedAndChargedAtOnce()
+    {
+        Fixture f;
+        const auto rows = {labRow("L003", "LIPID PROFILE", "CHE", "N"), labRow("L012", "BLEEDING TIME", "HEM", "Y")};
+        QStringList calls;
+        f.db().setStatementObserver([&calls](const QString &sql, const db::Params &) { calls << sql; });
+        const chart::SendResult sent = chart::SendBasket(f.db(), header(f), rows);
+        f.db().setStatementObserver({});
+
+        QCOMPARE(sent.requestNums, (std::vector<QString>{"LB-0060001", "LB-0060002"}));
+        QVERIFY(sent.laboratory);
+        QCOMPARE(sent.labRequestNum, QString("LB-0060001"));
+        QCOMPARE(sent.referenceNum, QString("7001"));
+        // Pending requests with their log-book rows, sent by the approver.
+        QCOMPARE(count(f, "SELECT COUNT(*) FROM STATION..tbNurseCommunicationFile WHERE RequestNum IN "
+                          "('LB-0060001', 'LB-0060002') AND RecordStatus = '' AND RequestBy = 'NURSE1' "
+                          "AND StationID = 'KV' AND ReferenceNum = '7001' AND IDNum = ?",
+                       {kId}),
+                 2);
+        db::RowSet log = f.db().query("SELECT * FROM STATION..tbNurseLogBook WHERE RequestNum = 'LB-0060002'");
+        QVERIFY(log.next());
+        QCOMPARE(log.text("TransDate"), QString("2026-12-14 10:00:00"));
+        QCOMPARE(log.text("Stat"), QString("Y"));
+        QCOMPARE(log.text("SectionID"), QString("HEM"));
+        QCOMPARE(log.value("AMPickUp").toInt(), 1);
+        QCOMPARE(log.value("PortableMachine").toInt(), 0); // an empty cell is sent as 0
+        QCOMPARE(log.text("DoctorName"), QString("NAVARRO ,ELENA"));
+        QCOMPARE(log.text("Reason"), QString("PRE-OP"));
+        log = db::RowSet();
+        // Stat rows under the approver, charged in the approver's name, once.
+        QCOMPARE(count(f, "SELECT COUNT(*) FROM STATION..tbNurse_StatRequest WHERE UserID = 'NURSE1' "
+                          "AND ReferenceNum = '7001'"),
+                 2);
+        QCOMPARE(count(f, "SELECT COUNT(*) FROM BILLING..tbBillDailyBill WHERE RevenueID = 'LB' AND UserID = 'NURSE1' "
+                          "AND Refnum IN ('LB-0060001', 'LB-0060002') AND Amount = 450"),
+                 2);
+        QCOMPARE(calls.filter("INSERT INTO STATION..tbNurse_StatRequest").size(), 2);
+        QCOMPARE(calls.filter("tbNurseRequestCounter SET ReferenceNum").size(), 1);
+        // No supervisor: no note.
+        QCOMPARE(count(f, "SELECT COUNT(*) FROM STATION..tbBillAdjustInfo"), 0);
+    }
+
+    void directChargingFollowsEachSwitch_data()
+    {
+        QTest::addColumn<QString>("dept");
+        QTest::addColumn<bool>("xrayOn");
+        QTest::addColumn<int>("billLines");
+        QTest::addColumn<int>("departmentCharges");
+        QTest::newRow("x-ray off: log book only") << "XR" << false << 0 << 0;
+        QTest::newRow("x-ray on") << "XR" << true << 1 << 1;
+        QTest::newRow("physical therapy: never charged") << "PT" << true << 0 << 0;
+    }
+    void directChargingFollowsEachSwitch()
+    {
+        QFETCH(QString, dept);
+        QFETCH(bool, xrayOn);
+        QFETCH(int, billLines);
+        QFETCH(int, departmentCharges);
+        Fixture f;
+        chart::SendHeader h = header(f);
+        h.charging.xray = xrayOn;
+        const chart::SendResult sent = chart::SendBasket(f.db(), h, {otherRow(dept, "X001")});
+        QVERIFY(!sent.laboratory);
+        QVERIFY(sent.referenceNum.isEmpty());
+        QCOMPARE(sentRequests(f), 1);
+        QCOMPARE(count(f, "SELECT COUNT(*) FROM BILLING..tbBillDailyBill WHERE Refnum = ? AND UserID = 'NURSE1'",
+                       {sent.requestNums[0]}),
+                 billLines);
+        QCOMPARE(count(f, "SELECT COUNT(*) FROM STATION..tbNurse_DepartmentCharging WHERE UserID = 'NURSE1'"),
+                 departmentCharges);
+    }
+
+    void supervisorNotesNameEachRowsOwnRequest()
+    {
+        Fixture f;
+        chart::SendHeader h = header(f);
+        h.supervisorID = " SUP01 ";
+        h.validationRemarks = "Allowed ";
+        // The same exam twice: each note names its own request.
+        const chart::SendResult sent = chart::SendBasket(
+            f.db(), h, {otherRow("XR", "X001"), otherRow("XR", "X001"), labRow("L003", "LIPID PROFILE", "CHE", "N")});
+        db::RowSet notes = f.db().query("SELECT RequestNum, SupervisorID, Quantity, Amount, Remarks "
+                                        "FROM STATION..tbBillAdjustInfo ORDER BY ID");
+        for (const QString &requestNum : sent.requestNums) {
+            QVERIFY(notes.next());
+            QCOMPARE(notes.text("RequestNum"), requestNum);
+            QCOMPARE(notes.text("SupervisorID"), QString("SUP01"));
+            QCOMPARE(notes.value("Quantity").toInt(), 1);
+            QCOMPARE(notes.text("Remarks"), QString("Allowed Note: By pass Cash Basis Condition For STAT Request."));
+        }
+        QVERIFY(!notes.next());
+        QCOMPARE(sent.requestNums[0], QString("XR-0060001"));
+        QCOMPARE(sent.requestNums[1], QString("XR-0060002"));
+    }
+
+    void aFailingRowLeavesNothingOfTheSend()
+    {
+        Fixture f;
+        // The approver's staging rows of an earlier send stay when this one fails.
+        chart::SendBasket(f.db(), header(f), {labRow("L003", "LIPID PROFILE", "CHE", "N")});
+        const int before = sentRequests(f);
+        failNth(f, "INSERT INTO STATION..tbNurseLogBook", 3);
+        bool failed = false;
+        try {
+            chart::SendBasket(f.db(), header(f),
+                              {labRow("L001", "CBC", "HEM", "N"), labRow("L004", "CHOLESTEROL", "CHE", "N"),
+                               labRow("L005", "TRIGLYCERIDES", "CHE", "N")});
+        } catch (const db::DbError &) {
+            failed = true;
+        }
+        f.db().setStatementObserver({});
+        QVERIFY(failed);
+        QCOMPARE(sentRequests(f), before);
+        QCOMPARE(count(f, "SELECT COUNT(*) FROM STATION..tbNurse_StatRequest WHERE UserID = 'NURSE1'"), 1);
+        // The numbers drawn went back with the rows.
+        QCOMPARE(chart::SendBasket(f.db(), header(f), {otherRow("PT", "P001")}).requestNums[0], QString("PT-0060002"));
+    }
+
+    void formLookUpFindsTheApproversRows_data()
+    {
+        QTest::addColumn<bool>("charging");
+        QTest::newRow("laboratory charged at once: by reference") << true;
+        QTest::newRow("not charged: the approver's rows without a reference") << false;
+    }
+    void formLookUpFindsTheApproversRows()
+    {
+        QFETCH(bool, charging);
+        Fixture f;
+        // An older form of the logged-in employee, replaced by this one.
+        f.db().execute("INSERT INTO LABORATORY..tbLabRequestForm (ExamID, UserID) VALUES ('L999', 'ADMIN')");
+        chart::SendHeader h = header(f, "NURSE1");
+        h.charging.laboratory = charging;
+        const chart::SendResult sent = chart::SendBasket(
+            f.db(), h, {labRow("L003", "LIPID PROFILE", "CHE", "N"), labRow("L012", "BLEEDING TIME", "HEM", "Y")});
+        QCOMPARE(sent.referenceNum.isEmpty(), !charging);
+        chart::LabFormStaging s{kId, "NURSE1", sent.referenceNum, "ADMIN", "ACC-1", "1004", f.now};
+        const std::optional<chart::LabFormLast> last = chart::StageLabRequestForm(f.db(), s);
+        QVERIFY(last);
+        QCOMPARE(last->stat, QString("Y"));
+        QCOMPARE(last->section, QString("HEM"));
+        QCOMPARE(count(f, "SELECT COUNT(*) FROM LABORATORY..tbLabRequestForm WHERE UserID = 'ADMIN' AND OwnerID = 'ADMIN' "
+                          "AND NurseID = 'ADMIN' AND Source = 'NS' AND AccountNum = 'ACC-1'"),
+                 2);
+        // Under the logged-in user the look-up finds nothing: nothing staged changes.
+        s.lookupUser = "ADMIN";
+        QVERIFY(!chart::StageLabRequestForm(f.db(), s));
+        QCOMPARE(count(f, "SELECT COUNT(*) FROM LABORATORY..tbLabRequestForm WHERE UserID = 'ADMIN'"), 2);
+    }
+
+    void formValuesInTheirOrder_data()
+    {
+        QTest::addColumn<QString>("idNum");
+        QTest::addColumn<QString>("stat");
+        QTest::addColumn<QString>("accommodation");
+        QTest::addColumn<QString>("priority");
+        QTest::addColumn<QString>("patientType");
+        QTest::newRow("admission, stat") << "2026-001201" << "Y" << "WARD" << "STAT" << "In-Patient";
+        QTest::newRow("visit, routine") << "2026-000501B " << "N" << "OPD/HEMODIALYSIS" << "ROUTINE" << "Out-Patient";
+    }
+    void formValuesInTheirOrder()
+    {
+        QFETCH(QString, idNum);
+        QFETCH(QString, stat);
+        QFETCH(QString, accommodation);
+        QFETCH(QString, priority);
+        QFETCH(QString, patientType);
+        chart::LabFormPatient p{"ADDR", "PHONE", "000101", idNum, "NAME", "54", "M", "401", "Transplant",
+                                "Post-Dialysis", "DOC", "ADMIN", "7001"};
+        const QVariantList v = chart::LabRequestFormValues(p, "WARD", {stat, "HEM"});
+        const QStringList expected = {"ADDR", "PHONE", "000101", idNum, "NAME", "54", "M", "401", accommodation,
+                                      "7001", "", priority, "Transplant", "Post-Dialysis", "DOC", patientType, "ADMIN",
+                                      "HEM"};
+        QCOMPARE(v.size(), 18);
+        for (int i = 0; i < 18; ++i)
+            QCOMPARE(v[i].toString(), expected[i]);
+        QCOMPARE(chart::TransplantText("1", "x"), QString("Transplant"));
+        QCOMPARE(chart::DialysisText(" 2", "x"), QString("Post-Dialysis"));
+        QCOMPARE(chart::DialysisText("7", "kept"), QString("kept"));
+    }
+
+    // ---- Save on the chart
+
+    void emptyBasketOnlySaysSo()
+    {
+        Fixture f;
+        chart::frmFinal *c = openChart(f);
+        f.ui.clear();
+        c->cmdSave->click();
+        QCOMPARE(f.ui.texts(), QStringList{"No data to be saved!"});
+        QCOMPARE(f.ui.last().title, QString("Notification"));
+        QVERIFY(f.ui.dialogsShown.isEmpty());
+        delete c;
+    }
+
+    void movedPatientIsRefusedBeforeTheApproval()
+    {
+        Fixture f;
+        chart::frmFinal *c = openChart(f);
+        f.db().execute("INSERT INTO BUILD_FILE..tbCoRoom (RoomID, RoomClassID, RoomRate, StationID) "
+                       "VALUES ('305', 'C', '1500', '2F')");
+        f.db().execute("UPDATE PATIENT_DATA..tbPatient SET RoomID = '305' WHERE IDNum = ?", {kId});
+        fillBasket(*c, {labRow("L003", "LIPID PROFILE", "CHE", "N")});
+        f.ui.clear();
+        c->cmdSave->click();
+        QCOMPARE(f.ui.texts(), QStringList{"Patient is transfered to room 305  -2F"});
+        QVERIFY(f.ui.dialogsShown.isEmpty());
+        QVERIFY(chart::BasketIsEmpty(*c->mshflexOrders));
+        QCOMPARE(sentRequests(f), 0);
+        delete c;
+    }
+
+    void declinedApprovalSendsNothing()
+    {
+        Fixture f;
+        chart::frmFinal *c = openChart(f);
+        int statusLoads = 0;
+        auto loader = c->RequestStatusLoader;
+        c->RequestStatusLoader = [&](chart::frmFinal &chart) {
+            ++statusLoads;
+            if (loader)
+                loader(chart);
+        };
+        fillBasket(*c, {labRow("L003", "LIPID PROFILE", "CHE", "N")});
+        f.ui.onDialog("frmTransaction_UserValidation", [](QDialog &d) { d.reject(); });
+        f.ui.clear();
+        f.ui.answer(ui::Answer::Yes); // ask again
+        f.ui.answer(ui::Answer::No);  // then give up
+        c->cmdSave->click();
+        QCOMPARE(f.ui.dialogsShown, (QStringList{"frmTransaction_UserValidation", "frmTransaction_UserValidation"}));
+        const QString question = "Entered request(s) will not be save! \r\nDo you want to save and send the request(s)?";
+        QCOMPARE(f.ui.texts(), (QStringList{question, question}));
+        QCOMPARE(f.ui.last().title, QString("Message"));
+        QCOMPARE(f.ui.last().icon, ui::Icon::Information);
+        QCOMPARE(sentRequests(f), 0);
+        QCOMPARE(statusLoads, 1);
+        QVERIFY(chart::BasketIsEmpty(*c->mshflexOrders));
+        QVERIFY(c->cmdSave->isEnabled());
+        delete c;
+    }
+
+    void sendShowsTheFormWhoeverApproved()
+    {
+        Fixture f;
+        chart::frmFinal *c = openChart(f);
+        fillBasket(*c, {labRow("L003", "LIPID PROFILE", "CHE", "N"), labRow("L012", "BLEEDING TIME", "HEM", "Y")});
+        approveAs(f, "NURSE1", "nurse"); // the logged-in user is ADMIN
+        bool saveDisabled = false;
+        pickDoctor(f, [&] { saveDisabled = !c->cmdSave->isEnabled(); });
+        f.ui.clear();
+        c->cmdSave->click();
+        QVERIFY2(f.ui.messages.isEmpty(), qPrintable(f.ui.texts().join("; ")));
+        QVERIFY(saveDisabled);
+        QVERIFY(c->cmdSave->isEnabled());
+        QCOMPARE(sentRequests(f), 2);
+        QCOMPARE(f.app->LabRequestNum, QString("LB-0060001"));
+        QCOMPARE(f.app->ReferenceNum, QString("7001"));
+        QVERIFY(chart::BasketIsEmpty(*c->mshflexOrders));
+
+        QVERIFY(f.app->CurrentReport);
+        ui::report::ReportDocument &report = *f.app->CurrentReport;
+        QCOMPARE(report.parameterValue(9)->toString(), QString("7001"));
+        QCOMPARE(report.parameterValue(11)->toString(), QString("STAT"));
+        QCOMPARE(report.parameterValue(14)->toString(), QString("NAVARRO ,ELENA"));
+        QCOMPARE(report.parameterValue(16)->toString(), QString("ADMIN"));
+        QCOMPARE(report.parameterValue(17)->toString(), QString("HEM"));
+        const QString text = report.render(f.db(), f.now).toPlainText();
+        QVERIFY(text.contains("LABORATORY REQUEST FORM"));
+        QVERIFY(text.contains("LIPID PROFILE"));
+        QVERIFY(text.contains("BLEEDING TIME"));
+        QVERIFY(topLevelTitled("LABORATORY REQUEST FORM"));
+        delete c;
+    }
+
+    void failedSendSaysSoAndEmptiesTheBasket()
+    {
+        Fixture f;
+        chart::frmFinal *c = openChart(f);
+        fillBasket(*c, {labRow("L001", "CBC", "HEM", "N"), labRow("L004", "CHOLESTEROL", "CHE", "N"),
+                        labRow("L005", "TRIGLYCERIDES", "CHE", "N")});
+        approveAs(f, "NURSE1", "nurse");
+        pickDoctor(f);
+        failNth(f, "INSERT INTO STATION..tbNurseLogBook", 3);
+        f.ui.clear();
+        c->cmdSave->click();
+        f.db().setStatementObserver({});
+        QCOMPARE(f.ui.texts(), QStringList{"Error While Saving Request  disk I/O error"});
+        QCOMPARE(f.ui.last().title, QString("Corvane")); // the program's title
+        QCOMPARE(sentRequests(f), 0);
+        QVERIFY(!f.app->CurrentReport);
+        QVERIFY(chart::BasketIsEmpty(*c->mshflexOrders));
+        delete c;
+    }
+
+    void formFailureAfterTheCommitKeepsTheRequests()
+    {
+        Fixture f;
+        chart::frmFinal *c = openChart(f);
+        fillBasket(*c, {labRow("L003", "LIPID PROFILE", "CHE", "N")});
+        approveAs(f, "NURSE1", "nurse");
+        pickDoctor(f);
+        failNth(f, "INSERT INTO LABORATORY..tbLabRequestForm", 1);
+        f.ui.clear();
+        c->cmdSave->click();
+        f.db().setStatementObserver({});
+        QCOMPARE(f.ui.messages.size(), 1);
+        QVERIFY(f.ui.last().text.startsWith("The request(s) were sent, but the laboratory request form could not be "
+                                            "produced."));
+        QVERIFY(f.ui.last().text.endsWith("disk I/O error"));
+        QCOMPARE(sentRequests(f), 1);
+        delete c;
+    }
+
+    void exitSendsUnsentRowsThroughSave()
+    {
+        Fixture f;
+        chart::frmFinal *c = openChart(f);
+        fillBasket(*c, {labRow("L003", "LIPID PROFILE", "CHE", "N")});
+        c->tabSSTab1->setCurrentIndex(1);
+        f.ui.onDialog("frmMessage", [](QDialog &d) { d.findChild<QPushButton *>("cmdOption(0)")->click(); });
+        approveAs(f, "NURSE1", "nurse");
+        pickDoctor(f);
+        f.ui.answer(ui::Answer::No); // stay in the chart
+        QVERIFY(!c->cmdExit_Click());
+        QCOMPARE(f.ui.dialogsShown, (QStringList{"frmMessage", "frmTransaction_UserValidation", "frmRequestingDoctor"}));
+        QCOMPARE(sentRequests(f), 1);
+        QVERIFY(chart::BasketIsEmpty(*c->mshflexOrders));
+        delete c;
+    }
+
+    void supervisorSignInOfAnotherChartWritesNoNote()
+    {
+        Fixture f;
+        // A revoke elsewhere left a supervisor signed in.
+        f.app->SupervisorID = "SUP01";
+        chart::frmFinal *c = openChart(f);
+        QVERIFY(f.app->SupervisorID.isEmpty());
+        fillBasket(*c, {otherRow("XR", "X001")});
+        approveAs(f, "NURSE1", "nurse");
+        pickDoctor(f);
+        c->cmdSave->click();
+        QCOMPARE(sentRequests(f), 1);
+        QCOMPARE(count(f, "SELECT COUNT(*) FROM STATION..tbBillAdjustInfo"), 0);
+
+        // Signed in on this chart: the next send has its note, the one after it none.
+        for (int send = 0; send < 2; ++send) {
+            if (send == 0)
+                f.app->SupervisorID = "SUP01";
+            fillBasket(*c, {otherRow("US", "U001")});
+            c->cmdSave->click();
+            QCOMPARE(count(f, "SELECT COUNT(*) FROM STATION..tbBillAdjustInfo WHERE SupervisorID = 'SUP01'"), 1);
+            QVERIFY(f.app->SupervisorID.isEmpty());
+        }
+        delete c;
+    }
+};
+
+QTEST_MAIN(TestBasketSend)
+#include "tst_basket_send.moc"
