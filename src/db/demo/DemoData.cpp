@@ -202,6 +202,7 @@ void seedDemo(Database &d, const Settings &settings)
     seedDemoCharging(d);
     seedDemoResults(d);
     seedDemoReceivables(d);
+    seedDemoAssessments(d);
     tx.commit();
 }
 

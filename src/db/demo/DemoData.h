@@ -37,6 +37,7 @@ void seedDemoRequests(Database &d); // exam prices and sources, other department
 void seedDemoCharging(Database &d); // mark-ups, charges entered by the department (DemoCharging.cpp)
 void seedDemoResults(Database &d); // procedure rooms, angiography exams and their results (DemoResults.cpp)
 void seedDemoReceivables(Database &d); // late charges of billed patients, package items (DemoReceivables.cpp)
+void seedDemoAssessments(Database &d); // the oxygen department, generic names, dosages (DemoAssessments.cpp)
 
 // Creates the demo database file at `path` when it does not exist yet or is empty.
 void createDemoDatabaseIfAbsent(const QString &path, const Settings &settings);

@@ -27,6 +27,7 @@ void registerBuiltinProcedures(Database &d)
     registerDischargeOrderProcedures(d);
     registerChargingProcedures(d);
     registerResultProcedures(d);
+    registerAssessmentProcedures(d);
 }
 
 } // namespace db

@@ -31,4 +31,5 @@ void registerNurseNotesProcedures(Database &d);
 void registerDischargeOrderProcedures(Database &d);
 void registerChargingProcedures(Database &d);
 void registerResultProcedures(Database &d);
+void registerAssessmentProcedures(Database &d);
 } // namespace db

@@ -188,3 +188,13 @@ CREATE TABLE IF NOT EXISTS STATION..OtherExams (
 CREATE TABLE IF NOT EXISTS STATION..tbNurse_ReportList (
     ReportType TEXT NOT NULL, ReportName TEXT NOT NULL, RecordStatus INTEGER DEFAULT 1
 );
+
+-- The stock items of the packages on a cash assessment, posted under the assessment's number at
+-- no amount (Station..sp_KV_AssessmentEntry_PackageItems); a reversal posts the quantity negated
+-- under its own reference.
+CREATE TABLE IF NOT EXISTS STATION..tbKVAssessmentPackageItems (
+    ID INTEGER PRIMARY KEY AUTOINCREMENT,
+    HospNum TEXT, IDNum TEXT, PatientName TEXT, TransDate TEXT, ItemID TEXT, Quantity REAL, AssessNum TEXT,
+    Amount REAL, UserID TEXT, RevenueID TEXT, PackageID TEXT
+);
+CREATE INDEX IF NOT EXISTS STATION_tbKVAssessmentPackageItems_AssessNum ON STATION..tbKVAssessmentPackageItems (AssessNum);
