@@ -67,6 +67,8 @@ void setUpPackageItemsGrid(ui::FlexGrid &grid)
 {
     grid.setCols(kColumns + 1);
     grid.setRows(2);
+    for (int c = 0; c < grid.Cols(); ++c)
+        grid.setTextMatrix(1, c, QString());
     grid.hide();
 }
 

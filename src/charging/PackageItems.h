@@ -53,7 +53,7 @@ void Remove_PackageItems(db::Database &d, const QString &revenueCode, const QStr
 
 // ---- the hidden grid that holds the rows
 
-// Lays out a hidden package-items grid: 8 columns, the header and one blank row.
+// Lays out a hidden package-items grid, or empties it: 8 columns, the header and one blank row.
 void setUpPackageItemsGrid(ui::FlexGrid &grid);
 // The data rows of a package-items grid.
 PackageItemRows readPackageItems(const ui::FlexGrid &grid);
