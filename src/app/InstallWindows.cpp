@@ -1,5 +1,6 @@
 #include "app/InstallWindows.h"
 
+#include "assessments/AssessmentWindows.h"
 #include "charging/ChargingWindows.h"
 #include "chart/ChartWindows.h"
 #include "receivables/ReceivableWindows.h"
@@ -16,6 +17,7 @@ void installWindows(shell::AppState &app, shell::mdiCorvaneMenu &mainWindow)
     results::installResultWindows(app, mainWindow);
     charging::installChargingWindows(app, mainWindow);
     receivables::installReceivableWindows(app, mainWindow);
+    assessments::installAssessmentWindows(app, mainWindow);
     requests::installRequestWindows(app);
 }
 

@@ -4,6 +4,10 @@
 
 #include "components/Component.h"
 
+#include <QStringList>
+
+#include <vector>
+
 namespace db { class Database; }
 
 namespace components {
@@ -22,6 +26,17 @@ public:
     db::Database *connection() const { return m_db; }
 
 protected:
+    // Shows the pick list, modally through the Ui service, with `filter` in its search box:
+    // every row is a code and the texts after it. Returns the picked code, "" without a pick.
+    QString pick(const QString &caption, const QStringList &headers, std::vector<QStringList> rows,
+                 const QString &filter);
+    // The items the location carries: code, item, description, on hand. A failing read raises
+    // db::DbError, as every read of the lists does.
+    std::vector<QStringList> itemsAt(const QString &location);
+    // The pharmacy's location (the stock location of revenue code "PH").
+    QString pharmacyLocation();
+    db::Database &database();
+
     ComponentEnv &m_env;
 
 private:

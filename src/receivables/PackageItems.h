@@ -1,51 +1,18 @@
 #pragma once
-// The stock items of the packages entered in an entry grid, as a window keeps them beside the
-// grid (its hidden package-items grid), without widgets: the rows are read and written by the
-// window. Used by the receivable update and, with its own grid, by the cash assessment.
-//
-// The rows are the grid's data rows from row 1, each with the texts of its columns 1 to 7
-// (PackageItemColumn). A grid without items holds one blank row. A failing read raises
-// db::DbError to the caller.
+// The package-items rules live with charging, the folder the receivable update and the cash
+// assessment both build on; this window's code keeps calling them by their old names.
 
-#include "db/Database.h"
-
-#include <QString>
-#include <QStringList>
-
-#include <vector>
+#include "charging/PackageItems.h"
 
 namespace receivables {
 
-// The columns of a package-items grid (column 0 is its fixed column).
-enum PackageItemColumn {
-    PkgRevenueID = 1,
-    PkgSummaryCode,
-    PkgItemID,
-    PkgQuantity,
-    PkgAmount,
-    PkgLocationID,
-    PkgPackageID,
-    PkgLastColumn = PkgPackageID
-};
-
-// One text per column 1 to 7: row[PkgItemID - 1] is the item code.
-using PackageItemRow = QStringList;
-using PackageItemRows = std::vector<PackageItemRow>;
-
-// The rows of a grid that holds no item: one blank row.
-PackageItemRows emptyPackageItems();
-
-// True when the revenue code (trimmed) is a package department (Ispackage 1).
-bool IsPackageRevenue(db::Database &d, const QString &revenueCode);
-
-// When the revenue code is a package department: appends the items of the package named by the
-// item code (trimmed) that come from a store, in their listed order; the first goes into row 1
-// when its revenue code is blank. Other codes add nothing.
-void Check_If_Package(db::Database &d, const QString &revenueCode, const QString &itemCode, PackageItemRows &rows);
-
-// When the revenue code is a package department: drops every row of the package (trimmed codes
-// compared); a grid left without rows keeps one blank row. Other codes remove nothing.
-void Remove_PackageItems(db::Database &d, const QString &revenueCode, const QString &packageCode,
-                         PackageItemRows &rows);
+using charging::Check_If_Package;
+using charging::emptyPackageItems;
+using charging::IsPackageRevenue;
+using charging::PackageItemColumn;
+using charging::PackageItemRow;
+using charging::PackageItemRows;
+using charging::Remove_PackageItems;
+using enum charging::PackageItemColumn;
 
 } // namespace receivables

@@ -39,34 +39,6 @@ using ui::twips;
 const QString kEntryFormat =
     QStringLiteral("<# |<Dept.Code|<Item Code|< Item   Description    |<Quantity |<Unit Price|<Amount ");
 constexpr int kEntryCols = 17;
-constexpr int kPackageCols = PkgLastColumn + 1;
-
-// Reads the data rows of a package-items grid; writes them back, one blank row at least.
-PackageItemRows packageRows(const ui::FlexGrid &grid)
-{
-    PackageItemRows rows;
-    for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
-        PackageItemRow row;
-        for (int c = PkgRevenueID; c <= PkgLastColumn; ++c)
-            row << grid.TextMatrix(r, c);
-        rows.push_back(row);
-    }
-    return rows;
-}
-
-void showPackageRows(ui::FlexGrid &grid, PackageItemRows rows)
-{
-    if (rows.empty())
-        rows = emptyPackageItems();
-    grid.fill(std::vector<QStringList>(rows.begin(), rows.end()), PkgRevenueID);
-}
-
-void setUpPackageGrid(ui::FlexGrid &grid)
-{
-    grid.setCols(kPackageCols);
-    grid.setRows(2);
-    grid.hide();
-}
 
 } // namespace
 
@@ -157,10 +129,10 @@ void frmRecievable::buildEntry()
 
     mshflexPackageItems = new ui::FlexGrid(this);
     mshflexPackageItems->setObjectName(QStringLiteral("mshflexPackageItems"));
-    setUpPackageGrid(*mshflexPackageItems);
+    charging::setUpPackageItemsGrid(*mshflexPackageItems);
     mshflexCancelPackageItems = new ui::FlexGrid(this);
     mshflexCancelPackageItems->setObjectName(QStringLiteral("mshflexCancelPackageItems"));
-    setUpPackageGrid(*mshflexCancelPackageItems);
+    charging::setUpPackageItemsGrid(*mshflexCancelPackageItems);
 }
 
 void frmRecievable::buildButtons()
@@ -382,16 +354,16 @@ bool frmRecievable::Check_LocationID(const QString &department) { return chargin
 
 void frmRecievable::Check_If_Package(const QString &revenueCode, const QString &itemCode)
 {
-    PackageItemRows rows = packageRows(*mshflexPackageItems);
+    PackageItemRows rows = charging::readPackageItems(*mshflexPackageItems);
     receivables::Check_If_Package(m_app.db(), revenueCode, itemCode, rows);
-    showPackageRows(*mshflexPackageItems, std::move(rows));
+    charging::showPackageItems(*mshflexPackageItems, std::move(rows));
 }
 
 void frmRecievable::Remove_PackageItems(const QString &revenueCode, const QString &packageCode)
 {
-    PackageItemRows rows = packageRows(*mshflexPackageItems);
+    PackageItemRows rows = charging::readPackageItems(*mshflexPackageItems);
     receivables::Remove_PackageItems(m_app.db(), revenueCode, packageCode, rows);
-    showPackageRows(*mshflexPackageItems, std::move(rows));
+    charging::showPackageItems(*mshflexPackageItems, std::move(rows));
 }
 
 // ---- keys and closing ------------------------------------------------------------------------------

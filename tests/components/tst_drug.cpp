@@ -1,12 +1,15 @@
 // The drug component and the plain drug list: finding a stock item at a location, posting one
 // stock-card row through the connection handed in (so the caller's transaction covers it), and
-// the modal pick list that leaves its pick in the entry box.
+// the modal pick list that leaves its pick in the entry box; the stock on hand at a location or
+// everywhere, the generic names, and the pharmacy's and the generic names' pick lists.
 
 #include "components/Dernival/clsCodeSearch.h"
 #include "components/Farvique/clsDrug.h"
 #include "components/Galmoret/clsListDrugs.h"
+#include "components/Halvesto/clsListGeneric.h"
 #include "support/Fixture.h"
 
+#include <QDialog>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
@@ -70,6 +73,51 @@ private slots:
         QString location = QStringLiteral("PH01");
         QVERIFY(d.drug.Drug.SearchDrug(QStringLiteral("MED004"), location));
         QVERIFY(d.drug.Drug.Status);
+    }
+
+    void stockOnHand_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("location"); // "*": the search without a location
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<bool>("inactive");
+        QTest::addColumn<double>("stock");
+        QTest::newRow("at the pharmacy") << "MED001" << "PH01" << true << false << 240.0;
+        QTest::newRow("at the consigned cabinet") << "MED001" << "KVMED" << true << false << 20.0;
+        QTest::newRow("anywhere: every location together") << "MED001" << "*" << true << false << 260.0;
+        QTest::newRow("anywhere, an inactive item") << "SUP008" << "*" << true << true << 2.0;
+        QTest::newRow("anywhere, stocked at one location") << "MED002" << "*" << true << false << 85.0;
+        QTest::newRow("anywhere, unknown") << "ZZZ999" << "*" << false << false << 0.0;
+    }
+    void stockOnHand()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, location);
+        QFETCH(bool, found);
+        QFETCH(bool, inactive);
+        QFETCH(double, stock);
+        DrugFixture d;
+        const bool anywhere = location == QLatin1String("*");
+        QCOMPARE(anywhere ? d.drug.Drug.SearchDrug(code) : d.drug.Drug.SearchDrug(code, location), found);
+        if (!found)
+            return;
+        QCOMPARE(d.drug.Drug.Status, inactive);
+        QCOMPARE(d.drug.Drug.Invent.StockOnHand, stock);
+    }
+
+    void genericSearch()
+    {
+        DrugFixture d;
+        QVERIFY(!d.drug.Drug.Generic.Search(QStringLiteral("MED001")));
+        QVERIFY(d.drug.Drug.Generic.Search(QStringLiteral(" 1001 ")));
+        QCOMPARE(d.drug.Drug.Generic.GenericName, QStringLiteral("HEPARIN SODIUM"));
+        QCOMPARE(d.drug.Drug.Generic.ClassificationName, QStringLiteral("ANTICOAGULANT"));
+        // The drug's members describe the generic: its items' stock and their lowest prices.
+        QCOMPARE(d.drug.Drug.DrugName, QStringLiteral("HEPARIN SODIUM"));
+        QVERIFY(!d.drug.Drug.Status);
+        QCOMPARE(d.drug.Drug.Invent.StockOnHand, 260.0);
+        QCOMPARE(d.drug.Drug.Invent.SellingPriceIn, 350.0);
+        QCOMPARE(d.drug.Drug.Invent.SellingPriceOut, 320.0);
     }
 
     void appendStockCardWritesOneRow()
@@ -157,6 +205,49 @@ private slots:
         QCOMPARE(box.text(), boxAfter);
         QCOMPARE(seen, searchShown);
         QCOMPARE(rowsShown, 7); // the pharmacy's seven items, once the search is cleared
+    }
+
+    void otherLists_data()
+    {
+        QTest::addColumn<QString>("list"); // "text": by a search text at a location; "pharmacy"; "generic"
+        QTest::addColumn<QString>("pick");
+        QTest::addColumn<int>("rows");      // the rows the list offers once its search is cleared
+        QTest::newRow("search text at central supply") << "text" << "SUP003" << 7;
+        QTest::newRow("search text, closed") << "text" << "" << 7;
+        QTest::newRow("the pharmacy's items") << "pharmacy" << "MED004" << 7;
+        QTest::newRow("the generic names") << "generic" << "1003" << 4;
+        QTest::newRow("the generic names, closed") << "generic" << "" << 4;
+    }
+    void otherLists()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, pick);
+        QFETCH(int, rows);
+        Fixture f;
+        int rowsShown = -1;
+        f.ui.onDialog(QStringLiteral("frmListDrugs"), [&](QDialog &dialog) {
+            dialog.findChild<QLineEdit *>(QStringLiteral("txtSearch"))->clear();
+            rowsShown = dialog.findChild<QTableWidget *>(QStringLiteral("grdList"))->rowCount();
+            if (pick.isEmpty() || !static_cast<Dernival::frmCodeSearchList *>(&dialog)->pickCode(pick))
+                dialog.reject();
+        });
+        QLineEdit box;
+        box.setText(QStringLiteral("X"));
+        QString picked;
+        if (list == QLatin1String("generic")) {
+            Halvesto::clsListGeneric generic(f.app->componentEnv());
+            generic.InitConnection(f.db());
+            picked = generic.ShowList(&box, false);
+        } else {
+            Galmoret::clsListDrugs plain(f.app->componentEnv());
+            plain.InitConnection(f.db());
+            picked = list == QLatin1String("text") ? plain.ShowList(QStringLiteral("GUIDE"), false, QStringLiteral("CS01"))
+                                                   : plain.ShowList(&box, false);
+        }
+        QCOMPARE(picked, pick);
+        QCOMPARE(rowsShown, rows);
+        if (list != QLatin1String("text"))
+            QCOMPARE(box.text(), pick);
     }
 };
 

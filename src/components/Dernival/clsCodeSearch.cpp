@@ -140,7 +140,30 @@ bool clsCodeSearch::SearchListing(int kind, const QString &key)
         return searchOtherRevenue(key.trimmed());
     if (kind == Diet)
         return searchDiet(key.trimmed());
-    return false;
+    Found found;
+    if (!searchCoded(kind, key.trimmed(), found))
+        return false;
+    if (kind == Dosage) {
+        DosageRecord = {found.code, found.name, found.rest.value(0).toString()};
+        return true;
+    }
+    ServiceRates rates;
+    double *rateOf[] = {&rates.RateA, &rates.RateB, &rates.RateC, &rates.RateD,
+                       &rates.RateE, &rates.RateF, &rates.RateG, &rates.RateH};
+    for (int i = 0; i < 8; ++i)
+        *rateOf[i] = found.rest.value(i).toDouble();
+    switch (kind) {
+    case CTExam: CTExamRecord = {rates, found.code, found.name}; break;
+    case HSExam: HSExamRecord = {rates, found.code, found.name}; break;
+    case LabExam: LabExamRecord = {rates, found.code, found.name}; break;
+    case NuclearExam: NuclearExamRecord = {rates, found.code, found.name}; break;
+    case PTExam: PTExamRecord = {rates, found.code, found.name}; break;
+    case RTSExam: RTSExamRecord = {rates, found.code, found.name}; break;
+    case UltraExam: UltrasoundRecord = {rates, found.code, found.name}; break;
+    case XrayExam: XrayExamRecord = {rates, found.code, found.name}; break;
+    default: break;
+    }
+    return true;
 }
 
 bool clsCodeSearch::searchDoctor(const QString &key)
@@ -241,7 +264,7 @@ bool clsCodeSearch::searchOtherRevenue(const QString &key)
     return true;
 }
 
-double clsCodeSearch::OtherRevenueRow::rate(const QString &letter) const
+double ServiceRates::rate(const QString &letter) const
 {
     const QString l = letter.trimmed();
     const double rates[] = {RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH};

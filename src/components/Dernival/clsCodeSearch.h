@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 #include <vector>
 
@@ -15,6 +16,13 @@ class QTableWidget;
 namespace db { class Database; }
 
 namespace Dernival {
+
+// The prices of a service or examination per rate letter A to H (0 where not set).
+struct ServiceRates {
+    double RateA = 0, RateB = 0, RateC = 0, RateD = 0, RateE = 0, RateF = 0, RateG = 0, RateH = 0;
+    // The rate of the letter "A" to "H" (trimmed); RateA for any other letter or none.
+    double rate(const QString &letter) const;
+};
 
 // What a search found or the user picked.
 struct CodeRecord {
@@ -59,7 +67,11 @@ class clsCodeSearch : public components::Component {
 public:
     static constexpr const char *ProgId = "Dernival.clsCodeSearch";
     // The kinds of SearchListing.
-    enum Kind { Address = 0, Doctor = 1, Religion = 2, Company = 3, Diet = 6, Nationality = 7, OtherRevenue = 21 };
+    enum Kind {
+        Address = 0, Doctor = 1, Religion = 2, Company = 3, Diet = 6, Nationality = 7, CTExam = 14, Dosage = 16,
+        HSExam = 17, LabExam = 18, NuclearExam = 20, OtherRevenue = 21, PTExam = 23, RTSExam = 25, UltraExam = 27,
+        XrayExam = 29
+    };
 
     explicit clsCodeSearch(components::ComponentEnv &env) : m_env(env) {}
     QString progId() const override { return QString::fromLatin1(ProgId); }
@@ -90,13 +102,31 @@ public:
     // are offered in the pick list. The answer is OtherRevenueRecord with its rates per
     // room-class letter (0 where not set).
     QString OtherSectionID;
-    struct OtherRevenueRow {
+    struct OtherRevenueRow : ServiceRates {
         QString ResultCode;
         QString OtherRevenue;
-        double RateA = 0, RateB = 0, RateC = 0, RateD = 0, RateE = 0, RateF = 0, RateG = 0, RateH = 0;
-        // The rate of the letter "A" to "H" (trimmed); RateA for any other letter or none.
-        double rate(const QString &letter) const;
     } OtherRevenueRecord;
+
+    // The examinations of the other departments, each kind with its record: the exact code
+    // answers true at once, otherwise the examinations whose code starts with the key or whose
+    // name holds it are offered in the pick list (a pick: true; closed or none matching: false).
+    // The laboratory (18), x-ray (29) and ultrasound (27) keep theirs in their own code tables;
+    // CT (14), heart station (17), nuclear medicine (20), physical therapy (23) and pulmonary (25)
+    // are the service items of their departments.
+    struct CTExamRow : ServiceRates { QString ResultCode, CTExam; } CTExamRecord;
+    struct HSExamRow : ServiceRates { QString ResultCode, HSExam; } HSExamRecord;
+    struct LabExamRow : ServiceRates { QString ResultCode, LabExam; } LabExamRecord;
+    struct NuclearExamRow : ServiceRates { QString ResultCode, NuclearExam; } NuclearExamRecord;
+    struct PTExamRow : ServiceRates { QString ResultCode, PTExam; } PTExamRecord;
+    struct RTSExamRow : ServiceRates { QString ResultCode, RTSExam; } RTSExamRecord;
+    struct UltrasoundRow : ServiceRates { QString ResultCode, UltraExam; } UltrasoundRecord;
+    struct XrayExamRow : ServiceRates { QString ResultCode, XrayExam; } XrayExamRecord;
+
+    // Kind 16: the dosages (BUILD_FILE..tbCoDosage), found and offered as the examinations are;
+    // Frequency is the usual quantity of one dose.
+    struct DosageRow {
+        QString ResultCode, Dosage, Frequency;
+    } DosageRecord;
 
     // Kind 6: the diets, the list's search box holding the key (every diet stays on the list
     // when the search box is cleared); the pick is DietRecord.
@@ -110,6 +140,13 @@ private:
     bool searchDoctor(const QString &key);
     bool searchOtherRevenue(const QString &key);
     bool searchDiet(const QString &key);
+    // One examination kind or the dosages: the found or picked row's code, name and the texts
+    // after them (the rates, or the frequency); false when none.
+    struct Found {
+        QString code, name;
+        QVariantList rest;
+    };
+    bool searchCoded(int kind, const QString &key, Found &found);
     db::Database &database();
 
     bool m_initialised = false;

@@ -8,7 +8,10 @@
 #include <QString>
 #include <QVariant>
 
-namespace db { class Database; }
+namespace db {
+class Database;
+class RowSet;
+} // namespace db
 
 namespace Farvique {
 
@@ -18,8 +21,11 @@ public:
     explicit DrugItem(db::Database *&connection) : m_db(connection) {}
 
     // True when the item (code trimmed) is carried by the location; the members below then
-    // describe it. A failing read raises db::DbError.
-    bool SearchDrug(const QString &itemCode, QString &location);
+    // describe it, StockOnHand being the location's stock. A failing read raises db::DbError.
+    bool SearchDrug(const QString &itemCode, const QString &location);
+    // True when the item (code trimmed) exists in the item master, at any location; StockOnHand
+    // is then its stock in every location together.
+    bool SearchDrug(const QString &itemCode);
     QString DrugCode;
     QString DrugName;
     QString Description;
@@ -27,7 +33,25 @@ public:
     struct Prices {
         double SellingPriceIn = 0;
         double SellingPriceOut = 0;
+        double StockOnHand = 0;
     } Invent;
+
+    // The generic names (INVENTORY..tbInvGeneric).
+    class GenericNames {
+    public:
+        explicit GenericNames(DrugItem &owner) : m_owner(owner) {}
+        // True when the code (trimmed) is a generic name's code; GenericName and
+        // ClassificationName then describe it, and the drug's own members describe the generic
+        // as a whole: DrugCode the code, DrugName the generic name, no description, active,
+        // the lowest prices of its active items and their stock in every location together.
+        // A failing read raises db::DbError.
+        bool Search(const QString &code);
+        QString GenericName;
+        QString ClassificationName;
+
+    private:
+        DrugItem &m_owner;
+    } Generic{*this};
 
     // Posts one stock-card entry, one row of INVENTORY..tbInvStockcard, from the arguments in
     // the order the callers pass them; an argument a caller omits is an invalid QVariant.
@@ -49,6 +73,8 @@ public:
 
 private:
     db::Database &database();
+    // Reads the first row of a search into the members; false when there is none.
+    bool describe(db::RowSet &rs);
     db::Database *&m_db;
 };
 

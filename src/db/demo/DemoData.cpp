@@ -204,6 +204,7 @@ void seedDemo(Database &d, const Settings &settings)
     seedDemoRadiologyResults(d);
     seedDemoDepartmentResults(d);
     seedDemoReceivables(d);
+    seedDemoAssessments(d);
     tx.commit();
 }
 

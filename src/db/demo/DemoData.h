@@ -39,6 +39,7 @@ void seedDemoResults(Database &d); // procedure rooms, angiography exams and the
 void seedDemoRadiologyResults(Database &d); // results of x-ray, ultrasound and CT (DemoRadiologyResults.cpp)
 void seedDemoDepartmentResults(Database &d); // rehabilitation, nuclear, pulmonary and neurology results (DemoDepartmentResults.cpp)
 void seedDemoReceivables(Database &d); // late charges of billed patients, package items (DemoReceivables.cpp)
+void seedDemoAssessments(Database &d); // the oxygen department, generic names, dosages (DemoAssessments.cpp)
 
 // Creates the demo database file at `path` when it does not exist yet or is empty.
 void createDemoDatabaseIfAbsent(const QString &path, const Settings &settings);

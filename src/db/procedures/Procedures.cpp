@@ -31,6 +31,7 @@ void registerBuiltinProcedures(Database &d)
     registerRadiologyResultProcedures(d);
     registerDepartmentResultProcedures(d);
     registerRequestSendProcedures(d);
+    registerAssessmentProcedures(d);
 }
 
 } // namespace db

@@ -35,4 +35,5 @@ void registerResultProcedures(Database &d);
 void registerRadiologyResultProcedures(Database &d);
 void registerDepartmentResultProcedures(Database &d);
 void registerRequestSendProcedures(Database &d);
+void registerAssessmentProcedures(Database &d);
 } // namespace db

@@ -120,3 +120,8 @@ CREATE TABLE IF NOT EXISTS BUILD_FILE..tbCoNationality (
 CREATE TABLE IF NOT EXISTS BUILD_FILE..tbCoReligion (
     ReligionID TEXT PRIMARY KEY, Religion TEXT
 );
+
+-- Dosages offered by the code search; Frequency: the usual quantity of one dose.
+CREATE TABLE IF NOT EXISTS BUILD_FILE..tbCoDosage (
+    DosageID TEXT PRIMARY KEY, Dosage TEXT, Frequency TEXT
+);

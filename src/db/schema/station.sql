@@ -232,3 +232,12 @@ CREATE TABLE IF NOT EXISTS STATION..tbBillAdjustInfo (
 CREATE INDEX IF NOT EXISTS STATION_tbBillAdjustInfo_IDNum ON STATION..tbBillAdjustInfo (IDNum);
 -- The requests a station sent at one time, by their sender.
 CREATE INDEX IF NOT EXISTS STATION_tbNurseCommunicationFile_Sent ON STATION..tbNurseCommunicationFile (RequestDate, RequestBy);
+-- The stock items of the packages on a cash assessment, posted under the assessment's number at
+-- no amount (Station..sp_KV_AssessmentEntry_PackageItems); a reversal posts the quantity negated
+-- under its own reference.
+CREATE TABLE IF NOT EXISTS STATION..tbKVAssessmentPackageItems (
+    ID INTEGER PRIMARY KEY AUTOINCREMENT,
+    HospNum TEXT, IDNum TEXT, PatientName TEXT, TransDate TEXT, ItemID TEXT, Quantity REAL, AssessNum TEXT,
+    Amount REAL, UserID TEXT, RevenueID TEXT, PackageID TEXT
+);
+CREATE INDEX IF NOT EXISTS STATION_tbKVAssessmentPackageItems_AssessNum ON STATION..tbKVAssessmentPackageItems (AssessNum);

@@ -1,6 +1,8 @@
-#include "receivables/PackageItems.h"
+#include "charging/PackageItems.h"
 
-namespace receivables {
+#include "ui/FlexGrid.h"
+
+namespace charging {
 
 namespace {
 
@@ -61,4 +63,32 @@ void Remove_PackageItems(db::Database &d, const QString &revenueCode, const QStr
     }
 }
 
-} // namespace receivables
+void setUpPackageItemsGrid(ui::FlexGrid &grid)
+{
+    grid.setCols(kColumns + 1);
+    grid.setRows(2);
+    for (int c = 0; c < grid.Cols(); ++c)
+        grid.setTextMatrix(1, c, QString());
+    grid.hide();
+}
+
+PackageItemRows readPackageItems(const ui::FlexGrid &grid)
+{
+    PackageItemRows rows;
+    for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
+        PackageItemRow row;
+        for (int c = PkgRevenueID; c <= PkgLastColumn; ++c)
+            row << grid.TextMatrix(r, c);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+void showPackageItems(ui::FlexGrid &grid, PackageItemRows rows)
+{
+    if (rows.empty())
+        rows = emptyPackageItems();
+    grid.fill(std::vector<QStringList>(rows.begin(), rows.end()), PkgRevenueID);
+}
+
+} // namespace charging

@@ -1,0 +1,60 @@
+#include "assessments/AssessmentPackages.h"
+
+#include "ui/Formats.h"
+
+namespace assessments {
+
+using charging::PackageItemRow;
+using charging::PackageItemRows;
+
+namespace {
+
+QString cell(const PackageItemRow &row, int col) { return row.value(col - 1); }
+
+int post(db::Database &d, const PackagePosting &p, const PackageItemRows &rows, bool negate)
+{
+    const QString when = ui::fmt::dateTime(p.when);
+    int posted = 0;
+    db::Transaction tx(d);
+    for (const PackageItemRow &row : rows) {
+        if (cell(row, charging::PkgItemID).trimmed().isEmpty())
+            continue;
+        const QString quantity = cell(row, charging::PkgQuantity);
+        d.call(QStringLiteral("Station..sp_KV_AssessmentEntry_PackageItems"),
+               {p.hospNum, p.idNum, p.patient, when, cell(row, charging::PkgItemID),
+                negate ? ui::fmt::plain(-ui::fmt::val(quantity.trimmed())) : quantity, p.number,
+                QStringLiteral("0.00"), p.userId, cell(row, charging::PkgRevenueID),
+                cell(row, charging::PkgPackageID)});
+        ++posted;
+    }
+    tx.commit();
+    return posted;
+}
+
+} // namespace
+
+PackageItemRows RowsOfPackages(const PackageItemRows &rows, const QStringList &packages)
+{
+    QStringList wanted;
+    for (const QString &p : packages)
+        if (!p.trimmed().isEmpty())
+            wanted << p.trimmed();
+    PackageItemRows kept;
+    for (const PackageItemRow &row : rows)
+        if (!cell(row, charging::PkgItemID).trimmed().isEmpty() &&
+            wanted.contains(cell(row, charging::PkgPackageID).trimmed()))
+            kept.push_back(row);
+    return kept;
+}
+
+int Save_PackageItems(db::Database &d, const PackagePosting &posting, const PackageItemRows &rows)
+{
+    return post(d, posting, rows, false);
+}
+
+int Cancel_PackageItems(db::Database &d, const PackagePosting &posting, const PackageItemRows &rows)
+{
+    return post(d, posting, rows, true);
+}
+
+} // namespace assessments

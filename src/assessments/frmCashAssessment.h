@@ -1,0 +1,117 @@
+#pragma once
+// The cash assessment window: the department's services, other departments' examinations,
+// supplies, medicines, oxygen and doctors' fees priced for a cash-basis patient, who pays them
+// at the cashier. The patient header copied from the chart, the entry grid with its floating
+// editor, the departments the grid accepts, the list of the patient's assessments, and the
+// hidden grids of the entered packages' stock items. A child of the main window, opened by the
+// chart's "CASH Assessment Entry" (installAssessmentWindows).
+
+#include "charging/PackageItems.h"
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class QFrame;
+class QGroupBox;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+
+namespace chart { struct EntryWindowFill; }
+namespace shell { class AppState; }
+namespace ui {
+class EntryGrid;
+class FlexGrid;
+struct FailureNotice;
+} // namespace ui
+
+namespace assessments {
+
+// How a failed action of the window is told.
+ui::FailureNotice assessmentFailure();
+
+class frmCashAssessment : public QWidget {
+    Q_OBJECT
+public:
+    // Creating the window runs its load (Form_Load).
+    explicit frmCashAssessment(shell::AppState &app, QWidget *parent = nullptr);
+    ~frmCashAssessment() override;
+
+    // The chart's filling: the department list replaced, the posting department, the caption and
+    // the header. Opened for another admission than the one it holds, the window first drops
+    // the rows typed and the package items kept for that admission.
+    void Fill(const chart::EntryWindowFill &fill);
+    // The load, also run to reset the window: the grid emptied and laid out, the settings read
+    // again, the editor on row 1, column 1. The header, departments and package grids stay.
+    void Form_Load();
+
+    // ---- members the item entry and the save call
+    // True when the department keeps stock; RevenueLocationID becomes its location.
+    bool Check_LocationID(const QString &revenueID);
+    // The package's stock items into mshflexPackageItems when the department is a package one;
+    // a package already there is not added twice.
+    void Check_If_Package(const QString &revenueCode, const QString &packageCode);
+    // The package's stock items out of mshflexPackageItems when the department is a package one.
+    void Remove_PackageItems(const QString &revenueCode, const QString &packageCode);
+    // The row's package items out, unless another row holds the same package: what a deleted
+    // row, or a row given another department or item, leaves behind.
+    void TakeOutRowPackage(int row);
+    // Posts the stock items of the packages still on the assessment under its number, with the
+    // save's server time (ServerDate) and the logged-in employee, then empties the grid.
+    void Save_PackageItems(const QString &number);
+    // The reversal of mshflexCancelPackageItems under the reference, then that grid emptied.
+    void Cancel_PackageItems(const QString &reference);
+
+    // ---- the buttons and keys
+    void Command1_Click(int index);
+    void DeleteCurrentRow(); // "&Delete"
+    void IgnoreRows();       // "&Ignore"
+    void ExitWindow();       // "E&xit"
+    void F3DeleteRow();      // F3
+
+    // ---- controls
+    QFrame *frame3;
+    QLineEdit *txtPatient, *txtDoctor1, *txtDoctor2, *txtDoctor3, *txtId, *txtPno, *txtDateAdmitted, *txtDateDischarged,
+        *txtDob, *txtRoom, *txtAge, *txtSex, *txtBloodType, *txtStatus, *txtAdiet, *txtDiagnosis;
+    ui::EntryGrid *mshflexEntry;
+    QLineEdit *txtEntry;
+    // 0 "&Save", 1 "&Ignore", 2 "E&xit", 3 "Refresh", 4 "&Delete".
+    std::array<QPushButton *, 5> Command1{};
+    QGroupBox *fraMessage;
+    QLabel *lblMessage;
+    QPushButton *cmdCDF;
+    QGroupBox *Frame1;
+    QTreeWidget *lvwDepartments;
+    QGroupBox *fraList;
+    ui::FlexGrid *mshflexList;
+    QLineEdit *txtMessage;
+    // 0 "Reprint", 1 "Revoke".
+    std::array<QPushButton *, 2> cmdOption{};
+    QPushButton *cmdCashCM;
+    QLabel *lblNote;
+    QLabel *lblDeptCode;
+    ui::FlexGrid *mshflexPackageItems;
+    ui::FlexGrid *mshflexCancelPackageItems;
+
+private:
+    void buildHeader();
+    void buildEntry();
+    void buildButtons();
+    void buildDepartments();
+    void buildList();
+    void setUpEntryGrid();
+    void guarded(const std::function<void()> &action);
+    bool PreviewKey(QKeyEvent *key);
+    charging::PackageItemRows packageItems() const;
+    void showPackageItems(charging::PackageItemRows rows);
+    // Empties the grid to one blank row numbered 1; the editor over row 1, column 1.
+    void clearRows();
+
+    shell::AppState &m_app;
+};
+
+} // namespace assessments

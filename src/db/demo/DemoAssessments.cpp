@@ -1,0 +1,47 @@
+// The cash assessment's demo: the oxygen department and its items, the generic names of the
+// pharmacy's drugs and the dosages the code search offers. The cash-basis patients, stores,
+// packages and the other departments are the charging demo's.
+
+#include "db/Database.h"
+#include "db/demo/DemoData.h"
+
+namespace db {
+
+void seedDemoAssessments(Database &d)
+{
+    d.execute(QStringLiteral("INSERT INTO BUILD_FILE..tbCoRevenueCode (RevenueID, ItemName, LocationID, "
+                             "StockCardRevenueID, Ispackage) VALUES ('OX', 'OXYGEN', '', '', 0)"));
+    struct Item { const char *id, *name; double rate; };
+    const Item oxygen[] = {
+        {"OX001", "OXYGEN PER HOUR, NASAL CANNULA", 150},
+        {"OX002", "OXYGEN TANK, BY PRESSURE READING", 1200},
+    };
+    for (const Item &i : oxygen)
+        d.execute(QStringLiteral("INSERT INTO BUILD_FILE..tbCoOtherRevenue (OtherSectionID, OtherRevenueID, OtherRevenue, "
+                                 "RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH) "
+                                 "VALUES ('OX', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                  {QString::fromLatin1(i.id), QString::fromLatin1(i.name), i.rate, i.rate, i.rate, i.rate, i.rate,
+                   i.rate, i.rate, i.rate});
+
+    // Generic names by a numeric code, as the by-generic drug list offers them.
+    const char *generics[][3] = {
+        {"1001", "HEPARIN SODIUM", "ANTICOAGULANT"},
+        {"1002", "GLYCERYL TRINITRATE", "ANTIANGINAL"},
+        {"1003", "CLOPIDOGREL", "ANTIPLATELET"},
+        {"1004", "MORPHINE", "OPIOID ANALGESIC"},
+    };
+    for (const auto &g : generics)
+        d.execute(QStringLiteral("INSERT INTO INVENTORY..tbInvGeneric (GenericID, GenericName, ClassificationName) "
+                                 "VALUES (?, ?, ?)"),
+                  {QString::fromLatin1(g[0]), QString::fromLatin1(g[1]), QString::fromLatin1(g[2])});
+
+    const char *dosages[][3] = {
+        {"OD", "ONCE A DAY", "1"}, {"BID", "TWICE A DAY", "2"}, {"TID", "THREE TIMES A DAY", "3"},
+        {"QID", "FOUR TIMES A DAY", "4"}, {"PRN", "AS NEEDED", "1"},
+    };
+    for (const auto &s : dosages)
+        d.execute(QStringLiteral("INSERT INTO BUILD_FILE..tbCoDosage (DosageID, Dosage, Frequency) VALUES (?, ?, ?)"),
+                  {QString::fromLatin1(s[0]), QString::fromLatin1(s[1]), QString::fromLatin1(s[2])});
+}
+
+} // namespace db
