@@ -26,6 +26,7 @@ void registerBuiltinProcedures(Database &d)
     registerNurseNotesProcedures(d);
     registerDischargeOrderProcedures(d);
     registerChargingProcedures(d);
+    registerChargeSaveProcedures(d);
     registerResultProcedures(d);
 }
 

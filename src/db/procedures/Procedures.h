@@ -30,5 +30,6 @@ void registerChartTabProcedures(Database &d);
 void registerNurseNotesProcedures(Database &d);
 void registerDischargeOrderProcedures(Database &d);
 void registerChargingProcedures(Database &d);
+void registerChargeSaveProcedures(Database &d);
 void registerResultProcedures(Database &d);
 } // namespace db

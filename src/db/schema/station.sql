@@ -188,3 +188,35 @@ CREATE TABLE IF NOT EXISTS STATION..OtherExams (
 CREATE TABLE IF NOT EXISTS STATION..tbNurse_ReportList (
     ReportType TEXT NOT NULL, ReportName TEXT NOT NULL, RecordStatus INTEGER DEFAULT 1
 );
+
+-- The department's charge slip counter: one row; ChargeSlip is the next charge slip number,
+-- AssessNum the next assessment number. No row: the station has no numbering set up.
+CREATE TABLE IF NOT EXISTS STATION..tbKVChargeSlip (
+    StationID TEXT, ChargeSlip INTEGER, AssessNum INTEGER
+);
+
+-- The lines of the charge slips still to print, each under its slip's reference, so stations
+-- saving at once never read or empty each other's slips.
+CREATE TABLE IF NOT EXISTS STATION..tbKVChargePrint (
+    LineID INTEGER PRIMARY KEY AUTOINCREMENT,
+    ChargeSlipNo TEXT NOT NULL, ItemID TEXT, Amount TEXT, Quantity TEXT, RevenueID TEXT, Description TEXT
+);
+CREATE INDEX IF NOT EXISTS STATION_tbKVChargePrint_Slip ON STATION..tbKVChargePrint (ChargeSlipNo);
+
+-- The nursing log book: every charge a station posted, with its charge slip (ReferenceNum), the
+-- package it belongs to and the station request it answered.
+CREATE TABLE IF NOT EXISTS STATION..tbNurseLogbook (
+    LogID INTEGER PRIMARY KEY AUTOINCREMENT,
+    HospNum TEXT, IDNum TEXT, ItemID TEXT, Amount REAL, Quantity REAL, TransDate TEXT, RevenueID TEXT,
+    RecordStatus TEXT, UserID TEXT, Description TEXT, PatientType TEXT, DrCr TEXT, RoomID TEXT, StationID TEXT,
+    RequestDocID TEXT, ReferenceNum TEXT, ARCode TEXT, DoctorName TEXT, PackageID TEXT, RequestNum TEXT
+);
+CREATE INDEX IF NOT EXISTS STATION_tbNurseLogbook_Reference ON STATION..tbNurseLogbook (ReferenceNum, ItemID);
+CREATE INDEX IF NOT EXISTS STATION_tbNurseLogbook_Request ON STATION..tbNurseLogbook (RequestNum);
+
+-- Oxygen used by a patient: the gauge readings before and after and the tank, per charge.
+CREATE TABLE IF NOT EXISTS STATION..tbNurseOxygenMonitoring (
+    ID INTEGER PRIMARY KEY AUTOINCREMENT,
+    IDNum TEXT, ReferenceNum TEXT, ItemID TEXT, StartReading REAL, EndReading REAL, Quantity TEXT, Amount TEXT,
+    TankNumber REAL, UserID TEXT, StationID TEXT, TransDate TEXT
+);
