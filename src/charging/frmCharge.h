@@ -91,6 +91,8 @@ public:
     // its package price (column 16), a service row its unit price and amount; doctors' fees,
     // stock rows and rows without an item code keep theirs. Hides the editor.
     void ApplyRate(const QString &letter);
+    // ApplyRate with the letter of the chosen rate (Option1).
+    void ApplyChosenRate();
     // txtGross := the grid's total, "#,##0.00": each package's price once, every other row's
     // amount.
     void ComputeTotal();

@@ -273,10 +273,7 @@ void frmCharge::ViewPackages()
     grid.EnterCell();
     txtEntry->hide();
     ColorEntryRows();
-    const char *letters[] = {"A", "B", "C"};
-    for (int i = 0; i < 3; ++i)
-        if (Option1[size_t(i)]->isChecked())
-            ApplyRate(QString::fromLatin1(letters[i]));
+    ApplyChosenRate();
     ComputeTotal();
 }
 
