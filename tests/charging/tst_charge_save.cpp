@@ -333,6 +333,24 @@ private slots:
         QVERIFY(s.w->Command1[0]->isEnabled());
     }
 
+    // With the regulated-drug check switched off, a regulated drug is saved whatever the
+    // requesting doctor's licence.
+    void regulatedDrugWithTheCheckOff()
+    {
+        Save s(QStringLiteral("000102"), kAdmission, QStringLiteral("1002"));
+        s.f.db().execute("UPDATE STATION..tbNurseSetup SET value = '0' WHERE Field = 'KVRegularDrugsPostCharge'");
+        s.f.app->Parameters.LoadParameters(s.f.db());
+        QVERIFY(!s.f.app->Parameters.CheckS2LicenseForRegulatedDrugs());
+        s.setCounter(1600);
+        writeRow(*s.w, 1, "PH|MED005|MORPHINE SULFATE|1|240|240", {"7=PH01"});
+        writeRow(*s.w, 2, "");
+        s.save();
+        QCOMPARE(s.w->ChargeSlipNo, ref(1600));
+        QCOMPARE(s.row("SELECT ItemID, RequestDocID, InventoryType FROM INVENTORY..tbInvStockcard WHERE RefNum = ?",
+                       {ref(1600)}),
+                 QStringLiteral("MED005|1002|PH"));
+    }
+
     // No counter row: the save says so before anything is written, and may be tried again.
     void noCounterRow()
     {
