@@ -63,12 +63,16 @@ frmCharge::frmCharge(shell::AppState &app, QWidget *parent) : QWidget(parent), m
     ui::KeyRules::discardApostrophe(this);
     ui::KeyRules::preview(this, [this](QWidget *, QKeyEvent *key) { return PreviewKey(key); });
 
-    // Load.
-    m_app.ChargeSlipTaken = false;
     setUpEntryGrid();
+    Form_Load();
+    Form_Resize();
+}
+
+void frmCharge::Form_Load()
+{
+    m_app.ChargeSlipTaken = false;
     m_app.LoadHospitalSettings();
     InitEntryGrid();
-    Form_Resize();
 }
 
 frmCharge::~frmCharge() = default;
@@ -195,6 +199,11 @@ void frmCharge::buildSide()
                                                QString::fromLatin1(b.text), this, b.left, b.top,
                                                kRightWidth / 2 - 60, 420);
     Command1[1]->hide();
+    for (int i : {0, 1, 2, 4, 5})
+        connect(Command1[size_t(i)], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+    mshflexPackageItems = new ui::FlexGrid(this);
+    mshflexPackageItems->setObjectName(QStringLiteral("mshflexPackageItems"));
+    mshflexPackageItems->hide();
 
     Frame1 = new QGroupBox(QStringLiteral("Department Codes"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));

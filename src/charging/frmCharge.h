@@ -5,6 +5,7 @@
 // the chart's action panel (installChargingWindows); a window belongs to the admission whose
 // header it was given.
 
+#include "charging/ChargeSave.h"
 #include "charging/PackageList.h"
 
 #include <QString>
@@ -90,6 +91,8 @@ public:
     // its package price (column 16), a service row its unit price and amount; doctors' fees,
     // stock rows and rows without an item code keep theirs. Hides the editor.
     void ApplyRate(const QString &letter);
+    // ApplyRate with the letter of the chosen rate (Option1).
+    void ApplyChosenRate();
     // txtGross := the grid's total, "#,##0.00": each package's price once, every other row's
     // amount.
     void ComputeTotal();
@@ -137,6 +140,36 @@ public:
     // The package's name over its components: the grid moved down under the bar.
     void ShowPackageHeading(const QString &caption);
 
+    // ---- the buttons: save, delete, ignore all, exit, view packages
+    // Indexes 0 save, 1 view packages, 2 exit, 4 delete, 5 ignore all.
+    void Command1_Click(int index);
+    // The save: the checks, the approval, the requesting doctor, then every complete row posted
+    // under one new charge slip reference in one transaction; the window set up afresh after.
+    void SaveCharges();
+    // True when no data row holds text in any column; then the editor is hidden too.
+    bool IsGridEmpty();
+    // The window's load: the charge slip flag reset, the editor's lengths, the hospital
+    // settings read again, the grid set up empty.
+    void Form_Load();
+    // The reference of the last save that drew one.
+    QString ChargeSlipNo;
+    // The data rows of the entry grid as the save reads them.
+    std::vector<ChargeLine> EntryLines() const;
+
+    // ---- steps of the package and panel features, called by the save and the buttons; until
+    // those features are built they find nothing missing and post nothing.
+    bool ConsignedItemsMissing();
+    bool EquipmentItemsMissing();
+    void SetupConsignedGrid();
+    void PackageSteps(const ChargeLine &line, const QString &packageName, const QString &reference);
+    void PostConsignedItems(const QString &reference, const QString &userId);
+    void PostEquipmentItems(const QString &reference, const QString &userId);
+    // Prints the charge slip of the reference (after its save committed).
+    void PrintChargeSlip(const QString &reference);
+    // The package picker of "&View Packages", given the entry grid and the hidden package grid;
+    // set by the feature that owns it. Unset: nothing is picked.
+    std::function<void(ui::EntryGrid &source, ui::FlexGrid &packages)> ShowPackagePicker;
+
     // ---- packages
     // Replaces the rows from `startRow` down by the package's components, one row each, carrying
     // the package's item code and price in columns 15 to 18, with a new empty row below; false
@@ -172,6 +205,8 @@ public:
     QLineEdit *txtGross;
     // Indexes 0 "&Save", 1 "&View Packages" (hidden), 2 "E&xit", 4 "&Delete", 5 "&Ignore All".
     std::array<QPushButton *, 6> Command1{};
+    // Hidden: the items of the packages the picker chose.
+    ui::FlexGrid *mshflexPackageItems;
     QGroupBox *fraList;
     ui::FlexGrid *mshflexList;
     QLineEdit *txtMessage;
@@ -203,6 +238,12 @@ private:
     void guarded(const std::function<void()> &action);
     // The window's key preview: the apostrophe discarded, F3 deletes the grid's current row.
     bool PreviewKey(QKeyEvent *key);
+
+    void DeleteCurrentRow();
+    void IgnoreAll();
+    void ViewPackages();
+    // The checks before the approval; false (after telling why) stops the save.
+    bool SaveChecks(const QString &idNum);
 
     bool DepartmentStep();
     bool QuantityStep();

@@ -325,10 +325,7 @@ bool frmCharge::OtherRevenueSearch(int row)
         if (LoadPackageItems(shell::GetPackageCodeOfItem(m_app, code), QString(), row)) {
             txtEntry->hide();
             ColorEntryRows();
-            const char *letters[] = {"A", "B", "C"};
-            for (int i = 0; i < 3; ++i)
-                if (Option1[size_t(i)]->isChecked())
-                    ApplyRate(QString::fromLatin1(letters[i]));
+            ApplyChosenRate();
             ComputeTotal();
             ShowPackageHeading(shell::GetOtherRevenueName(m_app, code, p.MainRevenueID()));
             g.setCol(1);

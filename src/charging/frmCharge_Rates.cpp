@@ -24,13 +24,23 @@
 
 namespace charging {
 
+namespace {
+const char *const kRateLetters[] = {"A", "B", "C"};
+} // namespace
+
 void frmCharge::Option1_Click(int index)
 {
-    static const char *letters[] = {"A", "B", "C"};
     if (index < 0 || index > 2)
         return;
-    ApplyRate(QString::fromLatin1(letters[index]));
+    ApplyRate(QString::fromLatin1(kRateLetters[index]));
     ComputeTotal();
+}
+
+void frmCharge::ApplyChosenRate()
+{
+    for (int i = 0; i < 3; ++i)
+        if (Option1[size_t(i)]->isChecked())
+            ApplyRate(QString::fromLatin1(kRateLetters[i]));
 }
 
 QString frmCharge::RateLetter() const

@@ -1,5 +1,7 @@
-// Charging entry's demo: the mark-ups of consigned items, and Mrs. Bautista's charges entered by
-// the department under two charge slips, with a returned sheath among them.
+// Charging entry's demo: the mark-ups of consigned items, Mrs. Bautista's charges entered by the
+// department under two charge slips, with a returned sheath among them, the department's charge
+// slip counter, and a ward's request to the department that has been processed and waits to be
+// charged.
 
 #include "db/Database.h"
 #include "db/demo/DemoData.h"
@@ -36,6 +38,18 @@ void seedDemoCharging(Database &d)
                              "('000102', '2026-001202', 'SUP001', '2026-12-14 09:05:00', ?, -1, -1850, 'SUP01', '', "
                              "'KVSUP', 'W101', 'CS', 'D', 'I', '')"),
               {first, second, second});
+
+    // The charge slip counter: the next slip is C1010Ã (slips up to C1004Ã are in use).
+    d.execute(QStringLiteral("INSERT INTO STATION..tbKVChargeSlip (StationID, ChargeSlip, AssessNum) "
+                             "VALUES ('KV', 1010, 1)"));
+    // The 2F ward asked for Mrs. Bautista's temporary pacemaker; the department processed
+    // the request this morning and flagged it for charging.
+    d.execute(QStringLiteral("INSERT INTO STATION..tbNurseCommunicationFile (RequestNum, IDNum, HospNum, RevenueID, "
+                             "ItemID, Description, Quantity, Amount, StationID, DoctorID, RequestDate, RequestBy, "
+                             "RecordStatus, ProcessBy, ProcessDate, Stat, KVForCharging) VALUES "
+                             "('KV-0007690', '2026-001202', '000102', 'KV', 'KV006', 'TEMPORARY PACEMAKER INSERTION', 1, "
+                             "15000, '2F', '1002', '2026-12-14 06:40:00', 'NURSE2F', 'X', 'ADMIN', "
+                             "'2026-12-14 08:00:00', 'N', 'Y')"));
 }
 
 } // namespace db

@@ -27,6 +27,7 @@ void registerBuiltinProcedures(Database &d)
     registerDischargeOrderProcedures(d);
     registerChargingProcedures(d);
     registerReceivableProcedures(d);
+    registerChargeSaveProcedures(d);
     registerResultProcedures(d);
     registerRadiologyResultProcedures(d);
     registerDepartmentResultProcedures(d);

@@ -31,6 +31,7 @@ void registerNurseNotesProcedures(Database &d);
 void registerDischargeOrderProcedures(Database &d);
 void registerChargingProcedures(Database &d);
 void registerReceivableProcedures(Database &d);
+void registerChargeSaveProcedures(Database &d);
 void registerResultProcedures(Database &d);
 void registerRadiologyResultProcedures(Database &d);
 void registerDepartmentResultProcedures(Database &d);

@@ -189,16 +189,22 @@ CREATE TABLE IF NOT EXISTS STATION..tbNurse_ReportList (
     ReportType TEXT NOT NULL, ReportName TEXT NOT NULL, RecordStatus INTEGER DEFAULT 1
 );
 
--- The nursing log book: one row per request sent from the chart's order basket, under the
--- request number of its communication-file row. AMPickUp and PortableMachine 1 or 0.
+-- The nursing log book: one row per request sent from the chart's order basket (under the
+-- request number of its communication-file row; AMPickUp and PortableMachine 1 or 0) and one per
+-- charge posted from the charging entry (its slip in ReferenceNum; a charged request's own row
+-- gets the slip's reference too).
 CREATE TABLE IF NOT EXISTS STATION..tbNurseLogBook (
-    RequestNum TEXT PRIMARY KEY,
+    LogID INTEGER PRIMARY KEY AUTOINCREMENT,
+    RequestNum TEXT,
     HospNum TEXT, IDNum TEXT, PatientType TEXT, ItemID TEXT, Amount REAL, Quantity REAL, SectionID TEXT,
     TransDate TEXT, RevenueID TEXT, DoctorID TEXT, UserID TEXT, Remarks TEXT, Description TEXT,
     StationID TEXT, Stat TEXT, SpecimenID TEXT, TransplantID TEXT, DialysisID TEXT, AMPickUp INTEGER,
-    DoctorName TEXT, PortableMachine INTEGER, Reason TEXT
+    DoctorName TEXT, PortableMachine INTEGER, Reason TEXT,
+    RecordStatus TEXT, DrCr TEXT, RoomID TEXT, RequestDocID TEXT, ReferenceNum TEXT, ARCode TEXT, PackageID TEXT
 );
 CREATE INDEX IF NOT EXISTS STATION_tbNurseLogBook_IDNum ON STATION..tbNurseLogBook (IDNum);
+CREATE INDEX IF NOT EXISTS STATION_tbNurseLogBook_Request ON STATION..tbNurseLogBook (RequestNum);
+CREATE INDEX IF NOT EXISTS STATION_tbNurseLogBook_Reference ON STATION..tbNurseLogBook (ReferenceNum, ItemID);
 
 -- The last request and laboratory reference numbers given out (one row).
 CREATE TABLE IF NOT EXISTS STATION..tbNurseRequestCounter (
@@ -241,3 +247,24 @@ CREATE TABLE IF NOT EXISTS STATION..tbKVAssessmentPackageItems (
     Amount REAL, UserID TEXT, RevenueID TEXT, PackageID TEXT
 );
 CREATE INDEX IF NOT EXISTS STATION_tbKVAssessmentPackageItems_AssessNum ON STATION..tbKVAssessmentPackageItems (AssessNum);
+-- The department's charge slip counter: one row; ChargeSlip is the next charge slip number,
+-- AssessNum the next assessment number. No row: the station has no numbering set up.
+CREATE TABLE IF NOT EXISTS STATION..tbKVChargeSlip (
+    StationID TEXT, ChargeSlip INTEGER, AssessNum INTEGER
+);
+
+-- The lines of the charge slips still to print, each under its slip's reference, so stations
+-- saving at once never read or empty each other's slips.
+CREATE TABLE IF NOT EXISTS STATION..tbKVChargePrint (
+    LineID INTEGER PRIMARY KEY AUTOINCREMENT,
+    ChargeSlipNo TEXT NOT NULL, ItemID TEXT, Amount TEXT, Quantity TEXT, RevenueID TEXT, Description TEXT
+);
+CREATE INDEX IF NOT EXISTS STATION_tbKVChargePrint_Slip ON STATION..tbKVChargePrint (ChargeSlipNo);
+
+
+-- Oxygen used by a patient: the gauge readings before and after and the tank, per charge.
+CREATE TABLE IF NOT EXISTS STATION..tbNurseOxygenMonitoring (
+    ID INTEGER PRIMARY KEY AUTOINCREMENT,
+    IDNum TEXT, ReferenceNum TEXT, ItemID TEXT, StartReading REAL, EndReading REAL, Quantity TEXT, Amount TEXT,
+    TankNumber REAL, UserID TEXT, StationID TEXT, TransDate TEXT
+);

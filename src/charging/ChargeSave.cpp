@@ -1,0 +1,192 @@
+#include "charging/ChargeSave.h"
+
+#include "components/Farvique/clsDrug.h"
+#include "db/Counter.h"
+#include "shell/AppState.h"
+#include "shell/PatientLookups.h"
+#include "shell/PriceLookups.h"
+
+#include <optional>
+
+namespace charging {
+
+namespace {
+
+const QString kPostingTime = QStringLiteral("MM/dd/yyyy hh:mm:ss AP");
+
+double number(const QString &text) { return text.trimmed().toDouble(); }
+// An empty text that is stored as "" rather than NULL.
+const QString kBlank = QStringLiteral("");
+
+// The writes of one save, every one on the program's connection inside the save's transaction.
+class SlipWriter {
+public:
+    SlipWriter(shell::AppState &app, const ChargeSlipEntry &e, const QString &reference)
+        : m_app(app), m_db(app.db()), m_e(e), m_ref(reference), m_time(e.serverDate.toString(kPostingTime))
+    {
+    }
+
+    // The stock card, its package link, the log book's package link and the print line.
+    void stockLine(const ChargeLine &l)
+    {
+        const bool component = l.isPackageComponent();
+        const QString hospNum = component ? kBlank : m_e.hospNum;
+        const QString idNum = component ? kBlank : m_e.idNum;
+        const QString kind = shell::GetInventoryType(m_app, l.location) == QLatin1String("C") ? QStringLiteral("CS")
+                                                                                               : QStringLiteral("PH");
+        if (!m_app.DrugComponent)
+            throw db::DbError(QStringLiteral("The drug component is not loaded."));
+        const QVariant omitted;
+        m_app.DrugComponent->Drug.AppendStockCard(
+            hospNum, idNum, l.itemCode, m_time, m_ref, number(l.quantity), 0, component ? 0.0 : number(l.amount),
+            m_e.userId, kBlank, m_e.doctorCode, l.location, kBlank, m_e.room, 1, kind, kind, omitted, omitted,
+            omitted, omitted, m_e.patientType, omitted, omitted, omitted, 0);
+        // The stock-card row just posted (the latest of its kind under this reference) gets the
+        // row's package code, empty for a row of no package.
+        const QVariant sequence = m_db.scalar(
+            QStringLiteral("SELECT SequenceNumber FROM INVENTORY..tbInvStockcard WHERE IFNULL(IDNum, '') = ? AND ItemID = ? "
+                           "AND RefNum = ? AND IFNULL(PackageID, '') = '' ORDER BY SequenceNumber DESC LIMIT 1"),
+            {idNum, l.itemCode.trimmed(), m_ref});
+        if (sequence.isValid() && sequence.toLongLong() != 0)
+            m_db.execute(QStringLiteral("UPDATE INVENTORY..tbInvStockcard SET PackageID = ? WHERE SequenceNumber = ?"),
+                         {l.packageCode.trimmed(), sequence});
+        if (component)
+            m_db.execute(QStringLiteral("UPDATE STATION..tbNurseLogBook SET PackageID = ? WHERE IFNULL(IDNum, '') = ? "
+                                        "AND ReferenceNum = ? AND ItemID = ?"),
+                         {l.packageCode.trimmed(), idNum, m_ref, l.itemCode.trimmed()});
+        else if (l.department.trimmed() != m_app.Parameters.ConsignedPackagesRevenueID())
+            m_db.call(QStringLiteral("STATION..sp_KV_SaveChargePrint"),
+                      {l.itemCode, l.amount, l.quantity, l.department, l.description, m_ref});
+    }
+
+    void serviceLine(const ChargeLine &l)
+    {
+        const bool component = l.isPackageComponent();
+        m_db.call(QStringLiteral("STATION..Nurse_AppendCharging"),
+                  {component ? kBlank : m_e.hospNum, component ? kBlank : m_e.idNum, l.itemCode, l.amount,
+                   l.quantity, m_time, l.department, QStringLiteral("X"), m_e.userId, l.description, m_e.patientType,
+                   QStringLiteral("D"), m_e.room, m_e.postingDepartment, m_e.doctorCode, m_ref, l.arCode.trimmed(),
+                   m_e.doctorName, l.packageCode.trimmed(), QVariant(), QVariant(), QVariant(),
+                   l.requestNum.trimmed()});
+    }
+
+    void oxygenReading(const ChargeLine &l)
+    {
+        if (l.department.trimmed() != QLatin1String("OX") || number(l.oxygenFlag) <= 0)
+            return;
+        m_db.call(QStringLiteral("STATION..sp_Save_Oxygen_Monitoring"),
+                  {m_e.idNum.trimmed(), m_ref, l.itemCode.trimmed(), number(l.startReading), number(l.endReading),
+                   l.quantity.trimmed(), l.amount.trimmed(), number(l.tankNumber), m_e.userId, QStringLiteral("KV")});
+    }
+
+    // The station request the row answers carries the reference, in the request file and the
+    // log book.
+    void requestReference(const ChargeLine &l)
+    {
+        const QString request = l.requestNum.trimmed();
+        if (request.isEmpty())
+            return;
+        m_db.execute(QStringLiteral("UPDATE STATION..tbNurseCommunicationFile SET ReferenceNum = ? WHERE RequestNum = ?"),
+                     {m_ref, request});
+        m_db.execute(QStringLiteral("UPDATE STATION..tbNurseLogBook SET ReferenceNum = ? WHERE RequestNum = ?"),
+                     {m_ref, request});
+    }
+
+private:
+    shell::AppState &m_app;
+    db::Database &m_db;
+    const ChargeSlipEntry &m_e;
+    const QString m_ref;
+    const QString m_time;
+};
+
+} // namespace
+
+QString PatientTypeOf(const QString &idNum)
+{
+    return idNum.trimmed().endsWith(QLatin1Char('B')) ? QStringLiteral("O") : QStringLiteral("I");
+}
+
+QString ChargeSlipReference(qint64 number)
+{
+    return QStringLiteral("C") + QString::number(number) + QChar(0x00C3);
+}
+
+QString DrawChargeSlipReference(shell::AppState &app)
+{
+    // The counter holds the next number to give out; the draw advances it and returns the new
+    // value, so the number used is the one before.
+    const qint64 next = db::drawNumber(
+        app.db(), db::Counter::stored(QStringLiteral("STATION..tbKVChargeSlip"), QStringLiteral("ChargeSlip")),
+        [&app](qint64 n) { return shell::IsRefnumUsed(app, ChargeSlipReference(n - 1)); });
+    return ChargeSlipReference(next - 1);
+}
+
+QString RegulatedDrugRefusal(shell::AppState &app, const ChargeSlipEntry &entry)
+{
+    for (const ChargeLine &l : entry.lines) {
+        if (l.department.trimmed().isEmpty() || l.location.trimmed().isEmpty())
+            continue;
+        if (shell::CheckRegulatedDrug(app, l.itemCode.trimmed()) && !shell::CheckS2License(app, entry.doctorCode))
+            return QStringLiteral("Sorry, can't save regulated drug ") + l.description +
+                   QStringLiteral(" because S2 License Number of Dr. ") + entry.doctorName +
+                   QStringLiteral(" was not found.") + QStringLiteral("\n\n") +
+                   QStringLiteral("Please contact the concerned doctor.");
+    }
+    return QString();
+}
+
+bool AccountClosed(shell::AppState &app, const QString &idNum)
+{
+    const QString id = idNum.trimmed();
+    // The table is one of two fixed names, chosen by the kind of number.
+    const QString table = PatientTypeOf(id) == QLatin1String("O") ? QStringLiteral("PATIENT_DATA..tbOutPatient")
+                                                                   : QStringLiteral("PATIENT_DATA..tbPatient");
+    const QVariant billed =
+        app.db().scalar(QStringLiteral("SELECT IFNULL(BillingDate, '') FROM %1 WHERE IDNum = ?").arg(table), {id});
+    return billed.isValid() && !billed.toString().trimmed().isEmpty();
+}
+
+QString SaveChargeSlip(shell::AppState &app, const ChargeSlipEntry &entry, const ChargeSaveSteps &steps)
+{
+    db::Database &d = app.db();
+    const shell::clsParameters &p = app.Parameters;
+    db::Transaction tx(d);
+    QString reference;
+    std::optional<SlipWriter> write;
+    for (const ChargeLine &l : entry.lines) {
+        if (!l.complete)
+            continue;
+        if (reference.isEmpty()) {
+            reference = DrawChargeSlipReference(app);
+            write.emplace(app, entry, reference);
+        }
+        if (l.isStockLine())
+            write->stockLine(l);
+        else
+            write->serviceLine(l);
+        write->oxygenReading(l);
+        if (l.isPackageComponent() && steps.packageSteps)
+            steps.packageSteps(l, shell::GetOtherRevenueName(app, l.packageCode, p.MainRevenueID()), reference);
+        write->requestReference(l);
+        const QString department = l.department.trimmed();
+        if (department == p.ConsignedPackagesRevenueID() && steps.postConsignedItems)
+            steps.postConsignedItems(reference, entry.userId);
+        if (department == p.KVEquipmentRev() && steps.postEquipmentItems && shell::IsEquipmentPackage(app, l.itemCode))
+            steps.postEquipmentItems(reference, entry.userId);
+    }
+    tx.commit();
+    if (!reference.isEmpty())
+        app.ChargeSlipTaken = true;
+    return reference;
+}
+
+db::RowSet ChargeSlipPrintLines(shell::AppState &app, const QString &reference)
+{
+    db::RowSet rs = app.db().query(QStringLiteral("SELECT ItemID, Amount, Quantity, RevenueID, Description "
+                                                  "FROM STATION..tbKVChargePrint WHERE ChargeSlipNo = ? ORDER BY LineID"),
+                                   {reference.trimmed()});
+    return db::RowSet::fromRows(rs.columns(), rs.readAll());
+}
+
+} // namespace charging

@@ -1,0 +1,78 @@
+#pragma once
+// The charging window's save without widgets: the charge slip reference drawn from the
+// department's counter and every complete row posted (stock card, nursing charge, print lines,
+// oxygen reading, request stamp), all in one transaction on the program's connection. A failure
+// anywhere rolls the whole save back, the counter included.
+
+#include "db/Database.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace shell { class AppState; }
+
+namespace charging {
+
+// One data row of the entry grid, its cells (columns 1 to 15) as they stand.
+struct ChargeLine {
+    QString department, itemCode, description, quantity, unitPrice, amount, location, arCode, requestNum;
+    QString oxygenFlag, startReading, endReading, tankNumber; // columns 11 to 14
+    QString packageCode;                                      // column 15
+    bool complete = false;
+    bool isPackageComponent() const { return !packageCode.trimmed().isEmpty(); }
+    bool isStockLine() const { return !location.trimmed().isEmpty(); }
+};
+
+// What one save posts: the window's own patient, the approval and the requesting doctor, the
+// server time of the save, and the grid's data rows in their order.
+struct ChargeSlipEntry {
+    QString hospNum, idNum, room;
+    QString patientType; // "I" for an admission, "O" for an out-patient visit
+    QString postingDepartment;
+    QString userId;
+    QString doctorCode, doctorName;
+    QDateTime serverDate;
+    std::vector<ChargeLine> lines;
+};
+
+// The steps of the package and panel features a row runs inside the save; an unset step does
+// nothing. Each writes through the save's connection, inside its transaction.
+struct ChargeSaveSteps {
+    // A package component row: the package code (trimmed) and its name.
+    std::function<void(const ChargeLine &line, const QString &packageName, const QString &reference)> packageSteps;
+    // The consigned panel's and the equipment panel's items, under the reference.
+    std::function<void(const QString &reference, const QString &userId)> postConsignedItems;
+    std::function<void(const QString &reference, const QString &userId)> postEquipmentItems;
+};
+
+// The patient type of an admission or visit number: "O" for a visit (ending in "B"), else "I".
+QString PatientTypeOf(const QString &idNum);
+
+// The charge slip reference of a number: "C", the number, "Ã".
+QString ChargeSlipReference(qint64 number);
+
+// Draws the next free charge slip reference: the counter's number is used and the counter
+// advanced in one statement; a reference already on a bill line or the stock card is skipped.
+// Runs in the caller's transaction. Raises db::CounterMissing when the counter has no row.
+QString DrawChargeSlipReference(shell::AppState &app);
+
+// The refusal for a regulated drug charged under a doctor without S2 licence, or "" when every
+// stock row may be saved. Looks only at rows with a department and a location.
+QString RegulatedDrugRefusal(shell::AppState &app, const ChargeSlipEntry &entry);
+
+// True when the account of the admission or visit has a billing date (it is closed).
+bool AccountClosed(shell::AppState &app, const QString &idNum);
+
+// Posts the complete lines under a new reference, all or nothing, and returns the reference;
+// "" when no line is complete (nothing drawn, nothing written). Raises db::CounterMissing when
+// the counter has no row and db::DbError when a write fails; either way nothing remains.
+QString SaveChargeSlip(shell::AppState &app, const ChargeSlipEntry &entry, const ChargeSaveSteps &steps = {});
+
+// The print lines of a charge slip, in the order they were saved: ItemID, Amount, Quantity,
+// RevenueID, Description; read before the call returns.
+db::RowSet ChargeSlipPrintLines(shell::AppState &app, const QString &reference);
+
+} // namespace charging
