@@ -304,8 +304,8 @@ void frmRecievable::ClearEntries()
     mshflexEntry->setRowCol(1, 1);
     txtEntry->setMaxLength(mshflexEntry->columns().length[1]);
     mshflexEntry->PutTextBox(1, 1);
-    showPackageRows(*mshflexPackageItems, {});
-    showPackageRows(*mshflexCancelPackageItems, {});
+    charging::showPackageItems(*mshflexPackageItems, {});
+    charging::showPackageItems(*mshflexCancelPackageItems, {});
 }
 
 // ---- the patient and the lists -----------------------------------------------------------------
