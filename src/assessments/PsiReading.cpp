@@ -50,7 +50,7 @@ LastReadingCheck CheckLastReading(const QString &initialText, const QString &las
     else if (initial < last)
         check.message = QStringLiteral("INVALID Last Reading! It should be <= Initial Reading");
     else
-        check.consumed = initial == last ? last : initial - last;
+        check.consumed = initial - last; // equal readings consumed nothing
     return check;
 }
 

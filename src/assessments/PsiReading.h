@@ -24,7 +24,7 @@ TankStart LookUpTank(db::Database &d, const QString &itemCode, const QString &ta
 QString CheckInitialReading(const QString &initialText, const QString &lastText);
 
 // The last reading's check and, when it passes, the quantity consumed: the initial reading less
-// the last, or the reading itself when both are equal.
+// the last (equal readings consumed nothing, and the row is priced as one unit).
 struct LastReadingCheck {
     QString message; // empty: passed
     double consumed = 0;

@@ -69,7 +69,7 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<double>("consumed");
         QTest::addColumn<int>("whole");
-        QTest::newRow("equal readings consume the reading") << "1500" << "1500" << "" << 1500.0 << 1500;
+        QTest::newRow("equal readings consume nothing") << "1500" << "1500" << "" << 0.0 << 0;
         QTest::newRow("no last reading: the whole initial") << "1500" << "" << "" << 1500.0 << 1500;
         QTest::newRow("a half") << "900.5" << "400" << "" << 500.5 << 500;
         QTest::newRow("2.5 to the even 2") << "402.5" << "400" << "" << 2.5 << 2;
@@ -151,7 +151,7 @@ private slots:
         QTest::addColumn<QString>("readings"); // columns 11 to 14 afterwards
         QTest::addColumn<int>("quantity");
         QTest::newRow("saved") << "1800" << "1500" << "" << "1|1800|1500|7" << 300;
-        QTest::newRow("equal readings") << "1500" << "1500" << "" << "1|1500|1500|7" << 1500;
+        QTest::newRow("equal readings") << "1500" << "1500" << "" << "1|1500|1500|7" << 0;
         QTest::newRow("last above initial: the initial check first")
             << "1500" << "1800" << "INVALID Initial Reading! It should be > Last Reading" << "1|||" << -1;
         QTest::newRow("nothing typed") << "" << "" << "INVALID Initial Reading! It should be > 0" << "1|||" << -1;

@@ -1,6 +1,6 @@
-// The cash assessment's demo: the oxygen department and its items, the generic names of the
-// pharmacy's drugs and the dosages the code search offers. The cash-basis patients, stores,
-// packages and the other departments are the charging demo's.
+// The cash assessment's demo: the generic names of the pharmacy's drugs and the dosages the code
+// search offers. The cash-basis patients, stores, packages and the other departments are the
+// charging demo's; the oxygen department ("OX") and its item are the receivables demo's.
 
 #include "db/Database.h"
 #include "db/demo/DemoData.h"
@@ -9,20 +9,6 @@ namespace db {
 
 void seedDemoAssessments(Database &d)
 {
-    d.execute(QStringLiteral("INSERT INTO BUILD_FILE..tbCoRevenueCode (RevenueID, ItemName, LocationID, "
-                             "StockCardRevenueID, Ispackage) VALUES ('OX', 'OXYGEN', '', '', 0)"));
-    struct Item { const char *id, *name; double rate; };
-    const Item oxygen[] = {
-        {"OX001", "OXYGEN PER HOUR, NASAL CANNULA", 150},
-        {"OX002", "OXYGEN TANK, BY PRESSURE READING", 1200},
-    };
-    for (const Item &i : oxygen)
-        d.execute(QStringLiteral("INSERT INTO BUILD_FILE..tbCoOtherRevenue (OtherSectionID, OtherRevenueID, OtherRevenue, "
-                                 "RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH) "
-                                 "VALUES ('OX', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                  {QString::fromLatin1(i.id), QString::fromLatin1(i.name), i.rate, i.rate, i.rate, i.rate, i.rate,
-                   i.rate, i.rate, i.rate});
-
     // Generic names by a numeric code, as the by-generic drug list offers them.
     const char *generics[][3] = {
         {"1001", "HEPARIN SODIUM", "ANTICOAGULANT"},
