@@ -52,6 +52,9 @@ struct Save {
             d.findChild<QPushButton *>(QStringLiteral("cmdOption"))->click();
         });
         f.ui.clear();
+        // Slips are not printed here (the window reads the hospital's setting again after a
+        // save): a printed slip's print lines are dropped, these tests look at them.
+        f.db().execute("UPDATE PATIENT_DATA..TBHOSPITALINFO SET IsPrintChargeSlip = 0");
     }
     void setCounter(int next) { f.db().execute("UPDATE STATION..tbKVChargeSlip SET ChargeSlip = ?", {next}); }
     int counter() { return f.db().scalar("SELECT ChargeSlip FROM STATION..tbKVChargeSlip").toInt(); }
@@ -241,7 +244,7 @@ private slots:
     }
 
     // Rows of a package: posted without the patient's numbers, the stock card at no amount and
-    // linked to the package, no print line.
+    // linked to the package, no print line or bill line of their own (the package has its one).
     void packageComponentRows()
     {
         Save s;
@@ -257,8 +260,11 @@ private slots:
                  QStringLiteral("||0|KV008"));
         QCOMPARE(s.row("SELECT IDNum, PackageID FROM STATION..tbNurseLogBook WHERE ReferenceNum = ?", {r}),
                  QStringLiteral("|KV008"));
-        QCOMPARE(s.count("STATION..tbKVChargePrint", "ChargeSlipNo", r), 0);
-        QCOMPARE(s.count("BILLING..tbBillDailyBill", "Refnum", r), 0);
+        QCOMPARE(s.row("SELECT COUNT(*) FROM STATION..tbKVChargePrint WHERE ChargeSlipNo = ? AND ItemID <> 'KV008'",
+                       {r}),
+                 QStringLiteral("0"));
+        QCOMPARE(s.row("SELECT COUNT(*) FROM BILLING..tbBillDailyBill WHERE Refnum = ? AND ItemID <> 'KV008'", {r}),
+                 QStringLiteral("0"));
     }
 
     // Each check refuses with its message, and nothing is written: no reference is drawn.
