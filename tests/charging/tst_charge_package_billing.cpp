@@ -21,6 +21,7 @@
 #include <QTest>
 
 using namespace testing_support;
+using charging_testing::firstRow;
 
 namespace {
 
@@ -68,16 +69,6 @@ int count(db::Database &d, const QString &sql, const QVariantList &params)
     return d.scalar(sql, params).toInt();
 }
 
-QString row(db::Database &d, const QString &sql, const QVariantList &params)
-{
-    db::RowSet rs = d.query(sql, params);
-    if (!rs.next())
-        return QStringLiteral("<none>");
-    QStringList values;
-    for (int i = 0; i < rs.columns().size(); ++i)
-        values << rs.value(i).toString();
-    return values.join(QLatin1Char('|'));
-}
 
 // The demo's package has a result form; without one it is billed the same, with no master row.
 void setExamForm(db::Database &d, bool examForm)
@@ -163,14 +154,14 @@ private slots:
         QVERIFY(!r.isEmpty());
 
         QCOMPARE(count(d, "SELECT COUNT(*) FROM CLINICAL_AREA..tbCorvaneLogbook WHERE RefNum = ?", {r}), 5);
-        QCOMPARE(row(d,
+        QCOMPARE(firstRow(d,
                      "SELECT IDNum, ItemID, Quantity, Amount, RevenueID, UserID, PackagePrice, RateLetter, RecordStatus, "
                      "PackageID, UnitPrice, PackageQuantity, TransDate FROM CLINICAL_AREA..tbCorvaneLogbook "
                      "WHERE RefNum = ? AND ItemID = 'KV004'",
                      {r}),
                  idNum + QStringLiteral("|KV004|1|100|KV|ADMIN|2.5|R|X|KV008|100|1|2026-12-14 10:00:00"));
         QCOMPARE(count(d, "SELECT COUNT(*) FROM CLINICAL_AREA..tbCorvaneReplacedItems WHERE RefNum = ?", {r}), 1);
-        QCOMPARE(row(d, "SELECT IDNum, PackageID, PackageItemID, ItemID FROM CLINICAL_AREA..tbCorvaneReplacedItems "
+        QCOMPARE(firstRow(d, "SELECT IDNum, PackageID, PackageItemID, ItemID FROM CLINICAL_AREA..tbCorvaneReplacedItems "
                         "WHERE RefNum = ?",
                      {r}),
                  idNum + QStringLiteral("|KV008|KV006|KV004"));
@@ -180,14 +171,14 @@ private slots:
                                                                          : QStringLiteral("BILLING..tbBillDailyBill");
         QCOMPARE(count(d, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Refnum = ?").arg(bill), {r}), 1);
         QCOMPARE(count(d, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Refnum = ?").arg(other), {r}), 0);
-        QCOMPARE(row(d,
+        QCOMPARE(firstRow(d,
                      QStringLiteral("SELECT IDNum, RevenueID, DrCr, ItemID, Quantity, Amount, UserID, RoomID, "
                                     "RequestDocID, DoctorName FROM %1 WHERE Refnum = ?")
                          .arg(bill),
                      {r}),
                  idNum + QStringLiteral("|KV|D|KV008|1|2.5|ADMIN|W101|1001|REYES ,ANTONIO"));
         if (bill.endsWith(QLatin1String("OPDailyOut")))
-            QCOMPARE(row(d, "SELECT HospNum FROM BILLING..tbBillOPDailyOut WHERE Refnum = ?", {r}), hospNum);
+            QCOMPARE(firstRow(d, "SELECT HospNum FROM BILLING..tbBillOPDailyOut WHERE Refnum = ?", {r}), hospNum);
 
         // One print line at the package price.
         db::RowSet lines = charging::ChargeSlipPrintLines(*f.app, r);
@@ -200,7 +191,7 @@ private slots:
         const int masters = count(d, "SELECT COUNT(*) FROM CLINICAL_AREA..tbCorvaneMaster WHERE RefNum = ?", {r});
         QCOMPARE(masters, examForm ? 1 : 0);
         if (examForm)
-            QCOMPARE(row(d,
+            QCOMPARE(firstRow(d,
                          "SELECT HospNum, IDNum, ItemID, Amount, RequestDate, DoctorID, RequestStatus, PatientType, "
                          "UserID, Quantity, Description, RevenueID FROM CLINICAL_AREA..tbCorvaneMaster WHERE RefNum = ?",
                          {r}),
@@ -223,8 +214,8 @@ private slots:
         const charging::ChargeSlipEntry e = packageEntry("000102", "2026-001202", "62000");
         const QString first = charging::SaveChargeSlip(*f.app, e);
         const QString second = charging::SaveChargeSlip(*f.app, e);
-        const QString a = row(d, "SELECT RequestNum FROM CLINICAL_AREA..tbCorvaneMaster WHERE RefNum = ?", {first});
-        const QString b = row(d, "SELECT RequestNum FROM CLINICAL_AREA..tbCorvaneMaster WHERE RefNum = ?", {second});
+        const QString a = firstRow(d, "SELECT RequestNum FROM CLINICAL_AREA..tbCorvaneMaster WHERE RefNum = ?", {first});
+        const QString b = firstRow(d, "SELECT RequestNum FROM CLINICAL_AREA..tbCorvaneMaster WHERE RefNum = ?", {second});
         QVERIFY(a.startsWith(QLatin1String("KV-")));
         QVERIFY(b.startsWith(QLatin1String("KV-")));
         QVERIFY(a != b);
@@ -289,19 +280,9 @@ private slots:
     {
         QFETCH(bool, printSlip);
         Fixture f;
-        f.app->CodeSearch = std::make_unique<Dernival::clsCodeSearch>(f.app->componentEnv());
-        f.app->CodeSearch->Connection = &f.db();
-        f.app->DrugComponent = std::make_unique<Farvique::clsDrug>(f.app->componentEnv());
-        f.app->DrugComponent->InitConnect(f.db());
+        charging_testing::prepareSave(f);
         auto w = charging_testing::openCharge(f, QStringLiteral("000102"), QStringLiteral("2026-001202"));
         w->txtRoom->setText(QStringLiteral("W101"));
-        approveAs(f, QString::fromLatin1(db::kDemoAdmin.id), QString::fromLatin1(db::kDemoAdmin.password));
-        f.ui.onDialog(QStringLiteral("frmRequestingDoctor"), [](QDialog &dlg) {
-            auto *code = dlg.findChild<QLineEdit *>(QStringLiteral("txtRequestingDoctor(1)"));
-            code->setText(QStringLiteral("1001"));
-            QTest::keyClick(code, Qt::Key_Return);
-            dlg.findChild<QPushButton *>(QStringLiteral("cmdOption"))->click();
-        });
         // The window reads the hospital's setting again when it sets itself up after the save.
         f.db().execute("UPDATE PATIENT_DATA..TBHOSPITALINFO SET IsPrintChargeSlip = ?", {printSlip ? 1 : 0});
         f.app->Membership = QStringLiteral("HMO");

@@ -38,19 +38,9 @@ struct Save {
     explicit Save(const QString &hospNum = QStringLiteral("000102"), const QString &idNum = kAdmission,
                   const QString &doctor = QStringLiteral("1001"))
     {
-        f.app->CodeSearch = std::make_unique<Dernival::clsCodeSearch>(f.app->componentEnv());
-        f.app->CodeSearch->Connection = &f.db();
-        f.app->DrugComponent = std::make_unique<Farvique::clsDrug>(f.app->componentEnv());
-        f.app->DrugComponent->InitConnect(f.db());
+        charging_testing::prepareSave(f, doctor);
         w = charging_testing::openCharge(f, hospNum, idNum);
         w->txtRoom->setText(QStringLiteral("W101"));
-        approveAs(f, QString::fromLatin1(db::kDemoAdmin.id), QString::fromLatin1(db::kDemoAdmin.password));
-        f.ui.onDialog(QStringLiteral("frmRequestingDoctor"), [doctor](QDialog &d) {
-            auto *code = d.findChild<QLineEdit *>(QStringLiteral("txtRequestingDoctor(1)"));
-            code->setText(doctor);
-            QTest::keyClick(code, Qt::Key_Return);
-            d.findChild<QPushButton *>(QStringLiteral("cmdOption"))->click();
-        });
         f.ui.clear();
         // Slips are not printed here (the window reads the hospital's setting again after a
         // save): a printed slip's print lines are dropped, these tests look at them.
@@ -73,16 +63,7 @@ struct Save {
                count("STATION..tbKVChargePrint", "ChargeSlipNo", reference) +
                count("STATION..tbNurseCommunicationFile", "ReferenceNum", reference);
     }
-    QString row(const QString &sql, const QVariantList &params)
-    {
-        db::RowSet rs = f.db().query(sql, params);
-        if (!rs.next())
-            return QStringLiteral("<none>");
-        QStringList values;
-        for (int i = 0; i < rs.columns().size(); ++i)
-            values << rs.value(i).toString();
-        return values.join(QLatin1Char('|'));
-    }
+    QString row(const QString &sql, const QVariantList &params) { return charging_testing::firstRow(f.db(), sql, params); }
     void save() { w->Command1[0]->click(); }
     ui::EntryGrid &grid() { return *w->mshflexEntry; }
 
