@@ -1,5 +1,7 @@
 #include "charging/ChargeLookups.h"
 
+#include "charging/ChargeSave.h"
+
 #include "shell/AppState.h"
 #include "shell/PatientLookups.h"
 
@@ -22,7 +24,7 @@ bool Check_LocationID(shell::AppState &app, const QString &department)
 QString PriceClass(shell::AppState &app, const QString &idNum)
 {
     const QString id = idNum.trimmed();
-    if (!id.endsWith(QLatin1Char('B')))
+    if (!IsVisitNumber(id))
         return QStringLiteral("I");
     return shell::GetOPDClassification(app, id) == QLatin1String("A") ? QStringLiteral("O") : QStringLiteral("I");
 }

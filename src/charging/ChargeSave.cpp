@@ -3,9 +3,12 @@
 #include "components/Farvique/clsDrug.h"
 #include "db/Counter.h"
 #include "shell/AppState.h"
+#include "shell/ExamLookups.h"
 #include "shell/PatientLookups.h"
 #include "shell/PriceLookups.h"
+#include "ui/Formats.h"
 
+#include <cmath>
 #include <optional>
 
 namespace charging {
@@ -92,6 +95,46 @@ public:
                      {m_ref, request});
     }
 
+    // A package component: the log book, the replaced code, and the package's own lines the
+    // first time one of its rows is posted in this save.
+    void packageSteps(const ChargeLine &l, const QString &packageName, const QString &price, PackageList &billed)
+    {
+        const shell::clsParameters &p = m_app.Parameters;
+        const QString package = l.packageCode.trimmed();
+        m_db.call(QStringLiteral("CLINICAL_AREA..SaveToCorvaneLogBook"),
+                  {m_e.idNum, m_ref, kBlank, l.itemCode, l.quantity, l.amount, m_time, l.department, m_e.userId,
+                   l.location, price, m_e.rateLetter, QStringLiteral("X"), package, l.unitPrice, l.packageQuantity});
+        if (l.packageItemCode != l.itemCode)
+            m_db.call(QStringLiteral("CLINICAL_AREA..SaveToCorvaneReplacedItems"),
+                      {m_e.idNum, m_ref, l.packageCode, l.packageItemCode, l.itemCode});
+        if (billed.contains(l.packageCode))
+            return;
+        const QString revenue = p.MainRevenueID();
+        const QVariant when = m_e.serverDate.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        const double amount = price.toDouble();
+        if (IsVisitNumber(m_e.idNum))
+            m_db.execute(QStringLiteral("INSERT INTO BILLING..tbBillOPDailyOut (HospNum, IDNum, TransDate, RevenueID, "
+                                        "DrCr, ItemID, Quantity, Refnum, ChargeSlip, Amount, UserID, RoomID, "
+                                        "RequestDocID, ARCode, DoctorName) "
+                                        "VALUES (?, ?, ?, ?, 'D', ?, 1, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                         {m_e.hospNum, m_e.idNum, when, revenue, package, m_ref, m_ref, amount, m_e.userId, m_e.room,
+                          m_e.doctorCode, l.arCode.trimmed(), m_e.doctorName});
+        else
+            m_db.execute(QStringLiteral("INSERT INTO BILLING..tbBillDailyBill (IDNum, TransDate, RevenueID, DrCr, "
+                                        "ItemID, Quantity, Refnum, Amount, UserID, RoomID, RequestDocID, ARCode, "
+                                        "DoctorName) VALUES (?, ?, ?, 'D', ?, 1, ?, ?, ?, ?, ?, ?, ?)"),
+                         {m_e.idNum, when, revenue, package, m_ref, amount, m_e.userId, m_e.room, m_e.doctorCode,
+                          l.arCode.trimmed(), m_e.doctorName});
+        if (!shell::GetExamFormType(m_app, package).trimmed().isEmpty())
+            m_db.call(QStringLiteral("CLINICAL_AREA..SaveToCorvaneMaster"),
+                      {m_e.hospNum, m_e.idNum, l.requestNum.trimmed(), package, price, m_time, m_e.doctorCode,
+                       QStringLiteral("X"), PatientTypeOf(m_e.idNum), m_e.userId, m_ref, QStringLiteral("1"),
+                       packageName, revenue});
+        m_db.call(QStringLiteral("STATION..sp_KV_SaveChargePrint"),
+                  {package, price, QStringLiteral("1"), revenue, packageName, m_ref});
+        billed.add(l.packageCode);
+    }
+
 private:
     shell::AppState &m_app;
     db::Database &m_db;
@@ -102,9 +145,16 @@ private:
 
 } // namespace
 
-QString PatientTypeOf(const QString &idNum)
+bool IsVisitNumber(const QString &idNum) { return idNum.trimmed().endsWith(QLatin1Char('B'), Qt::CaseInsensitive); }
+
+QString PatientTypeOf(const QString &idNum) { return IsVisitNumber(idNum) ? QStringLiteral("O") : QStringLiteral("I"); }
+
+QString PackagePriceText(const std::vector<ChargeLine> &lines)
 {
-    return idNum.trimmed().endsWith(QLatin1Char('B')) ? QStringLiteral("O") : QStringLiteral("I");
+    for (const ChargeLine &l : lines)
+        if (l.isPackageComponent())
+            return ui::fmt::plain(std::round(ui::fmt::val(l.packageRate) * 100.0) / 100.0);
+    return QStringLiteral("0");
 }
 
 QString ChargeSlipReference(qint64 number)
@@ -154,6 +204,9 @@ QString SaveChargeSlip(shell::AppState &app, const ChargeSlipEntry &entry, const
     db::Transaction tx(d);
     QString reference;
     std::optional<SlipWriter> write;
+    PackageList ownBilled;
+    PackageList &billed = steps.billedPackages ? *steps.billedPackages : ownBilled;
+    const QString packagePrice = PackagePriceText(entry.lines);
     for (const ChargeLine &l : entry.lines) {
         if (!l.complete)
             continue;
@@ -166,8 +219,9 @@ QString SaveChargeSlip(shell::AppState &app, const ChargeSlipEntry &entry, const
         else
             write->serviceLine(l);
         write->oxygenReading(l);
-        if (l.isPackageComponent() && steps.packageSteps)
-            steps.packageSteps(l, shell::GetOtherRevenueName(app, l.packageCode, p.MainRevenueID()), reference);
+        if (l.isPackageComponent())
+            write->packageSteps(l, shell::GetOtherRevenueName(app, l.packageCode, p.MainRevenueID()), packagePrice,
+                                billed);
         write->requestReference(l);
         const QString department = l.department.trimmed();
         if (department == p.ConsignedPackagesRevenueID() && steps.postConsignedItems)
@@ -187,6 +241,11 @@ db::RowSet ChargeSlipPrintLines(shell::AppState &app, const QString &reference)
                                                   "FROM STATION..tbKVChargePrint WHERE ChargeSlipNo = ? ORDER BY LineID"),
                                    {reference.trimmed()});
     return db::RowSet::fromRows(rs.columns(), rs.readAll());
+}
+
+void DeleteChargeSlipPrintLines(shell::AppState &app, const QString &reference)
+{
+    app.db().execute(QStringLiteral("DELETE FROM STATION..tbKVChargePrint WHERE ChargeSlipNo = ?"), {reference.trimmed()});
 }
 
 } // namespace charging

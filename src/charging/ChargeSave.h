@@ -4,6 +4,7 @@
 // oxygen reading, request stamp), all in one transaction on the program's connection. A failure
 // anywhere rolls the whole save back, the counter included.
 
+#include "charging/PackageList.h"
 #include "db/Database.h"
 
 #include <QDateTime>
@@ -21,6 +22,7 @@ struct ChargeLine {
     QString department, itemCode, description, quantity, unitPrice, amount, location, arCode, requestNum;
     QString oxygenFlag, startReading, endReading, tankNumber; // columns 11 to 14
     QString packageCode;                                      // column 15
+    QString packageRate, packageQuantity, packageItemCode;    // columns 16 to 18
     bool complete = false;
     bool isPackageComponent() const { return !packageCode.trimmed().isEmpty(); }
     bool isStockLine() const { return !location.trimmed().isEmpty(); }
@@ -34,22 +36,31 @@ struct ChargeSlipEntry {
     QString postingDepartment;
     QString userId;
     QString doctorCode, doctorName;
+    QString rateLetter; // the rate chosen for the slip: "R", "V", "O" or ""
     QDateTime serverDate;
     std::vector<ChargeLine> lines;
 };
 
-// The steps of the package and panel features a row runs inside the save; an unset step does
-// nothing. Each writes through the save's connection, inside its transaction.
+// The steps of the panel features a row runs inside the save; an unset step does nothing. Each
+// writes through the save's connection, inside its transaction.
 struct ChargeSaveSteps {
-    // A package component row: the package code (trimmed) and its name.
-    std::function<void(const ChargeLine &line, const QString &packageName, const QString &reference)> packageSteps;
+    // The packages the save has billed (the window's list); the save's own list when unset.
+    PackageList *billedPackages = nullptr;
     // The consigned panel's and the equipment panel's items, under the reference.
     std::function<void(const QString &reference, const QString &userId)> postConsignedItems;
     std::function<void(const QString &reference, const QString &userId)> postEquipmentItems;
 };
 
-// The patient type of an admission or visit number: "O" for a visit (ending in "B"), else "I".
+// True for an out-patient or emergency visit number: its last letter, upper-cased, is "B".
+// The one test of the kind of number for charging's bill tables, patient types and classes.
+bool IsVisitNumber(const QString &idNum);
+
+// The patient type of an admission or visit number: "O" for a visit, else "I".
 QString PatientTypeOf(const QString &idNum);
+
+// The price a package is billed at, as it is written: the rate (column 16) of the first package
+// row, rounded to two decimals, without grouping or trailing zeros ("2.5", "0").
+QString PackagePriceText(const std::vector<ChargeLine> &lines);
 
 // The charge slip reference of a number: "C", the number, "Ã".
 QString ChargeSlipReference(qint64 number);
@@ -67,6 +78,9 @@ QString RegulatedDrugRefusal(shell::AppState &app, const ChargeSlipEntry &entry)
 bool AccountClosed(shell::AppState &app, const QString &idNum);
 
 // Posts the complete lines under a new reference, all or nothing, and returns the reference;
+// a package component also goes to the department's log book (with its replaced code), and its
+// package, the first time one of its rows is posted, gets one bill line at the package price,
+// a request and result master row when it has a result form, and one print line;
 // "" when no line is complete (nothing drawn, nothing written). Raises db::CounterMissing when
 // the counter has no row and db::DbError when a write fails; either way nothing remains.
 QString SaveChargeSlip(shell::AppState &app, const ChargeSlipEntry &entry, const ChargeSaveSteps &steps = {});
@@ -74,5 +88,8 @@ QString SaveChargeSlip(shell::AppState &app, const ChargeSlipEntry &entry, const
 // The print lines of a charge slip, in the order they were saved: ItemID, Amount, Quantity,
 // RevenueID, Description; read before the call returns.
 db::RowSet ChargeSlipPrintLines(shell::AppState &app, const QString &reference);
+
+// Drops the print lines of a charge slip once it has been printed.
+void DeleteChargeSlipPrintLines(shell::AppState &app, const QString &reference);
 
 } // namespace charging

@@ -9,6 +9,7 @@
 #include "charging/PackageList.h"
 
 #include <QString>
+#include <QVariantList>
 #include <QWidget>
 
 #include <array>
@@ -156,16 +157,18 @@ public:
     // The data rows of the entry grid as the save reads them.
     std::vector<ChargeLine> EntryLines() const;
 
-    // ---- steps of the package and panel features, called by the save and the buttons; until
-    // those features are built they find nothing missing and post nothing.
+    // ---- steps of the panel features, called by the save and the buttons; until the panels are
+    // built they find nothing missing and post nothing.
     bool ConsignedItemsMissing();
     bool EquipmentItemsMissing();
     void SetupConsignedGrid();
-    void PackageSteps(const ChargeLine &line, const QString &packageName, const QString &reference);
     void PostConsignedItems(const QString &reference, const QString &userId);
     void PostEquipmentItems(const QString &reference, const QString &userId);
-    // Prints the charge slip of the reference (after its save committed).
+    // The slip of the reference in the report viewer ("Print ChargeSlip"); its print lines
+    // are dropped once the report has read them.
     void PrintChargeSlip(const QString &reference);
+    // The slip's 16 report values, read from the window's header after the save.
+    QVariantList ChargeSlipValues(const QString &reference) const;
     // The package picker of "&View Packages", given the entry grid and the hidden package grid;
     // set by the feature that owns it. Unset: nothing is picked.
     std::function<void(ui::EntryGrid &source, ui::FlexGrid &packages)> ShowPackagePicker;
@@ -260,6 +263,7 @@ private:
     std::unique_ptr<shell::clsRevenueCode> m_revenueCode;
     // Packages the total has added, packages the save has billed.
     PackageList m_countedPackages, m_billedPackages;
+    QString m_saveIdNum; // the admission number read at the last Save click
 };
 
 } // namespace charging

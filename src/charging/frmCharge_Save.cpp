@@ -9,6 +9,7 @@
 #include "shell/AppState.h"
 #include "shell/ChildWindows.h"
 #include "shell/PatientLookups.h"
+#include "shell/ReportRunner.h"
 #include "shell/frmRequestingDoctor.h"
 #include "shell/frmTransaction_UserValidation.h"
 #include "ui/ActionGuard.h"
@@ -80,7 +81,8 @@ std::vector<ChargeLine> frmCharge::EntryLines() const
     for (int r = 1; r < grid.Rows(); ++r) {
         auto cell = [&grid, r](int c) { return grid.TextMatrix(r, c); };
         ChargeLine l{cell(1),  cell(2),  cell(3),  cell(4),  cell(5),  cell(6),  cell(7), cell(8),
-                     cell(9),  cell(11), cell(12), cell(13), cell(14), cell(15), false};
+                     cell(9),  cell(11), cell(12), cell(13), cell(14), cell(15), cell(16), cell(17),
+                     cell(18), false};
         l.complete = grid.CompleteRow(r);
         lines.push_back(std::move(l));
     }
@@ -150,6 +152,7 @@ void frmCharge::SaveCharges()
 {
     ui::Ui &ui = m_app.ui();
     const QString idNum = txtId->text().trimmed();
+    m_saveIdNum = idNum;
     if (!SaveChecks(idNum))
         return;
 
@@ -175,6 +178,7 @@ void frmCharge::SaveCharges()
     entry.userId = m_app.ValidatedUserID;
     entry.doctorCode = doctor.code;
     entry.doctorName = doctor.name;
+    entry.rateLetter = RateLetter();
     entry.lines = EntryLines();
 
     if (m_app.Parameters.CheckS2LicenseForRegulatedDrugs()) {
@@ -196,9 +200,7 @@ void frmCharge::SaveCharges()
     {
         const SaveButtonOff off(Command1[0]);
         ChargeSaveSteps steps;
-        steps.packageSteps = [this](const ChargeLine &l, const QString &name, const QString &ref) {
-            PackageSteps(l, name, ref);
-        };
+        steps.billedPackages = &m_billedPackages;
         steps.postConsignedItems = [this](const QString &ref, const QString &user) { PostConsignedItems(ref, user); };
         steps.postEquipmentItems = [this](const QString &ref, const QString &user) { PostEquipmentItems(ref, user); };
         try {
@@ -281,10 +283,35 @@ void frmCharge::ViewPackages()
 bool frmCharge::ConsignedItemsMissing() { return false; }
 bool frmCharge::EquipmentItemsMissing() { return false; }
 void frmCharge::SetupConsignedGrid() {}
-void frmCharge::PackageSteps(const ChargeLine &, const QString &, const QString &) {}
 void frmCharge::PostConsignedItems(const QString &, const QString &) {}
 void frmCharge::PostEquipmentItems(const QString &, const QString &) {}
-// Not built yet: the printed charge slip (its lines are ChargeSlipPrintLines of the reference).
-void frmCharge::PrintChargeSlip(const QString &) {}
+QVariantList frmCharge::ChargeSlipValues(const QString &reference) const
+{
+    const QString when = m_app.ServerDate.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
+    return {reference,
+            txtPatient->text(),
+            txtPno->text(),
+            txtAge->text().trimmed() + QStringLiteral(" / ") + txtSex->text().trimmed(),
+            m_app.Membership,
+            m_app.PatientCompany,
+            txtRoom->text(),
+            m_saveIdNum,
+            when,
+            when,
+            txtDoctor2->text(),
+            m_app.AdmissionType,
+            m_app.ValidatedUserName,
+            m_app.ValidatedUserName,
+            m_app.ValidatedUserName,
+            QStringLiteral("ORIGINAL COPY")};
+}
+
+void frmCharge::PrintChargeSlip(const QString &reference)
+{
+    shell::OpenReport(m_app, shell::ReportPath(QStringLiteral("Charge_Slip_BlankForm.RPT")), ChargeSlipValues(reference));
+    shell::ShowReport(m_app, false, QStringLiteral("Print ChargeSlip"), false, false);
+    // The viewer holds the slip's rows now; the buffer keeps no slip that has printed.
+    DeleteChargeSlipPrintLines(m_app, reference);
+}
 
 } // namespace charging

@@ -3,11 +3,19 @@
 // the posting department and the patient's numbers copied in, the window shown and activated.
 
 #include "charging/frmCharge.h"
+#include "components/Dernival/clsCodeSearch.h"
+#include "components/Farvique/clsDrug.h"
+#include "db/demo/DemoData.h"
 #include "support/Fixture.h"
+#include "support/SignIn.h"
 #include "ui/EntryGrid.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <QTest>
 
 #include <memory>
 
@@ -43,6 +51,35 @@ inline void writeRow(charging::frmCharge &w, int row, const QString &rowText, co
         grid.setTextMatrix(row, c + 1, cells[c]);
     for (const QString &m : more)
         grid.setTextMatrix(row, m.section(QLatin1Char('='), 0, 0).toInt(), m.section(QLatin1Char('='), 1));
+}
+
+// Makes the program ready for a save as start-up does (the code search and drug components),
+// with the approval signed by the demo administrator and the requesting doctor picked by code.
+inline void prepareSave(testing_support::Fixture &f, const QString &doctor = QStringLiteral("1001"))
+{
+    f.app->CodeSearch = std::make_unique<Dernival::clsCodeSearch>(f.app->componentEnv());
+    f.app->CodeSearch->Connection = &f.db();
+    f.app->DrugComponent = std::make_unique<Farvique::clsDrug>(f.app->componentEnv());
+    f.app->DrugComponent->InitConnect(f.db());
+    testing_support::approveAs(f, QString::fromLatin1(db::kDemoAdmin.id), QString::fromLatin1(db::kDemoAdmin.password));
+    f.ui.onDialog(QStringLiteral("frmRequestingDoctor"), [doctor](QDialog &d) {
+        auto *code = d.findChild<QLineEdit *>(QStringLiteral("txtRequestingDoctor(1)"));
+        code->setText(doctor);
+        QTest::keyClick(code, Qt::Key_Return);
+        d.findChild<QPushButton *>(QStringLiteral("cmdOption"))->click();
+    });
+}
+
+// The first row a query returns, its values "|"-joined; "<none>" when it returns none.
+inline QString firstRow(db::Database &d, const QString &sql, const QVariantList &params)
+{
+    db::RowSet rs = d.query(sql, params);
+    if (!rs.next())
+        return QStringLiteral("<none>");
+    QStringList values;
+    for (int i = 0; i < rs.columns().size(); ++i)
+        values << rs.value(i).toString();
+    return values.join(QLatin1Char('|'));
 }
 
 } // namespace charging_testing

@@ -38,20 +38,13 @@ struct Save {
     explicit Save(const QString &hospNum = QStringLiteral("000102"), const QString &idNum = kAdmission,
                   const QString &doctor = QStringLiteral("1001"))
     {
-        f.app->CodeSearch = std::make_unique<Dernival::clsCodeSearch>(f.app->componentEnv());
-        f.app->CodeSearch->Connection = &f.db();
-        f.app->DrugComponent = std::make_unique<Farvique::clsDrug>(f.app->componentEnv());
-        f.app->DrugComponent->InitConnect(f.db());
+        charging_testing::prepareSave(f, doctor);
         w = charging_testing::openCharge(f, hospNum, idNum);
         w->txtRoom->setText(QStringLiteral("W101"));
-        approveAs(f, QString::fromLatin1(db::kDemoAdmin.id), QString::fromLatin1(db::kDemoAdmin.password));
-        f.ui.onDialog(QStringLiteral("frmRequestingDoctor"), [doctor](QDialog &d) {
-            auto *code = d.findChild<QLineEdit *>(QStringLiteral("txtRequestingDoctor(1)"));
-            code->setText(doctor);
-            QTest::keyClick(code, Qt::Key_Return);
-            d.findChild<QPushButton *>(QStringLiteral("cmdOption"))->click();
-        });
         f.ui.clear();
+        // Slips are not printed here (the window reads the hospital's setting again after a
+        // save): a printed slip's print lines are dropped, these tests look at them.
+        f.db().execute("UPDATE PATIENT_DATA..TBHOSPITALINFO SET IsPrintChargeSlip = 0");
     }
     void setCounter(int next) { f.db().execute("UPDATE STATION..tbKVChargeSlip SET ChargeSlip = ?", {next}); }
     int counter() { return f.db().scalar("SELECT ChargeSlip FROM STATION..tbKVChargeSlip").toInt(); }
@@ -70,16 +63,7 @@ struct Save {
                count("STATION..tbKVChargePrint", "ChargeSlipNo", reference) +
                count("STATION..tbNurseCommunicationFile", "ReferenceNum", reference);
     }
-    QString row(const QString &sql, const QVariantList &params)
-    {
-        db::RowSet rs = f.db().query(sql, params);
-        if (!rs.next())
-            return QStringLiteral("<none>");
-        QStringList values;
-        for (int i = 0; i < rs.columns().size(); ++i)
-            values << rs.value(i).toString();
-        return values.join(QLatin1Char('|'));
-    }
+    QString row(const QString &sql, const QVariantList &params) { return charging_testing::firstRow(f.db(), sql, params); }
     void save() { w->Command1[0]->click(); }
     ui::EntryGrid &grid() { return *w->mshflexEntry; }
 
@@ -241,7 +225,7 @@ private slots:
     }
 
     // Rows of a package: posted without the patient's numbers, the stock card at no amount and
-    // linked to the package, no print line.
+    // linked to the package, no print line or bill line of their own (the package has its one).
     void packageComponentRows()
     {
         Save s;
@@ -257,8 +241,11 @@ private slots:
                  QStringLiteral("||0|KV008"));
         QCOMPARE(s.row("SELECT IDNum, PackageID FROM STATION..tbNurseLogBook WHERE ReferenceNum = ?", {r}),
                  QStringLiteral("|KV008"));
-        QCOMPARE(s.count("STATION..tbKVChargePrint", "ChargeSlipNo", r), 0);
-        QCOMPARE(s.count("BILLING..tbBillDailyBill", "Refnum", r), 0);
+        QCOMPARE(s.row("SELECT COUNT(*) FROM STATION..tbKVChargePrint WHERE ChargeSlipNo = ? AND ItemID <> 'KV008'",
+                       {r}),
+                 QStringLiteral("0"));
+        QCOMPARE(s.row("SELECT COUNT(*) FROM BILLING..tbBillDailyBill WHERE Refnum = ? AND ItemID <> 'KV008'", {r}),
+                 QStringLiteral("0"));
     }
 
     // Each check refuses with its message, and nothing is written: no reference is drawn.

@@ -66,9 +66,10 @@ void seedExams(Database &d)
                 {"L011", "6"}, {"L013", "1"}});
     insertRows(d, QStringLiteral("INSERT INTO BUILD_FILE..tbCoLabProfile (ProfileID, LabExamID) VALUES (?, ?)"),
                {{"L003", "L004"}, {"L003", "L005"}, {"L003", "L006"}, {"L003", "L007"}});
-    // The department's own items that open a result form when charged.
+    // The department's own items that open a result form when charged; of the packages, the
+    // coronary angiogram package has one, the PTCA package none.
     insertRows(d, QStringLiteral("INSERT INTO STATION..tbKVExamFormTypes (ItemID, FormType) VALUES (?, ?)"),
-               {{"KV001", "ANGIOGRAM"}, {"KV002", "ANGIOGRAM"}});
+               {{"KV001", "ANGIOGRAM"}, {"KV002", "ANGIOGRAM"}, {"KV008", "ANGIOGRAM"}});
 }
 
 void seedPackagesAndDrugs(Database &d)

@@ -15,7 +15,8 @@ CREATE INDEX IF NOT EXISTS CLINICAL_AREA_tbKVPatient_CorvaneNum ON CLINICAL_AREA
 CREATE TABLE IF NOT EXISTS CLINICAL_AREA..tbCorvaneLogbook (
     SequenceNo INTEGER PRIMARY KEY AUTOINCREMENT,
     IDNum TEXT, HospNum TEXT, RefNum TEXT, RevenueID TEXT, ItemID TEXT, Description TEXT,
-    Quantity REAL, Amount REAL, PackageID TEXT, RecordStatus TEXT, TransDate TEXT, UserID TEXT
+    Quantity REAL, Amount REAL, PackageID TEXT, RecordStatus TEXT, TransDate TEXT, UserID TEXT,
+    LocationID TEXT, PackagePrice REAL, RateLetter TEXT, UnitPrice REAL, PackageQuantity REAL
 );
 CREATE INDEX IF NOT EXISTS CLINICAL_AREA_tbCorvaneLogbook_IDNum ON CLINICAL_AREA..tbCorvaneLogbook (IDNum, RecordStatus);
 
@@ -26,7 +27,8 @@ CREATE INDEX IF NOT EXISTS CLINICAL_AREA_tbCorvaneLogbook_IDNum ON CLINICAL_AREA
 CREATE TABLE IF NOT EXISTS CLINICAL_AREA..tbCorvaneMaster (
     RequestNum TEXT PRIMARY KEY, RefNum TEXT, IDNum TEXT, HospNum TEXT, ItemID TEXT,
     RequestStatus TEXT, RequestDate TEXT, ResultDate TEXT, DateVerified TEXT, VerifiedBy TEXT,
-    ProcessDate TEXT, ProcessedBy TEXT, ResultFormat TEXT, DoctorID TEXT
+    ProcessDate TEXT, ProcessedBy TEXT, ResultFormat TEXT, DoctorID TEXT,
+    Amount REAL, PatientType TEXT, UserID TEXT, Quantity REAL, Description TEXT, RevenueID TEXT
 );
 CREATE INDEX IF NOT EXISTS CLINICAL_AREA_tbCorvaneMaster_RefNum ON CLINICAL_AREA..tbCorvaneMaster (RefNum);
 CREATE INDEX IF NOT EXISTS CLINICAL_AREA_tbCorvaneMaster_IDNum ON CLINICAL_AREA..tbCorvaneMaster (IDNum);
@@ -94,3 +96,9 @@ CREATE TABLE IF NOT EXISTS CLINICAL_AREA..tbGenericResults (
 CREATE TABLE IF NOT EXISTS CLINICAL_AREA..tbKVRooms (
     Room TEXT PRIMARY KEY, Status TEXT
 );
+
+-- Package components charged under another item code than the package's own.
+CREATE TABLE IF NOT EXISTS CLINICAL_AREA..tbCorvaneReplacedItems (
+    IDNum TEXT, RefNum TEXT, PackageID TEXT, PackageItemID TEXT, ItemID TEXT
+);
+CREATE INDEX IF NOT EXISTS CLINICAL_AREA_tbCorvaneReplacedItems_RefNum ON CLINICAL_AREA..tbCorvaneReplacedItems (RefNum);
