@@ -8,11 +8,10 @@
 #include "assessments/PsiReadingDialog.h"
 #include "charging/ChargeLookups.h"
 #include "charging/EntryDoctorFee.h"
+#include "charging/EntryStockItem.h"
 #include "charging/EntryPrices.h"
 #include "components/Calvento/clsPatientSearch.h"
 #include "components/Dernival/clsCodeSearch.h"
-#include "components/Farvique/clsDrug.h"
-#include "components/Galmoret/clsListDrugs.h"
 #include "db/Database.h"
 #include "shell/AppState.h"
 #include "shell/PriceLookups.h"
@@ -191,34 +190,13 @@ bool frmRecievable::ItemStep()
 
 bool frmRecievable::StockItem(int row)
 {
+    static const charging::StockItemTexts texts{
+        QStringLiteral("Code does not exist."), kNotification,
+        QStringLiteral("Record is inactive. Please check build file of items."), kMessage,
+        QStringLiteral("Can't charge the same item."), kNotification};
     ui::EntryGrid &g = *mshflexEntry;
-    Farvique::DrugItem &drug = requireComponent(m_app.DrugComponent, Farvique::clsDrug::ProgId).Drug;
-    QString location = m_app.RevenueLocationID;
-    // A typed name (or nothing) opens the location's list first; a code is looked up at once.
-    if (ui::fmt::val(txtEntry->text()) <= 0)
-        requireComponent(m_app.DrugListPlain, Galmoret::clsListDrugs::ProgId).ShowList(txtEntry, false, location);
-    if (!drug.SearchDrug(txtEntry->text(), location)) {
-        m_app.ui().info(QStringLiteral("Code does not exist."), kNotification);
+    if (!charging::EnterStockItem(m_app, g, *txtEntry, row, txtId->text(), texts))
         return false;
-    }
-    if (drug.Status) {
-        m_app.ui().warning(QStringLiteral("Record is inactive. Please check build file of items."), kMessage);
-        return false;
-    }
-    txtEntry->setText(drug.DrugCode);
-    if (g.Check_Code(txtEntry->text())) {
-        m_app.ui().info(QStringLiteral("Can't charge the same item."), kNotification);
-        g.setTextMatrix(row, 3, QString());
-        return false;
-    }
-    g.setTextMatrix(row, 2, drug.DrugCode);
-    g.setTextMatrix(row, 3, drug.DrugName + QLatin1Char(' ') + drug.Description);
-    // A visit classed OPD cash takes the out-patient price.
-    const bool outPrice = charging::PriceClass(m_app, txtId->text()) == QLatin1String("O");
-    g.setTextMatrix(row, 5, ui::fmt::plain(outPrice ? drug.Invent.SellingPriceOut : drug.Invent.SellingPriceIn));
-    g.setTextMatrix(row, 4, QStringLiteral("1"));
-    g.setTextMatrix(row, 6, ui::fmt::plain(ui::fmt::val(g.TextMatrix(row, 4)) * ui::fmt::val(g.TextMatrix(row, 5))));
-    g.setTextMatrix(row, 7, m_app.RevenueLocationID);
     g.setTextMatrix(row, 8, shell::GetARCode(m_app, g.TextMatrix(row, 1).trimmed(), QStringLiteral("KV"),
                                              QStringLiteral("3")));
     return PriceCheck(row);
