@@ -211,10 +211,21 @@ private slots:
         QTest::addColumn<QString>("change"); // "department" or "service"
         QTest::newRow("another department, answered Yes") << "department";
         QTest::newRow("another service") << "service";
+        QTest::newRow("the row emptied by a zero price") << "zero price";
     }
     void packageItemsFollowTheirService()
     {
         QFETCH(QString, change);
+        if (change == QLatin1String("zero price")) {
+            // Amounts hidden, no rate letter: the package's items go with the emptied row.
+            Entry e(kInPatient, false);
+            e.w->txtRoom->clear();
+            e.item(1, QStringLiteral("KC"), QStringLiteral("KCDES01"));
+            QCOMPARE(e.lastMessage(), kZeroPrice);
+            QCOMPARE(e.packageItems(), QString());
+            QCOMPARE(e.cells(1, {1, 2}), QStringLiteral("|"));
+            return;
+        }
         Entry e;
         e.item(1, QStringLiteral("KC"), QStringLiteral("KCPTCA01"));
         QCOMPARE(e.packageItems(), QStringLiteral("SUP001,MED001"));
