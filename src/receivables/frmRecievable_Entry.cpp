@@ -8,10 +8,9 @@
 #include "assessments/PsiReadingDialog.h"
 #include "charging/ChargeLookups.h"
 #include "charging/EntryDoctorFee.h"
+#include "charging/EntryService.h"
 #include "charging/EntryStockItem.h"
 #include "charging/EntryPrices.h"
-#include "components/Calvento/clsPatientSearch.h"
-#include "components/Dernival/clsCodeSearch.h"
 #include "db/Database.h"
 #include "shell/AppState.h"
 #include "shell/PriceLookups.h"
@@ -31,8 +30,6 @@ const QString kNotification = QStringLiteral("Notification");
 const QString kMessage = QStringLiteral("Message");
 const QString kOxygen = QStringLiteral("OX");
 constexpr int kLastColumn = 16;
-
-using charging::requireComponent;
 
 } // namespace
 
@@ -219,34 +216,10 @@ bool frmRecievable::DoctorFee(int row)
 bool frmRecievable::OtherRevenueItem(int row)
 {
     ui::EntryGrid &g = *mshflexEntry;
-    Dernival::clsCodeSearch &search = requireComponent(m_app.CodeSearch, Dernival::clsCodeSearch::ProgId);
-    search.OtherSectionID = g.TextMatrix(row, 1).trimmed();
-    if (!search.SearchListing(Dernival::clsCodeSearch::OtherRevenue, txtEntry->text().trimmed())) {
-        m_app.ui().info(QStringLiteral("Sorry, no items built yet for this revenue."), kNotification);
+    const auto loadPackage = [this, &g, row](const QString &code) { Check_If_Package(g.TextMatrix(row, 1), code); };
+    if (!charging::EnterService(m_app, g, *txtEntry, row, txtId->text(), txtRoom->text(),
+                                QStringLiteral("Can't charge the same item."), loadPackage))
         return false;
-    }
-    const Dernival::clsCodeSearch::OtherRevenueRow record = search.OtherRevenueRecord;
-    txtEntry->setText(record.ResultCode);
-    if (g.Check_Code(txtEntry->text())) {
-        m_app.ui().info(QStringLiteral("Can't charge the same item."), kNotification);
-        return false;
-    }
-    Check_If_Package(g.TextMatrix(row, 1), txtEntry->text());
-    g.setTextMatrix(row, 2, record.ResultCode);
-    g.setTextMatrix(row, 3, record.OtherRevenue);
-    // The patient's class is read afresh: the account may have moved since the pick.
-    if (m_app.PatientSearch) {
-        if (txtId->text().trimmed().endsWith(QLatin1Char('B')))
-            m_app.PatientSearch->PatientClass().clsOutPatient().Refresh();
-        else
-            m_app.PatientSearch->RefreshAdmission();
-    }
-    const QString letter = PatientRateLetter();
-    // Only the letters A to H have a rate; any other leaves the price as it was.
-    if (letter.size() == 1 && letter.at(0) >= QLatin1Char('A') && letter.at(0) <= QLatin1Char('H'))
-        g.setTextMatrix(row, 5, ui::fmt::plain(record.rate(letter)));
-    g.setTextMatrix(row, 4, QStringLiteral("1"));
-    g.setTextMatrix(row, 6, ui::fmt::plain(ui::fmt::val(g.TextMatrix(row, 4)) * ui::fmt::val(g.TextMatrix(row, 5))));
     g.setTextMatrix(row, 8, shell::GetARCode(m_app, g.TextMatrix(row, 1).trimmed(), QStringLiteral("KV"),
                                              QStringLiteral("3")));
     return PriceCheck(row);
@@ -274,11 +247,6 @@ void frmRecievable::ClearEntryRow(int row)
     txtEntry->clear();
     g.setRowCol(row, 1);
     g.EnterCell();
-}
-
-QString frmRecievable::PatientRateLetter()
-{
-    return charging::PatientRateLetter(m_app, txtId->text(), txtRoom->text());
 }
 
 // ---- quantity, unit price, amount ------------------------------------------------------------------
