@@ -317,4 +317,31 @@ bool frmPSIReading::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
+bool PriceByReading(shell::AppState &app, ui::FlexGrid &grid, int row, QWidget *parent)
+{
+    const auto dropReading = [&grid, row](const QString &flag) {
+        grid.setTextMatrix(row, 11, flag);
+        for (int c = 12; c <= 14; ++c)
+            grid.setTextMatrix(row, c, QString());
+    };
+    app.PSIConsumedQuantity = 0;
+    dropReading(QStringLiteral("1"));
+    {
+        frmPSIReading reading(app, parent);
+        reading.setCode(grid.TextMatrix(row, 2));
+        reading.setDescription(grid.TextMatrix(row, 3));
+        reading.setGrid(&grid);
+        reading.setSelectedRow(row);
+        app.ui().exec(reading);
+    }
+    const int consumed = app.PSIConsumedQuantity;
+    grid.setTextMatrix(row, 4, OxygenQuantity(consumed));
+    const OxygenPrice price =
+        PriceOxygen(app.PSIOxygenComputationType, consumed, grid.TextMatrix(row, 4), grid.TextMatrix(row, 5));
+    grid.setTextMatrix(row, 6, price.amount);
+    if (price.readingDropped)
+        dropReading(QStringLiteral("0"));
+    return grid.TextMatrix(row, 11) == QLatin1String("1");
+}
+
 } // namespace assessments

@@ -75,4 +75,12 @@ private:
     int m_row = 0;
 };
 
+// An oxygen row priced by a reading, as an entry window does it after Yes to "Is this a PSI
+// Oxygen?": the row prepared (column 11 "1", 12 to 14 emptied, the consumed quantity 0), the
+// dialog shown modally over `parent`, then the row's quantity (column 4) and amount (column 6)
+// set from what it left. A row that consumed nothing under a computation type other than 1 is
+// no reading row any more (column 11 "0", 12 to 14 emptied). True when the row stays priced by
+// its reading.
+bool PriceByReading(shell::AppState &app, ui::FlexGrid &grid, int row, QWidget *parent);
+
 } // namespace assessments

@@ -263,6 +263,7 @@ void frmCashAssessment::setUpEntryGrid()
         return codes;
     };
     hooks.stockLocation = [this](const QString &department) { return Check_LocationID(department); };
+    hooks.editorKeyDown = [this](QKeyEvent *key) { return txtEntry_KeyDown(key); };
 }
 
 void frmCashAssessment::Form_Load()

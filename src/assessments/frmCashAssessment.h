@@ -66,6 +66,13 @@ public:
     // The reversal of mshflexCancelPackageItems under the reference, then that grid emptied.
     void Cancel_PackageItems(const QString &reference);
 
+    // ---- item entry (frmCashAssessment_Entry.cpp)
+    // The editor's keys: Enter runs the step of the cell's column (department, item, quantity
+    // with the oxygen reading and the stat question, unit price, amount) and moves on; Up and
+    // Down change the row; Left and Right reload the editor from the cell. True when the key
+    // needs nothing more of the editor.
+    bool txtEntry_KeyDown(QKeyEvent *key);
+
     // ---- the buttons and keys
     void Command1_Click(int index);
     void DeleteCurrentRow(); // "&Delete"
@@ -110,6 +117,24 @@ private:
     void showPackageItems(charging::PackageItemRows rows);
     // Empties the grid to one blank row numbered 1; the editor over row 1, column 1.
     void clearRows();
+
+    // The item entry's steps: true when the editor moves on.
+    bool DepartmentStep(int row);
+    bool ItemStep(int row);
+    bool StockItem(int row);
+    bool DoctorFee(int row);
+    bool ServiceItem(int row);
+    bool FinishItem(int row, bool arCode);
+    bool QuantityStep(int row);
+    bool StatStep(int row, bool pricedByReading);
+    bool UnitPriceStep(int row);
+    bool AmountStep(int row);
+    // After an accepted Enter on column `col`: a complete row adds the next; the editor goes to
+    // the next open column, or to column 1 of the next row when the row is finished.
+    void MoveOn(int col);
+    // Empties columns 1 to 14 of the row (its package's items with them) and the editor, and puts
+    // the editor on column 1.
+    void ClearRow(int row);
 
     shell::AppState &m_app;
 };

@@ -143,8 +143,6 @@ private:
     // Empties columns 1 to 15 of the row and the editor (taking a package's items with it) and
     // places the editor on column 1.
     void ClearEntryRow(int row);
-    // The patient's room-class letter: the visit's OPD class, or the room's class.
-    QString PatientRateLetter();
     // The entry grid laid out empty, the package grids emptied.
     void ClearEntries();
 

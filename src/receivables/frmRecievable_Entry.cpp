@@ -5,19 +5,15 @@
 
 #include "receivables/frmRecievable.h"
 
-#include "assessments/PsiReading.h"
 #include "assessments/PsiReadingDialog.h"
 #include "charging/ChargeLookups.h"
-#include "components/Calvento/clsPatientSearch.h"
-#include "components/Dernival/clsCodeSearch.h"
-#include "components/Farvique/clsDrug.h"
-#include "components/Galmoret/clsListDrugs.h"
+#include "charging/EntryDoctorFee.h"
+#include "charging/EntryService.h"
+#include "charging/EntryStockItem.h"
+#include "charging/EntryPrices.h"
 #include "db/Database.h"
 #include "shell/AppState.h"
-#include "shell/ExamLookups.h"
-#include "shell/PatientLookups.h"
 #include "shell/PriceLookups.h"
-#include "shell/frmDoctorsFee.h"
 #include "ui/ActionGuard.h"
 #include "ui/EntryGrid.h"
 #include "ui/Formats.h"
@@ -34,15 +30,6 @@ const QString kNotification = QStringLiteral("Notification");
 const QString kMessage = QStringLiteral("Message");
 const QString kOxygen = QStringLiteral("OX");
 constexpr int kLastColumn = 16;
-
-// The program's component, or a failure when start-up made none.
-template <class T>
-T &component(const std::unique_ptr<T> &c, const char *name)
-{
-    if (!c)
-        throw db::DbError(QStringLiteral("The component %1 is not available.").arg(QString::fromLatin1(name)));
-    return *c;
-}
 
 } // namespace
 
@@ -200,34 +187,13 @@ bool frmRecievable::ItemStep()
 
 bool frmRecievable::StockItem(int row)
 {
+    static const charging::StockItemTexts texts{
+        QStringLiteral("Code does not exist."), kNotification,
+        QStringLiteral("Record is inactive. Please check build file of items."), kMessage,
+        QStringLiteral("Can't charge the same item."), kNotification};
     ui::EntryGrid &g = *mshflexEntry;
-    Farvique::DrugItem &drug = component(m_app.DrugComponent, Farvique::clsDrug::ProgId).Drug;
-    QString location = m_app.RevenueLocationID;
-    // A typed name (or nothing) opens the location's list first; a code is looked up at once.
-    if (ui::fmt::val(txtEntry->text()) <= 0)
-        component(m_app.DrugListPlain, Galmoret::clsListDrugs::ProgId).ShowList(txtEntry, false, location);
-    if (!drug.SearchDrug(txtEntry->text(), location)) {
-        m_app.ui().info(QStringLiteral("Code does not exist."), kNotification);
+    if (!charging::EnterStockItem(m_app, g, *txtEntry, row, txtId->text(), texts))
         return false;
-    }
-    if (drug.Status) {
-        m_app.ui().warning(QStringLiteral("Record is inactive. Please check build file of items."), kMessage);
-        return false;
-    }
-    txtEntry->setText(drug.DrugCode);
-    if (g.Check_Code(txtEntry->text())) {
-        m_app.ui().info(QStringLiteral("Can't charge the same item."), kNotification);
-        g.setTextMatrix(row, 3, QString());
-        return false;
-    }
-    g.setTextMatrix(row, 2, drug.DrugCode);
-    g.setTextMatrix(row, 3, drug.DrugName + QLatin1Char(' ') + drug.Description);
-    // A visit classed OPD cash takes the out-patient price.
-    const bool outPrice = charging::PriceClass(m_app, txtId->text()) == QLatin1String("O");
-    g.setTextMatrix(row, 5, ui::fmt::plain(outPrice ? drug.Invent.SellingPriceOut : drug.Invent.SellingPriceIn));
-    g.setTextMatrix(row, 4, QStringLiteral("1"));
-    g.setTextMatrix(row, 6, ui::fmt::plain(ui::fmt::val(g.TextMatrix(row, 4)) * ui::fmt::val(g.TextMatrix(row, 5))));
-    g.setTextMatrix(row, 7, m_app.RevenueLocationID);
     g.setTextMatrix(row, 8, shell::GetARCode(m_app, g.TextMatrix(row, 1).trimmed(), QStringLiteral("KV"),
                                              QStringLiteral("3")));
     return PriceCheck(row);
@@ -235,66 +201,25 @@ bool frmRecievable::StockItem(int row)
 
 bool frmRecievable::DoctorFee(int row)
 {
-    ui::EntryGrid &g = *mshflexEntry;
-    Dernival::clsCodeSearch &search = component(m_app.CodeSearch, Dernival::clsCodeSearch::ProgId);
-    if (!search.SearchListing(Dernival::clsCodeSearch::Doctor, txtEntry->text()))
+    switch (charging::EnterDoctorFee(m_app, *mshflexEntry, *txtEntry, row, txtId->text(), txtRoom->text(), this)) {
+    case charging::DoctorFee::NotFound:
         return false; // the list closed without a pick
-    const Dernival::CodeRecord doctor = search.DoctorRecord;
-    txtEntry->setText(doctor.ResultCode);
-    g.setTextMatrix(row, 2, doctor.ResultCode);
-    g.setTextMatrix(row, 3, doctor.LastName.trimmed() + QStringLiteral(" ,") + doctor.FirstName.trimmed());
-    g.setTextMatrix(row, 4, QStringLiteral("1"));
-    if (m_app.IsShowAmount && !shell::HasDoctorBill(m_app, g.TextMatrix(row, 2).trimmed())) {
-        g.setTextMatrix(row, 5, ui::fmt::plain(shell::GetDoctorRate(m_app, g.TextMatrix(row, 2), PatientRateLetter())));
-    } else {
-        shell::frmDoctorsFee picker(m_app, this);
-        picker.setDoctorCode(txtEntry->text());
-        picker.setDoctorName(g.TextMatrix(row, 3));
-        if (!picker.SearchRecord()) {
-            m_app.ui().critical(QStringLiteral("No Record(s) found in the Doctor's Fee table! \r\n"
-                                               "Please contact EDP for further assistance."),
-                                kMessage);
-            ClearEntryRow(row);
-            return false;
-        }
-        m_app.ui().exec(picker);
-        g.setTextMatrix(row, 5, ui::fmt::plain(picker.SelectedDoctorFee()));
+    case charging::DoctorFee::NoFeeTable:
+        ClearEntryRow(row);
+        return false;
+    case charging::DoctorFee::Priced:
+        break;
     }
-    g.setTextMatrix(row, 6, g.TextMatrix(row, 5)); // one visit
     return PriceCheck(row);
 }
 
 bool frmRecievable::OtherRevenueItem(int row)
 {
     ui::EntryGrid &g = *mshflexEntry;
-    Dernival::clsCodeSearch &search = component(m_app.CodeSearch, Dernival::clsCodeSearch::ProgId);
-    search.OtherSectionID = g.TextMatrix(row, 1).trimmed();
-    if (!search.SearchListing(Dernival::clsCodeSearch::OtherRevenue, txtEntry->text().trimmed())) {
-        m_app.ui().info(QStringLiteral("Sorry, no items built yet for this revenue."), kNotification);
+    const auto loadPackage = [this, &g, row](const QString &code) { Check_If_Package(g.TextMatrix(row, 1), code); };
+    if (!charging::EnterService(m_app, g, *txtEntry, row, txtId->text(), txtRoom->text(),
+                                QStringLiteral("Can't charge the same item."), loadPackage))
         return false;
-    }
-    const Dernival::clsCodeSearch::OtherRevenueRow record = search.OtherRevenueRecord;
-    txtEntry->setText(record.ResultCode);
-    if (g.Check_Code(txtEntry->text())) {
-        m_app.ui().info(QStringLiteral("Can't charge the same item."), kNotification);
-        return false;
-    }
-    Check_If_Package(g.TextMatrix(row, 1), txtEntry->text());
-    g.setTextMatrix(row, 2, record.ResultCode);
-    g.setTextMatrix(row, 3, record.OtherRevenue);
-    // The patient's class is read afresh: the account may have moved since the pick.
-    if (m_app.PatientSearch) {
-        if (txtId->text().trimmed().endsWith(QLatin1Char('B')))
-            m_app.PatientSearch->PatientClass().clsOutPatient().Refresh();
-        else
-            m_app.PatientSearch->RefreshAdmission();
-    }
-    const QString letter = PatientRateLetter();
-    // Only the letters A to H have a rate; any other leaves the price as it was.
-    if (letter.size() == 1 && letter.at(0) >= QLatin1Char('A') && letter.at(0) <= QLatin1Char('H'))
-        g.setTextMatrix(row, 5, ui::fmt::plain(record.rate(letter)));
-    g.setTextMatrix(row, 4, QStringLiteral("1"));
-    g.setTextMatrix(row, 6, ui::fmt::plain(ui::fmt::val(g.TextMatrix(row, 4)) * ui::fmt::val(g.TextMatrix(row, 5))));
     g.setTextMatrix(row, 8, shell::GetARCode(m_app, g.TextMatrix(row, 1).trimmed(), QStringLiteral("KV"),
                                              QStringLiteral("3")));
     return PriceCheck(row);
@@ -322,14 +247,6 @@ void frmRecievable::ClearEntryRow(int row)
     txtEntry->clear();
     g.setRowCol(row, 1);
     g.EnterCell();
-}
-
-QString frmRecievable::PatientRateLetter()
-{
-    const QString id = txtId->text().trimmed();
-    if (id.endsWith(QLatin1Char('B')))
-        return shell::GetOPDClassification(m_app, id);
-    return shell::GetRoomClassification(m_app, txtRoom->text());
 }
 
 // ---- quantity, unit price, amount ------------------------------------------------------------------
@@ -360,29 +277,7 @@ bool frmRecievable::QuantityStep()
 
 bool frmRecievable::OxygenQuantity(int row)
 {
-    ui::EntryGrid &g = *mshflexEntry;
-    m_app.PSIConsumedQuantity = 0;
-    g.setTextMatrix(row, 11, QStringLiteral("1"));
-    for (int c = 12; c <= 14; ++c)
-        g.setTextMatrix(row, c, QString());
-    {
-        assessments::frmPSIReading reading(m_app, this);
-        reading.setCode(g.TextMatrix(row, 2));
-        reading.setDescription(g.TextMatrix(row, 3));
-        reading.setGrid(mshflexEntry);
-        reading.setSelectedRow(row);
-        m_app.ui().exec(reading);
-    }
-    const int consumed = m_app.PSIConsumedQuantity;
-    g.setTextMatrix(row, 4, assessments::OxygenQuantity(consumed));
-    const assessments::OxygenPrice price = assessments::PriceOxygen(m_app.PSIOxygenComputationType, consumed,
-                                                                    g.TextMatrix(row, 4), g.TextMatrix(row, 5));
-    g.setTextMatrix(row, 6, price.amount);
-    if (price.readingDropped) {
-        g.setTextMatrix(row, 11, QStringLiteral("0"));
-        for (int c = 12; c <= 14; ++c)
-            g.setTextMatrix(row, c, QString());
-    }
+    assessments::PriceByReading(m_app, *mshflexEntry, row, this);
     return true;
 }
 
@@ -392,14 +287,16 @@ bool frmRecievable::UnitPriceStep()
     const int row = g.Row();
     if (g.TextMatrix(row, 1).trimmed() == kOxygen)
         return true; // priced by its reading
-    if (ui::fmt::strictVal(g.TextMatrix(row, 10)) > ui::fmt::val(txtEntry->text())) {
-        m_app.ui().info(QStringLiteral("Unit Price should be greater >= ") + g.TextMatrix(row, 10), kNotification);
+    const charging::UnitPriceCheck check = charging::CheckUnitPrice(txtEntry->text(), g.TextMatrix(row, 4),
+                                                                     g.TextMatrix(row, 10));
+    if (!check.message.isEmpty()) {
+        m_app.ui().info(check.message, kNotification);
         g.setTextMatrix(row, 5, g.TextMatrix(row, 10));
         txtEntry->setText(g.TextMatrix(row, 10));
         return false;
     }
     g.setTextMatrix(row, 5, txtEntry->text());
-    g.setTextMatrix(row, 6, ui::fmt::plain(ui::fmt::val(g.TextMatrix(row, 4)) * ui::fmt::val(g.TextMatrix(row, 5))));
+    g.setTextMatrix(row, 6, check.amount);
     return true;
 }
 
@@ -409,31 +306,27 @@ bool frmRecievable::AmountStep()
     const int row = g.Row();
     if (g.TextMatrix(row, 1).trimmed() == kOxygen)
         return true; // priced by its reading
-    const double typed = ui::fmt::val(txtEntry->text());
-    if (typed <= 0) {
-        m_app.ui().info(QStringLiteral("Amount should be greater than zero(0)!"), kNotification);
-        return false;
-    }
-    const double quantity = ui::fmt::val(g.TextMatrix(row, 4));
-    // The unit price is derived from the amount by the quantity: none, no amount.
-    if (quantity <= 0) {
+    const charging::AmountCheck check = charging::CheckAmount(txtEntry->text(), g.TextMatrix(row, 4),
+                                                              g.TextMatrix(row, 5));
+    switch (check.outcome) {
+    case charging::AmountCheck::Accepted:
+        g.setTextMatrix(row, 6, check.amount);
+        if (!check.unitPrice.isEmpty())
+            g.setTextMatrix(row, 5, check.unitPrice);
+        return true;
+    case charging::AmountCheck::NoQuantity:
+        // The unit price is derived from the amount by the quantity: none, no amount.
         m_app.ui().info(QStringLiteral("Quantity should be greater than zero(0)!"), kNotification);
         return false;
+    case charging::AmountCheck::BelowLeast:
+        m_app.ui().info(check.message, kNotification);
+        txtEntry->setText(check.amount);
+        g.setTextMatrix(row, 6, check.amount);
+        return false;
+    case charging::AmountCheck::NotPositive:
+        break;
     }
-    const double price = ui::fmt::val(g.TextMatrix(row, 5));
-    // Both sides to the cent: an amount that rounds to quantity x price is enough.
-    const double rounded = ui::fmt::val(ui::fmt::fixed2(typed));
-    const double lowest = price == 0 ? rounded : ui::fmt::val(ui::fmt::fixed2(price * quantity));
-    if (rounded > 0 && rounded >= lowest) {
-        g.setTextMatrix(row, 6, ui::fmt::plain(typed));
-        if (ui::fmt::strictVal(g.TextMatrix(row, 5)) == 0)
-            g.setTextMatrix(row, 5, ui::fmt::plain(ui::fmt::val(g.TextMatrix(row, 6)) / quantity));
-        return true;
-    }
-    m_app.ui().info(QStringLiteral("Total Amount should be greater than or equal to QTY * Unit Price!"), kNotification);
-    const QString least = ui::fmt::plain(quantity * price);
-    txtEntry->setText(least);
-    g.setTextMatrix(row, 6, least);
+    m_app.ui().info(check.message, kNotification);
     return false;
 }
 

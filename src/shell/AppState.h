@@ -191,7 +191,7 @@ public:
     QString PackageSpecimenID;
     QString AssessmentRemarks;
     QString AssessmentSpecimenID;
-    QString AssessmentStatHoliday;
+    QString AssessmentStatFlag; // "Y" or "N": the last answer to "Is it Stat/Holiday?"
 
 private:
     void readHospitalInfo();

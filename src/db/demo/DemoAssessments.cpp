@@ -1,8 +1,10 @@
 // The cash assessment's demo: the generic names of the pharmacy's drugs and the dosages the code
 // search offers. The cash-basis patients, stores, packages and the other departments are the
-// charging demo's; the oxygen department ("OX") and its item are the receivables demo's.
+// charging demo's; the oxygen department ("OX") and its item are the receivables demo's. The
+// AR codes the cash assessment posts under (station "ERM", kind 1) for the departments without one.
 
 #include "db/Database.h"
+#include "db/Dialect.h"
 #include "db/demo/DemoData.h"
 
 namespace db {
@@ -28,6 +30,13 @@ void seedDemoAssessments(Database &d)
     for (const auto &s : dosages)
         d.execute(QStringLiteral("INSERT INTO BUILD_FILE..tbCoDosage (DosageID, Dosage, Frequency) VALUES (?, ?, ?)"),
                   {QString::fromLatin1(s[0]), QString::fromLatin1(s[1]), QString::fromLatin1(s[2])});
+
+    for (const char *revenue : {"LB", "XR", "US", "CT", "HS", "OR", "OX"})
+        d.execute(dialect::insertUnlessPresent(QStringLiteral("STATION..tbNurseARCodes"),
+                                               {QStringLiteral("RevenueID"), QStringLiteral("StationID"),
+                                                QStringLiteral("Kind"), QStringLiteral("ARCode")}),
+                  {QString::fromLatin1(revenue), QStringLiteral("ERM"), QStringLiteral("1"),
+                   QStringLiteral("11410-%1").arg(QString::fromLatin1(revenue))});
 }
 
 } // namespace db

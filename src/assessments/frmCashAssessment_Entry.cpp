@@ -1,0 +1,318 @@
+// The cash assessment's item entry: what the editor's keys do, Enter by column (department,
+// item by kind of department, quantity with the oxygen reading and the stat/holiday question,
+// unit price, amount), and the move to the next open cell or row after an accepted value.
+
+#include "assessments/frmCashAssessment.h"
+
+#include "assessments/CashPricing.h"
+#include "assessments/PsiReadingDialog.h"
+#include "charging/ChargeLookups.h"
+#include "charging/EntryDoctorFee.h"
+#include "charging/EntryService.h"
+#include "charging/EntryStockItem.h"
+#include "charging/EntryPrices.h"
+#include "shell/AppState.h"
+#include "shell/PriceLookups.h"
+#include "ui/EntryGrid.h"
+#include "ui/Formats.h"
+#include "ui/Ui.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace assessments {
+
+namespace {
+
+const QString kNotification = QStringLiteral("Notification");
+const QString kConfirmation = QStringLiteral("Confirmation");
+const QString kMessage = QStringLiteral("Message");
+const QString kOxygen = QStringLiteral("OX");
+const QString kDoctorsFee = QStringLiteral("MD");
+constexpr int kLastCell = 14;
+
+} // namespace
+
+// ---- keys ------------------------------------------------------------------------------------
+
+bool frmCashAssessment::txtEntry_KeyDown(QKeyEvent *key)
+{
+    ui::EntryGrid &g = *mshflexEntry;
+    switch (key->key()) {
+    case Qt::Key_Up:
+        if (g.Row() > 1)
+            g.setRow(g.Row() - 1);
+        g.EnterCell();
+        return true;
+    case Qt::Key_Down:
+        if (g.Row() < g.Rows() - 1)
+            g.setRow(g.Row() + 1);
+        g.EnterCell();
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        // Text typed since the last Enter is dropped; the editor still takes the key.
+        g.EnterCell();
+        return false;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        break;
+    default:
+        return false;
+    }
+    const int row = g.Row();
+    const int col = g.Col();
+    bool moveOn = true; // the description and the hidden columns store nothing
+    switch (col) {
+    case 1:
+        moveOn = DepartmentStep(row);
+        break;
+    case 2:
+        moveOn = ItemStep(row);
+        break;
+    case 4:
+        moveOn = QuantityStep(row);
+        break;
+    case 5:
+        moveOn = UnitPriceStep(row);
+        break;
+    case 6:
+        moveOn = AmountStep(row);
+        break;
+    default:
+        break;
+    }
+    if (moveOn)
+        MoveOn(col);
+    return true;
+}
+
+void frmCashAssessment::MoveOn(int col)
+{
+    ui::EntryGrid &g = *mshflexEntry;
+    int row = g.Row();
+    if (col < 8 && g.CompleteRow(row))
+        g.AddRow(row);
+    if (col == LastColumn(m_app.IsShowAmount, m_app.AllowPriceEdit, g.TextMatrix(row, 1) == kDoctorsFee)) {
+        col = 1;
+        if (row < g.Rows() - 1)
+            ++row;
+    } else {
+        for (int c = col + 1; c <= 6; ++c)
+            if (!g.ExcemptCol(c)) {
+                col = c;
+                break;
+            }
+    }
+    g.setRowCol(row, col);
+    g.EnterCell();
+}
+
+void frmCashAssessment::ClearRow(int row)
+{
+    ui::EntryGrid &g = *mshflexEntry;
+    TakeOutRowPackage(row);
+    for (int c = 1; c <= kLastCell; ++c)
+        g.setTextMatrix(row, c, QString());
+    txtEntry->clear();
+    g.setRowCol(row, 1);
+    g.EnterCell();
+}
+
+// ---- department ------------------------------------------------------------------------------
+
+bool frmCashAssessment::DepartmentStep(int row)
+{
+    ui::EntryGrid &g = *mshflexEntry;
+    const QString old = g.TextMatrix(row, 1);
+    const QString typed = txtEntry->text();
+    g.setTextMatrix(row, 1, typed);
+    if (!g.CheckDepartment(typed.trimmed())) {
+        m_app.ui().info(QStringLiteral("Department code does not exist! Please refer to the list of department codes."),
+                        QStringLiteral("Notification!"));
+        g.setTextMatrix(row, 1, old);
+        return false;
+    }
+    if (old != typed && !old.isEmpty() && !g.TextMatrix(row, 3).trimmed().isEmpty()) {
+        if (!m_app.ui().askYesNo(QStringLiteral("This will remove ") + g.TextMatrix(row, 3) +
+                                     QStringLiteral(".\r\n\r\nAre you sure you want to continue?"),
+                                 kConfirmation)) {
+            g.setTextMatrix(row, 1, old);
+            txtEntry->hide();
+            return false;
+        }
+        // The package items the earlier service brought go with it.
+        g.setTextMatrix(row, 1, old);
+        TakeOutRowPackage(row);
+        g.setTextMatrix(row, 1, typed);
+        for (int c = 2; c <= kLastCell; ++c)
+            g.setTextMatrix(row, c, QString());
+    }
+    return true;
+}
+
+// ---- item ------------------------------------------------------------------------------------
+
+bool frmCashAssessment::ItemStep(int row)
+{
+    ui::EntryGrid &g = *mshflexEntry;
+    const QString department = g.TextMatrix(row, 1);
+    if (!g.CheckDepartment(department))
+        return true;
+    if (Check_LocationID(department.trimmed()))
+        return StockItem(row);
+    if (department == kDoctorsFee)
+        return DoctorFee(row);
+    return ServiceItem(row);
+}
+
+bool frmCashAssessment::StockItem(int row)
+{
+    static const charging::StockItemTexts texts{
+        QStringLiteral("Code does not exist!"), kNotification,
+        QStringLiteral("Record is inactive. Please enter an active item."), kNotification,
+        QStringLiteral("Can't charge the same Medicine/Supply!"), kNotification};
+    if (!charging::EnterStockItem(m_app, *mshflexEntry, *txtEntry, row, txtId->text(), texts))
+        return false;
+    return FinishItem(row, true);
+}
+
+bool frmCashAssessment::DoctorFee(int row)
+{
+    switch (charging::EnterDoctorFee(m_app, *mshflexEntry, *txtEntry, row, txtId->text(), txtRoom->text(), this)) {
+    case charging::DoctorFee::NotFound:
+        return false;
+    case charging::DoctorFee::NoFeeTable:
+        ClearRow(row);
+        return false;
+    case charging::DoctorFee::Priced:
+        break;
+    }
+    return FinishItem(row, false); // no AR code: columns 7 and 8 stay
+}
+
+bool frmCashAssessment::ServiceItem(int row)
+{
+    ui::EntryGrid &g = *mshflexEntry;
+    const auto loadPackage = [this, &g, row](const QString &code) {
+        // Another service on the row: the package items of the earlier one go.
+        if (g.TextMatrix(row, 2).trimmed() != code.trimmed())
+            TakeOutRowPackage(row);
+        Check_If_Package(g.TextMatrix(row, 1), code);
+    };
+    if (!charging::EnterService(m_app, g, *txtEntry, row, txtId->text(), txtRoom->text(),
+                                QStringLiteral("Can't charge the same Service!"), loadPackage))
+        return false;
+    return FinishItem(row, true);
+}
+
+bool frmCashAssessment::FinishItem(int row, bool arCode)
+{
+    ui::EntryGrid &g = *mshflexEntry;
+    if (arCode)
+        g.setTextMatrix(row, 8, shell::GetARCode(m_app, g.TextMatrix(row, 1).trimmed(), QStringLiteral("ERM"),
+                                                 QStringLiteral("1")));
+    g.setTextMatrix(row, 10, g.TextMatrix(row, 5)); // the lowest unit price typed later
+    if (ui::fmt::val(g.TextMatrix(row, 5)) > 0 || m_app.IsShowAmount)
+        return true;
+    m_app.ui().critical(QStringLiteral("Record(s) indicate that the amount of the item is zero! \r\n"
+                                       "Please contact EDP for further assistance."),
+                        kMessage);
+    ClearRow(row);
+    return false;
+}
+
+// ---- quantity, unit price, amount ------------------------------------------------------------------
+
+bool frmCashAssessment::QuantityStep(int row)
+{
+    ui::EntryGrid &g = *mshflexEntry;
+    const QString typed = txtEntry->text();
+    if (g.TextMatrix(row, 1).trimmed() == kOxygen) {
+        if (m_app.ui().message(QStringLiteral("Is this a PSI Oxygen?"), ui::Buttons::YesNo, ui::Icon::Question,
+                               kConfirmation, ui::DefaultButton::Second) == ui::Answer::Yes)
+            return StatStep(row, PriceByReading(m_app, g, row, this));
+        // Any quantity, 0 included, is taken on this path.
+        g.setTextMatrix(row, 11, QStringLiteral("0"));
+        for (int c = 12; c <= 14; ++c)
+            g.setTextMatrix(row, c, QString());
+        g.setTextMatrix(row, 6, ui::fmt::plain(ui::fmt::val(typed) * CellNumber(g.TextMatrix(row, 5))));
+        g.setTextMatrix(row, 4, typed);
+        return StatStep(row, false);
+    }
+    if (ui::fmt::val(typed) <= 0) {
+        m_app.ui().info(QStringLiteral("Quantity should be greater than Zero(0)!"), kNotification);
+        txtEntry->clear();
+        txtEntry->hide();
+        g.setCol(4);
+        g.EnterCell(); // the editor comes back with the cell's quantity
+        return false;
+    }
+    g.setTextMatrix(row, 6, ui::fmt::plain(ui::fmt::val(typed) * CellNumber(g.TextMatrix(row, 5))));
+    g.setTextMatrix(row, 4, typed);
+    return StatStep(row, false);
+}
+
+bool frmCashAssessment::StatStep(int row, bool pricedByReading)
+{
+    if (!m_app.IsStat)
+        return true;
+    ui::EntryGrid &g = *mshflexEntry;
+    const bool stat = m_app.ui().message(QStringLiteral("Is it Stat/Holiday?"), ui::Buttons::YesNo, ui::Icon::Question,
+                                         kConfirmation, ui::DefaultButton::Second) == ui::Answer::Yes;
+    m_app.AssessmentStatFlag = stat ? QStringLiteral("Y") : QStringLiteral("N");
+    g.setTextMatrix(row, 6, StatAmount({g.TextMatrix(row, 4), g.TextMatrix(row, 5), pricedByReading,
+                                        g.TextMatrix(row, 6)},
+                                       stat));
+    return true;
+}
+
+bool frmCashAssessment::UnitPriceStep(int row)
+{
+    ui::EntryGrid &g = *mshflexEntry;
+    if (g.TextMatrix(row, 1).trimmed() == kOxygen)
+        return true; // priced by its quantity or reading; the typed text is not kept
+    const charging::UnitPriceCheck check =
+        charging::CheckUnitPrice(txtEntry->text(), g.TextMatrix(row, 4), g.TextMatrix(row, 10));
+    if (!check.message.isEmpty()) {
+        m_app.ui().info(check.message, kNotification);
+        g.setTextMatrix(row, 5, g.TextMatrix(row, 10));
+        g.setTextMatrix(row, 6, check.amount);
+        txtEntry->setText(g.TextMatrix(row, 10));
+        return false;
+    }
+    g.setTextMatrix(row, 5, txtEntry->text());
+    g.setTextMatrix(row, 6, check.amount);
+    return true;
+}
+
+bool frmCashAssessment::AmountStep(int row)
+{
+    ui::EntryGrid &g = *mshflexEntry;
+    if (g.TextMatrix(row, 1).trimmed() == kOxygen)
+        return true;
+    const charging::AmountCheck check =
+        charging::CheckAmount(txtEntry->text(), g.TextMatrix(row, 4), g.TextMatrix(row, 5));
+    switch (check.outcome) {
+    case charging::AmountCheck::Accepted:
+        g.setTextMatrix(row, 6, check.amount);
+        if (!check.unitPrice.isEmpty())
+            g.setTextMatrix(row, 5, check.unitPrice);
+        return true;
+    case charging::AmountCheck::NoQuantity:
+        // The unit price would be the amount over no quantity.
+        m_app.ui().info(QStringLiteral("Quantity should be greater than Zero(0)!"), kNotification);
+        return false;
+    case charging::AmountCheck::BelowLeast:
+        m_app.ui().info(check.message, kNotification);
+        txtEntry->setText(check.amount);
+        g.setTextMatrix(row, 6, check.amount);
+        return false;
+    case charging::AmountCheck::NotPositive:
+        break;
+    }
+    m_app.ui().info(check.message, kNotification);
+    return false;
+}
+
+} // namespace assessments

@@ -1,0 +1,561 @@
+// Keying items into the cash assessment: the editor's keys, Enter on the department, the item
+// (stock item, doctor's fee, service and its package items), the quantity with the oxygen
+// reading and the stat/holiday question, the unit price, and where the editor goes next.
+
+#include "assessments/PsiReadingDialog.h"
+#include "assessments/frmCashAssessment.h"
+#include "components/Dernival/clsCodeSearch.h"
+#include "components/Farvique/clsDrug.h"
+#include "components/Galmoret/clsListDrugs.h"
+#include "shell/AppState.h"
+#include "support/Fixture.h"
+#include "ui/EntryGrid.h"
+#include "ui/FlexGrid.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace testing_support;
+using assessments::frmCashAssessment;
+
+namespace {
+
+const QString kInPatient = QStringLiteral("2026-001205"); // room X401, class "D"
+const QString kZeroPrice = QStringLiteral("Record(s) indicate that the amount of the item is zero! \r\n"
+                                          "Please contact EDP for further assistance.");
+
+// The cash assessment window for a patient, with the components start-up gives the program.
+struct Entry {
+    explicit Entry(const QString &idNum = kInPatient, bool showAmount = true, bool stat = false)
+    {
+        if (!showAmount)
+            f.db().execute(QStringLiteral("UPDATE PATIENT_DATA..TBHOSPITALINFO SET IsShowAmount = 0"));
+        f.app->CodeSearch = std::make_unique<Dernival::clsCodeSearch>(f.app->componentEnv());
+        f.app->CodeSearch->Connection = &f.db();
+        f.app->DrugComponent = std::make_unique<Farvique::clsDrug>(f.app->componentEnv());
+        f.app->DrugComponent->InitConnect(f.db());
+        f.app->DrugListPlain = std::make_unique<Galmoret::clsListDrugs>(f.app->componentEnv());
+        f.app->DrugListPlain->InitConnection(f.db());
+        w = std::make_unique<frmCashAssessment>(*f.app);
+        f.app->IsStat = stat;
+        for (const char *code : {"KV", "KC", "KS", "MD", "OX", "PH", "HS"})
+            w->lvwDepartments->addTopLevelItem(new QTreeWidgetItem(QStringList{QString::fromLatin1(code), QString()}));
+        w->txtId->setText(idNum);
+        w->txtRoom->setText(idNum.endsWith(QLatin1Char('B')) ? QStringLiteral("ER/OPD") : QStringLiteral("X401"));
+        w->show();
+        w->activateWindow();
+        if (!QTest::qWaitForWindowActive(w.get()))
+            qWarning("the cash assessment window did not become active");
+        f.ui.clear();
+    }
+    ui::EntryGrid &grid() { return *w->mshflexEntry; }
+    // Writes "dept|code|description|quantity|price|amount|...|col10|..." into the row.
+    void row(int r, const QString &cells)
+    {
+        if (grid().Rows() <= r)
+            grid().setRows(r + 1);
+        grid().setTextMatrix(r, 0, ui::EntryGrid::rowNumber(r));
+        const QStringList values = cells.split(QLatin1Char('|'));
+        for (int c = 0; c < values.size(); ++c)
+            grid().setTextMatrix(r, c + 1, values[c]);
+    }
+    // Puts the editor on the cell, as a click does.
+    void at(int r, int col)
+    {
+        grid().setRowCol(r, 0);
+        grid().setRowCol(r, col);
+    }
+    // Types the text into the editor and presses Enter.
+    void enter(const QString &text)
+    {
+        w->txtEntry->setText(text);
+        QTest::keyClick(w->txtEntry, Qt::Key_Return);
+    }
+    void department(int r, const QString &code)
+    {
+        at(r, 1);
+        enter(code);
+    }
+    void item(int r, const QString &department, const QString &code)
+    {
+        this->department(r, department);
+        at(r, 2);
+        enter(code);
+    }
+    QString cells(int r, const QList<int> &cols)
+    {
+        QStringList out;
+        for (int c : cols)
+            out << grid().TextMatrix(r, c);
+        return out.join(QLatin1Char('|'));
+    }
+    QString where() { return QStringLiteral("%1,%2").arg(grid().Row()).arg(grid().Col()); }
+    QString lastMessage() { return f.ui.messages.isEmpty() ? QString() : f.ui.last().text; }
+    QString packageItems()
+    {
+        QStringList out;
+        for (int r = 1; r < w->mshflexPackageItems->Rows(); ++r)
+            out << w->mshflexPackageItems->TextMatrix(r, 3);
+        return out.join(QLatin1Char(','));
+    }
+
+    Fixture f;
+    std::unique_ptr<frmCashAssessment> w;
+};
+
+// Picks `code` from a code search list, or closes it without a pick when `code` is empty.
+auto pickFromList(const QString &code)
+{
+    return [code](QDialog &d) {
+        if (code.isEmpty() || !static_cast<Dernival::frmCodeSearchList &>(d).pickCode(code))
+            d.reject();
+    };
+}
+
+const QList<int> kPriced = {1, 2, 3, 4, 5, 6, 7, 8, 10};
+
+} // namespace
+
+class TestCashAssessmentEntry : public QObject {
+    Q_OBJECT
+private slots:
+    void keys_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<bool>("typedKept");
+        QTest::newRow("Up on row 1 stays") << 1 << 2 << int(Qt::Key_Up) << "1,2" << false;
+        QTest::newRow("Up") << 2 << 1 << int(Qt::Key_Up) << "1,1" << false;
+        QTest::newRow("Down on the last row stays") << 2 << 2 << int(Qt::Key_Down) << "2,2" << false;
+        QTest::newRow("Down") << 1 << 4 << int(Qt::Key_Down) << "2,4" << false;
+        QTest::newRow("Left drops the typed text") << 1 << 4 << int(Qt::Key_Left) << "1,4" << false;
+        QTest::newRow("Right drops the typed text") << 1 << 4 << int(Qt::Key_Right) << "1,4" << false;
+        QTest::newRow("Home leaves it") << 1 << 4 << int(Qt::Key_Home) << "1,4" << true;
+    }
+    void keys()
+    {
+        QFETCH(int, row);
+        QFETCH(int, col);
+        QFETCH(int, key);
+        QFETCH(QString, where);
+        QFETCH(bool, typedKept);
+        Entry e;
+        e.row(1, QStringLiteral("KV|KV001|A SERVICE|1|100|100"));
+        e.row(2, QStringLiteral("KV|KV002|ANOTHER|3||"));
+        e.at(row, col);
+        e.w->txtEntry->setText(QStringLiteral("77"));
+        QTest::keyClick(e.w->txtEntry, Qt::Key(key));
+        QCOMPARE(e.where(), where);
+        const int r = where.section(QLatin1Char(','), 0, 0).toInt(), c = where.section(QLatin1Char(','), 1).toInt();
+        if (typedKept)
+            QVERIFY(e.w->txtEntry->text().contains(QLatin1String("77")));
+        else
+            QCOMPARE(e.w->txtEntry->text(), e.grid().TextMatrix(r, c));
+        QVERIFY(e.f.ui.messages.isEmpty());
+    }
+
+    void department_data()
+    {
+        QTest::addColumn<QString>("before"); // row 1 before
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("after"); // columns 1 to 4 and 14
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<bool>("editor");
+        const QString remove = QStringLiteral("This will remove CORONARY ANGIOGRAPHY.\r\n\r\n"
+                                              "Are you sure you want to continue?");
+        const QString row = QStringLiteral("KV|KV002|CORONARY ANGIOGRAPHY|1||||||||||7");
+        QTest::newRow("listed") << "" << "PH" << 0 << "" << "PH||||" << "1,2" << true;
+        QTest::newRow("not listed: the old code back")
+            << "KV" << "ZZ" << 0 << "Department code does not exist! Please refer to the list of department codes."
+            << "KV||||" << "1,1" << true;
+        QTest::newRow("changed, answered Yes: the row emptied") << row << "HS" << int(ui::Answer::Yes) << remove
+                                                                << "HS||||" << "1,2" << true;
+        QTest::newRow("changed, answered No: the row kept")
+            << row << "HS" << int(ui::Answer::No) << remove << "KV|KV002|CORONARY ANGIOGRAPHY|1|7" << "1,1" << false;
+        QTest::newRow("unchanged: nothing asked") << row << "KV" << 0 << "" << "KV|KV002|CORONARY ANGIOGRAPHY|1|7"
+                                                  << "1,2" << true;
+        QTest::newRow("no description: nothing asked") << "KV|KV002||1" << "HS" << 0 << "" << "HS|KV002||1|" << "1,2"
+                                                       << true;
+    }
+    void department()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, typed);
+        QFETCH(int, answer);
+        QFETCH(QString, message);
+        QFETCH(QString, after);
+        QFETCH(QString, where);
+        QFETCH(bool, editor);
+        Entry e;
+        e.row(1, before);
+        if (answer)
+            e.f.ui.answer(ui::Answer(answer));
+        e.department(1, typed);
+        QCOMPARE(e.lastMessage(), message);
+        if (message.startsWith(QLatin1String("Department")))
+            QCOMPARE(e.f.ui.last().title, QStringLiteral("Notification!"));
+        QCOMPARE(e.cells(1, {1, 2, 3, 4, 14}), after);
+        QCOMPARE(e.where(), where);
+        QCOMPARE(e.w->txtEntry->isVisible(), editor);
+    }
+
+    void packageItemsFollowTheirService_data()
+    {
+        QTest::addColumn<QString>("change"); // "department" or "service"
+        QTest::newRow("another department, answered Yes") << "department";
+        QTest::newRow("another service") << "service";
+        QTest::newRow("the row emptied by a zero price") << "zero price";
+    }
+    void packageItemsFollowTheirService()
+    {
+        QFETCH(QString, change);
+        if (change == QLatin1String("zero price")) {
+            // Amounts hidden, no rate letter: the package's items go with the emptied row.
+            Entry e(kInPatient, false);
+            e.w->txtRoom->clear();
+            e.item(1, QStringLiteral("KC"), QStringLiteral("KCDES01"));
+            QCOMPARE(e.lastMessage(), kZeroPrice);
+            QCOMPARE(e.packageItems(), QString());
+            QCOMPARE(e.cells(1, {1, 2}), QStringLiteral("|"));
+            return;
+        }
+        Entry e;
+        e.item(1, QStringLiteral("KC"), QStringLiteral("KCPTCA01"));
+        QCOMPARE(e.packageItems(), QStringLiteral("SUP001,MED001"));
+        if (change == QLatin1String("department")) {
+            e.f.ui.answer(ui::Answer::Yes);
+            e.department(1, QStringLiteral("KV"));
+            QCOMPARE(e.packageItems(), QString());
+        } else {
+            e.at(1, 2);
+            e.enter(QStringLiteral("KCDES01"));
+            QVERIFY(!e.packageItems().contains(QLatin1String("SUP001")));
+            QVERIFY(e.packageItems().contains(QLatin1String("SUP005")));
+        }
+    }
+
+    void stockItem_data()
+    {
+        QTest::addColumn<QString>("idNum");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("pick"); // from the location's list; "-": no list expected
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("row"); // kPriced
+        QTest::addColumn<QString>("where");
+        const QString heparin = QStringLiteral("PH|MED001|HEPARIN 5,000 IU/ML, 5 ML VIAL|1|%1|%1|PH01|11410-PH|%1");
+        QTest::newRow("in-patient: price in") << kInPatient << "HEP" << "MED001" << "" << heparin.arg(350) << "1,4";
+        QTest::newRow("visit of class A: price out") << "2871B" << "HEP" << "MED001" << "" << heparin.arg(320) << "1,4";
+        QTest::newRow("visit of class C: price in") << "2874B" << "0" << "MED001" << "" << heparin.arg(350) << "1,4";
+        QTest::newRow("a number is looked up at once")
+            << kInPatient << "9999" << "-" << "Code does not exist!" << "PH||||||||" << "1,2";
+        QTest::newRow("the list closed without a pick")
+            << kInPatient << "HEP" << "" << "Code does not exist!" << "PH||||||||" << "1,2";
+        QTest::newRow("inactive") << kInPatient << "RAD" << "SUP008" << "Record is inactive. Please enter an active item."
+                                  << "KS||||||||" << "1,2";
+    }
+    void stockItem()
+    {
+        QFETCH(QString, idNum);
+        QFETCH(QString, typed);
+        QFETCH(QString, pick);
+        QFETCH(QString, message);
+        QFETCH(QString, row);
+        QFETCH(QString, where);
+        Entry e(idNum);
+        bool listed = false;
+        e.f.ui.onDialog(QStringLiteral("frmListDrugs"), [&](QDialog &d) {
+            listed = true;
+            pickFromList(pick)(d);
+        });
+        e.item(1, row.section(QLatin1Char('|'), 0, 0), typed);
+        QCOMPARE(listed, pick != QLatin1String("-"));
+        QCOMPARE(e.lastMessage(), message);
+        if (!message.isEmpty())
+            QCOMPARE(e.f.ui.last().icon, message.startsWith(QLatin1String("Record")) ? ui::Icon::Exclamation
+                                                                                      : ui::Icon::Information);
+        QCOMPARE(e.cells(1, kPriced), row);
+        QCOMPARE(e.where(), where);
+        // A priced row is complete: the next row is there.
+        QCOMPARE(e.grid().Rows(), message.isEmpty() ? 3 : 2);
+    }
+
+    void sameStockItemTwice()
+    {
+        Entry e;
+        e.row(1, QStringLiteral("PH|MED001|HEPARIN|2|350|700"));
+        e.row(2, QStringLiteral("PH||TYPED BEFORE|||"));
+        e.f.ui.onDialog(QStringLiteral("frmListDrugs"), pickFromList(QStringLiteral("MED001")));
+        e.at(2, 2);
+        e.enter(QStringLiteral("HEP"));
+        QCOMPARE(e.lastMessage(), QStringLiteral("Can't charge the same Medicine/Supply!"));
+        QCOMPARE(e.cells(2, {2, 3}), QStringLiteral("|"));
+        QCOMPARE(e.where(), QStringLiteral("2,2"));
+    }
+
+    void doctorsFee_data()
+    {
+        QTest::addColumn<bool>("showAmount");
+        QTest::addColumn<QString>("doctor");
+        QTest::addColumn<bool>("picker");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("row"); // columns 1 to 8 and 10
+        QTest::addColumn<QString>("where");
+        QTest::newRow("no fee table, amounts shown: the rate of class D")
+            << true << "1004" << false << "" << "MD|1004|NAVARRO ,ELENA|1|8000|8000|||8000" << "1,4";
+        QTest::newRow("fee table: the picked fee")
+            << true << "1001" << true << "" << "MD|1001|REYES ,ANTONIO|1|35000|35000|||35000" << "1,4";
+        QTest::newRow("fee table, amounts hidden: the picked fee")
+            << false << "1001" << true << "" << "MD|1001|REYES ,ANTONIO|1|35000|35000|||35000" << "1,4";
+        QTest::newRow("amounts hidden, no fee table: the row emptied")
+            << false << "1004" << false
+            << "No Record(s) found in the Doctor's Fee table! \r\nPlease contact EDP for further assistance."
+            << "||||||||" << "1,1";
+    }
+    void doctorsFee()
+    {
+        QFETCH(bool, showAmount);
+        QFETCH(QString, doctor);
+        QFETCH(bool, picker);
+        QFETCH(QString, message);
+        QFETCH(QString, row);
+        QFETCH(QString, where);
+        Entry e(kInPatient, showAmount);
+        bool picked = false;
+        e.f.ui.onDialog(QStringLiteral("frmDoctorsFee"), [&](QDialog &d) {
+            picked = true;
+            QTest::keyClick(d.findChild<QTableWidget *>(QStringLiteral("mshFlexDoctorsFee")), Qt::Key_Return);
+        });
+        e.item(1, QStringLiteral("MD"), doctor);
+        QCOMPARE(picked, picker);
+        QCOMPARE(e.lastMessage(), message);
+        if (!message.isEmpty())
+            QCOMPARE(e.f.ui.last().icon, ui::Icon::Critical);
+        QCOMPARE(e.cells(1, {1, 2, 3, 4, 5, 6, 7, 8, 10}), row);
+        QCOMPARE(e.where(), where);
+    }
+
+    void service_data()
+    {
+        QTest::addColumn<QString>("idNum");
+        QTest::addColumn<QString>("room");
+        QTest::addColumn<bool>("showAmount");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("row"); // kPriced
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<int>("rows");
+        const QString echo = QStringLiteral("HS|HS002|2D ECHOCARDIOGRAPHY WITH DOPPLER|1|%1|%1||11410-HS|%1");
+        QTest::newRow("room of class C: RateC") << kInPatient << "P301" << true << "" << echo.arg(3600) << "1,4" << 3;
+        QTest::newRow("visit of class A: RateA") << "2871B" << "ER/OPD" << true << "" << echo.arg(3200) << "1,4" << 3;
+        QTest::newRow("no rate letter, amounts shown: incomplete, no new row")
+            << kInPatient << "" << true << "" << "HS|HS002|2D ECHOCARDIOGRAPHY WITH DOPPLER|1||0||11410-HS|" << "1,4"
+            << 2;
+        QTest::newRow("no rate letter, amounts hidden: the row emptied")
+            << kInPatient << "" << false << kZeroPrice << "||||||||" << "1,1" << 2;
+    }
+    void service()
+    {
+        QFETCH(QString, idNum);
+        QFETCH(QString, room);
+        QFETCH(bool, showAmount);
+        QFETCH(QString, message);
+        QFETCH(QString, row);
+        QFETCH(QString, where);
+        QFETCH(int, rows);
+        Entry e(idNum, showAmount);
+        e.w->txtRoom->setText(room);
+        e.item(1, QStringLiteral("HS"), QStringLiteral("HS002"));
+        QCOMPARE(e.lastMessage(), message);
+        QCOMPARE(e.cells(1, kPriced), row);
+        QCOMPARE(e.where(), where);
+        QCOMPARE(e.grid().Rows(), rows);
+    }
+
+    void serviceRefused_data()
+    {
+        QTest::addColumn<QString>("pick"); // "" closes the list
+        QTest::addColumn<QString>("message");
+        QTest::newRow("the list closed without a pick") << "" << "Sorry, no items built yet for this revenue.";
+        QTest::newRow("the same service twice") << "HS001" << "Can't charge the same Service!";
+    }
+    void serviceRefused()
+    {
+        QFETCH(QString, pick);
+        QFETCH(QString, message);
+        Entry e;
+        e.row(1, QStringLiteral("HS|HS001|ECG, 12 LEADS|1|450|450"));
+        e.row(2, QStringLiteral("HS"));
+        e.f.ui.onDialog(QStringLiteral("frmCodeSearchList"), pickFromList(pick));
+        e.at(2, 2);
+        e.enter(QStringLiteral("ECG"));
+        QCOMPARE(e.lastMessage(), message);
+        QCOMPARE(e.cells(2, {2, 3, 4, 5}), QStringLiteral("|||"));
+        QCOMPARE(e.where(), QStringLiteral("2,2"));
+    }
+
+    void quantity_data()
+    {
+        QTest::addColumn<bool>("stat");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("answer"); // to "Is it Stat/Holiday?"
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("after"); // columns 4 and 6, the stat flag
+        QTest::addColumn<QString>("where");
+        const QString row = QStringLiteral("HS|HS001|ECG|1|100|100||||100");
+        QTest::newRow("2 at 100: the next row") << false << row << "2" << 0 << "" << "2|200|" << "2,1";
+        QTest::newRow("stat, Yes: 30 per cent on the price")
+            << true << row << "2" << int(ui::Answer::Yes) << "Is it Stat/Holiday?" << "2|260|Y" << "2,1";
+        QTest::newRow("stat, No") << true << row << "2" << int(ui::Answer::No) << "Is it Stat/Holiday?" << "2|200|N"
+                                  << "2,1";
+        QTest::newRow("zero: the old quantity back")
+            << false << row << "0" << 0 << "Quantity should be greater than Zero(0)!" << "1|100|" << "1,4";
+        QTest::newRow("no number") << false << row << "/" << 0 << "Quantity should be greater than Zero(0)!" << "1|100|"
+                                   << "1,4";
+        QTest::newRow("no unit price reads 0: the row stays incomplete")
+            << true << "HS|HS002|ECHO|1||0" << "2" << int(ui::Answer::Yes) << "Is it Stat/Holiday?" << "2|0|Y" << "1,1";
+    }
+    void quantity()
+    {
+        QFETCH(bool, stat);
+        QFETCH(QString, row);
+        QFETCH(QString, typed);
+        QFETCH(int, answer);
+        QFETCH(QString, message);
+        QFETCH(QString, after);
+        QFETCH(QString, where);
+        Entry e(kInPatient, true, stat);
+        e.row(1, row);
+        if (answer)
+            e.f.ui.answer(ui::Answer(answer));
+        e.at(1, 4);
+        e.enter(typed);
+        QCOMPARE(e.lastMessage(), message);
+        if (stat)
+            QCOMPARE(e.f.ui.last().defaultButton, ui::DefaultButton::Second);
+        QCOMPARE(e.cells(1, {4, 6}) + QLatin1Char('|') + e.f.app->AssessmentStatFlag, after);
+        QCOMPARE(e.where(), where);
+        if (message.startsWith(QLatin1String("Quantity")))
+            QCOMPARE(e.w->txtEntry->text(), QStringLiteral("1"));
+    }
+
+    void unitPrice_data()
+    {
+        QTest::addColumn<QString>("department");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("after"); // columns 5 and 6, the editor
+        QTest::addColumn<QString>("where");
+        QTest::newRow("below the build price")
+            << "MD" << "400" << "Unit Price should be greater >= 500" << "500|1000|500" << "1,5";
+        QTest::newRow("the build price itself") << "MD" << "500" << "" << "500|1000|" << "2,1";
+        QTest::newRow("above it") << "MD" << "650" << "" << "650|1300|" << "2,1";
+        QTest::newRow("an oxygen row keeps its price") << "OX" << "650" << "" << "500|1000|" << "2,1";
+    }
+    void unitPrice()
+    {
+        QFETCH(QString, department);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(QString, after);
+        QFETCH(QString, where);
+        Entry e(kInPatient, true);
+        e.f.app->AllowPriceEdit = true; // the unit price opens on every row
+        e.row(1, department + QStringLiteral("|X1|AN ITEM|2|500|1000||||500"));
+        e.at(1, 5);
+        e.enter(typed);
+        QCOMPARE(e.lastMessage(), message);
+        QCOMPARE(e.cells(1, {5, 6}) + QLatin1Char('|') + (message.isEmpty() ? QString() : e.w->txtEntry->text()),
+                 after);
+        QCOMPARE(e.where(), where);
+    }
+
+    void oxygen_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("stat");
+        QTest::addColumn<int>("statAnswer");
+        QTest::addColumn<QString>("close"); // "save", "exit"
+        QTest::addColumn<QString>("readings"); // initial/last
+        QTest::addColumn<QString>("after");    // columns 4, 6, 11 to 14
+        QTest::newRow("per hundred, 250") << 2 << false << 0 << "save" << "1000/750" << "250|100|1|1000|750|9";
+        QTest::newRow("type 1, 250") << 1 << false << 0 << "save" << "1000/750" << "250|10000|1|1000|750|9";
+        QTest::newRow("per hundred, 40: one unit") << 2 << false << 0 << "save" << "1000/960" << "40|40|1|1000|960|9";
+        QTest::newRow("Exit") << 2 << false << 0 << "exit" << "1000/750" << "1|40|0|||";
+        QTest::newRow("equal readings: nothing consumed, one unit") << 2 << false << 0 << "save" << "1500/1500"
+                                                                    << "1|40|0|||";
+        QTest::newRow("stat No keeps the reading's amount")
+            << 2 << true << int(ui::Answer::No) << "save" << "1000/750" << "250|100|1|1000|750|9";
+        QTest::newRow("stat Yes adds 30 per cent to it")
+            << 2 << true << int(ui::Answer::Yes) << "save" << "1000/750" << "250|130|1|1000|750|9";
+        QTest::newRow("stat Yes after Exit: one unit and 30 per cent")
+            << 2 << true << int(ui::Answer::Yes) << "exit" << "" << "1|52|0|||";
+    }
+    void oxygen()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, stat);
+        QFETCH(int, statAnswer);
+        QFETCH(QString, close);
+        QFETCH(QString, readings);
+        QFETCH(QString, after);
+        Entry e(kInPatient, true, stat);
+        e.f.app->PSIOxygenComputationType = qint16(type);
+        e.row(1, QStringLiteral("OX|OX001|OXYGEN PER 100 PSI|1|40|40||||40"));
+        e.f.ui.answer(ui::Answer::Yes);
+        if (statAnswer)
+            e.f.ui.answer(ui::Answer(statAnswer));
+        e.f.ui.onDialog(QStringLiteral("frmPSIReading"), [&](QDialog &d) {
+            auto &reading = static_cast<assessments::frmPSIReading &>(d);
+            reading.txtTank->setText(QStringLiteral("9"));
+            reading.LookUpTank();
+            reading.txtInitialReading->setText(readings.section(QLatin1Char('/'), 0, 0));
+            reading.txtLastReading->setText(readings.section(QLatin1Char('/'), 1));
+            reading.lblExit_Click(close == QLatin1String("save") ? 1 : 0);
+        });
+        e.at(1, 4);
+        e.enter(QStringLiteral("7"));
+        QCOMPARE(e.f.ui.messages.first().text, QStringLiteral("Is this a PSI Oxygen?"));
+        QCOMPARE(e.f.ui.messages.first().title, QStringLiteral("Confirmation"));
+        QCOMPARE(e.f.ui.messages.first().defaultButton, ui::DefaultButton::Second);
+        QCOMPARE(e.cells(1, {4, 6, 11, 12, 13, 14}), after);
+        QCOMPARE(e.where(), QStringLiteral("2,1"));
+        if (stat)
+            QCOMPARE(e.f.app->AssessmentStatFlag, statAnswer == int(ui::Answer::Yes) ? QStringLiteral("Y")
+                                                                                     : QStringLiteral("N"));
+    }
+
+    void oxygenDeclinedTakesAnyQuantity()
+    {
+        Entry e;
+        e.row(1, QStringLiteral("OX|OX001|OXYGEN PER 100 PSI|1|40|40||||40|1|1800|1500|7"));
+        e.f.ui.answer(ui::Answer::No);
+        e.at(1, 4);
+        e.enter(QStringLiteral("0"));
+        QVERIFY(e.f.ui.dialogsShown.isEmpty());
+        QCOMPARE(e.cells(1, {4, 6, 11, 12, 13, 14}), QStringLiteral("0|0|0|||"));
+        QVERIFY(!e.grid().CompleteRow(1));
+    }
+
+    void doctorRowGoesOnToItsPrice()
+    {
+        // Amounts shown: a doctor's row ends at its unit price, any other at its quantity.
+        Entry e;
+        e.row(1, QStringLiteral("MD|1004|NAVARRO ,ELENA|1|500|500||||500"));
+        e.at(1, 4);
+        e.enter(QStringLiteral("2"));
+        QCOMPARE(e.where(), QStringLiteral("1,5"));
+        e.enter(QStringLiteral("500"));
+        QCOMPARE(e.where(), QStringLiteral("2,1"));
+        QCOMPARE(e.cells(1, {4, 5, 6}), QStringLiteral("2|500|1000"));
+    }
+};
+
+QTEST_MAIN(TestCashAssessmentEntry)
+#include "tst_cash_assessment_entry.moc"
