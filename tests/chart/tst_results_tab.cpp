@@ -686,6 +686,7 @@ private slots:
         QCOMPARE(g.TextMatrix(1, 1), QString("HS-0007101"));
         QCOMPARE(g.TextMatrix(3, 1), QString("HS-0007102"));
         QCOMPARE(g.TextMatrix(4, 5), QString());
+        QCOMPARE(g.TextMatrix(3, 4), QString("12/11/2026 12:30 PM"));
         QCOMPARE(h.lblHEart[6]->text(), QString("HS-0007102"));
         QCOMPARE(h.lblHEart[9]->text(), QString("CAROTID DUPLEX SCAN"));
         QCOMPARE(h.lblHEart[10]->text(), QString("DR. RAMON SANTOS"));
