@@ -2,6 +2,7 @@
 
 #include "chart/frame/frmFinal.h"
 #include "chart/results/HeartResults.h"
+#include "components/Brisune/clsResults.h"
 #include "db/Database.h"
 #include "shell/AppState.h"
 #include "shell/ReportRunner.h"
@@ -101,6 +102,9 @@ void HeartResultsTab::Get_HeartResults()
             QVariantList row;
             for (const char *f : fields)
                 row << rs.text(QString::fromLatin1(f));
+            // The dates as the other result lists show them.
+            row[2] = Brisune::clsResults::ShownDateTime(row[2]).toString();
+            row[3] = Brisune::clsResults::ShownDateTime(row[3]).toString();
             rows.push_back(std::move(row));
         }
     }

@@ -8,16 +8,6 @@ namespace Brisune {
 
 namespace {
 
-// A stored date-time as the list shows it; the stored text when it is not one.
-QVariant shown(const QVariant &stored)
-{
-    if (stored.isNull())
-        return {};
-    const QString text = stored.toString().trimmed();
-    const QDateTime when = QDateTime::fromString(text.left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    return when.isValid() ? when.toString(QStringLiteral("MM/dd/yyyy hh:mm AP")) : text;
-}
-
 // Every laboratory result of the admission, one row each, by release time: the request, the
 // release time as the radiology lists show it, the examination, its section and the charge slip.
 db::RowSet laboratoryResults(db::Database &connection, const QString &idNum)
@@ -31,13 +21,23 @@ db::RowSet laboratoryResults(db::Database &connection, const QString &idNum)
         {idNum.trimmed()});
     std::vector<QVariantList> rows;
     while (rs.next())
-        rows.push_back({rs.value(0), shown(rs.value(1)), rs.value(2), rs.value(3), rs.value(4), rs.value(5)});
+        rows.push_back({rs.value(0), clsResults::ShownDateTime(rs.value(1)), rs.value(2), rs.value(3), rs.value(4),
+                        rs.value(5)});
     return db::RowSet::fromRows({QStringLiteral("REQUESTNUM"), QStringLiteral("Resultdate"), QStringLiteral("LabExamID"),
                                  QStringLiteral("LabExam"), QStringLiteral("SectionName"), QStringLiteral("Reference")},
                                 std::move(rows));
 }
 
 } // namespace
+
+QVariant clsResults::ShownDateTime(const QVariant &stored)
+{
+    if (stored.isNull())
+        return {};
+    const QString text = stored.toString().trimmed();
+    const QDateTime when = QDateTime::fromString(text.left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return when.isValid() ? when.toString(QStringLiteral("MM/dd/yyyy hh:mm AP")) : text;
+}
 
 db::RowSet clsResults::GetResults(db::Database &connection, const QString &idNum, const QString &kind)
 {
@@ -68,8 +68,8 @@ db::RowSet clsResults::GetResults(db::Database &connection, const QString &idNum
         {idNum.trimmed(), kind.trimmed()});
     std::vector<QVariantList> rows;
     while (rs.next())
-        rows.push_back({rs.value(0), rs.value(1), shown(rs.value(2)), shown(rs.value(3)), rs.value(4), rs.value(5),
-                        rs.value(6), rs.value(7)});
+        rows.push_back({rs.value(0), rs.value(1), ShownDateTime(rs.value(2)), ShownDateTime(rs.value(3)), rs.value(4),
+                        rs.value(5), rs.value(6), rs.value(7)});
     return db::RowSet::fromRows(fields, std::move(rows));
 }
 

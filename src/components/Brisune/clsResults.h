@@ -28,6 +28,10 @@ public:
     // time, with the fields "REQUESTNUM", "Resultdate" (as above), "LabExamID", "LabExam",
     // "SectionName" and "Reference" (the charge slip). A failing read raises db::DbError.
     db::RowSet GetResults(db::Database &connection, const QString &idNum, const QString &kind);
+
+    // A stored date-time as the result lists show it ("mm/dd/yyyy hh:mm AM"); the stored text
+    // when it is not one, NULL as NULL.
+    static QVariant ShownDateTime(const QVariant &stored);
 };
 
 } // namespace Brisune

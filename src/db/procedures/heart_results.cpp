@@ -4,8 +4,6 @@
 #include "db/Database.h"
 #include "db/procedures/Procedures.h"
 
-#include <QDateTime>
-
 namespace db {
 
 namespace {
@@ -14,17 +12,6 @@ QString arg(const Params &args, int i)
 {
     const QString text = args.value(i).toString();
     return text.isNull() ? QStringLiteral("") : text;
-}
-
-// A stored date-time as the lists show it ("mm/dd/yyyy hh:mm AM"); the stored text when it is
-// not one.
-QVariant shown(const QVariant &stored)
-{
-    if (stored.isNull())
-        return {};
-    const QString text = stored.toString().trimmed();
-    const QDateTime when = QDateTime::fromString(text.left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    return when.isValid() ? when.toString(QStringLiteral("MM/dd/yyyy hh:mm AP")) : text;
 }
 
 // The examinations and packages of the admission (not the examinations inside a package), by
@@ -37,8 +24,7 @@ RowSet nurseGetHrt(Database &d, const Params &args)
                         {arg(args, 0).trimmed()});
     std::vector<QVariantList> rows;
     while (rs.next())
-        rows.push_back({rs.value(0), rs.value(1), shown(rs.value(2)), shown(rs.value(3)), rs.value(4), rs.value(5),
-                         rs.value(6)});
+        rows.push_back({rs.value(0), rs.value(1), rs.value(2), rs.value(3), rs.value(4), rs.value(5), rs.value(6)});
     return RowSet::fromRows({QStringLiteral("Request No."), QStringLiteral("EXAMINATION NAME"),
                              QStringLiteral("TRANS. DATE"), QStringLiteral("RESULT DATE"), QStringLiteral("Form"),
                              QStringLiteral("ATTN. DOCTOR"), QStringLiteral("CARDIOLOGIST")},
