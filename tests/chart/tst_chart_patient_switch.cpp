@@ -12,6 +12,7 @@
 #include "chart/requests/RequestHooks.h"
 #include "chart/requests/RequestTab.h"
 #include "chart/results/DepartmentResultsTab.h"
+#include "chart/results/HeartResultsTab.h"
 #include "chart/results/LabResultsTab.h"
 #include "chart/results/ResultsTab.h"
 #include "components/Brisune/clsConfinement.h"
@@ -322,6 +323,29 @@ const std::vector<Trace> &traces()
              QCOMPARE(lab.mshflexLab->Rows(), 2);
              QVERIFY(!lab.mshflexLab->isEnabled());
              QVERIFY(!lab.cmdTabular->isEnabled());
+         }},
+        {"results: the heart station list read, a row clicked",
+         [](Switch &s) {
+             s.show(2);
+             auto &heart = *s.tab<chart::ResultsTab>().heart;
+             s.chart->tabSSTab2->setCurrentIndex(4);
+             clickRow(*heart.mshflexHeart, 1);
+             QCOMPARE(heart.lblHEart[6]->text(), QString("HS-0007101"));
+             QVERIFY(heart.cmdExitResultE[2]->isEnabled());
+         },
+         [](Switch &s) {
+             auto &heart = *s.tab<chart::ResultsTab>().heart;
+             for (int i = 6; i < 12; ++i)
+                 QCOMPARE(heart.lblHEart[size_t(i)]->text(), QString());
+             for (int r = 1; r < heart.mshflexHeart->Rows(); ++r)
+                 QCOMPARE(heart.mshflexHeart->TextMatrix(r, 1), QString());
+             QVERIFY(!heart.cmdExitResultE[2]->isEnabled());
+             // B's list loads on the next visit, with none of A's examinations.
+             s.show(2);
+             s.chart->tabSSTab2->setCurrentIndex(4);
+             QCOMPARE(heart.mshflexHeart->TextMatrix(0, 1), QString("Trans. No "));
+             QCOMPARE(heart.mshflexHeart->Rows(), 2);
+             QVERIFY(!heart.mshflexHeart->isEnabled());
          }},
         {"patient profile: an update begun",
          [](Switch &s) {
