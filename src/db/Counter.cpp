@@ -8,11 +8,13 @@ namespace {
 // so no other station can read the value between the read and the write.
 qint64 advanceStored(Database &d, const Counter &c)
 {
-    const QVariant next = d.scalar(
-        QStringLiteral("UPDATE %1 SET %2 = COALESCE(%2, 0) + 1 RETURNING %2").arg(c.table, c.column));
-    if (!next.isValid())
+    // The update takes the write lock, so the read after it inside the same transaction sees
+    // this station's step and no other. (Not one UPDATE ... RETURNING: SQLite builds a temporary
+    // table for the returned row, whose memory the allocator gave back to the system on every
+    // draw, about 1 ms each.)
+    if (d.execute(QStringLiteral("UPDATE %1 SET %2 = COALESCE(%2, 0) + 1").arg(c.table, c.column)) == 0)
         throw CounterMissing(QStringLiteral("The number counter %1 (%2) has no row.").arg(c.table, c.column));
-    return next.toLongLong();
+    return d.scalar(QStringLiteral("SELECT %2 FROM %1").arg(c.table, c.column)).toLongLong();
 }
 
 // One more than the largest number of the column. Safe against other stations because it runs
