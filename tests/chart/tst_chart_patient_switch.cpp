@@ -12,6 +12,8 @@
 #include "chart/requests/RequestHooks.h"
 #include "chart/requests/RequestTab.h"
 #include "chart/results/DepartmentResultsTab.h"
+#include "chart/results/HeartResultsTab.h"
+#include "chart/results/LabResultsTab.h"
 #include "chart/results/ResultsTab.h"
 #include "components/Brisune/clsConfinement.h"
 #include "components/Brisune/clsConfinementResults.h"
@@ -287,6 +289,63 @@ const std::vector<Trace> &traces()
                  QCOMPARE(g->Rows(), 2);
                  QVERIFY(!g->isEnabled());
              }
+         }},
+        {"results: the laboratory list read, a row clicked, the tabular grid shown",
+         [](Switch &s) {
+             s.show(2);
+             auto &lab = *s.tab<chart::ResultsTab>().laboratory;
+             s.chart->tabSSTab2->setCurrentIndex(3);
+             clickRow(*lab.mshflexLab, 1);
+             QCOMPARE(lab.SelectedLabChargeSlip, QString("CS-0004501"));
+             QVERIFY(lab.cmdLabView[0]->isEnabled());
+             lab.cmdTabular->click();
+             QCOMPARE(lab.mshflexLabTabular->TextMatrix(1, 0), QString("BLOOD CHEMISTRY"));
+         },
+         [](Switch &s) {
+             auto &lab = *s.tab<chart::ResultsTab>().laboratory;
+             // The slip remembered from A never re-enables the viewers on B's chart.
+             QCOMPARE(lab.SelectedLabChargeSlip, QString());
+             for (int r = 1; r < lab.mshflexLab->Rows(); ++r)
+                 for (int c = 0; c < lab.mshflexLab->Cols(); ++c)
+                     QCOMPARE(lab.mshflexLab->TextMatrix(r, c), QString());
+             for (int r = 0; r < lab.mshflexLabTabular->Rows(); ++r)
+                 for (int c = 0; c < lab.mshflexLabTabular->Cols(); ++c)
+                     QCOMPARE(lab.mshflexLabTabular->TextMatrix(r, c), QString());
+             QVERIFY(!lab.mshflexLab->isHidden());
+             QVERIFY(lab.mshflexLabTabular->isHidden());
+             QCOMPARE(lab.cmdTabular->text(), QString("View Tabular Format"));
+             for (QPushButton *b : {lab.cmdTabular, lab.cmdLabView[0], lab.cmdLabView[1]})
+                 QVERIFY(!b->isEnabled());
+             // B's list loads on the next visit, with none of A's results.
+             s.show(2);
+             s.chart->tabSSTab2->setCurrentIndex(3);
+             QCOMPARE(lab.mshflexLab->TextMatrix(0, 1), QString("Request No."));
+             QCOMPARE(lab.mshflexLab->Rows(), 2);
+             QVERIFY(!lab.mshflexLab->isEnabled());
+             QVERIFY(!lab.cmdTabular->isEnabled());
+         }},
+        {"results: the heart station list read, a row clicked",
+         [](Switch &s) {
+             s.show(2);
+             auto &heart = *s.tab<chart::ResultsTab>().heart;
+             s.chart->tabSSTab2->setCurrentIndex(4);
+             clickRow(*heart.mshflexHeart, 1);
+             QCOMPARE(heart.lblHEart[6]->text(), QString("HS-0007101"));
+             QVERIFY(heart.cmdExitResultE[2]->isEnabled());
+         },
+         [](Switch &s) {
+             auto &heart = *s.tab<chart::ResultsTab>().heart;
+             for (int i = 6; i < 12; ++i)
+                 QCOMPARE(heart.lblHEart[size_t(i)]->text(), QString());
+             for (int r = 1; r < heart.mshflexHeart->Rows(); ++r)
+                 QCOMPARE(heart.mshflexHeart->TextMatrix(r, 1), QString());
+             QVERIFY(!heart.cmdExitResultE[2]->isEnabled());
+             // B's list loads on the next visit, with none of A's examinations.
+             s.show(2);
+             s.chart->tabSSTab2->setCurrentIndex(4);
+             QCOMPARE(heart.mshflexHeart->TextMatrix(0, 1), QString("Trans. No "));
+             QCOMPARE(heart.mshflexHeart->Rows(), 2);
+             QVERIFY(!heart.mshflexHeart->isEnabled());
          }},
         {"patient profile: an update begun",
          [](Switch &s) {

@@ -3,15 +3,19 @@
 // test, as no user can) with their lists, clicks, buttons and the neurology reports.
 #include "chart/ChartTestSupport.h"
 #include "chart/results/DepartmentResultsTab.h"
+#include "chart/results/HeartResults.h"
+#include "chart/results/HeartResultsTab.h"
 #include "chart/results/ResultsTab.h"
 #include "components/Brisune/clsResults.h"
 #include "db/Database.h"
+#include "shell/ReportRunner.h"
 #include "shell/frmReportViewer.h"
 #include "ui/FlexGrid.h"
 #include "ui/report/ReportDocument.h"
 #include "ui/report/ReportView.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -107,6 +111,25 @@ struct ResultsChart {
         subTab(int(d) + 5);
         ui::FlexGrid &g = grid(d);
         QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualRect(g.model()->index(row - 1, 1)).center());
+    }
+    chart::HeartResultsTab &heart() const { return *tab->heart; }
+    // Selects the heart station sub-tab (loading its list) and clicks a row.
+    void clickHeart(int row) const
+    {
+        enterResults();
+        subTab(4);
+        ui::FlexGrid &g = *heart().mshflexHeart;
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualRect(g.model()->index(row - 1, 1)).center());
+    }
+    // The captions of the report viewers shown, sorted.
+    QStringList viewerCaptions() const
+    {
+        QStringList captions;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<shell::frmReportViewer *>(w))
+                captions << w->windowTitle();
+        captions.sort();
+        return captions;
     }
     shell::frmReportViewer *viewer() const
     {
@@ -585,6 +608,173 @@ private slots:
         c.subTab(7);
         QCOMPARE(h.mshflexPulmo->TextMatrix(1, 1), QString("PF-0000871"));
         QCOMPARE(f.ui.messages.size(), 1);
+    }
+
+    void heartReportsByLetter_data()
+    {
+        QTest::addColumn<QString>("letter");
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QStringList>("captions");
+        QTest::newRow("A") << "A" << QStringList{"Exam_2DEcho_Adult.rpt"} << QStringList{"Echocardiographic Report"};
+        QTest::newRow("C: a pair") << "C" << QStringList{"Carotid.rpt", "Carotid2.rpt"}
+                                   << QStringList{"Carotid Examination", "Carotid Examination"};
+        QTest::newRow("F as C") << "F" << QStringList{"Carotid.rpt", "Carotid2.rpt"}
+                                << QStringList{"Carotid Examination", "Carotid Examination"};
+        QTest::newRow("D") << "D" << QStringList{"ArterialLower.rpt", "ArterialLower2.rpt"}
+                           << QStringList{"Arterial Lower Evaluation", "Arterial Duplex Scan"};
+        QTest::newRow("M as H") << "M" << QStringList{"Transcranial.rpt"} << QStringList{"Transcranial Ultrasonography"};
+        QTest::newRow("L") << "L" << QStringList{"VenousLower.rpt"} << QStringList{"VenousLower"};
+        QTest::newRow("N") << "N" << QStringList{} << QStringList{};
+        QTest::newRow("T") << "T" << QStringList{} << QStringList{};
+        QTest::newRow("lower case") << "c" << QStringList{} << QStringList{};
+        QTest::newRow("blank before") << " C" << QStringList{} << QStringList{};
+    }
+    void heartReportsByLetter()
+    {
+        QFETCH(QString, letter);
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, captions);
+        QStringList gotFiles, gotCaptions;
+        for (const chart::HeartReport &r : chart::HeartReports(letter)) {
+            gotFiles << r.file;
+            gotCaptions << r.caption;
+            QVERIFY(QFileInfo::exists(shell::ReportPath(r.file)));
+        }
+        QCOMPARE(gotFiles, files);
+        QCOMPARE(gotCaptions, captions);
+    }
+
+    void heartReportValues_data()
+    {
+        QTest::addColumn<QString>("letter");
+        QTest::addColumn<bool>("fromPackage");
+        QTest::addColumn<QVariantList>("values");
+        const QString r = "HS-1";
+        QTest::newRow("A from a row") << "A" << false
+                                      << QVariantList{"HOSP ADDR", r, "PATIENT", "PAT ADDR", "40", "M", "ATTENDING", "",
+                                                      "", "", "", "ROOM", "", "", r};
+        QTest::newRow("A from a package") << "A" << true
+                                          << QVariantList{r, "PATIENT", "PAT ADDR", "40", "M", "ROOM", "ATTENDING", "",
+                                                          "", "CARDIO", r};
+        QTest::newRow("J") << "J" << false << QVariantList{r, "PATIENT", "ATTENDING", "CARDIO"};
+        QTest::newRow("J from a package") << "J" << true << QVariantList{r, "PATIENT", "ATTENDING", "CARDIO"};
+        QTest::newRow("C") << "C" << false << QVariantList{r};
+    }
+    void heartReportValues()
+    {
+        QFETCH(QString, letter);
+        QFETCH(bool, fromPackage);
+        QFETCH(QVariantList, values);
+        const chart::HeartPrintContext c{"HOSP ADDR", "PATIENT", "PAT ADDR", "40", "M", "ROOM", "ATTENDING", "CARDIO"};
+        const QVariantList got = chart::HeartReportValues(letter, "HS-1", c, fromPackage);
+        QCOMPARE(got.size(), values.size());
+        for (int i = 0; i < got.size(); ++i)
+            QCOMPARE(got[i].toString(), values[i].toString());
+    }
+
+    void heartListClickAndView()
+    {
+        Fixture f;
+        ResultsChart c(f);
+        c.clickHeart(3);
+        chart::HeartResultsTab &h = c.heart();
+        ui::FlexGrid &g = *h.mshflexHeart;
+        // Examinations and packages by date; the package's examinations only through it.
+        QCOMPARE(g.Rows(), 5);
+        QCOMPARE(g.Cols(), 9);
+        QCOMPARE(g.TextMatrix(0, 5), QString("FORM "));
+        QCOMPARE(g.TextMatrix(1, 1), QString("HS-0007101"));
+        QCOMPARE(g.TextMatrix(3, 1), QString("HS-0007102"));
+        QCOMPARE(g.TextMatrix(4, 5), QString());
+        QCOMPARE(g.TextMatrix(3, 4), QString("12/11/2026 12:30 PM"));
+        QCOMPARE(h.lblHEart[6]->text(), QString("HS-0007102"));
+        QCOMPARE(h.lblHEart[9]->text(), QString("CAROTID DUPLEX SCAN"));
+        QCOMPARE(h.lblHEart[10]->text(), QString("DR. RAMON SANTOS"));
+        QCOMPARE(h.lblHEart[11]->text(), QString("DR. ELENA CRUZ"));
+        QVERIFY(h.cmdExitResultE[2]->isEnabled());
+
+        QTest::mouseClick(h.cmdExitResultE[2], Qt::LeftButton);
+        QCOMPARE(c.viewerCaptions(), QStringList({"Carotid Examination", "Carotid Examination"}));
+        QVERIFY(!h.cmdExitResultE[2]->isEnabled());
+        QVERIFY(c.viewer()->view()->report()->rendered()->toPlainText().contains("Small calcified plaque"));
+    }
+
+    void heartPackagePrintsEachExamination()
+    {
+        Fixture f;
+        // Another window's patient address must not reach the echo report.
+        f.app->PatientAddress = "SOMEWHERE ELSE";
+        ResultsChart c(f);
+        c.clickHeart(4);
+        QTest::mouseClick(c.heart().cmdExitResultE[2], Qt::LeftButton);
+        // The echo and the hemodynamic study; the treadmill test (T) has no report.
+        QCOMPARE(c.viewerCaptions(),
+                 QStringList({"Echocardiographic Report", "Hemodynamic Cardiovascular Laboratory"}));
+        QString all;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *v = qobject_cast<shell::frmReportViewer *>(w))
+                all += v->view()->report()->rendered()->toPlainText();
+        QVERIFY(all.contains("Ejection fraction 60%"));
+        QVERIFY(all.contains("Aortic 128/76"));
+        QVERIFY(!all.contains("SOMEWHERE ELSE"));
+        QVERIFY(!c.heart().cmdExitResultE[2]->isEnabled());
+    }
+
+    void heartDoubleClickWritesOnlyForEOrR_data()
+    {
+        QTest::addColumn<QString>("letter");
+        QTest::addColumn<int>("ecgRows");
+        QTest::addColumn<int>("pulmoRows");
+        QTest::newRow("as loaded: empty") << "" << 0 << 0;
+        QTest::newRow("E") << "E" << 1 << 0;
+        QTest::newRow("R") << " R " << 0 << 1;
+        QTest::newRow("other letter") << "A" << 0 << 0;
+    }
+    void heartDoubleClickWritesOnlyForEOrR()
+    {
+        QFETCH(QString, letter);
+        QFETCH(int, ecgRows);
+        QFETCH(int, pulmoRows);
+        Fixture f;
+        ResultsChart c(f);
+        c.clickHeart(2); // the ECG, HS-0007103
+        ui::FlexGrid &g = *c.heart().mshflexHeart;
+        g.setTextMatrix(2, 8, letter);
+        emit g.dblClick();
+        QCOMPARE(f.db().scalar("SELECT COUNT(*) FROM STATION..tbHrtECGReport").toInt(), ecgRows);
+        QCOMPARE(f.db().scalar("SELECT COUNT(*) FROM STATION..tbHrtPulmoReport").toInt(), pulmoRows);
+        if (ecgRows) {
+            db::RowSet rs = f.db().query("SELECT * FROM STATION..tbHrtECGReport");
+            QVERIFY(rs.next());
+            QCOMPARE(rs.text("Rhythm"), QString("SINUS "));
+            QCOMPARE(rs.text("IDNum"), kId);
+            QCOMPARE(rs.text("ResultDate"), g.TextMatrix(2, 4));
+            QCOMPARE(rs.text("Cardiologist"), QString("DR. ELENA CRUZ"));
+            QCOMPARE(rs.text("WT"), QString("68 "));
+        }
+        if (pulmoRows) {
+            db::RowSet rs = f.db().query("SELECT * FROM STATION..tbHrtPulmoReport");
+            QVERIFY(rs.next());
+            QCOMPARE(rs.text("Extra"), QString());
+            QCOMPARE(rs.text("Height"), QString("168 "));
+            QCOMPARE(rs.text("Result"), QString("NORMAL SPIROMETRY "));
+            QCOMPARE(rs.text("IDNum"), kId);
+        }
+    }
+
+    void heartWithoutResults()
+    {
+        Fixture f;
+        ResultsChart c(f, "000103", "2026-001203");
+        c.enterResults();
+        c.subTab(4);
+        ui::FlexGrid &g = *c.heart().mshflexHeart;
+        QCOMPARE(g.Rows(), 2);
+        QVERIFY(!g.isEnabled());
+        QCOMPARE(g.TextMatrix(0, 1), QString("Trans. No "));
+        for (int i = 6; i < 12; ++i)
+            QCOMPARE(c.heart().lblHEart[size_t(i)]->text(), QString());
+        QVERIFY(!c.heart().cmdExitResultE[2]->isEnabled());
     }
 };
 

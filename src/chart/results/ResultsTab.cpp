@@ -2,6 +2,8 @@
 
 #include "chart/frame/frmFinal.h"
 #include "chart/results/DepartmentResultsTab.h"
+#include "chart/results/HeartResultsTab.h"
+#include "chart/results/LabResultsTab.h"
 #include "components/Anvelo/clsCurrentuser.h"
 #include "components/Brisune/clsResults.h"
 #include "db/Database.h"
@@ -54,6 +56,8 @@ ResultsTab::ResultsTab(frmFinal &chart, shell::AppState &app) : QObject(&chart),
     connect(&chart, &frmFinal::patientOpening, this, &ResultsTab::ClearPatient);
     chart.Get_XrayResults = [this](frmFinal &) { Get_XrayResults(); };
     departments = new DepartmentResultsTab(chart, app);
+    laboratory = new LabResultsTab(chart, app);
+    heart = new HeartResultsTab(chart, app);
 }
 
 void ResultsTab::buildRadiology(RadiologyKind kind, QWidget *page, const std::array<int, 6> &captions,

@@ -2,7 +2,8 @@
 // Tab 2 of the chart: the results other departments returned for the chart's admission, one
 // sub-tab of tabSSTab2 per department. Each list loads on the first visit of its sub-tab after
 // a patient is opened (the load-once flags) and again on Refresh. The radiology sub-tabs show
-// the clicked result and print it; sub-tabs 5 to 8 are DepartmentResultsTab's.
+// the clicked result and print it; sub-tabs 3 and 4 are LabResultsTab's and HeartResultsTab's,
+// sub-tabs 5 to 8 DepartmentResultsTab's.
 
 #include "chart/results/RadiologyResults.h"
 
@@ -20,6 +21,8 @@ namespace ui { class FlexGrid; }
 namespace chart {
 
 class DepartmentResultsTab;
+class HeartResultsTab;
+class LabResultsTab;
 class frmFinal;
 
 class ResultsTab : public QObject {
@@ -46,6 +49,10 @@ public:
     std::array<QPushButton *, 3> cmdResultX{}, cmdResultU{}, cmdCtexit{};
     // Sub-tabs 5 to 8, hidden by the chart's load.
     DepartmentResultsTab *departments = nullptr;
+    // Sub-tab 3.
+    LabResultsTab *laboratory = nullptr;
+    // Sub-tab 4.
+    HeartResultsTab *heart = nullptr;
 
 private:
     struct Radiology {

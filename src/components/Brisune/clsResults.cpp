@@ -8,8 +8,29 @@ namespace Brisune {
 
 namespace {
 
-// A stored date-time as the list shows it; the stored text when it is not one.
-QVariant shown(const QVariant &stored)
+// Every laboratory result of the admission, one row each, by release time: the request, the
+// release time as the radiology lists show it, the examination, its section and the charge slip.
+db::RowSet laboratoryResults(db::Database &connection, const QString &idNum)
+{
+    db::RowSet rs = connection.query(
+        QStringLiteral("SELECT R.RequestNum, R.ResultDate, R.LabExamID, E.Description, S.Description, R.Reference "
+                       "FROM LABORATORY..tbLabResult R "
+                       "LEFT JOIN BUILD_FILE..tbCoLabExam E ON E.LabExamID = R.LabExamID "
+                       "LEFT JOIN BUILD_FILE..tbCoLabSection S ON S.LabSectionID = E.LabSectionID "
+                       "WHERE R.IDNum = ? ORDER BY R.ResultDate, R.RequestNum, R.ResultID"),
+        {idNum.trimmed()});
+    std::vector<QVariantList> rows;
+    while (rs.next())
+        rows.push_back({rs.value(0), clsResults::ShownDateTime(rs.value(1)), rs.value(2), rs.value(3), rs.value(4),
+                        rs.value(5)});
+    return db::RowSet::fromRows({QStringLiteral("REQUESTNUM"), QStringLiteral("Resultdate"), QStringLiteral("LabExamID"),
+                                 QStringLiteral("LabExam"), QStringLiteral("SectionName"), QStringLiteral("Reference")},
+                                std::move(rows));
+}
+
+} // namespace
+
+QVariant clsResults::ShownDateTime(const QVariant &stored)
 {
     if (stored.isNull())
         return {};
@@ -18,14 +39,14 @@ QVariant shown(const QVariant &stored)
     return when.isValid() ? when.toString(QStringLiteral("MM/dd/yyyy hh:mm AP")) : text;
 }
 
-} // namespace
-
 db::RowSet clsResults::GetResults(db::Database &connection, const QString &idNum, const QString &kind)
 {
     const QStringList fields = {QStringLiteral("TRANS. NO"),     QStringLiteral("EXAM. NAME"),
                                 QStringLiteral("TRANS. DATE"),   QStringLiteral("RESULT DATE"),
                                 QStringLiteral("DR. LASTNAME"),  QStringLiteral("DR. FIRSTNAME"),
                                 QStringLiteral("Dr. MiddleName"), QStringLiteral("Interpretation")};
+    if (kind.trimmed() == QLatin1String(Laboratory))
+        return laboratoryResults(connection, idNum);
     QString results;
     if (kind.trimmed() == QLatin1String(Xray))
         results = QStringLiteral("RADIOLOGY..tbXRResult");
@@ -47,8 +68,8 @@ db::RowSet clsResults::GetResults(db::Database &connection, const QString &idNum
         {idNum.trimmed(), kind.trimmed()});
     std::vector<QVariantList> rows;
     while (rs.next())
-        rows.push_back({rs.value(0), rs.value(1), shown(rs.value(2)), shown(rs.value(3)), rs.value(4), rs.value(5),
-                        rs.value(6), rs.value(7)});
+        rows.push_back({rs.value(0), rs.value(1), ShownDateTime(rs.value(2)), ShownDateTime(rs.value(3)), rs.value(4),
+                        rs.value(5), rs.value(6), rs.value(7)});
     return db::RowSet::fromRows(fields, std::move(rows));
 }
 

@@ -205,6 +205,8 @@ void seedDemo(Database &d, const Settings &settings)
     seedDemoDepartmentResults(d);
     seedDemoReceivables(d);
     seedDemoAssessments(d);
+    seedDemoLabResults(d);
+    seedDemoHeartResults(d);
     tx.commit();
 }
 

@@ -40,6 +40,8 @@ void seedDemoRadiologyResults(Database &d); // results of x-ray, ultrasound and 
 void seedDemoDepartmentResults(Database &d); // rehabilitation, nuclear, pulmonary and neurology results (DemoDepartmentResults.cpp)
 void seedDemoReceivables(Database &d); // late charges of billed patients, package items (DemoReceivables.cpp)
 void seedDemoAssessments(Database &d); // the oxygen department, generic names, dosages (DemoAssessments.cpp)
+void seedDemoLabResults(Database &d); // laboratory sections, normal values and results (DemoLabResults.cpp)
+void seedDemoHeartResults(Database &d); // heart station examinations, a package, findings (DemoHeartResults.cpp)
 
 // Creates the demo database file at `path` when it does not exist yet or is empty.
 void createDemoDatabaseIfAbsent(const QString &path, const Settings &settings);

@@ -34,6 +34,8 @@ void registerBuiltinProcedures(Database &d)
     registerDepartmentResultProcedures(d);
     registerRequestSendProcedures(d);
     registerAssessmentProcedures(d);
+    registerLabResultProcedures(d);
+    registerHeartResultProcedures(d);
 }
 
 } // namespace db

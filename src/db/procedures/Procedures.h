@@ -38,4 +38,6 @@ void registerRadiologyResultProcedures(Database &d);
 void registerDepartmentResultProcedures(Database &d);
 void registerRequestSendProcedures(Database &d);
 void registerAssessmentProcedures(Database &d);
+void registerLabResultProcedures(Database &d);
+void registerHeartResultProcedures(Database &d);
 } // namespace db
