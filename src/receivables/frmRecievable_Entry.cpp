@@ -10,6 +10,7 @@
 #include "charging/EntryDoctorFee.h"
 #include "charging/EntryService.h"
 #include "charging/EntryStockItem.h"
+#include "charging/EntryAmount.h"
 #include "charging/EntryPrices.h"
 #include "db/Database.h"
 #include "shell/AppState.h"
@@ -306,28 +307,7 @@ bool frmRecievable::AmountStep()
     const int row = g.Row();
     if (g.TextMatrix(row, 1).trimmed() == kOxygen)
         return true; // priced by its reading
-    const charging::AmountCheck check = charging::CheckAmount(txtEntry->text(), g.TextMatrix(row, 4),
-                                                              g.TextMatrix(row, 5));
-    switch (check.outcome) {
-    case charging::AmountCheck::Accepted:
-        g.setTextMatrix(row, 6, check.amount);
-        if (!check.unitPrice.isEmpty())
-            g.setTextMatrix(row, 5, check.unitPrice);
-        return true;
-    case charging::AmountCheck::NoQuantity:
-        // The unit price is derived from the amount by the quantity: none, no amount.
-        m_app.ui().info(QStringLiteral("Quantity should be greater than zero(0)!"), kNotification);
-        return false;
-    case charging::AmountCheck::BelowLeast:
-        m_app.ui().info(check.message, kNotification);
-        txtEntry->setText(check.amount);
-        g.setTextMatrix(row, 6, check.amount);
-        return false;
-    case charging::AmountCheck::NotPositive:
-        break;
-    }
-    m_app.ui().info(check.message, kNotification);
-    return false;
+    return charging::ApplyAmountStep(m_app.ui(), g, *txtEntry, row, QStringLiteral("Quantity should be greater than zero(0)!"));
 }
 
 } // namespace receivables

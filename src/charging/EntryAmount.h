@@ -1,0 +1,20 @@
+#pragma once
+// The amount step of an entry row (column 6), shared by the entry windows that open it: the typed
+// amount checked against quantity x unit price, and written back or refused.
+
+#include <QString>
+
+class QLineEdit;
+namespace ui {
+class EntryGrid;
+class Ui;
+} // namespace ui
+
+namespace charging {
+
+// True when the amount was accepted (column 6, and column 5 when the unit price follows from
+// it); otherwise the refusal is shown and false returned. `noQuantityText` is the window's own
+// sentence for a row without a quantity.
+bool ApplyAmountStep(ui::Ui &ui, ui::EntryGrid &grid, QLineEdit &editor, int row, const QString &noQuantityText);
+
+} // namespace charging
