@@ -1,5 +1,7 @@
 #include "charging/ChargeSave.h"
 
+#include "charging/PanelItems.h"
+
 #include "components/Farvique/clsDrug.h"
 #include "db/Counter.h"
 #include "shell/AppState.h"
@@ -35,8 +37,7 @@ public:
         const bool component = l.isPackageComponent();
         const QString hospNum = component ? kBlank : m_e.hospNum;
         const QString idNum = component ? kBlank : m_e.idNum;
-        const QString kind = shell::GetInventoryType(m_app, l.location) == QLatin1String("C") ? QStringLiteral("CS")
-                                                                                               : QStringLiteral("PH");
+        const QString kind = StockKind(m_app, l.location);
         if (!m_app.DrugComponent)
             throw db::DbError(QStringLiteral("The drug component is not loaded."));
         const QVariant omitted;

@@ -64,6 +64,7 @@ frmCharge::frmCharge(shell::AppState &app, QWidget *parent) : QWidget(parent), m
     ui::KeyRules::preview(this, [this](QWidget *, QKeyEvent *key) { return PreviewKey(key); });
 
     setUpEntryGrid();
+    buildPanels();
     Form_Load();
     Form_Resize();
 }
@@ -300,6 +301,7 @@ void frmCharge::setUpEntryGrid()
     columns->numeric[4] = true;
     columns->numeric[5] = true;
     mshflexEntry->setColumns(columns);
+    m_columns = columns;
 
     ui::EntryGrid::Rules rules;
     using T = ui::EntryGrid::Test;
@@ -436,12 +438,6 @@ void frmCharge::mshflexEntry_MouseDown(Qt::MouseButton button, const QPoint &pos
         PopupPackageMenu(false, at);
 }
 
-// Not built yet: the consigned-items panel; nothing opens.
-void frmCharge::LoadConsignedItems() {}
-
-// Not built yet: the included-items panel; nothing opens.
-void frmCharge::LoadEquipmentItems() {}
-
 // ---- the window ----------------------------------------------------------------------------
 
 void frmCharge::ListDepartments(const QList<std::pair<QString, QString>> &departments)
@@ -496,7 +492,15 @@ bool frmCharge::PreviewKey(QKeyEvent *key)
         return true;
     if (key->key() == Qt::Key_F3) {
         // Wherever the focus is in the window, the grid's current row.
-        guarded([this] { mshflexEntry->DeleteRow(mshflexEntry->Row()); });
+        guarded([this] {
+            DropPanelRowsOf(mshflexEntry->Row());
+            mshflexEntry->DeleteRow(mshflexEntry->Row());
+        });
+        return true;
+    }
+    // The included-items panel's OK is the window's cancel button.
+    if (key->key() == Qt::Key_Escape && !pctEquipment->isHidden()) {
+        cmdOKEquipment->click();
         return true;
     }
     return false;

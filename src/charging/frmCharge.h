@@ -31,6 +31,7 @@ class clsRevenueCode;
 } // namespace shell
 namespace ui {
 class EntryGrid;
+struct EntryColumns;
 class FlexGrid;
 struct FailureNotice;
 } // namespace ui
@@ -157,13 +158,29 @@ public:
     // The data rows of the entry grid as the save reads them.
     std::vector<ChargeLine> EntryLines() const;
 
-    // ---- steps of the panel features, called by the save and the buttons; until the panels are
-    // built they find nothing missing and post nothing.
+    // ---- the consigned-items and included-items panels (frmCharge_Panels)
+    // True when the entry grid holds a consigned package (with its item code), or an equipment
+    // package on an equipment row, while the panel's grid has no row with an item code.
     bool ConsignedItemsMissing();
     bool EquipmentItemsMissing();
-    void SetupConsignedGrid();
+    // Lay a panel's grid out empty: one numbered row, the editor on its department.
+    void InitConsignedGrid();
+    void InitEquipmentGrid();
+    void SetupConsignedGrid() { InitConsignedGrid(); }
+    // True when another row of the panel's grid holds the code under the current row's department.
+    bool Check_ConsignedCode(const QString &code) const;
+    bool Check_EquipmentCode(const QString &code) const;
+    // Every complete row of the panel as one stock movement under the reference, inside the save;
+    // a panel posts once per save. Its grid is laid out empty only once the save has committed.
     void PostConsignedItems(const QString &reference, const QString &userId);
     void PostEquipmentItems(const QString &reference, const QString &userId);
+    // The panel editors' Enter, Up and Down; true for the keys they take.
+    bool txtConsigned_KeyDown(QKeyEvent *key);
+    bool txtEquipment_KeyDown(QKeyEvent *key);
+    void cmdDeleteConsigned_Click();
+    void cmdDeleteEquipment_Click();
+    void cmdCloseConsigned_Click();
+    void cmdOKEquipment_Click();
     // The slip of the reference in the report viewer ("Print ChargeSlip"); its print lines
     // are dropped once the report has read them.
     void PrintChargeSlip(const QString &reference);
@@ -222,6 +239,11 @@ public:
     ui::FlexGrid *grdMarkup;
     QGroupBox *fraStat;
     std::array<QRadioButton *, 2> optStat{};
+    QFrame *pctConsigned, *pctEquipment;
+    QLabel *lblConsignedPackage, *lblEquipment;
+    ui::EntryGrid *mshConsignedItems, *mshEquipment;
+    QLineEdit *txtConsigned, *txtEquipment;
+    QPushButton *cmdDeleteConsigned, *cmdCloseConsigned, *cmdDeleteEquipment, *cmdOKEquipment;
 
 protected:
     bool event(QEvent *event) override;
@@ -233,6 +255,48 @@ private:
     void buildSide();
     void buildList();
     void buildMarkUp();
+    // One panel's controls and what tells it from its twin.
+    struct ItemPanel {
+        QFrame *box;
+        QLabel *title;
+        ui::EntryGrid *grid;
+        QLineEdit *editor;
+        QString titleSuffix;
+        QString medicines, supplies; // the two departments whose items it takes
+        QString refusal;             // the text refusing any other department
+    };
+    ItemPanel consignedPanel() const;
+    ItemPanel equipmentPanel() const;
+    void buildPanels();
+    void buildPanel(bool consigned);
+    void LoadPanel(const ItemPanel &panel);
+    void InitPanelGrid(const ItemPanel &panel);
+    bool PanelKeyDown(const ItemPanel &panel, QKeyEvent *key);
+    bool PanelDepartmentStep(const ItemPanel &panel);
+    bool PanelItemStep(const ItemPanel &panel);
+    bool PanelQuantityStep(const ItemPanel &panel);
+    void DeletePanelRow(const ItemPanel &panel);
+    bool PanelItemsMissing(const ItemPanel &panel, const QString &department, bool equipmentOnly);
+    void PostPanelItems(const ItemPanel &panel, bool &posted, const QString &reference, const QString &userId);
+    // Before the entry grid's row goes (Delete, F3): a package's panel rows go with it.
+    void DropPanelRowsOf(int row);
+    // The save has committed: the panels it posted are laid out empty.
+    void ClearPostedPanels();
+    // The stock item typed in the editor at the department's location (RevenueLocationID): found
+    // and active, the editor then holding its code; false after the refusal (or a list closed
+    // without a pick, which says nothing).
+    bool FindStockItem(QLineEdit *editor);
+    // Columns 2 to 7 of the row from the item found: code, name and description, quantity "1"
+    // when empty, the selling price of the patient's class, the amount, the location.
+    void WriteStockItem(ui::EntryGrid &grid, int row);
+    // True unless the row holds another item and the user declines its replacement.
+    bool ConfirmReplaceItem(ui::EntryGrid &grid, int row, const QString &code, const QString &name);
+    // The department of a row that holds an item changes: on Yes its columns 2 to `lastCol` are
+    // emptied; otherwise `old` goes back, the editor is hidden and false is returned.
+    bool ConfirmDepartmentChange(ui::EntryGrid &grid, QLineEdit *editor, int row, const QString &old,
+                                 const QString &typed, int lastCol);
+    // A complete row gets a new row below it and the stat amounts again.
+    void CompleteWithStat(ui::EntryGrid &grid, int row);
     void setUpEntryGrid();
     void Form_Resize();
     // The cell entry's own steps: the closed columns of the row; false keeps the editor off it.
@@ -264,6 +328,10 @@ private:
     // Packages the total has added, packages the save has billed.
     PackageList m_countedPackages, m_billedPackages;
     QString m_saveIdNum; // the admission number read at the last Save click
+    // Panels the running save has posted (their grids are emptied once it commits).
+    bool m_consignedPosted = false, m_equipmentPosted = false;
+    // The editor settings and closed columns the entry grid shares with the panels.
+    std::shared_ptr<ui::EntryColumns> m_columns;
 };
 
 } // namespace charging

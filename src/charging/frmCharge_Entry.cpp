@@ -120,19 +120,24 @@ bool frmCharge::DepartmentStep()
         g.setTextMatrix(row, 3, shell::GetRevenueItemName(m_app, g.TextMatrix(row, 1).trimmed()));
         g.setTextMatrix(row, 4, QStringLiteral("1"));
     }
-    if (!old.isEmpty() && old != typed && !g.TextMatrix(row, 3).trimmed().isEmpty()) {
-        if (m_app.ui().askYesNo(QStringLiteral("This will remove ") + g.TextMatrix(row, 3) +
-                                    QStringLiteral(".\r\n\r\nAre you sure you want to continue?"),
-                                QStringLiteral("Confirmation"))) {
-            for (int c = 2; c <= 18; ++c)
-                g.setTextMatrix(row, c, QString());
-        } else {
-            g.setTextMatrix(row, 1, old);
-            txtEntry->hide();
-            return false;
-        }
+    return ConfirmDepartmentChange(g, txtEntry, row, old, typed, 18);
+}
+
+bool frmCharge::ConfirmDepartmentChange(ui::EntryGrid &g, QLineEdit *editor, int row, const QString &old,
+                                        const QString &typed, int lastCol)
+{
+    if (old.isEmpty() || old == typed || g.TextMatrix(row, 3).trimmed().isEmpty())
+        return true;
+    if (m_app.ui().askYesNo(QStringLiteral("This will remove ") + g.TextMatrix(row, 3) +
+                                QStringLiteral(".\r\n\r\nAre you sure you want to continue?"),
+                            QStringLiteral("Confirmation"))) {
+        for (int c = 2; c <= lastCol; ++c)
+            g.setTextMatrix(row, c, QString());
+        return true;
     }
-    return true;
+    g.setTextMatrix(row, 1, old);
+    editor->hide();
+    return false;
 }
 
 bool frmCharge::QuantityStep()
@@ -177,9 +182,7 @@ void frmCharge::AdvanceEditor(int keyCol)
         if (HasPackageRows()) {
             txtEntry->hide(); // a package grid takes no further rows
         } else {
-            g.AddRow(row);
-            fraStat->setEnabled(true);
-            optStat_Click(optStat[0]->isChecked() ? 0 : 1);
+            CompleteWithStat(g, row);
         }
     }
     const QString department = g.TextMatrix(row, 1);
@@ -212,6 +215,13 @@ void frmCharge::AdvanceEditor(int keyCol)
     g.EnterCell();
 }
 
+void frmCharge::CompleteWithStat(ui::EntryGrid &grid, int row)
+{
+    grid.AddRow(row);
+    fraStat->setEnabled(true);
+    optStat_Click(optStat[0]->isChecked() ? 0 : 1);
+}
+
 // ---- item look-up ----------------------------------------------------------------------------
 
 bool frmCharge::LookUpItem()
@@ -232,17 +242,36 @@ bool frmCharge::LookUpItem()
 bool frmCharge::StockSearch(int row)
 {
     ui::EntryGrid &g = *mshflexEntry;
-    Farvique::DrugItem &drug = component(m_app.DrugComponent, Farvique::clsDrug::ProgId).Drug;
     const QString department = g.TextMatrix(row, 1).trimmed();
+    if (!FindStockItem(txtEntry))
+        return false;
+    if (shell::CheckItemPostedToday(m_app, txtId->text(), txtEntry->text(), department))
+        return false;
+    if (g.Check_Code(txtEntry->text())) {
+        m_app.ui().info(QStringLiteral("Can't charge the same item."), kNotification);
+        return false;
+    }
+    const Farvique::DrugItem &drug = m_app.DrugComponent->Drug;
+    if (!ConfirmReplaceItem(g, row, drug.DrugCode, drug.DrugName + QLatin1Char(' ') + drug.Description))
+        return false;
+    WriteStockItem(g, row);
+    g.setTextMatrix(row, 8, shell::GetARCode(m_app, department, QStringLiteral("KV"), QStringLiteral("1")));
+    g.setTextMatrix(row, 10, g.TextMatrix(row, 5));
+    return ZeroPriceCheck(row);
+}
+
+bool frmCharge::FindStockItem(QLineEdit *editor)
+{
+    Farvique::DrugItem &drug = component(m_app.DrugComponent, Farvique::clsDrug::ProgId).Drug;
     QString location = m_app.RevenueLocationID;
     bool found = false;
-    if (ui::fmt::val(txtEntry->text()) > 0) {
-        found = drug.SearchDrug(txtEntry->text(), location);
+    if (ui::fmt::val(editor->text()) > 0) {
+        found = drug.SearchDrug(editor->text(), location);
     } else {
-        component(m_app.DrugListPlain, Galmoret::clsListDrugs::ProgId).ShowList(txtEntry, false, location);
-        if (txtEntry->text().isEmpty())
+        component(m_app.DrugListPlain, Galmoret::clsListDrugs::ProgId).ShowList(editor, false, location);
+        if (editor->text().isEmpty())
             return false;
-        found = drug.SearchDrug(txtEntry->text(), location);
+        found = drug.SearchDrug(editor->text(), location);
     }
     if (!found) {
         m_app.ui().info(QStringLiteral("Code does not exist."), kNotification);
@@ -252,31 +281,30 @@ bool frmCharge::StockSearch(int row)
         m_app.ui().warning(QStringLiteral("Record is inactive. Please check build file of items."), QStringLiteral("Message"));
         return false;
     }
-    txtEntry->setText(drug.DrugCode);
-    if (shell::CheckItemPostedToday(m_app, txtId->text(), txtEntry->text(), department))
-        return false;
-    if (g.Check_Code(txtEntry->text())) {
-        m_app.ui().info(QStringLiteral("Can't charge the same item."), kNotification);
-        return false;
-    }
-    const QString name = drug.DrugName + QLatin1Char(' ') + drug.Description;
+    editor->setText(drug.DrugCode);
+    return true;
+}
+
+bool frmCharge::ConfirmReplaceItem(ui::EntryGrid &g, int row, const QString &code, const QString &name)
+{
     const QString current = g.TextMatrix(row, 2);
-    if (!current.trimmed().isEmpty() && current != drug.DrugCode &&
-        !m_app.ui().askYesNo(QStringLiteral("Do you really want to replace ") + g.TextMatrix(row, 3) +
-                                 QStringLiteral(" with ") + name + QStringLiteral("?"),
-                             QStringLiteral("Confirmation")))
-        return false;
+    return current.trimmed().isEmpty() || current == code ||
+           m_app.ui().askYesNo(QStringLiteral("Do you really want to replace ") + g.TextMatrix(row, 3) +
+                                   QStringLiteral(" with ") + name + QStringLiteral("?"),
+                               QStringLiteral("Confirmation"));
+}
+
+void frmCharge::WriteStockItem(ui::EntryGrid &g, int row)
+{
+    const Farvique::DrugItem &drug = m_app.DrugComponent->Drug;
     g.setTextMatrix(row, 2, drug.DrugCode);
-    g.setTextMatrix(row, 3, name);
+    g.setTextMatrix(row, 3, drug.DrugName + QLatin1Char(' ') + drug.Description);
     const double price = PatientClass == QLatin1String("O") ? drug.Invent.SellingPriceOut : drug.Invent.SellingPriceIn;
     g.setTextMatrix(row, 5, ui::fmt::plain(price));
     if (g.TextMatrix(row, 4).isEmpty())
         g.setTextMatrix(row, 4, QStringLiteral("1"));
     g.setTextMatrix(row, 6, ui::fmt::plain(ui::fmt::val(g.TextMatrix(row, 4)) * ui::fmt::val(g.TextMatrix(row, 5))));
     g.setTextMatrix(row, 7, m_app.RevenueLocationID);
-    g.setTextMatrix(row, 8, shell::GetARCode(m_app, department, QStringLiteral("KV"), QStringLiteral("1")));
-    g.setTextMatrix(row, 10, g.TextMatrix(row, 5));
-    return ZeroPriceCheck(row);
 }
 
 bool frmCharge::OtherRevenueSearch(int row)

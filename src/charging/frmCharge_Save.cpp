@@ -203,9 +203,11 @@ void frmCharge::SaveCharges()
         steps.billedPackages = &m_billedPackages;
         steps.postConsignedItems = [this](const QString &ref, const QString &user) { PostConsignedItems(ref, user); };
         steps.postEquipmentItems = [this](const QString &ref, const QString &user) { PostEquipmentItems(ref, user); };
+        m_consignedPosted = m_equipmentPosted = false;
         try {
             reference = SaveChargeSlip(m_app, entry, steps);
         } catch (const db::CounterMissing &) {
+            m_consignedPosted = m_equipmentPosted = false;
             ui.info(QStringLiteral("No chargeslip sequence number set for Station ") + m_app.DepartmentCode.trimmed() +
                         QStringLiteral("."),
                     kNotification);
@@ -213,6 +215,8 @@ void frmCharge::SaveCharges()
         }
         if (!reference.isEmpty())
             ChargeSlipNo = reference;
+        // Committed: the panels it posted start again empty. A failed save keeps their rows.
+        ClearPostedPanels();
         mshflexEntry->Clear();
         Form_Load();
         if (txtEntry->isVisible())
@@ -236,8 +240,7 @@ void frmCharge::DeleteCurrentRow()
     if (!ui.askYesNo(QStringLiteral("Are you sure to delete ") + grid.TextMatrix(row, 3) + QStringLiteral("?"),
                      kConfirmation))
         return;
-    if (grid.TextMatrix(row, 1).trimmed() == m_app.Parameters.ConsignedPackagesRevenueID())
-        SetupConsignedGrid();
+    DropPanelRowsOf(row);
     if (grid.Rows() < 3) {
         txtEntry->clear();
         for (int c = 1; c < grid.Cols(); ++c)
@@ -263,7 +266,11 @@ void frmCharge::IgnoreAll()
                              kConfirmation))
         return;
     InitEntryGrid();
-    SetupConsignedGrid();
+    // Every row goes, and with the package rows the items typed for them.
+    if (mshConsignedItems->Cols() > 2)
+        SetupConsignedGrid();
+    if (mshEquipment->Cols() > 2)
+        InitEquipmentGrid();
 }
 
 void frmCharge::ViewPackages()
@@ -279,12 +286,6 @@ void frmCharge::ViewPackages()
     ComputeTotal();
 }
 
-// Not built yet: the consigned and equipment panels and the package billing steps.
-bool frmCharge::ConsignedItemsMissing() { return false; }
-bool frmCharge::EquipmentItemsMissing() { return false; }
-void frmCharge::SetupConsignedGrid() {}
-void frmCharge::PostConsignedItems(const QString &, const QString &) {}
-void frmCharge::PostEquipmentItems(const QString &, const QString &) {}
 QVariantList frmCharge::ChargeSlipValues(const QString &reference) const
 {
     const QString when = m_app.ServerDate.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
