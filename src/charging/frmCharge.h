@@ -293,8 +293,8 @@ private:
     bool ConfirmReplaceItem(ui::EntryGrid &grid, int row, const QString &code, const QString &name);
     // The department of a row that holds an item changes: on Yes its columns 2 to `lastCol` are
     // emptied; otherwise `old` goes back, the editor is hidden and false is returned.
-    bool ConfirmDepartmentChange(ui::EntryGrid &grid, QLineEdit *editor, int row, const QString &old,
-                                 const QString &typed, int lastCol);
+    bool ClearForNewDepartment(ui::EntryGrid &grid, QLineEdit *editor, int row, const QString &old,
+                               const QString &typed, int lastCol);
     // A complete row gets a new row below it and the stat amounts again.
     void CompleteWithStat(ui::EntryGrid &grid, int row);
     void setUpEntryGrid();

@@ -4,6 +4,8 @@
 
 #include "charging/frmCharge.h"
 
+#include "charging/EntryDepartment.h"
+
 #include "components/Calvento/clsPatientSearch.h"
 #include "components/Dernival/clsCodeSearch.h"
 #include "components/Farvique/clsDrug.h"
@@ -120,24 +122,17 @@ bool frmCharge::DepartmentStep()
         g.setTextMatrix(row, 3, shell::GetRevenueItemName(m_app, g.TextMatrix(row, 1).trimmed()));
         g.setTextMatrix(row, 4, QStringLiteral("1"));
     }
-    return ConfirmDepartmentChange(g, txtEntry, row, old, typed, 18);
+    return ClearForNewDepartment(g, txtEntry, row, old, typed, 18);
 }
 
-bool frmCharge::ConfirmDepartmentChange(ui::EntryGrid &g, QLineEdit *editor, int row, const QString &old,
-                                        const QString &typed, int lastCol)
+bool frmCharge::ClearForNewDepartment(ui::EntryGrid &g, QLineEdit *editor, int row, const QString &old,
+                                      const QString &typed, int lastCol)
 {
-    if (old.isEmpty() || old == typed || g.TextMatrix(row, 3).trimmed().isEmpty())
-        return true;
-    if (m_app.ui().askYesNo(QStringLiteral("This will remove ") + g.TextMatrix(row, 3) +
-                                QStringLiteral(".\r\n\r\nAre you sure you want to continue?"),
-                            QStringLiteral("Confirmation"))) {
+    const DepartmentChange change = ConfirmDepartmentChange(m_app.ui(), g, *editor, row, old, typed);
+    if (change == DepartmentChange::Confirmed)
         for (int c = 2; c <= lastCol; ++c)
             g.setTextMatrix(row, c, QString());
-        return true;
-    }
-    g.setTextMatrix(row, 1, old);
-    editor->hide();
-    return false;
+    return change != DepartmentChange::Declined;
 }
 
 bool frmCharge::QuantityStep()

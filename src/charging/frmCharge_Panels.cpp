@@ -4,6 +4,7 @@
 // one list per panel for the whole window. The save checks them and posts their rows to the
 // stock card under its charge slip reference.
 
+#include "charging/EntryDepartment.h"
 #include "charging/PanelItems.h"
 #include "charging/frmCharge.h"
 
@@ -251,15 +252,8 @@ bool frmCharge::PanelDepartmentStep(const ItemPanel &panel)
     ui::EntryGrid &g = *panel.grid;
     const int row = g.Row();
     const QString old = g.TextMatrix(row, 1);
-    const QString typed = panel.editor->text();
-    g.setTextMatrix(row, 1, typed);
-    if (!g.CheckDepartment(typed.trimmed())) {
-        m_app.ui().info(QStringLiteral("Department code does not exist! Please refer to the list of department codes."),
-                        QStringLiteral("Notification!"));
-        g.setTextMatrix(row, 1, old);
-        return false;
-    }
-    return ConfirmDepartmentChange(g, panel.editor, row, old, typed, 8);
+    return TakeDepartment(m_app.ui(), g, *panel.editor, row, old) &&
+           ClearForNewDepartment(g, panel.editor, row, old, panel.editor->text(), 8);
 }
 
 bool frmCharge::PanelItemStep(const ItemPanel &panel)

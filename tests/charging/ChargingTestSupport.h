@@ -5,6 +5,7 @@
 #include "charging/frmCharge.h"
 #include "components/Dernival/clsCodeSearch.h"
 #include "components/Farvique/clsDrug.h"
+#include "components/Galmoret/clsListDrugs.h"
 #include "db/demo/DemoData.h"
 #include "support/Fixture.h"
 #include "support/SignIn.h"
@@ -37,6 +38,18 @@ inline std::unique_ptr<charging::frmCharge> openCharge(testing_support::Fixture 
     w->show();
     w->Form_Activate();
     return w;
+}
+
+// The components item entry uses, as start-up gives them to the program: the code search, the
+// drug component and the plain drug list.
+inline void loadEntryComponents(testing_support::Fixture &f)
+{
+    f.app->CodeSearch = std::make_unique<Dernival::clsCodeSearch>(f.app->componentEnv());
+    f.app->CodeSearch->Connection = &f.db();
+    f.app->DrugComponent = std::make_unique<Farvique::clsDrug>(f.app->componentEnv());
+    f.app->DrugComponent->InitConnect(f.db());
+    f.app->DrugListPlain = std::make_unique<Galmoret::clsListDrugs>(f.app->componentEnv());
+    f.app->DrugListPlain->InitConnection(f.db());
 }
 
 // Writes a row of the entry grid: "dept|code|description|quantity|price|amount", then any of

@@ -30,12 +30,7 @@ struct Entry {
     {
         if (!showAmount)
             f.db().execute(QStringLiteral("UPDATE PATIENT_DATA..TBHOSPITALINFO SET IsShowAmount = 0"));
-        f.app->CodeSearch = std::make_unique<Dernival::clsCodeSearch>(f.app->componentEnv());
-        f.app->CodeSearch->Connection = &f.db();
-        f.app->DrugComponent = std::make_unique<Farvique::clsDrug>(f.app->componentEnv());
-        f.app->DrugComponent->InitConnect(f.db());
-        f.app->DrugListPlain = std::make_unique<Galmoret::clsListDrugs>(f.app->componentEnv());
-        f.app->DrugListPlain->InitConnection(f.db());
+        charging_testing::loadEntryComponents(f);
         w = charging_testing::openCharge(f, QStringLiteral("000102"), idNum);
         w->txtRoom->setText(room);
         f.ui.clear();
