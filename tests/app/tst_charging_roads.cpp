@@ -16,6 +16,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QPointer>
 #include <QTest>
@@ -145,7 +146,7 @@ private slots:
         r.f.app->MdiArea = nullptr;
     }
 
-    void rightClickPopsUpThePackageMenu()
+    void rightClickPopsUpThePackageMenuAndItsPanel()
     {
         Roads r;
         QPointer<charging::frmCharge> w = r.openCharging("000101", "2026-001201");
@@ -157,6 +158,11 @@ private slots:
         QVERIFY(r.main.mnuEquipment->isVisible());
         QVERIFY(!r.main.mnuConsignedItems->isVisible());
         menu->hide();
+        // "Package Items" opens the included-items panel for the row.
+        r.main.mnuEquipment->trigger();
+        QVERIFY(w->pctEquipment->isVisible());
+        QCOMPARE(w->lblEquipment->text(), QStringLiteral(" - INCLUDED ITEMS"));
+        w->cmdOKEquipment->click();
 
         w->mshflexEntry->setTextMatrix(1, 1, QStringLiteral("KC"));
         w->mshflexEntry->setTextMatrix(1, 2, QStringLiteral("KV012"));
@@ -166,6 +172,9 @@ private slots:
         QVERIFY(r.main.mnuConsignedItems->isVisible());
         QVERIFY(!r.main.mnuEquipment->isVisible());
         menu->hide();
+        r.main.mnuConsignedItems->trigger();
+        QVERIFY(w->pctConsigned->isVisible());
+        QCOMPARE(w->lblConsignedPackage->text(), QStringLiteral("CONSIGNED DRUG-ELUTING STENT PACKAGE - CONSIGNED ITEMS"));
     }
 };
 

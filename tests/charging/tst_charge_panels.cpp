@@ -308,6 +308,30 @@ private slots:
         QCOMPARE(p.grid().Col(), 5);
     }
 
+    void upAndDown_data()
+    {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("where");
+        QTest::newRow("down from the quantity into a row without item") << 4 << int(Qt::Key_Down) << "1,4";
+        QTest::newRow("down from the item code is allowed") << 2 << int(Qt::Key_Down) << "2,2";
+        QTest::newRow("up from row 1 stays") << 2 << int(Qt::Key_Up) << "1,2";
+    }
+    void upAndDown()
+    {
+        QFETCH(int, col);
+        QFETCH(int, key);
+        QFETCH(QString, where);
+        Panels p;
+        p.open(false);
+        p.type(1, QStringLiteral("NM"), QStringLiteral("MED004"), QStringLiteral("1"));
+        p.at(2, 1);
+        p.enter(QStringLiteral("NS")); // a department, no item yet
+        p.at(1, col);
+        QTest::keyClick(&p.editor(), Qt::Key(key));
+        QCOMPARE(QStringLiteral("%1,%2").arg(p.grid().Row()).arg(p.grid().Col()), where);
+    }
+
     void deleteRenumbers()
     {
         Panels p;
