@@ -5,6 +5,7 @@
 #include "shell/AppState.h"
 #include "ui/Fit.h"
 #include "ui/Twips.h"
+#include "ui/Ui.h"
 #include "ui/Widgets.h"
 
 #include <QFontMetrics>
@@ -249,6 +250,16 @@ void clearEntryRows(ui::EntryGrid &grid)
     grid.PutTextBox(1, 1);
     if (grid.editorShown())
         grid.editor()->setFocus();
+}
+
+bool confirmRowDelete(ui::Ui &ui, const ui::EntryGrid &grid, int row, const QString &refusal, const QString &question)
+{
+    if (!grid.QualifiedRow(row)) {
+        ui.message(refusal, ui::Buttons::OK, ui::Icon::Information, QStringLiteral("Notification"));
+        return false;
+    }
+    return ui.message(question, ui::Buttons::YesNo, ui::Icon::Question, QStringLiteral("Confirmation")) ==
+           ui::Answer::Yes;
 }
 
 void removeEntryRow(ui::EntryGrid &grid, int row)

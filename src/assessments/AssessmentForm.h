@@ -84,6 +84,10 @@ void loadAssessmentGrid(shell::AppState &app, ui::EntryGrid &grid, const QString
 // Empties the grid to one blank row numbered 1; the editor over row 1, column 1.
 void clearEntryRows(ui::EntryGrid &grid);
 
+// Delete's questions on `row`: a row without entries is refused with `refusal` (information,
+// "Notification"); otherwise `question` is asked (Yes/No, "Confirmation"). True on Yes.
+bool confirmRowDelete(ui::Ui &ui, const ui::EntryGrid &grid, int row, const QString &refusal, const QString &question);
+
 // Delete's removal of `row`: the only data row is emptied, another row removed; the editor is
 // hidden and the rows are numbered again from 1.
 void removeEntryRow(ui::EntryGrid &grid, int row);

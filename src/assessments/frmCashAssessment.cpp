@@ -246,13 +246,8 @@ void frmCashAssessment::DeleteCurrentRow()
 {
     ui::EntryGrid &grid = *mshflexEntry;
     const int row = grid.Row();
-    if (!grid.QualifiedRow(row)) {
-        m_app.ui().message(QStringLiteral("Row cannot be deleted because there are no entries yet."), ui::Buttons::OK,
-                           ui::Icon::Information, kNotification);
-        return;
-    }
-    if (m_app.ui().message(QStringLiteral("Are you sure to delete this entry?"), ui::Buttons::YesNo,
-                           ui::Icon::Question, kConfirmation) != ui::Answer::Yes)
+    if (!confirmRowDelete(m_app.ui(), grid, row, QStringLiteral("Row cannot be deleted because there are no entries yet."),
+                          QStringLiteral("Are you sure to delete this entry?")))
         return;
     TakeOutRowPackage(row);
     removeEntryRow(grid, row);
