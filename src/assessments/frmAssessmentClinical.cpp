@@ -205,13 +205,8 @@ void frmAssessmentClinical::DeleteCurrentRow()
 {
     ui::EntryGrid &grid = *mshflexEntry;
     const int row = grid.Row();
-    if (!grid.QualifiedRow(row)) {
-        m_app.ui().message(QStringLiteral("Row can not be deleted because there are no entries yet."), ui::Buttons::OK,
-                           ui::Icon::Information, QStringLiteral("Notification"));
-        return;
-    }
-    if (m_app.ui().message(QStringLiteral("Are you sure to delete this item?"), ui::Buttons::YesNo,
-                           ui::Icon::Question, QStringLiteral("Confirmation")) != ui::Answer::Yes)
+    if (!confirmRowDelete(m_app.ui(), grid, row, QStringLiteral("Row can not be deleted because there are no entries yet."),
+                          QStringLiteral("Are you sure to delete this item?")))
         return;
     removeEntryRow(grid, row);
     grid.RowCounter = grid.Rows() - grid.FixedRows();
