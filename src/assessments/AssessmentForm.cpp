@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <utility>
+
 namespace assessments {
 
 namespace {
@@ -277,6 +279,18 @@ void removeEntryRow(ui::EntryGrid &grid, int row)
     editor->hide();
     for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
         grid.setTextMatrix(r, 0, QString::number(r));
+}
+
+void ActivationRead::run(ui::Ui &ui, const std::function<void()> &read)
+{
+    if (m_running)
+        return;
+    if (std::exchange(m_skipNext, false))
+        return;
+    m_running = true;
+    const bool done = ui::guardAction(ui, assessmentFailure(), read);
+    m_running = false;
+    m_skipNext = !done;
 }
 
 } // namespace assessments

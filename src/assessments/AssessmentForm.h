@@ -92,4 +92,16 @@ bool confirmRowDelete(ui::Ui &ui, const ui::EntryGrid &grid, int row, const QStr
 // hidden and the rows are numbered again from 1.
 void removeEntryRow(ui::EntryGrid &grid, int row);
 
+// A read a window runs on each of its activations. A read that failed is not run again by the
+// activation its failure message gives back (or the two would take turns for ever); the
+// activation after that runs it again.
+class ActivationRead {
+public:
+    void run(ui::Ui &ui, const std::function<void()> &read);
+
+private:
+    bool m_running = false;
+    bool m_skipNext = false;
+};
+
 } // namespace assessments

@@ -153,8 +153,8 @@ void frmAssessmentClinical::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
     // Each activation reads the list of assessments again.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        runStep(steps.loadList);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && steps.loadList)
+        m_listRead.run(m_app.ui(), [this] { steps.loadList(*this); });
 }
 
 // ---- members of the item entry -------------------------------------------------------------------

@@ -7,6 +7,8 @@
 // laboratory specimen and the remarks of its remarks dialog. A fixed dialog beside the chart,
 // modeless, opened by the chart's "Clinical Assessment" (installAssessmentWindows).
 
+#include "assessments/AssessmentForm.h"
+
 #include <QWidget>
 
 #include <array>
@@ -103,6 +105,7 @@ private:
     bool PreviewKey(QKeyEvent *key);
 
     shell::AppState &m_app;
+    ActivationRead m_listRead;
 };
 
 } // namespace assessments

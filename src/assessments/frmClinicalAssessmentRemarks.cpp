@@ -176,7 +176,7 @@ void frmClinicalAssessmentRemarks::changeEvent(QEvent *event)
     QDialog::changeEvent(event);
     // Each activation offers a laboratory examination's list again.
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && isLaboratory())
-        guarded([this] { FillSpecimenList(); });
+        m_listRead.run(m_app.ui(), [this] { FillSpecimenList(); });
 }
 
 void frmClinicalAssessmentRemarks::mousePressEvent(QMouseEvent *event)

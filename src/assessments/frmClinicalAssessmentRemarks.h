@@ -4,6 +4,8 @@
 // one, "None", or one picked from the examination's list). It leaves its answers in the
 // program-wide AssessmentSpecimenID and AssessmentRemarks and writes nothing to the database.
 
+#include "assessments/AssessmentForm.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -60,6 +62,7 @@ private:
 
     shell::AppState &m_app;
     QString m_specimenCode; // what the look-up gave when the dialog loaded
+    ActivationRead m_listRead;
 };
 
 } // namespace assessments

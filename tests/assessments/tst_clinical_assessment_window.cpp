@@ -442,6 +442,30 @@ private slots:
         QVERIFY(loads >= 1);
     }
 
+    // A list that cannot be read is told once; the activation its message gives back does not
+    // read it again, the one after does.
+    void aFailingListIsNotReadInTurns()
+    {
+        Window t;
+        QWidget other;
+        other.show();
+        QApplication::setActiveWindow(&other);
+        QTRY_VERIFY(other.isActiveWindow());
+        int loads = 0;
+        t.w.steps.loadList = [&](frmAssessmentClinical &) {
+            ++loads;
+            throw db::DbError(QStringLiteral("lost"));
+        };
+        for (int i = 0; i < 3; ++i) {
+            QApplication::setActiveWindow(&t.w);
+            QTRY_VERIFY(t.w.isActiveWindow());
+            QApplication::setActiveWindow(&other);
+            QTRY_VERIFY(other.isActiveWindow());
+        }
+        QCOMPARE(loads, 2);
+        QCOMPARE(t.f.ui.messages.size(), 2);
+    }
+
     // The remarks dialog's answers go to the row's hidden columns, however it was closed.
     void remarksGoToTheRow_data()
     {
