@@ -25,6 +25,8 @@ using ui::place;
 using ui::twips;
 
 const QString kDoctorsFee = QStringLiteral("MD");
+const QString kEntryFormat =
+    QStringLiteral("<# |<Dept.Code|<Item Code|< Item   Description    |<Quantity |<Unit Price|<Amount ");
 
 } // namespace
 
@@ -212,10 +214,10 @@ void setUpAssessmentGrid(shell::AppState &app, ui::EntryGrid &grid, QLabel *hint
     hooks.stockLocation = [a](const QString &department) { return charging::Check_LocationID(*a, department); };
 }
 
-void loadAssessmentGrid(shell::AppState &app, ui::EntryGrid &grid, const QString &format, int cols)
+void loadAssessmentGrid(shell::AppState &app, ui::EntryGrid &grid, int cols)
 {
     app.ChargeSlipTaken = false;
-    grid.setUp(format, cols);
+    grid.setUp(kEntryFormat, cols);
     // Widths in this order: column 4 first; column 0 from the width the header gave column 3.
     grid.setColWidth(4, 1000);
     grid.setColWidth(0, grid.ColWidth(3) / 3 + 50);

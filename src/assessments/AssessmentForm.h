@@ -77,9 +77,9 @@ void setUpAssessmentGrid(shell::AppState &app, ui::EntryGrid &grid, QLabel *hint
                          AssessmentGridRules rules);
 
 // The load of the grid: ChargeSlipTaken reset, the grid emptied and laid out with `cols`
-// columns (the hospital settings read again before the price columns are sized), the editor on
+// columns under the seven headings "#" to "Amount" (the hospital settings read again before the price columns are sized), the editor on
 // row 1, column 1.
-void loadAssessmentGrid(shell::AppState &app, ui::EntryGrid &grid, const QString &format, int cols);
+void loadAssessmentGrid(shell::AppState &app, ui::EntryGrid &grid, int cols);
 
 // Empties the grid to one blank row numbered 1; the editor over row 1, column 1.
 void clearEntryRows(ui::EntryGrid &grid);

@@ -26,8 +26,6 @@ namespace {
 using ui::place;
 using ui::twips;
 
-const QString kEntryFormat =
-    QStringLiteral("<# |<Dept.Code|<Item Code|< Item   Description    |<Quantity |<Unit Price|<Amount ");
 constexpr int kEntryCols = 17;
 // The row's laboratory specimen and remarks, as the remarks dialog left them.
 constexpr int kSpecimenCol = 15;
@@ -137,7 +135,7 @@ void frmAssessmentClinical::setUpEntryGrid()
 
 void frmAssessmentClinical::Form_Load()
 {
-    loadAssessmentGrid(m_app, *mshflexEntry, kEntryFormat, kEntryCols);
+    loadAssessmentGrid(m_app, *mshflexEntry, kEntryCols);
     mshflexList->setEnabled(false);
 }
 

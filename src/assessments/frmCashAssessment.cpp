@@ -31,8 +31,6 @@ namespace {
 using ui::place;
 using ui::twips;
 
-const QString kEntryFormat =
-    QStringLiteral("<# |<Dept.Code|<Item Code|< Item   Description    |<Quantity |<Unit Price|<Amount ");
 constexpr int kEntryCols = 15;
 const QString kNotification = QStringLiteral("Notification");
 const QString kConfirmation = QStringLiteral("Confirmation");
@@ -145,7 +143,7 @@ void frmCashAssessment::setUpEntryGrid()
 
 void frmCashAssessment::Form_Load()
 {
-    loadAssessmentGrid(m_app, *mshflexEntry, kEntryFormat, kEntryCols);
+    loadAssessmentGrid(m_app, *mshflexEntry, kEntryCols);
     mshflexList->setEnabled(false);
 }
 
