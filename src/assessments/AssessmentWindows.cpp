@@ -1,5 +1,6 @@
 #include "assessments/AssessmentWindows.h"
 
+#include "assessments/frmAssessmentClinical.h"
 #include "assessments/frmCashAssessment.h"
 #include "chart/frame/ChartHooks.h"
 #include "shell/AppState.h"
@@ -8,7 +9,7 @@
 
 namespace assessments {
 
-AssessmentWindows::AssessmentWindows(shell::AppState &app, shell::mdiCorvaneMenu &main) : QObject(&main), m_app(app) {}
+AssessmentWindows::AssessmentWindows(shell::AppState &app, shell::mdiCorvaneMenu &main) : QObject(&main), m_app(app), m_main(main) {}
 
 frmCashAssessment *AssessmentWindows::cashAssessment() const { return m_cash; }
 
@@ -20,6 +21,18 @@ frmCashAssessment &AssessmentWindows::openCashAssessment()
         m_cash->setAttribute(Qt::WA_DeleteOnClose);
     }
     return *m_cash;
+}
+
+frmAssessmentClinical *AssessmentWindows::clinicalAssessment() const { return m_clinical; }
+
+frmAssessmentClinical &AssessmentWindows::openClinicalAssessment()
+{
+    if (!m_clinical) {
+        // A dialog over the main window; Exit unloads it, the next opening loads it anew.
+        m_clinical = new frmAssessmentClinical(m_app, &m_main);
+        m_clinical->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    return *m_clinical;
 }
 
 AssessmentWindows &installAssessmentWindows(shell::AppState &app, shell::mdiCorvaneMenu &main)
@@ -34,6 +47,17 @@ AssessmentWindows &installAssessmentWindows(shell::AppState &app, shell::mdiCorv
         frmCashAssessment &w = keeper->openCashAssessment();
         w.Fill(fill);
         shell::ShowChild(app, &w);
+    });
+    // The chart's "Clinical Assessment": the chart's clinical departments and the patient
+    // header filled in, then the window shown modeless beside the chart.
+    app.hooks().set(chart::hooks::ShowClinicalAssessment, [keeper](chart::frmFinal &, const chart::EntryWindowFill &fill) {
+        if (!keeper)
+            return;
+        frmAssessmentClinical &w = keeper->openClinicalAssessment();
+        w.Fill(fill);
+        w.show();
+        w.raise();
+        w.activateWindow();
     });
     return *windows;
 }

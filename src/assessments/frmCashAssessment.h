@@ -6,6 +6,7 @@
 // hidden grids of the entered packages' stock items. A child of the main window, opened by the
 // chart's "CASH Assessment Entry" (installAssessmentWindows).
 
+#include "assessments/AssessmentForm.h"
 #include "charging/PackageItems.h"
 
 #include <QWidget>
@@ -30,9 +31,6 @@ struct FailureNotice;
 } // namespace ui
 
 namespace assessments {
-
-// How a failed action of the window is told.
-ui::FailureNotice assessmentFailure();
 
 class frmCashAssessment : public QWidget {
     Q_OBJECT

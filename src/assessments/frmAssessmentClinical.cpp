@@ -1,0 +1,232 @@
+#include "assessments/frmAssessmentClinical.h"
+
+#include "assessments/AssessmentForm.h"
+#include "assessments/frmClinicalAssessmentRemarks.h"
+#include "charging/ChargeLookups.h"
+#include "shell/AppState.h"
+#include "ui/EntryGrid.h"
+#include "ui/FlexGrid.h"
+#include "ui/KeyRules.h"
+#include "ui/Twips.h"
+#include "ui/Ui.h"
+#include "ui/Widgets.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace assessments {
+
+namespace {
+
+using ui::place;
+using ui::twips;
+
+constexpr int kEntryCols = 17;
+// The row's laboratory specimen and remarks, as the remarks dialog left them.
+constexpr int kSpecimenCol = 15;
+constexpr int kRemarksCol = 16;
+
+} // namespace
+
+frmAssessmentClinical::frmAssessmentClinical(shell::AppState &app, QWidget *parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_app(app)
+{
+    setObjectName(QStringLiteral("frmAssessmentClinical"));
+    setWindowTitle(QStringLiteral("Assessment Entry For Clinical Department"));
+    setFont(ui::arial(8.25));
+    // A fixed dialog in its own place: no close box, no minimise or maximise, one size.
+    setFixedSize(twips(15270), twips(7515));
+    move(twips(45), twips(1410));
+
+    frame3 = buildPatientHeader(this, headerBoxesOf(*this));
+    buildEntry();
+    buildEntryButtons(this, Command1, fraMessage, lblMessage, cmdCDF, [this](int index) { Command1_Click(index); });
+    buildDepartmentList(this, Frame1, lvwDepartments, lblDeptCode);
+    buildList();
+    // The apostrophe is never typed into the window; F3 is seen wherever the focus is.
+    ui::KeyRules::discardApostrophe(this);
+    ui::KeyRules::preview(this, [this](QWidget *, QKeyEvent *key) { return PreviewKey(key); });
+
+    setUpEntryGrid();
+    Form_Load();
+}
+
+frmAssessmentClinical::~frmAssessmentClinical() = default;
+
+void frmAssessmentClinical::guarded(const std::function<void()> &action)
+{
+    ui::guardAction(m_app.ui(), assessmentFailure(), action);
+}
+
+void frmAssessmentClinical::runStep(const std::function<void(frmAssessmentClinical &)> &step)
+{
+    if (step)
+        guarded([this, &step] { step(*this); });
+}
+
+// ---- layout ----------------------------------------------------------------------------------
+
+void frmAssessmentClinical::buildEntry()
+{
+    fraCharges = new QFrame(this);
+    fraCharges->setObjectName(QStringLiteral("fraCharges"));
+    fraCharges->setFrameShape(QFrame::StyledPanel);
+    place(fraCharges, 60, 1290, 9675, 3480);
+    mshflexEntry = buildEntryGrid(fraCharges);
+    place(mshflexEntry, 30, 45, 9615, 3390);
+    txtEntry = mshflexEntry->editor();
+}
+
+void frmAssessmentClinical::buildList()
+{
+    fraList = new QGroupBox(QStringLiteral("List of Assessment"), this);
+    fraList->setObjectName(QStringLiteral("fraList"));
+    place(fraList, 0, 4800, 11835, 2190);
+    mshflexList = new ui::FlexGrid(fraList);
+    mshflexList->setObjectName(QStringLiteral("mshflexList"));
+    place(mshflexList, 60, 240, 11715, 1875);
+    txtMessage = ui::lockedBox(QStringLiteral("txtMessage"), fraList, 4170, 930, 3495, 510);
+    txtMessage->setText(QStringLiteral("No Assessment Entered"));
+    txtMessage->setFrame(false);
+    txtMessage->setFont(ui::arial(14.25, true));
+    txtMessage->setAlignment(Qt::AlignCenter);
+    txtMessage->hide();
+    connect(mshflexList, &ui::FlexGrid::click, this, &frmAssessmentClinical::mshflexList_Click);
+    connect(mshflexList, &ui::FlexGrid::dblClick, this, [this] { runStep(steps.revoke); });
+
+    lblNote = ui::caption(QStringLiteral("Note  :  To cancel assessment, click on the list of cash assessment "
+                                         "entered.Use the Arrow Keys to choose and then press the Enter Key or Double "
+                                         "Click the Assessment.."),
+                          this, 30, 7020, 6255, 435);
+    lblNote->setObjectName(QStringLiteral("lblNote"));
+    lblNote->setWordWrap(true);
+    Command1[3] = ui::button(QStringLiteral("Command1(3)"), QStringLiteral("Refresh"), this, 7080, 7050, 1515, 375);
+    connect(Command1[3], &QPushButton::clicked, this, [this] { Command1_Click(3); });
+    const char *options[] = {"Reprint", "Revoke"};
+    for (int i = 0; i < 2; ++i) {
+        cmdOption[size_t(i)] = ui::button(QStringLiteral("cmdOption(%1)").arg(i), QString::fromLatin1(options[i]), this,
+                                          8670 + i * 1590, 7050, 1515, 375);
+        cmdOption[size_t(i)]->setEnabled(false);
+    }
+    connect(cmdOption[0], &QPushButton::clicked, this, [this] { runStep(steps.reprint); });
+    connect(cmdOption[1], &QPushButton::clicked, this, [this] { runStep(steps.revoke); });
+}
+
+// ---- load ------------------------------------------------------------------------------------
+
+void frmAssessmentClinical::setUpEntryGrid()
+{
+    // Complete with any text in price and amount: a zero price counts here.
+    using T = ui::EntryGrid::Test;
+    setUpAssessmentGrid(
+        m_app, *mshflexEntry, lblMessage, lvwDepartments,
+        {{{1, T::Filled}, {2, T::Filled}, {4, T::Filled}, {5, T::Filled}, {6, T::Filled}},
+         {{1, QStringLiteral("Type the Department Code.(See Department Codes for the list)")},
+          {2, QStringLiteral("Type the Service Code or First letters of Service Name then Press the <Enter> Key.")},
+          {4, QStringLiteral("Type quantity to charge.")}}});
+    // A click on the grid does not enter the cell again here.
+    disconnect(mshflexEntry, &ui::FlexGrid::click, mshflexEntry, &ui::EntryGrid::EnterCell);
+}
+
+void frmAssessmentClinical::Form_Load()
+{
+    loadAssessmentGrid(m_app, *mshflexEntry, kEntryCols);
+    mshflexList->setEnabled(false);
+}
+
+void frmAssessmentClinical::Fill(const chart::EntryWindowFill &fill)
+{
+    // One patient per window: another admission's rows never stay; the same one's do.
+    if (isAnotherAdmission(txtId, fill))
+        clearEntryRows(*mshflexEntry);
+    showChartFill(this, headerBoxesOf(*this), lvwDepartments, lblDeptCode, fill);
+}
+
+void frmAssessmentClinical::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // Each activation reads the list of assessments again.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && steps.loadList)
+        m_listRead.run(m_app.ui(), [this] { steps.loadList(*this); });
+}
+
+// ---- members of the item entry -------------------------------------------------------------------
+
+bool frmAssessmentClinical::Check_LocationID(const QString &revenueID)
+{
+    return charging::Check_LocationID(m_app, revenueID);
+}
+
+void frmAssessmentClinical::AskRemarks(int row)
+{
+    frmClinicalAssessmentRemarks dialog(m_app, this);
+    dialog.ExamID = mshflexEntry->TextMatrix(row, 2).trimmed();
+    dialog.DeptID = mshflexEntry->TextMatrix(row, 1).trimmed();
+    dialog.Form_Load();
+    m_app.ui().exec(dialog);
+    mshflexEntry->setTextMatrix(row, kSpecimenCol, m_app.AssessmentSpecimenID);
+    mshflexEntry->setTextMatrix(row, kRemarksCol, m_app.AssessmentRemarks);
+}
+
+// ---- buttons and keys ------------------------------------------------------------------------------
+
+void frmAssessmentClinical::Command1_Click(int index)
+{
+    switch (index) {
+    case 0:
+        runStep(steps.save);
+        break;
+    case 1:
+        IgnoreRows();
+        break;
+    case 2:
+        // Closes at once, whatever the grid holds.
+        close();
+        break;
+    case 3:
+        runStep(steps.loadList);
+        break;
+    case 4:
+        guarded([this] { DeleteCurrentRow(); });
+        break;
+    default:
+        break;
+    }
+}
+
+void frmAssessmentClinical::DeleteCurrentRow()
+{
+    ui::EntryGrid &grid = *mshflexEntry;
+    const int row = grid.Row();
+    if (!confirmRowDelete(m_app.ui(), grid, row, QStringLiteral("Row can not be deleted because there are no entries yet."),
+                          QStringLiteral("Are you sure to delete this item?")))
+        return;
+    removeEntryRow(grid, row);
+    grid.RowCounter = grid.Rows() - grid.FixedRows();
+}
+
+void frmAssessmentClinical::IgnoreRows() { clearEntryRows(*mshflexEntry); }
+
+void frmAssessmentClinical::F3DeleteRow() { mshflexEntry->DeleteRow(mshflexEntry->Row()); }
+
+void frmAssessmentClinical::mshflexList_Click()
+{
+    cmdOption[0]->setEnabled(m_app.IsPrintChargeSlip);
+    cmdOption[1]->setEnabled(true);
+}
+
+bool frmAssessmentClinical::PreviewKey(QKeyEvent *key)
+{
+    if (key->key() == Qt::Key_F3) {
+        guarded([this] { F3DeleteRow(); });
+        return true;
+    }
+    return false;
+}
+
+} // namespace assessments

@@ -1,0 +1,111 @@
+#pragma once
+// The clinical assessment window "Assessment Entry For Clinical Department": examinations and
+// items of the hospital's clinical departments (laboratory, x-ray, ultrasound and the others
+// the chart allows) priced for the charted patient, for the cashier to process. The twin of
+// the cash assessment window (the same header, department list, entry grid and list of
+// assessments), without package items or credit memo; every grid row also carries the
+// laboratory specimen and the remarks of its remarks dialog. A fixed dialog beside the chart,
+// modeless, opened by the chart's "Clinical Assessment" (installAssessmentWindows).
+
+#include "assessments/AssessmentForm.h"
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class QFrame;
+class QGroupBox;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+
+namespace chart { struct EntryWindowFill; }
+namespace shell { class AppState; }
+namespace ui {
+class EntryGrid;
+class FlexGrid;
+} // namespace ui
+
+namespace assessments {
+
+class frmAssessmentClinical;
+
+// The window's save, its list of assessments, reprint and revoke; each unset step does nothing.
+struct ClinicalAssessmentSteps {
+    std::function<void(frmAssessmentClinical &)> save;     // "&Save"
+    std::function<void(frmAssessmentClinical &)> loadList; // each activation and "Refresh"
+    std::function<void(frmAssessmentClinical &)> reprint;  // "Reprint"
+    std::function<void(frmAssessmentClinical &)> revoke;   // "Revoke" and a double click on the list
+};
+
+class frmAssessmentClinical : public QWidget {
+    Q_OBJECT
+public:
+    // Creating the window runs its load (Form_Load).
+    explicit frmAssessmentClinical(shell::AppState &app, QWidget *parent = nullptr);
+    ~frmAssessmentClinical() override;
+
+    // The chart's filling: the department list replaced (never doubled), the header copied.
+    // Opened for another admission than the one it holds, the window first drops the rows.
+    void Fill(const chart::EntryWindowFill &fill);
+    // The load, also run by the save: ChargeSlipTaken reset, the grid emptied and laid out
+    // with its 17 columns, the settings read again, the editor on row 1, column 1.
+    void Form_Load();
+
+    // True when the department keeps stock; RevenueLocationID becomes its location.
+    bool Check_LocationID(const QString &revenueID);
+    // The remarks and specimen dialog for the row's examination; its answers go to the row's
+    // hidden columns 15 (specimen) and 16 (remarks), however the dialog was closed.
+    void AskRemarks(int row);
+
+    ClinicalAssessmentSteps steps;
+
+    // ---- the buttons and keys
+    void Command1_Click(int index);
+    void DeleteCurrentRow(); // "&Delete"
+    void IgnoreRows();       // "&Ignore"
+    void F3DeleteRow();      // F3
+    // A click on the list: Reprint when slips are printed, Revoke always.
+    void mshflexList_Click();
+
+    // ---- controls
+    QFrame *frame3;
+    QLineEdit *txtPatient, *txtDoctor1, *txtDoctor2, *txtDoctor3, *txtId, *txtPno, *txtDateAdmitted, *txtDateDischarged,
+        *txtDob, *txtRoom, *txtAge, *txtSex, *txtBloodType, *txtStatus, *txtAdiet, *txtDiagnosis;
+    QFrame *fraCharges;
+    ui::EntryGrid *mshflexEntry;
+    QLineEdit *txtEntry;
+    // 0 "&Save", 1 "&Ignore", 2 "E&xit", 3 "Refresh", 4 "&Delete".
+    std::array<QPushButton *, 5> Command1{};
+    QGroupBox *fraMessage;
+    QLabel *lblMessage;
+    QPushButton *cmdCDF;
+    QGroupBox *Frame1;
+    QTreeWidget *lvwDepartments;
+    QGroupBox *fraList;
+    ui::FlexGrid *mshflexList;
+    QLineEdit *txtMessage;
+    // 0 "Reprint", 1 "Revoke".
+    std::array<QPushButton *, 2> cmdOption{};
+    QLabel *lblNote;
+    QLabel *lblDeptCode;
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void buildEntry();
+    void buildList();
+    void setUpEntryGrid();
+    void guarded(const std::function<void()> &action);
+    void runStep(const std::function<void(frmAssessmentClinical &)> &step);
+    bool PreviewKey(QKeyEvent *key);
+
+    shell::AppState &m_app;
+    ActivationRead m_listRead;
+};
+
+} // namespace assessments
