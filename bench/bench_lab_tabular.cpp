@@ -90,15 +90,12 @@ std::unique_ptr<ui::FlexGrid> tabularGrid()
     return g;
 }
 
-void check(benchmark::State &state, const ui::FlexGrid &g)
-{
-    if (g.Cols() != kDays + 3 || g.Rows() < kExams)
-        state.SkipWithError("the grid was not filled");
-}
-
+// From the load to the first paint of the filled grid; with range 1 scrolled to the last day
+// first, the examination and normal value columns frozen over the days.
 void BM_LabTabularToFirstPaint(benchmark::State &state)
 {
     World &w = world();
+    const bool scrolled = state.range(0) == 1;
     chart::clsLabTabularFormat format;
     format.setAdmissionNumber(w.idNum);
     for (auto _ : state) {
@@ -106,34 +103,21 @@ void BM_LabTabularToFirstPaint(benchmark::State &state)
         QElapsedTimer clock;
         clock.start();
         format.Load_Results(*w.db, *g);
-        state.SetIterationTime(bench_support::secondsToPaint(clock, g.get()));
-        check(state, *g);
+        state.SetIterationTime(bench_support::secondsToPaint(clock, g.get(), [&g, scrolled] {
+            if (scrolled)
+                g->horizontalScrollBar()->setValue(g->horizontalScrollBar()->maximum());
+            else
+                g->update();
+        }));
+        if (g->Cols() != kDays + 3 || g->Rows() < kExams)
+            state.SkipWithError("the grid was not filled");
+        if (scrolled && !g->findChild<QTableView *>(QStringLiteral("frozenColumns"))->isVisible())
+            state.SkipWithError("the fixed columns are not frozen");
     }
     state.counters["results"] = kResults;
     state.counters["days"] = kDays;
 }
-BENCHMARK(BM_LabTabularToFirstPaint)->Unit(benchmark::kMillisecond)->UseManualTime();
-
-// Loaded, then scrolled to the last day: the paint with the frozen columns over the days.
-void BM_LabTabularScrolledToLastDay(benchmark::State &state)
-{
-    World &w = world();
-    chart::clsLabTabularFormat format;
-    format.setAdmissionNumber(w.idNum);
-    for (auto _ : state) {
-        auto g = tabularGrid();
-        QElapsedTimer clock;
-        clock.start();
-        format.Load_Results(*w.db, *g);
-        state.SetIterationTime(bench_support::secondsToPaint(clock, g.get(), [&g] {
-            g->horizontalScrollBar()->setValue(g->horizontalScrollBar()->maximum());
-        }));
-        check(state, *g);
-        if (!g->findChild<QTableView *>(QStringLiteral("frozenColumns"))->isVisible())
-            state.SkipWithError("the fixed columns are not frozen");
-    }
-}
-BENCHMARK(BM_LabTabularScrolledToLastDay)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_LabTabularToFirstPaint)->ArgName("scrolled")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // The two statements of the load, run raw.
 void BM_LabTabularRaw(benchmark::State &state)

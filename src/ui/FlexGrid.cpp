@@ -82,6 +82,23 @@ bool blank(const QString &packed)
     return true;
 }
 
+// The headers of a grid's table view: no row header; column widths the window's (the user
+// does not drag them, the old grid's default), texts never elided, nothing clickable.
+void setUpHeaders(QTableView &view)
+{
+    view.verticalHeader()->hide();
+    view.verticalHeader()->setMinimumSectionSize(1);
+    view.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    QHeaderView *h = view.horizontalHeader();
+    h->setMinimumSectionSize(1);
+    h->setSectionResizeMode(QHeaderView::Fixed);
+    h->setSectionsClickable(false);
+    h->setHighlightSections(false);
+    h->setStretchLastSection(false);
+    h->setTextElideMode(Qt::ElideNone);
+    h->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
 } // namespace
 
 // ---- Frozen fixed columns -------------------------------------------------------------------
@@ -110,17 +127,7 @@ public:
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setFrameShape(QFrame::NoFrame);
-        verticalHeader()->hide();
-        verticalHeader()->setMinimumSectionSize(1);
-        verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-        QHeaderView *h = horizontalHeader();
-        h->setMinimumSectionSize(1);
-        h->setSectionResizeMode(QHeaderView::Fixed);
-        h->setSectionsClickable(false);
-        h->setHighlightSections(false);
-        h->setStretchLastSection(false);
-        h->setTextElideMode(Qt::ElideNone);
-        h->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        setUpHeaders(*this);
         viewport()->installEventFilter(this);
         grid.viewport()->installEventFilter(this);
         hide();
@@ -594,19 +601,8 @@ FlexGrid::FlexGrid(QWidget *parent) : QTableView(parent), m_model(new Model(this
     setFont(f);
     horizontalHeader()->setFont(f);
 
-    verticalHeader()->hide();
-    verticalHeader()->setMinimumSectionSize(1);
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    QHeaderView *h = horizontalHeader();
-    h->setMinimumSectionSize(1);
-    h->setDefaultSectionSize(kDefaultColPx);
-    // The widths are the window's: the user does not drag them (the old grid's default).
-    h->setSectionResizeMode(QHeaderView::Fixed);
-    h->setSectionsClickable(false);
-    h->setHighlightSections(false);
-    h->setStretchLastSection(false);
-    h->setTextElideMode(Qt::ElideNone);
-    h->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setUpHeaders(*this);
+    horizontalHeader()->setDefaultSectionSize(kDefaultColPx);
 
     // The selection looks the same whether or not the grid has the focus.
     QPalette p = palette();
