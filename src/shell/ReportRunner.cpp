@@ -8,6 +8,7 @@
 #include "ui/Ui.h"
 #include "ui/report/ReportDocument.h"
 #include "ui/report/ReportPrinter.h"
+#include "ui/report/ReportsFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,13 +23,7 @@ namespace shell {
 using ui::report::ReportDocument;
 using ui::report::ReportError;
 
-QString ReportsFolder()
-{
-    const QString env = qEnvironmentVariable("CORVANE_REPORTS_DIR");
-    if (!env.isEmpty())
-        return QDir(env).absolutePath();
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Reports"));
-}
+QString ReportsFolder() { return ui::report::reportsFolder(); }
 
 QString ReportPath(const QString &fileName) { return QDir(ReportsFolder()).filePath(fileName); }
 

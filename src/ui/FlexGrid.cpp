@@ -4,6 +4,7 @@
 #include "ui/Twips.h"
 
 #include <QAbstractTableModel>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -79,6 +80,182 @@ bool blank(const QString &packed)
         if (c != kSep && !c.isSpace())
             return false;
     return true;
+}
+
+// The headers of a grid's table view: no row header; column widths the window's (the user
+// does not drag them, the old grid's default), texts never elided, nothing clickable.
+void setUpHeaders(QTableView &view)
+{
+    view.verticalHeader()->hide();
+    view.verticalHeader()->setMinimumSectionSize(1);
+    view.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    QHeaderView *h = view.horizontalHeader();
+    h->setMinimumSectionSize(1);
+    h->setSectionResizeMode(QHeaderView::Fixed);
+    h->setSectionsClickable(false);
+    h->setHighlightSections(false);
+    h->setStretchLastSection(false);
+    h->setTextElideMode(Qt::ElideNone);
+    h->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+} // namespace
+
+// ---- Frozen fixed columns -------------------------------------------------------------------
+
+namespace {
+
+const QString kFrozenName = QStringLiteral("frozenColumns");
+
+// The fixed columns of a grid, kept in view while the grid is scrolled sideways: a second view
+// over the same model and selection that shows only those columns, laid over the left edge of
+// the grid's cells and header. It is shown only while the grid is scrolled (unscrolled, the
+// grid shows the same columns in the same place itself). It takes no focus, scrolls up and down
+// with the grid, and its clicks are the grid's (its viewport's coordinates are the grid's).
+class FrozenColumns : public QTableView {
+public:
+    explicit FrozenColumns(FlexGrid &grid) : QTableView(&grid), m_grid(grid)
+    {
+        setObjectName(kFrozenName);
+        setFocusPolicy(Qt::NoFocus);
+        setEditTriggers(QAbstractItemView::NoEditTriggers);
+        setSelectionBehavior(QAbstractItemView::SelectRows);
+        setSelectionMode(QAbstractItemView::SingleSelection);
+        setWordWrap(false);
+        setTextElideMode(Qt::ElideNone);
+        setCornerButtonEnabled(false);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setFrameShape(QFrame::NoFrame);
+        setUpHeaders(*this);
+        viewport()->installEventFilter(this);
+        grid.viewport()->installEventFilter(this);
+        hide();
+    }
+
+    // Set up once the grid has its model, delegate and look.
+    void attach(QAbstractItemDelegate *delegate)
+    {
+        setModel(m_grid.model());
+        setSelectionModel(m_grid.selectionModel());
+        setItemDelegate(delegate);
+        matchLook();
+        connect(verticalScrollBar(), &QScrollBar::valueChanged, m_grid.verticalScrollBar(), &QScrollBar::setValue);
+        connect(m_grid.verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(), &QScrollBar::setValue);
+        connect(this, &QAbstractItemView::clicked, &m_grid, [this] { emit m_grid.click(); });
+        connect(this, &QAbstractItemView::doubleClicked, &m_grid, [this] { emit m_grid.dblClick(); });
+        connect(model(), &QAbstractItemModel::columnsInserted, this, &FrozenColumns::sync);
+        connect(model(), &QAbstractItemModel::columnsRemoved, this, &FrozenColumns::sync);
+        connect(model(), &QAbstractItemModel::modelReset, this, &FrozenColumns::sync);
+        connect(m_grid.horizontalHeader(), &QHeaderView::sectionResized, this, &FrozenColumns::sync);
+        connect(m_grid.horizontalHeader(), &QHeaderView::geometriesChanged, this, &FrozenColumns::place);
+        connect(m_grid.horizontalScrollBar(), &QScrollBar::valueChanged, this, &FrozenColumns::place);
+        connect(m_grid.horizontalScrollBar(), &QScrollBar::rangeChanged, this, &FrozenColumns::place);
+    }
+
+    void matchLook()
+    {
+        setFont(m_grid.font());
+        horizontalHeader()->setFont(m_grid.horizontalHeader()->font());
+        setPalette(m_grid.palette());
+        verticalHeader()->setDefaultSectionSize(m_grid.verticalHeader()->defaultSectionSize());
+    }
+
+    // The width the fixed columns take in the grid.
+    int fixedWidth() const
+    {
+        int w = 0;
+        const int fixed = std::min(m_grid.FixedCols(), m_grid.Cols());
+        for (int c = 0; c < fixed; ++c)
+            if (!m_grid.isColumnHidden(c))
+                w += m_grid.columnWidth(c);
+        return w;
+    }
+
+    // The fixed columns only, each as wide as in the grid.
+    void sync()
+    {
+        if (!model())
+            return;
+        for (int c = 0; c < m_grid.Cols(); ++c) {
+            const bool shown = c < m_grid.FixedCols() && !m_grid.isColumnHidden(c);
+            setColumnHidden(c, !shown);
+            if (shown)
+                setColumnWidth(c, m_grid.columnWidth(c));
+        }
+        place();
+    }
+
+    // Over the left edge while the grid is scrolled sideways and has fixed columns that show.
+    void place()
+    {
+        const int w = fixedWidth();
+        if (w <= 0 || m_grid.horizontalScrollBar()->value() <= 0) {
+            hide();
+            return;
+        }
+        QHeaderView *own = horizontalHeader();
+        const QHeaderView *theirs = m_grid.horizontalHeader();
+        own->setVisible(!theirs->isHidden());
+        if (!theirs->isHidden())
+            own->setFixedHeight(theirs->height());
+        const int headerHeight = theirs->isHidden() ? 0 : theirs->height();
+        const int f = m_grid.frameWidth();
+        setGeometry(f, f, std::min(w, m_grid.viewport()->width()), m_grid.viewport()->height() + headerHeight);
+        verticalScrollBar()->setValue(m_grid.verticalScrollBar()->value());
+        show();
+        raise();
+    }
+
+    bool shownOver(const QPoint &viewportPos) const
+    {
+        return isVisible() && viewportPos.x() >= 0 && viewportPos.x() < width();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_grid.viewport()) {
+            if (event->type() == QEvent::Resize)
+                place();
+            return false;
+        }
+        if (watched != viewport())
+            return false;
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove: {
+            // The grid tracks the pointer as over its own cells (same coordinates).
+            auto *me = static_cast<QMouseEvent *>(event);
+            QMouseEvent moved(QEvent::MouseMove, me->position(), me->scenePosition(), me->globalPosition(),
+                              Qt::NoButton, Qt::NoButton, me->modifiers());
+            QCoreApplication::sendEvent(m_grid.viewport(), &moved);
+            if (event->type() == QEvent::MouseMove)
+                return false;
+            if (event->type() == QEvent::MouseButtonPress) {
+                if (m_grid.focusPolicy() & Qt::ClickFocus)
+                    m_grid.setFocus(Qt::MouseFocusReason);
+                emit m_grid.mouseDown(me->button(), me->modifiers(), me->position().toPoint());
+            }
+            // As on the grid, the right button does not move the current cell.
+            return me->button() != Qt::LeftButton;
+        }
+        case QEvent::Wheel:
+            QCoreApplication::sendEvent(m_grid.viewport(), event);
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    FlexGrid &m_grid;
+};
+
+FrozenColumns *frozenOf(const FlexGrid &g)
+{
+    return static_cast<FrozenColumns *>(g.findChild<QTableView *>(kFrozenName, Qt::FindDirectChildrenOnly));
 }
 
 } // namespace
@@ -424,19 +601,8 @@ FlexGrid::FlexGrid(QWidget *parent) : QTableView(parent), m_model(new Model(this
     setFont(f);
     horizontalHeader()->setFont(f);
 
-    verticalHeader()->hide();
-    verticalHeader()->setMinimumSectionSize(1);
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    QHeaderView *h = horizontalHeader();
-    h->setMinimumSectionSize(1);
-    h->setDefaultSectionSize(kDefaultColPx);
-    // The widths are the window's: the user does not drag them (the old grid's default).
-    h->setSectionResizeMode(QHeaderView::Fixed);
-    h->setSectionsClickable(false);
-    h->setHighlightSections(false);
-    h->setStretchLastSection(false);
-    h->setTextElideMode(Qt::ElideNone);
-    h->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setUpHeaders(*this);
+    horizontalHeader()->setDefaultSectionSize(kDefaultColPx);
 
     // The selection looks the same whether or not the grid has the focus.
     QPalette p = palette();
@@ -444,7 +610,11 @@ FlexGrid::FlexGrid(QWidget *parent) : QTableView(parent), m_model(new Model(this
     p.setColor(QPalette::Inactive, QPalette::HighlightedText, p.color(QPalette::Active, QPalette::HighlightedText));
     setPalette(p);
 
+    // Sideways by pixels: the columns pass smoothly beneath the frozen fixed columns.
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+
     applyRowHeights();
+    (new FrozenColumns(*this))->attach(new Delegate(this));
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { emit scroll(); });
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { emit scroll(); });
     connect(this, &QAbstractItemView::clicked, this, [this] { emit click(); });
@@ -532,6 +702,8 @@ void FlexGrid::setFixedRows(int rows)
 void FlexGrid::setFixedCols(int cols)
 {
     m_fixedCols = std::max(0, cols);
+    if (FrozenColumns *frozen = frozenOf(*this))
+        frozen->sync();
     viewport()->update();
 }
 
@@ -634,7 +806,19 @@ void FlexGrid::moveTo(int row, int col)
 
 void FlexGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
+    const int x = horizontalScrollBar()->value();
     QTableView::currentChanged(current, previous);
+    if (FrozenColumns *frozen = frozenOf(*this); frozen && current.isValid() && frozen->fixedWidth() > 0) {
+        if (current.column() < m_fixedCols) {
+            // A fixed column is always in view: the days stay scrolled as they were.
+            horizontalScrollBar()->setValue(x);
+        } else if (horizontalScrollBar()->value() > 0) {
+            // A column that went under the frozen columns comes out beside them.
+            const int left = visualRect(current).left();
+            if (left < frozen->fixedWidth())
+                horizontalScrollBar()->setValue(horizontalScrollBar()->value() - (frozen->fixedWidth() - left));
+        }
+    }
     if (!current.isValid())
         return; // the fixed row or an empty grid: Row/Col stay as set
     const int row = current.row() + m_fixedRows;
@@ -720,10 +904,14 @@ QRect FlexGrid::currentCellRect() const
 {
     if (m_row < m_fixedRows || !validCell(m_row, m_col) || isColumnHidden(m_col))
         return {};
-    const QRect r = visualRect(model()->index(m_row - m_fixedRows, m_col));
-    if (!r.isValid() || !viewport()->rect().intersects(r))
+    const FrozenColumns *frozen = frozenOf(*this);
+    const QTableView *view = frozen && frozen->isVisible() && m_col < m_fixedCols
+                                 ? static_cast<const QTableView *>(frozen)
+                                 : this;
+    const QRect r = view->visualRect(model()->index(m_row - m_fixedRows, m_col));
+    if (!r.isValid() || !view->viewport()->rect().intersects(r))
         return {};
-    return QRect(viewport()->mapTo(this, r.topLeft()), r.size());
+    return QRect(view->viewport()->mapTo(this, r.topLeft()), r.size());
 }
 
 int FlexGrid::CellLeft() const { return toTwips(currentCellRect().left()); }
@@ -776,6 +964,9 @@ void FlexGrid::applyWidth(int col)
         setColumnHidden(col, false);
         setColumnWidth(col, px);
     }
+    if (col < m_fixedCols)
+        if (FrozenColumns *frozen = frozenOf(*this))
+            frozen->sync();
 }
 
 Qt::Alignment FlexGrid::ColAlignment(int col) const
@@ -818,6 +1009,8 @@ void FlexGrid::setRowHeightTwips(int row, int tw)
         horizontalHeader()->setFixedHeight(std::max(1, twips(tw)));
     } else {
         setRowHeight(row - m_fixedRows, std::max(1, twips(tw)));
+        if (FrozenColumns *frozen = frozenOf(*this))
+            frozen->setRowHeight(row - m_fixedRows, std::max(1, twips(tw)));
     }
 }
 
@@ -826,6 +1019,8 @@ void FlexGrid::applyRowHeights()
     // A readable row: the font's height and a little air, like the old grid's 240-twip rows.
     const int h = std::max(fontMetrics().height() + 6, 18);
     verticalHeader()->setDefaultSectionSize(h);
+    if (FrozenColumns *frozen = frozenOf(*this))
+        frozen->matchLook();
 }
 
 void FlexGrid::setFormatString(const QString &format)
@@ -1182,6 +1377,9 @@ void FlexGrid::changeEvent(QEvent *event)
         horizontalHeader()->setFont(font());
         applyRowHeights();
     }
+    if (event->type() == QEvent::PaletteChange)
+        if (FrozenColumns *frozen = frozenOf(*this))
+            frozen->matchLook();
 }
 
 void FlexGrid::keyPressEvent(QKeyEvent *event)
@@ -1205,9 +1403,12 @@ void FlexGrid::keyPressEvent(QKeyEvent *event)
 
 void FlexGrid::trackMouse(const QPoint &pos)
 {
-    const int r = rowAt(pos.y());
+    // Over the frozen fixed columns, the cell is theirs.
+    const FrozenColumns *frozen = frozenOf(*this);
+    const QTableView *over = frozen && frozen->shownOver(pos) ? static_cast<const QTableView *>(frozen) : this;
+    const int r = over->rowAt(pos.y());
     m_mouseRow = r < 0 ? -1 : r + m_fixedRows;
-    m_mouseCol = columnAt(pos.x());
+    m_mouseCol = over->columnAt(pos.x());
 }
 
 void FlexGrid::mousePressEvent(QMouseEvent *event)

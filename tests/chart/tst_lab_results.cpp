@@ -5,7 +5,9 @@
 #include "chart/ChartTestSupport.h"
 #include "chart/results/LabResultsTab.h"
 #include "chart/results/LabTabularFormat.h"
+#include "components/Anvelo/clsCurrentuser.h"
 #include "components/Brisune/clsResults.h"
+#include "components/Ebrotta/Labresultviewer.h"
 #include "shell/frmReportViewer.h"
 #include "support/Fixture.h"
 #include "ui/FlexGrid.h"
@@ -13,6 +15,8 @@
 #include "ui/report/ReportView.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QTextDocument>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -41,6 +45,11 @@ struct LabChart {
     LabChart(Fixture &fixture, const QString &hospNum, const QString &idNum) : f(fixture)
     {
         f.app->NurseResults = std::make_unique<Brisune::clsResults>(f.app->componentEnv());
+        f.app->LabResultViewer = std::make_unique<Ebrotta::Labresultviewer>(f.app->componentEnv());
+        f.ui.onDialog(QStringLiteral("frmLabResultViewer"), [this](QDialog &d) {
+            viewerText = d.findChild<ui::report::ReportView *>()->report()->rendered()->toPlainText();
+            d.accept();
+        });
         chart = chart_testing::openChart(f, hospNum, idNum);
         tab = chart->findChild<chart::LabResultsTab *>();
     }
@@ -64,6 +73,9 @@ struct LabChart {
         tab->mshflexLab->setRow(row);
         emit tab->mshflexLab->click();
     }
+    Ebrotta::Labresultviewer &viewer() const { return *f.app->LabResultViewer; }
+    // The text of the last report the viewer showed.
+    QString viewerText;
     bool viewsEnabled() const { return tab->cmdLabView[0]->isEnabled() && tab->cmdLabView[1]->isEnabled(); }
     bool viewsDisabled() const { return !tab->cmdLabView[0]->isEnabled() && !tab->cmdLabView[1]->isEnabled(); }
 };
@@ -272,6 +284,95 @@ private slots:
         QVERIFY(c.tab->mshflexLab->isVisibleTo(c.chart));
         QCOMPARE(c.tab->cmdTabular->text(), QStringLiteral("View Tabular Format"));
         QVERIFY(c.viewsEnabled());
+    }
+
+    void viewResult_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("request");
+        QTest::addColumn<bool>("autoPrint");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("notShown");
+        // Row 4: request LB-0030103 under slip CS-0004503, the second cholesterol of 12/10.
+        QTest::newRow("per exam") << 0 << "LB-0030103" << true << "6.2" << "CREATININE";
+        QTest::newRow("per charge slip") << 1 << "" << false << "6.2" << "CREATININE";
+    }
+    void viewResult()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, request);
+        QFETCH(bool, autoPrint);
+        QFETCH(QString, shown);
+        QFETCH(QString, notShown);
+        Fixture f;
+        LabChart c(f, QStringLiteral("000101"), QStringLiteral("2026-001201"));
+        c.show();
+        c.clickList(4);
+        f.ui.clear();
+        c.tab->cmdLabView[size_t(index)]->click();
+        QVERIFY(f.ui.messages.isEmpty());
+        const Ebrotta::Labresultviewer &v = c.viewer();
+        QCOMPARE(v.CSnumber, QStringLiteral("CS-0004503"));
+        QCOMPARE(v.REQUESTNUM, request);
+        QCOMPARE(v.AutoPrint, autoPrint);
+        QCOMPARE(v.ViewMode, qint16(0));
+        QCOMPARE(v.sqlconnection, &f.db());
+        QCOMPARE(v.HospitalNumber, QStringLiteral("000101"));
+        QCOMPARE(v.IDNumber, QStringLiteral("2026-001201"));
+        QCOMPARE(v.RoomNumber, c.chart->txtRoom->text().trimmed());
+        QCOMPARE(v.Patientname, c.chart->txtPatient->text());
+        QCOMPARE(v.Age, c.chart->txtAge->text());
+        QCOMPARE(v.Sex, c.chart->txtSex->text());
+        QCOMPARE(v.Status, QString());
+        QCOMPARE(v.UserID, f.app->CurrentUser->EmployeeCode());
+        QCOMPARE(v.StationID, QStringLiteral("ER"));
+        QVERIFY(c.viewerText.contains(QStringLiteral("TOTAL CHOLESTEROL")));
+        QVERIFY(c.viewerText.contains(shown));
+        QVERIFY(!c.viewerText.contains(notShown));
+    }
+
+    // The slip clicked on one patient's chart never reaches the viewer on the next patient's:
+    // the buttons enabled again by the way back from the tabular grid ask with no slip, and the
+    // viewer's failure is shown as its description, titled "Warning".
+    void slipOfThePreviousPatientIsNotViewed()
+    {
+        Fixture f;
+        f.db().execute(QStringLiteral("INSERT INTO LABORATORY..tbLabResult (IDNum, HospNum, RequestNum, LabExamID, "
+                                      "ResultDate, Result, Reference) VALUES ('2026-001203', '000103', 'LB-0099001', "
+                                      "'L010', '2026-12-11 08:00:00', 2.5, 'CS-0099001')"));
+        LabChart c(f, QStringLiteral("000101"), QStringLiteral("2026-001201"));
+        c.show();
+        c.clickList(4);
+        QCOMPARE(c.tab->SelectedLabChargeSlip, QStringLiteral("CS-0004503"));
+        c.chart->OpenPatient(QStringLiteral("000103"), QStringLiteral("2026-001203"));
+        QVERIFY(chart_testing::waitLoaded(*c.chart));
+        c.chart->tabSSTab2->setCurrentIndex(0);
+        c.show();
+        QCOMPARE(c.tab->mshflexLab->TextMatrix(1, 1), QStringLiteral("LB-0099001"));
+        QVERIFY(c.viewsDisabled());
+        c.tab->cmdTabular->click();
+        c.tab->cmdTabular->click();
+        QVERIFY(c.viewsEnabled());
+        f.ui.clear();
+        c.tab->cmdLabView[1]->click();
+        QCOMPARE(c.viewer().CSnumber, QString());
+        QCOMPARE(f.ui.messages.size(), 1);
+        QCOMPARE(f.ui.last().text, QStringLiteral("No laboratory request or charge slip was chosen."));
+        QCOMPARE(f.ui.last().title, QStringLiteral("Warning"));
+        QCOMPARE(f.ui.last().icon, ui::Icon::Critical);
+        QVERIFY(c.viewerText.isEmpty());
+        // Nothing else changed: the list is shown, the buttons stay enabled.
+        QVERIFY(c.tab->mshflexLab->isVisibleTo(c.chart));
+        QVERIFY(c.viewsEnabled());
+
+        // A click on the new patient's row views the new patient's own result.
+        c.clickList(1);
+        f.ui.clear();
+        c.tab->cmdLabView[1]->click();
+        QVERIFY(f.ui.messages.isEmpty());
+        QCOMPARE(c.viewer().CSnumber, QStringLiteral("CS-0099001"));
+        QCOMPARE(c.viewer().IDNumber, QStringLiteral("2026-001203"));
+        QVERIFY(c.viewerText.contains(QStringLiteral("2.5")));
     }
 
     void admissionWithoutResults()

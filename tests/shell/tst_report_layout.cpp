@@ -76,6 +76,13 @@ private slots:
                                      << QVariantList{"2026-001204", "DIZON, TERESITA", "12/11/2026 08:00:00 AM",
                                                      "2026-001204", "000104", "S201", "F", "58"}
                                      << Subreports{} << QString();
+        const QVariantList labPatient = {"000101", "AQUINO, BENIGNO SIMEON", "76", "M", "P301", "ADMIN"};
+        QTest::newRow("laboratory result of a request")
+            << "LabResultViewer.rpt" << (QVariantList{"2026-001201", "LB-0030102", "CS-0004502"} + labPatient)
+            << Subreports{} << QString();
+        QTest::newRow("laboratory result of a charge slip")
+            << "LabResultViewer.rpt" << (QVariantList{"2026-001201", "", "CS-0004504"} + labPatient) << Subreports{}
+            << QString();
     }
     void nothingIsCut()
     {

@@ -3,6 +3,7 @@
 #include "ui/Twips.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -756,6 +757,81 @@ private slots:
             return;
         g.setTextMatrix(1, 1, "REYES");
         QVERIFY(g.selectionModel()->isRowSelected(0, QModelIndex()));
+    }
+
+    // Fixed columns stay at the left while the other columns scroll sideways beneath them; a
+    // grid whose fixed columns show nothing, or that has not scrolled, is drawn as it always was.
+    void fixedColumnsStayWhileScrolledSideways_data()
+    {
+        QTest::addColumn<int>("fixedCols");
+        QTest::addColumn<int>("width0");
+        QTest::addColumn<int>("frozenPx");
+        QTest::newRow("two fixed columns") << 2 << 1500 << twips(3000);
+        QTest::newRow("first fixed column hidden") << 2 << 0 << twips(1500);
+        QTest::newRow("a list's invisible fixed column") << 1 << 1 << 0;
+        QTest::newRow("no fixed column") << 0 << 1500 << 0;
+    }
+    void fixedColumnsStayWhileScrolledSideways()
+    {
+        QFETCH(int, fixedCols);
+        QFETCH(int, width0);
+        QFETCH(int, frozenPx);
+        FlexGrid g;
+        g.resize(500, 220);
+        g.setCols(14);
+        g.setFixedCols(fixedCols);
+        std::vector<QStringList> rows;
+        for (int r = 1; r <= 30; ++r) {
+            QStringList cells;
+            for (int c = 0; c < 14; ++c)
+                cells << QString("r%1c%2").arg(r).arg(c);
+            rows.push_back(cells);
+        }
+        g.fill(rows, 0);
+        for (int c = 0; c < 14; ++c)
+            g.setColWidth(c, c == 0 ? width0 : 1500);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        auto *frozen = g.findChild<QTableView *>(QStringLiteral("frozenColumns"));
+        QVERIFY(frozen);
+        QVERIFY(!frozen->isVisible());
+
+        QSignalSpy click(&g, &FlexGrid::click);
+        QScrollBar *h = g.horizontalScrollBar();
+        h->setValue(h->maximum());
+        QVERIFY(h->value() > 0);
+        // The last column is in view, right of the frozen columns.
+        const QRect last = g.visualRect(g.model()->index(2, 13));
+        QVERIFY(last.left() >= frozenPx && last.right() <= g.viewport()->width());
+        QCOMPARE(frozen->isVisible(), frozenPx > 0);
+        if (frozenPx == 0)
+            return;
+        QCOMPARE(frozen->width(), frozenPx);
+        QCOMPARE(frozen->horizontalHeader()->height(), g.horizontalHeader()->height());
+        // What shows at the left edge of row 3 is the fixed column, with its header.
+        const QRect fixedCell = frozen->visualRect(g.model()->index(2, fixedCols - 1));
+        QVERIFY(fixedCell.isValid());
+        QCOMPARE(g.childAt(frozen->viewport()->mapTo(&g, fixedCell.center())), frozen->viewport());
+        QCOMPARE(frozen->indexAt(fixedCell.center()).data().toString(), QString("r3c%1").arg(fixedCols - 1));
+        for (int c = fixedCols; c < 14; ++c)
+            QVERIFY(frozen->isColumnHidden(c));
+
+        // A click there is a click on the grid's row, and the columns stay scrolled.
+        const int scrolled = h->value();
+        QTest::mouseClick(frozen->viewport(), Qt::LeftButton, {}, fixedCell.center());
+        QCOMPARE(g.Row(), 3);
+        QCOMPARE(g.Col(), fixedCols - 1);
+        QCOMPARE(click.count(), 1);
+        QCOMPARE(g.MouseRow(), 3);
+        QCOMPARE(h->value(), scrolled);
+        // Rows scroll together.
+        g.setTopRow(20);
+        QCOMPARE(frozen->rowAt(0), g.rowAt(0));
+        // A column that went under the frozen ones comes out beside them when it becomes current.
+        g.setRowCol(21, fixedCols);
+        QVERIFY(g.visualRect(g.model()->index(20, fixedCols)).left() >= frozenPx);
+        h->setValue(0);
+        QVERIFY(!frozen->isVisible());
     }
 
     void largeFill()

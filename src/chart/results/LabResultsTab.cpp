@@ -1,7 +1,9 @@
 #include "chart/results/LabResultsTab.h"
 
 #include "chart/frame/frmFinal.h"
+#include "components/Anvelo/clsCurrentuser.h"
 #include "components/Brisune/clsResults.h"
+#include "components/Ebrotta/Labresultviewer.h"
 #include "db/Database.h"
 #include "shell/AppState.h"
 #include "shell/ReportRunner.h"
@@ -85,9 +87,11 @@ LabResultsTab::LabResultsTab(frmFinal &chart, shell::AppState &app) : QObject(&c
     connect(mshflexLab, &ui::FlexGrid::click, this, guarded([this] { mshflexLab_Click(); }));
     connect(mshflexLabTabular, &ui::FlexGrid::click, this, guarded([this] { mshflexLabTabular_Click(); }));
     connect(cmdTabular, &QPushButton::clicked, this, guarded([this] { cmdTabular_Click(); }));
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < 2; ++i) {
         connect(cmdExitResultL[size_t(i)], &QPushButton::clicked, this,
                 guarded([this, i] { cmdExitResultL_Click(i); }));
+        connect(cmdLabView[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdLabView_Click(i); });
+    }
     connect(&chart, &frmFinal::patientOpening, this, &LabResultsTab::ClearPatient);
     chart.LabResultsLoader = [this](frmFinal &) { Get_LabResults(); };
 }
@@ -143,6 +147,34 @@ void LabResultsTab::mshflexLab_Click()
     SelectedLabChargeSlip = mshflexLab->TextMatrix(mshflexLab->Row(), 6).trimmed();
     cmdLabView[0]->setEnabled(true);
     cmdLabView[1]->setEnabled(true);
+}
+
+void LabResultsTab::cmdLabView_Click(int index)
+{
+    const ui::FailureNotice warning{.icon = ui::Icon::Critical,
+                                    .title = QStringLiteral("Warning"),
+                                    .text = [](const QString &description) { return description; }};
+    ui::guardAction(m_app.ui(), warning, [&] {
+        Ebrotta::Labresultviewer *viewer = m_app.LabResultViewer.get();
+        if (!viewer)
+            throw Ebrotta::ViewerError(QStringLiteral("The laboratory result viewer is not installed."));
+        const bool perExam = index == 0;
+        viewer->CSnumber = SelectedLabChargeSlip;
+        viewer->REQUESTNUM = perExam ? mshflexLab->TextMatrix(mshflexLab->Row(), 1).trimmed() : QString();
+        viewer->AutoPrint = perExam;
+        viewer->ViewMode = 0;
+        viewer->sqlconnection = &m_app.db();
+        viewer->HospitalNumber = m_chart.txtPno->text().trimmed();
+        viewer->IDNumber = m_chart.txtId->text().trimmed();
+        viewer->RoomNumber = m_chart.txtRoom->text().trimmed();
+        viewer->Patientname = m_chart.txtPatient->text();
+        viewer->Age = m_chart.txtAge->text();
+        viewer->Sex = m_chart.txtSex->text();
+        viewer->Status = QString();
+        viewer->UserID = m_app.CurrentUser ? m_app.CurrentUser->EmployeeCode() : QString();
+        viewer->StationID = QStringLiteral("ER");
+        viewer->Show_Results();
+    });
 }
 
 void LabResultsTab::cmdTabular_Click()

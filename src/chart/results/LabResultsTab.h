@@ -33,6 +33,9 @@ public:
     void Get_LabResults();
     // A click on the list remembers the row's charge slip and enables both viewer buttons.
     void mshflexLab_Click();
+    // 0 "View Result Per Exam": the clicked row's request; 1 "View Result Per ChargeSlip": the
+    // whole charge slip. The viewer's error is shown as its description, titled "Warning".
+    void cmdLabView_Click(int index);
     // Switches between the list and the tabular grid.
     void cmdTabular_Click();
     // A click on an examination with a normal value offers its graph report.
