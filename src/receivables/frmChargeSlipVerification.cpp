@@ -181,7 +181,7 @@ void frmChargeSlipVerification::Form_Activate()
     txtChargeSlip->setFocus();
 }
 
-void frmChargeSlipVerification::SaveNextChargeSlip()
+bool frmChargeSlipVerification::SaveNextChargeSlip()
 {
     // The number stored is the one tested: "007" and "7" are both slip C7Ã.
     const double typed = ui::fmt::val(txtChargeSlip->text().trimmed());
@@ -191,10 +191,11 @@ void frmChargeSlipVerification::SaveNextChargeSlip()
         stored = charging::SetNextChargeSlipNumber(m_app, number);
     } catch (const db::CounterMissing &) {
         m_app.ui().info(charging::NoChargeSlipCounterText(m_app.DepartmentCode), kMessage);
-        return;
+        return false;
     }
     txtChargeSlip->setText(QString::number(stored));
     m_app.ui().info(QStringLiteral("Available Charge Slip Number : ") + txtChargeSlip->text().trimmed(), kMessage);
+    return true;
 }
 
 void frmChargeSlipVerification::lblExit_Click(int index)
@@ -204,7 +205,9 @@ void frmChargeSlipVerification::lblExit_Click(int index)
         return;
     }
     // Closes only once the number is stored.
-    if (ui::guardAction(m_app.ui(), [this] { SaveNextChargeSlip(); }))
+    bool stored = false;
+    ui::guardAction(m_app.ui(), [this, &stored] { stored = SaveNextChargeSlip(); });
+    if (stored)
         accept();
 }
 

@@ -29,7 +29,8 @@ public:
     void Form_Activate();
     // The box read as a whole number (its leading number; none reads as 0) stored as the next
     // number, moved up past every number whose reference is in use; the number is shown back.
-    void SaveNextChargeSlip();
+    // False when there is no counter row to store it in (the user is told).
+    bool SaveNextChargeSlip();
     // lblExit(1) "Save": saves, then closes; lblExit(0) "Exit": closes without writing.
     void lblExit_Click(int index);
     // imgLegend(1): closes without writing.
