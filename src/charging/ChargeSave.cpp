@@ -158,21 +158,6 @@ QString PackagePriceText(const std::vector<ChargeLine> &lines)
     return QStringLiteral("0");
 }
 
-QString ChargeSlipReference(qint64 number)
-{
-    return QStringLiteral("C") + QString::number(number) + QChar(0x00C3);
-}
-
-QString DrawChargeSlipReference(shell::AppState &app)
-{
-    // The counter holds the next number to give out; the draw advances it and returns the new
-    // value, so the number used is the one before.
-    const qint64 next = db::drawNumber(
-        app.db(), db::Counter::stored(QStringLiteral("STATION..tbKVChargeSlip"), QStringLiteral("ChargeSlip")),
-        [&app](qint64 n) { return shell::IsRefnumUsed(app, ChargeSlipReference(n - 1)); });
-    return ChargeSlipReference(next - 1);
-}
-
 QString RegulatedDrugRefusal(shell::AppState &app, const ChargeSlipEntry &entry)
 {
     for (const ChargeLine &l : entry.lines) {

@@ -4,6 +4,7 @@
 // oxygen reading, request stamp), all in one transaction on the program's connection. A failure
 // anywhere rolls the whole save back, the counter included.
 
+#include "charging/ChargeSlipNumber.h"
 #include "charging/PackageList.h"
 #include "db/Database.h"
 
@@ -61,14 +62,6 @@ QString PatientTypeOf(const QString &idNum);
 // The price a package is billed at, as it is written: the rate (column 16) of the first package
 // row, rounded to two decimals, without grouping or trailing zeros ("2.5", "0").
 QString PackagePriceText(const std::vector<ChargeLine> &lines);
-
-// The charge slip reference of a number: "C", the number, "Ã".
-QString ChargeSlipReference(qint64 number);
-
-// Draws the next free charge slip reference: the counter's number is used and the counter
-// advanced in one statement; a reference already on a bill line or the stock card is skipped.
-// Runs in the caller's transaction. Raises db::CounterMissing when the counter has no row.
-QString DrawChargeSlipReference(shell::AppState &app);
 
 // The refusal for a regulated drug charged under a doctor without S2 licence, or "" when every
 // stock row may be saved. Looks only at rows with a department and a location.

@@ -1,10 +1,12 @@
 #include "receivables/ReceivableWindows.h"
 
+#include "receivables/frmChargeSlipVerification.h"
 #include "receivables/frmRecievable.h"
 #include "shell/AppState.h"
 #include "shell/ChildWindows.h"
 #include "shell/MainWindowHooks.h"
 #include "shell/mdiCorvaneMenu.h"
+#include "ui/Ui.h"
 
 namespace receivables {
 
@@ -39,6 +41,11 @@ ReceivableWindows &installReceivableWindows(shell::AppState &app, shell::mdiCorv
     app.hooks().set(shell::hooks::OpenReceivableUpdate, [keeper](shell::mdiCorvaneMenu &) {
         if (keeper)
             keeper->open();
+    });
+    // The charge slip sequence number dialog, modal over the main window.
+    app.hooks().set(shell::hooks::OpenChargeSlipSetting, [&app](shell::mdiCorvaneMenu &main) {
+        frmChargeSlipVerification dialog(app, &main);
+        app.ui().exec(dialog);
     });
     return *windows;
 }

@@ -30,8 +30,8 @@ private:
     QPointer<frmRecievable> m_window;
 };
 
-// Connects the window to the main window's hook that opens it. The keeper it returns lives as
-// long as the main window.
+// Connects the window, and the charge slip sequence number dialog, to the main window's hooks
+// that open them. The keeper it returns lives as long as the main window.
 ReceivableWindows &installReceivableWindows(shell::AppState &app, shell::mdiCorvaneMenu &main);
 
 } // namespace receivables

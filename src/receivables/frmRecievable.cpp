@@ -149,6 +149,7 @@ void frmRecievable::buildButtons()
                                                this, 9840, b.top, 1995, b.height);
     Command1[3]->setFont(ui::arial(9.75, true));
     Command1[0]->setEnabled(false);
+    connect(Command1[0], &QPushButton::clicked, this, [this] { guarded([this] { SaveCharges(); }); });
     connect(Command1[2], &QPushButton::clicked, this, [this] { guarded([this] { Exit(); }); });
     connect(Command1[3], &QPushButton::clicked, this, [this] { guarded([this] { SearchPatient(); }); });
     connect(Command1[4], &QPushButton::clicked, this, [this] { guarded([this] { DeleteRow(); }); });
@@ -446,9 +447,9 @@ void frmRecievable::DeleteRow()
         grid.setTextMatrix(r, 0, QString::number(r));
 }
 
-QVariantList frmRecievable::ChargeSlipValues(const QString &refNum, const QString &dateTime) const
+QVariantList frmRecievable::ChargeSlipValues(const QString &refNum, const QString &dateTime, const QString &userId,
+                                             const QString &userName, const QString &copyMark) const
 {
-    const QString employee = m_app.CurrentUser->EmployeeName();
     return {refNum,
             txtPatient->text(),
             txtPno->text(),
@@ -461,10 +462,10 @@ QVariantList frmRecievable::ChargeSlipValues(const QString &refNum, const QStrin
             dateTime,
             txtDoctor2->text(),
             m_app.ReceivableAdmissionType,
-            employee,
-            QStringLiteral("(") + m_app.CurrentUser->EmployeeCode().trimmed() + QStringLiteral(") ") + employee,
-            employee,
-            QStringLiteral("REPRINTED COPY")};
+            userName,
+            QStringLiteral("(") + userId.trimmed() + QStringLiteral(") ") + userName,
+            userName,
+            copyMark};
 }
 
 void frmRecievable::Reprint()
@@ -482,7 +483,8 @@ void frmRecievable::Reprint()
     shell::OpenReport(m_app,
                       shell::ReportPath(preprinted ? QStringLiteral("Charge_Slip_New.RPT")
                                                    : QStringLiteral("Charge_Slip_BlankForm.RPT")),
-                      ChargeSlipValues(refNum, dateTime));
+                      ChargeSlipValues(refNum, dateTime, m_app.CurrentUser->EmployeeCode(),
+                                       m_app.CurrentUser->EmployeeName(), QStringLiteral("REPRINTED COPY")));
     shell::ShowReport(m_app, false, QStringLiteral("RE-Print ChargeSlip"), false, false);
 }
 

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class QFrame;
 class QGroupBox;
@@ -19,6 +20,7 @@ class QLineEdit;
 class QPushButton;
 class QTreeWidget;
 
+namespace charging { struct ChargeLine; }
 namespace shell { class AppState; }
 namespace ui {
 class EntryGrid;
@@ -76,8 +78,19 @@ public:
     // cmdOption(0) "Reprint": the charge slip of the list's current row again, when charge
     // slips are printed.
     void Reprint();
-    // The 16 values a charge slip report takes, for the slip number and its date-time.
-    QVariantList ChargeSlipValues(const QString &refNum, const QString &dateTime) const;
+    // The 16 values a charge slip report takes: the slip number, its date-time, the user who
+    // approved it (by code and name) and the copy mark ("ORIGINAL COPY", "REPRINTED COPY").
+    QVariantList ChargeSlipValues(const QString &refNum, const QString &dateTime, const QString &userId,
+                                  const QString &userName, const QString &copyMark) const;
+
+    // ---- save (frmRecievable_Save.cpp)
+    // Command1(0) "&Save": the blank-grid check, the confirmation and the approval, then the
+    // complete rows posted under a new charge slip reference (ReceivableSave) in one
+    // transaction; once committed the window is set up for the next entry, the slip offered for
+    // printing and the list of charges read again. A failure leaves the grid as it was.
+    void SaveCharges();
+    // The entry grid's data rows, columns 1 to 15, each marked complete or not.
+    std::vector<charging::ChargeLine> EntryLines() const;
 
     // The search dialog once Search Patient has made it; null before.
     frmSearchRecievable *searchDialog() const { return m_search; }
@@ -145,6 +158,8 @@ private:
     void ClearEntryRow(int row);
     // The entry grid laid out empty, the package grids emptied.
     void ClearEntries();
+    // After a committed save: the slip's print, when charge slips are printed.
+    void PrintChargeSlip(const QString &reference);
 
     shell::AppState &m_app;
     frmSearchRecievable *m_search = nullptr;

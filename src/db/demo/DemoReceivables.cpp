@@ -30,6 +30,13 @@ void seedDemoReceivables(Database &d)
                              "('000903', '2880B', '2026-10-01 16:20:00', 'HS', 'D', 'HS001', 1, ?, NULL, 350, 'ADMIN', "
                              "'OPD', '11230-HS')"),
               {QStringLiteral("C1004\u00C3")});
+    // A slip number ahead of the counter, C1040Ã, is taken already: the cath lab's own box of
+    // gloves went out under it while the counter stood higher. The counter skips it when it
+    // gets there.
+    d.execute(QStringLiteral("INSERT INTO INVENTORY..tbInvStockcard (HospNum, IDNum, ItemID, TransDate, RefNum, Quantity, "
+                             "Amount, UserID, LocationID, RoomID, InventoryType, PatientType, PackageID) VALUES "
+                             "('', '', 'SUP001', '2026-12-11 07:40:00', ?, 1, 0, 'ADMIN', 'KVSUP', '', 'CS', '', '')"),
+              {QStringLiteral("C1040\u00C3")});
 
     // The consigned packages of department KC: stock items from the consigned supply room, and
     // items kept in no store (the cath lab's use and the gloves), which never go to the stock card.

@@ -1,4 +1,5 @@
-// Procedures of the receivable update: the charge slip reprint.
+// Procedures of the receivable update: the unused items of a package charged late, and the
+// charge slip reprint.
 
 #include "db/Database.h"
 #include "db/procedures/Procedures.h"
@@ -21,10 +22,24 @@ RowSet reprintChargeSlip(Database &d, const Params &args)
     return {};
 }
 
+// A stock item of a package charged late that was not used. Arguments (9): admission number,
+// package code, revenue code, summary code, quantity, amount, location, user, charge slip
+// reference.
+RowSet savePackageItemsUnused(Database &d, const Params &args)
+{
+    auto text = [&args](int i) { return args.value(i).toString().trimmed(); };
+    d.execute(QStringLiteral("INSERT INTO STATION..tbKVPackageItemsUnused (IDNum, PackageID, RevenueID, SummaryCode, "
+                             "Quantity, Amount, LocationID, UserID, RefNum, TransDate) "
+                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, GETDATE())"),
+              {text(0), text(1), text(2), text(3), text(4).toDouble(), text(5).toDouble(), text(6), text(7), text(8)});
+    return {};
+}
+
 } // namespace
 
 void registerReceivableProcedures(Database &d)
 {
+    d.registerProcedure(QStringLiteral("STATION..sp_Save_PackageItems_Unused"), savePackageItemsUnused);
     d.registerProcedure(QStringLiteral("STATION..sp_KV_ReprintChargeSlip"), reprintChargeSlip);
 }
 

@@ -33,14 +33,16 @@ CREATE TABLE IF NOT EXISTS PATIENT_DATA..tbMaster2 (
     Father TEXT, Mother TEXT, Philhealth TEXT
 );
 
--- In-patient admissions. DcrDate NULL: not discharged; BillingDate NULL: account open.
+-- In-patient admissions. DcrDate NULL: not discharged; BillingDate NULL: account open;
+-- LateCharges 0: charges were added after billing (the receivable update).
 CREATE TABLE IF NOT EXISTS PATIENT_DATA..tbPatient (
     IDNum TEXT PRIMARY KEY,
     HospNum TEXT NOT NULL,
     AdmDate TEXT, DcrDate TEXT, BillingDate TEXT,
     RoomID TEXT, AccountNum TEXT, Age TEXT,
     AttendingDr1 TEXT, AttendingDr2 TEXT, AdmittingDr TEXT,
-    AdmissionType TEXT, Userid TEXT, isCorvane INTEGER DEFAULT 0
+    AdmissionType TEXT, Userid TEXT, isCorvane INTEGER DEFAULT 0,
+    LateCharges INTEGER
 );
 CREATE INDEX IF NOT EXISTS PATIENT_DATA_tbPatient_HospNum ON PATIENT_DATA..tbPatient (HospNum);
 
@@ -62,7 +64,8 @@ CREATE TABLE IF NOT EXISTS PATIENT_DATA..tbOutPatient (
     HospNum TEXT NOT NULL,
     AdmDate TEXT, DcrDate TEXT, BillingDate TEXT,
     AccountNum TEXT, Age TEXT, DoctorID1 TEXT, DoctorID2 TEXT, DoctorID3 TEXT, OPDClass TEXT DEFAULT 'A',
-    PackageID TEXT, Userid TEXT, isCorvane INTEGER DEFAULT 0
+    PackageID TEXT, Userid TEXT, isCorvane INTEGER DEFAULT 0,
+    LateCharges INTEGER
 );
 CREATE INDEX IF NOT EXISTS PATIENT_DATA_tbOutPatient_HospNum ON PATIENT_DATA..tbOutPatient (HospNum);
 

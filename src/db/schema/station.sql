@@ -262,9 +262,19 @@ CREATE TABLE IF NOT EXISTS STATION..tbKVChargePrint (
 CREATE INDEX IF NOT EXISTS STATION_tbKVChargePrint_Slip ON STATION..tbKVChargePrint (ChargeSlipNo);
 
 
--- Oxygen used by a patient: the gauge readings before and after and the tank, per charge.
+-- Oxygen used by a patient: the gauge readings before and after and the tank (its number as
+-- typed, "12/5"), per charge.
 CREATE TABLE IF NOT EXISTS STATION..tbNurseOxygenMonitoring (
     ID INTEGER PRIMARY KEY AUTOINCREMENT,
     IDNum TEXT, ReferenceNum TEXT, ItemID TEXT, StartReading REAL, EndReading REAL, Quantity TEXT, Amount TEXT,
-    TankNumber REAL, UserID TEXT, StationID TEXT, TransDate TEXT
+    TankNumber TEXT, UserID TEXT, StationID TEXT, TransDate TEXT
 );
+
+-- The stock items of a package charged as a late charge that were not used, kept under the
+-- slip's reference so the package item revoke finds them (STATION..sp_Save_PackageItems_Unused).
+CREATE TABLE IF NOT EXISTS STATION..tbKVPackageItemsUnused (
+    ID INTEGER PRIMARY KEY AUTOINCREMENT,
+    IDNum TEXT, PackageID TEXT, RevenueID TEXT, SummaryCode TEXT, Quantity REAL, Amount REAL, LocationID TEXT,
+    UserID TEXT, RefNum TEXT, TransDate TEXT
+);
+CREATE INDEX IF NOT EXISTS STATION_tbKVPackageItemsUnused_RefNum ON STATION..tbKVPackageItemsUnused (RefNum);
