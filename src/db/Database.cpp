@@ -209,6 +209,13 @@ const std::vector<Migration> &Database::migrations()
     static const std::vector<Migration> list = {
         {2, QStringLiteral("the patient name index gives way to the lists' wider one"),
          [](Database &d) { d.execute(QStringLiteral("DROP INDEX IF EXISTS PATIENT_DATA_tbMaster_Name")); }},
+        // A tank number is kept as typed ("12/5"). A file keeps any text in the column already;
+        // a server table made before needs its column type changed.
+        {3, QStringLiteral("the oxygen tank number becomes text"),
+         [](Database &d) {
+             if (d.backend() == Backend::PostgreSQL)
+                 d.execute(QStringLiteral("ALTER TABLE STATION..tbNurseOxygenMonitoring ALTER COLUMN TankNumber TYPE TEXT"));
+         }},
     };
     return list;
 }

@@ -672,6 +672,28 @@ private slots:
                  QString("KEPT"));
     }
 
+    // A database made while the oxygen tank number was a number: a typed tank "12/5" is kept as
+    // typed once the program has opened it, and an earlier reading keeps its number.
+    void anOlderDatabaseKeepsTankNumbersAsTyped()
+    {
+        Fixture f({.demoData = false, .signIn = false, .loadSettings = false});
+        {
+            db::Database &d = f.db();
+            if (f.onServer())
+                d.execute("ALTER TABLE STATION..tbNurseOxygenMonitoring ALTER COLUMN TankNumber TYPE REAL "
+                          "USING TankNumber::real");
+            d.execute("INSERT INTO STATION..tbNurseOxygenMonitoring (IDNum, TankNumber) VALUES ('OLD', 7)");
+            d.execute("UPDATE corvane_meta SET value = '2' WHERE key = 'schema_version'");
+        }
+        auto d = db::Database::open(f.dbPath(), false);
+        QCOMPARE(d->schemaVersion(), db::Database::currentSchemaVersion());
+        d->execute("INSERT INTO STATION..tbNurseOxygenMonitoring (IDNum, TankNumber) VALUES ('NEW', ?)", {"12/5"});
+        QCOMPARE(d->scalar("SELECT TankNumber FROM STATION..tbNurseOxygenMonitoring WHERE IDNum = 'NEW'").toString(),
+                 QString("12/5"));
+        QCOMPARE(d->scalar("SELECT TankNumber FROM STATION..tbNurseOxygenMonitoring WHERE IDNum = 'OLD'").toDouble(),
+                 7.0);
+    }
+
     void statementsAreReusedAndRowSetsIndependent()
     {
         Fixture f({.demoData = true, .signIn = false, .loadSettings = false});
