@@ -39,6 +39,8 @@ public:
     // 0 "&Save", 1 "&Close", 2 "&Delete" (also F3).
     void cmdMedOption_Click(int index);
 
+    // The chart patient the window requests for.
+    const chart::ChartPatient &patient() const { return m_patient; }
     // The grid's data rows as the save reads them.
     std::vector<RequestRow> rows() const;
 

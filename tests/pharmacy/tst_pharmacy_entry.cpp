@@ -2,12 +2,14 @@
 // company account, the refusals), dosage, quantity and STAT steps, Delete, Save through the
 // window, and the chooser's two refusals. Dialogs are played by scripts.
 
+#include "chart/ChartTestSupport.h"
 #include "components/Calvento/clsPatientSearch.h"
 #include "components/Dernival/clsCodeSearch.h"
 #include "components/Farvique/clsDrug.h"
 #include "components/Galmoret/clsListDrugs.h"
 #include "components/Halvesto/clsListGeneric.h"
 #include "db/Database.h"
+#include "pharmacy/PharmacyWindows.h"
 #include "pharmacy/frmPHEntry.h"
 #include "pharmacy/frmPharmacyRequest.h"
 #include "shell/frmMessage.h"
@@ -380,6 +382,35 @@ private slots:
             if (!title.isEmpty())
                 QCOMPARE(f.ui.last().title, title);
         }
+    }
+
+    // F6 opens the request window for the chart's patient; "&Pharmacy" opens the chooser, whose
+    // "Charge Request Entry" opens the request window over it.
+    void chartRoadsReachTheWindows()
+    {
+        Fixture f;
+        f.app->PatientType = "I";
+        pharmacy::installPharmacyWindows(*f.app);
+        auto chart = chart_testing::openChart(f, "000101", "2026-001201");
+        QStringList patients;
+        f.ui.onDialog("frmPHEntry", [&](QDialog &d) {
+            auto &entry = static_cast<pharmacy::frmPHEntry &>(d);
+            patients << entry.patient().txtId + " " + entry.patient().txtPno;
+            d.reject();
+        });
+        f.ui.onDialog("frmPharmacyRequest", [](QDialog &d) {
+            auto &chooser = static_cast<pharmacy::frmPharmacyRequest &>(d);
+            chooser.cmdRequest[1]->click();
+            chooser.cmdRequest[2]->click();
+        });
+        QTest::keyClick(chart->txtId, Qt::Key_F6);
+        QCOMPARE(f.ui.dialogsShown, QStringList{"frmPHEntry"});
+        f.ui.dialogsShown.clear();
+        chart->cmdNextPatient_Click(1);
+        QCOMPARE(f.ui.dialogsShown, (QStringList{"frmPharmacyRequest", "frmPHEntry"}));
+        QCOMPARE(patients, (QStringList{"2026-001201 000101", "2026-001201 000101"}));
+        QVERIFY(f.ui.texts().isEmpty());
+        delete chart;
     }
 };
 
