@@ -137,7 +137,8 @@ void frmPHEntry::guarded(const std::function<void()> &action) { ui::guardAction(
 void frmPHEntry::Form_Load()
 {
     ui::EntryColumns &c = mshflexEntry->columns();
-    c.length = {0, 5, 35, 8, 3, 3, 30, 0, 0, 1};
+    // Item codes are up to six characters (MED004).
+    c.length = {0, 6, 35, 8, 3, 3, 30, 0, 0, 1};
     c.numeric = {false, false, false, false, true, true, false, false, false, false};
     c.closed = {0, 0, 5, 7, 8, 0, 0, 0};
     ui::EntryGrid &g = *mshflexEntry;

@@ -31,6 +31,13 @@ struct Window {
     {
         if (!settings.isEmpty())
             f.db().execute(QStringLiteral("UPDATE PATIENT_DATA..TBHOSPITALINFO SET ") + settings);
+        // A name opens the drug list: the code typed is picked, a name picks the generic 1003.
+        f.ui.onDialog(QStringLiteral("frmListDrugs"), [](QDialog &d) {
+            auto &list = static_cast<Dernival::frmCodeSearchList &>(d);
+            const QString search = d.findChild<QLineEdit *>(QStringLiteral("txtSearch"))->text().trimmed();
+            if (!list.pickCode(search) && !list.pickCode(QStringLiteral("1003")))
+                d.reject();
+        });
         shell::AppState &a = *f.app;
         a.LoadHospitalSettings();
         a.PatientType = idNum.endsWith('B') ? QStringLiteral("O") : QStringLiteral("I");
@@ -100,8 +107,9 @@ private slots:
         QTest::newRow("by generic: a generic code") << "2026-001201" << "Bygeneric = 1" << "1003"
                                                     << "1003|CLOPIDOGREL(ANTIPLATELET)|||45||1|0|N";
         QTest::newRow("by generic: a drug code falls back to the drug")
-            << "2026-001201" << "Bygeneric = 1" << "MED004"
-            << "MED004|CLOPIDOGREL 75 MG TABLET|PRN|1|45|PRN/REPLACEMENT|0|45|N";
+            << "2026-001201" << "Bygeneric = 1" << "20012" << "20012|CEFTRIAXONE 1 G VIAL|PRN|1|420|PRN/REPLACEMENT|0|420|N";
+        QTest::newRow("by generic: a name picks a generic, priced like a typed one")
+            << "2026-001201" << "Bygeneric = 1" << "CLOPIDOGREL" << "1003|CLOPIDOGREL(ANTIPLATELET)|||45||1|0|N";
     }
     void newDrugRowTakesDefaultsAndVisitPrice()
     {
@@ -122,9 +130,9 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("message");
         QTest::newRow("not found") << "" << "99999" << "Code does not exist!";
-        QTest::newRow("inactive") << "" << "MED008" << "Item is inactive. Please check build file of items.";
+        QTest::newRow("inactive") << "" << "20008" << "Item is inactive. Please check build file of items.";
         QTest::newRow("no stock, stock tests on")
-            << "AllowZeroOnHand = 1" << "MED009"
+            << "AllowZeroOnHand = 1" << "20009"
             << "There is no stock left for ADENOSINE. The system can't process the specified item.";
     }
     void refusedItems()
@@ -142,8 +150,8 @@ private slots:
     void outOfStockAcceptedWithStockTestsOff()
     {
         Window e;
-        e.enter("MED009");
-        QCOMPARE(e.cell(1, 1), QString("MED009"));
+        e.enter("20009");
+        QCOMPARE(e.cell(1, 1), QString("20009"));
         QVERIFY(e.f.ui.texts().isEmpty());
     }
 
@@ -171,9 +179,9 @@ private slots:
             QVERIFY(!m.cmdOption(0)->isVisible());
             m.cmdOption(1)->click();
         });
-        e.enter("MED010");
+        e.enter("20010");
         QCOMPARE(shown, QString("ITEM IS TAGGED AS HIGH ALERT AND REFRIGERATED!"));
-        QCOMPARE(e.cell(1, 1), QString("MED010"));
+        QCOMPARE(e.cell(1, 1), QString("20010"));
     }
 
     void unadministeredMedicinesRefuseTheItem()
@@ -181,7 +189,7 @@ private slots:
         Window e(QStringLiteral("2026-001204"), QStringLiteral("Bygeneric = 1"));
         e.f.db().execute("UPDATE STATION..tbNursing_Settings SET ValidateUnusedMedClearance = 1");
         e.f.app->LoadHospitalSettings();
-        e.enter("MED004");
+        e.enter("20012");
         QVERIFY(e.f.ui.last().text.startsWith("Please administer previously requested medicines"));
         QCOMPARE(e.row(1), QString("||||||||"));
     }

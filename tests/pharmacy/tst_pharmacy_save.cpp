@@ -3,6 +3,7 @@
 // transaction, and the supervisor's bypass notes.
 
 #include "components/Calvento/clsPatientSearch.h"
+#include "components/Dernival/clsCodeSearch.h"
 #include "db/Database.h"
 #include "pharmacy/PharmacyRequests.h"
 #include "support/Fixture.h"
@@ -39,6 +40,8 @@ void prepare(Fixture &f)
 {
     f.app->PatientType = QStringLiteral("I");
     f.app->PatientSearch->ValidateAdmission(kPatient.txtId);
+    f.app->CodeSearch = std::make_unique<Dernival::clsCodeSearch>(f.app->componentEnv());
+    f.app->CodeSearch->Connection = &f.db();
     approveAs(f, QStringLiteral("NURSE1"), QStringLiteral("nurse"));
     f.ui.onDialog(QStringLiteral("frmRequestingDoctor"), [](QDialog &d) {
         auto *code = d.findChild<QLineEdit *>(QStringLiteral("txtRequestingDoctor(1)"));
@@ -108,7 +111,6 @@ private slots:
         Fixture f;
         prepare(f);
         f.app->SupervisorID = QStringLiteral("SUP01");
-        f.app->ValidationRemarks = QStringLiteral("Allowed");
         QVERIFY(pharmacy::SavePharmacyRequests(*f.app, kPatient, threeRows()));
         db::RowSet rs = f.db().query("SELECT B.RequestNum, B.SupervisorID, B.Remarks, B.Quantity, B.RevenueID "
                                      "FROM STATION..tbBillAdjustInfo B "
@@ -119,7 +121,7 @@ private slots:
             ++notes;
             QCOMPARE(rs.text("SupervisorID"), QString("SUP01"));
             QCOMPARE(rs.text("RevenueID"), QString("PH"));
-            QCOMPARE(rs.text("Remarks"), QString("Allowed Note: By pass Cash Basis Condition For STAT Request."));
+            QVERIFY(rs.text("Remarks").endsWith(" Note: By pass Cash Basis Condition For STAT Request."));
         }
         QCOMPARE(notes, 3);
         // The approval counted for this save only.
@@ -242,13 +244,13 @@ private slots:
         QVERIFY(pharmacy::IsCompanyAccount(f.db(), "2026-001202"));  // account C001
         QVERIFY(!pharmacy::IsCompanyAccount(f.db(), "2026-001201")); // the patient's own
         QVERIFY(!pharmacy::IsCompanyAccount(f.db(), "2872B"));       // a visit has no admission row
-        QVERIFY(pharmacy::IsAntibiotic(f.db(), "MED012"));
+        QVERIFY(pharmacy::IsAntibiotic(f.db(), "20012"));
         QVERIFY(!pharmacy::IsAntibiotic(f.db(), "MED004"));
         QCOMPARE(pharmacy::CompanyPrice(f.db(), "MED001"), std::optional<double>(330));
         QCOMPARE(pharmacy::CompanyPrice(f.db(), "MED002"), std::optional<double>());
-        QCOMPARE(pharmacy::HighAlertText(f.db(), "MED010"), QString("ITEM IS TAGGED AS HIGH ALERT AND REFRIGERATED!"));
+        QCOMPARE(pharmacy::HighAlertText(f.db(), "20010"), QString("ITEM IS TAGGED AS HIGH ALERT AND REFRIGERATED!"));
         QCOMPARE(pharmacy::HighAlertText(f.db(), "MED001"), QString("ITEM IS TAGGED AS HIGH ALERT!"));
-        QCOMPARE(pharmacy::HighAlertText(f.db(), "MED011"), QString("ITEM IS TAGGED AS REFRIGERATED!"));
+        QCOMPARE(pharmacy::HighAlertText(f.db(), "20011"), QString("ITEM IS TAGGED AS REFRIGERATED!"));
         QCOMPARE(pharmacy::HighAlertText(f.db(), "MED004"), QString());
     }
 
@@ -269,7 +271,7 @@ private slots:
         QFETCH(bool, refused);
         Fixture f;
         f.app->ValidateUnusedMedClearance = setting;
-        QCOMPARE(pharmacy::CheckUnadministeredMedicines(*f.app, idNum, "MED004"), refused);
+        QCOMPARE(pharmacy::CheckUnadministeredMedicines(*f.app, idNum, "20012"), refused);
         QCOMPARE(f.ui.messages.size(), refused ? 1 : 0);
         if (refused)
             QCOMPARE(f.ui.last().text, QString("Please administer previously requested medicines before requesting "

@@ -1,4 +1,5 @@
-// The pharmacy request demo: an inactive drug, one out of stock, a refrigerated high-alert drug,
+// The pharmacy request demo, its items under numeric codes as the hospital's own are typed: an
+// inactive drug, one out of stock, a refrigerated high-alert drug,
 // a refrigerated vaccine and an antibiotic, kept in the ward stock room PH02 (the pharmacy's own
 // list stays as the charging demo made it), two more dosages, the company prices of company
 // accounts (price code "20") and medicines of Mrs. Dizon's admission not yet administered. The
@@ -19,11 +20,11 @@ void seedDemoPharmacy(Database &d)
 {
     struct Drug { const char *id, *name, *description, *generic, *status; double in, out; int alert, onHand; };
     const Drug drugs[] = {
-        {"MED008", "ATROPINE SULFATE", "1 MG/ML, 1 ML AMPULE", "ATROPINE", "I", 95, 90, 0, 30},
-        {"MED009", "ADENOSINE", "3 MG/ML, 2 ML VIAL", "ADENOSINE", "A", 1450, 1380, 1, 0},
-        {"MED010", "INSULIN REGULAR", "100 IU/ML, 10 ML VIAL", "INSULIN REGULAR", "A", 890, 850, 1, 25},
-        {"MED011", "TETANUS TOXOID", "0.5 ML AMPULE", "TETANUS TOXOID", "A", 180, 170, 0, 40},
-        {"MED012", "CEFTRIAXONE", "1 G VIAL", "CEFTRIAXONE", "A", 420, 400, 0, 100},
+        {"20008", "ATROPINE SULFATE", "1 MG/ML, 1 ML AMPULE", "ATROPINE", "I", 95, 90, 0, 30},
+        {"20009", "ADENOSINE", "3 MG/ML, 2 ML VIAL", "ADENOSINE", "A", 1450, 1380, 1, 0},
+        {"20010", "INSULIN REGULAR", "100 IU/ML, 10 ML VIAL", "INSULIN REGULAR", "A", 890, 850, 1, 25},
+        {"20011", "TETANUS TOXOID", "0.5 ML AMPULE", "TETANUS TOXOID", "A", 180, 170, 0, 40},
+        {"20012", "CEFTRIAXONE", "1 G VIAL", "CEFTRIAXONE", "A", 420, 400, 0, 100},
     };
     for (const Drug &g : drugs) {
         d.execute(QStringLiteral("INSERT INTO INVENTORY..tbInvMaster (ItemID, ItemName, Description, GenericName, "
@@ -34,7 +35,7 @@ void seedDemoPharmacy(Database &d)
                   {text(g.id), g.onHand});
     }
     // Item, refrigerated, antibiotic class.
-    const char *handling[][3] = {{"MED010", "1", ""}, {"MED011", "1", ""}, {"MED012", "0", "CEPH3"}};
+    const char *handling[][3] = {{"20010", "1", ""}, {"20011", "1", ""}, {"20012", "0", "CEPH3"}};
     for (const auto &h : handling)
         d.execute(QStringLiteral("INSERT INTO INVENTORY..tbInvItemHandling (ItemID, Refrigerated, AntiBioticClassID) "
                                  "VALUES (?, ?, ?)"),
@@ -46,15 +47,15 @@ void seedDemoPharmacy(Database &d)
                   {text(s[0]), text(s[1]), text(s[2])});
 
     // Company prices; nitroglycerin (MED002) has none and bills at its selling price.
-    const struct { const char *item; double price; } prices[] = {{"MED001", 330}, {"MED004", 42}, {"MED010", 860}};
+    const struct { const char *item; double price; } prices[] = {{"MED001", 330}, {"MED004", 42}, {"20010", 860}};
     for (const auto &p : prices)
         d.execute(QStringLiteral("INSERT INTO INVENTORY..tbInvCompanyPrice (ItemID, PriceCode, CompanyPrice) "
                                  "VALUES (?, '20', ?)"),
                   {text(p.item), p.price});
 
-    // Clopidogrel given to Mrs. Dizon, 4 of 10 tablets administered.
+    // Ceftriaxone given to Mrs. Dizon, 4 of 10 vials administered.
     d.execute(QStringLiteral("INSERT INTO STATION..tbNursePatientMedicines (IDNum, ItemID, RequestNum, Quantity, "
-                             "Administered) VALUES ('2026-001204', 'MED004', 'PH-0009901', 10, 4)"));
+                             "Administered) VALUES ('2026-001204', '20012', 'PH-0009901', 10, 4)"));
 }
 
 } // namespace db
