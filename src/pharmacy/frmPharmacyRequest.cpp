@@ -10,6 +10,7 @@
 #include "ui/Ui.h"
 #include "ui/Widgets.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -37,7 +38,11 @@ frmPharmacyRequest::frmPharmacyRequest(shell::AppState &app, const chart::ChartP
 
     lblPharmacy = new QLabel(QStringLiteral("Pharmacy Request Entry"), this);
     lblPharmacy->setObjectName(QStringLiteral("lblPharmacy"));
-    lblPharmacy->setFont(ui::arial(11.25, true));
+    // Arial 11.25 bold, made smaller where this system's Arial runs wider than the band.
+    QFont title = ui::arial(11.25, true);
+    while (title.pointSizeF() > 8 && QFontMetrics(title).horizontalAdvance(lblPharmacy->text()) > ui::twips(2595))
+        title.setPointSizeF(title.pointSizeF() - 0.25);
+    lblPharmacy->setFont(title);
     QPalette yellow = lblPharmacy->palette();
     yellow.setColor(QPalette::WindowText, ui::vbColor(0x0000FFFF));
     lblPharmacy->setPalette(yellow);
