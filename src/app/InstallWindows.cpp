@@ -3,6 +3,7 @@
 #include "assessments/AssessmentWindows.h"
 #include "charging/ChargingWindows.h"
 #include "chart/ChartWindows.h"
+#include "pharmacy/PharmacyWindows.h"
 #include "receivables/ReceivableWindows.h"
 #include "registration/RegistrationWindows.h"
 #include "requests/RequestWindows.h"
@@ -19,6 +20,7 @@ void installWindows(shell::AppState &app, shell::mdiCorvaneMenu &mainWindow)
     receivables::installReceivableWindows(app, mainWindow);
     assessments::installAssessmentWindows(app, mainWindow);
     requests::installRequestWindows(app);
+    pharmacy::installPharmacyWindows(app);
 }
 
 } // namespace app

@@ -192,6 +192,9 @@ public:
     QString AssessmentRemarks;
     QString AssessmentSpecimenID;
     QString AssessmentStatFlag; // "Y" or "N": the last answer to "Is it Stat/Holiday?"
+    // The STAT column's starting value in the pharmacy and central supply request windows; read
+    // by both, and nothing sets it.
+    bool DefaultStatRequest = false;
 
 private:
     void readHospitalInfo();

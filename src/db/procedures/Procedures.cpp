@@ -36,6 +36,7 @@ void registerBuiltinProcedures(Database &d)
     registerAssessmentProcedures(d);
     registerLabResultProcedures(d);
     registerHeartResultProcedures(d);
+    registerPharmacyRequestProcedures(d);
 }
 
 } // namespace db

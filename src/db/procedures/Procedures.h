@@ -40,4 +40,5 @@ void registerRequestSendProcedures(Database &d);
 void registerAssessmentProcedures(Database &d);
 void registerLabResultProcedures(Database &d);
 void registerHeartResultProcedures(Database &d);
+void registerPharmacyRequestProcedures(Database &d);
 } // namespace db

@@ -65,8 +65,22 @@ RowSet checkPatientRoom(Database &d, const Params &args)
 // station, stat, -, specimen, transplant, dialysis, morning pick-up, doctor name, portable
 // machine, reason; the three marked - carry nothing): one pending communication-file row and its
 // log-book row under a new request number, which it returns (RequestNum).
-RowSet appendNurseLogBook(Database &d, const Params &args)
+//
+// The supply and medicine requests' form has 23 arguments: the first 17 as above but with the
+// dosage in the seventh, then the generic flag ("1" a generic request, "0" a drug), "0", "0",
+// "0", 0 and the doctor name; it has no specimen, transplant, dialysis, pick-up, portable
+// machine or reason.
+RowSet appendNurseLogBook(Database &d, const Params &given)
 {
+    constexpr int kSupplyForm = 23;
+    Params args = given;
+    QString generic, dosage;
+    if (given.size() == kSupplyForm) {
+        dosage = trimmedArg(given, 6);
+        generic = trimmedArg(given, 17);
+        args = given.mid(0, 17);
+        args << QString() << QString() << QString() << QString() << 0 << given.value(22) << 0 << QString();
+    }
     Transaction tx(d);
     const QString dept = trimmedArg(args, 9);
     const QString when = storedTime(arg(args, 8));
@@ -92,12 +106,12 @@ RowSet appendNurseLogBook(Database &d, const Params &args)
     d.execute(QStringLiteral("INSERT INTO STATION..tbNurseLogBook (RequestNum, HospNum, IDNum, PatientType, ItemID, "
                              "Amount, Quantity, SectionID, TransDate, RevenueID, DoctorID, UserID, Remarks, Description, "
                              "StationID, Stat, SpecimenID, TransplantID, DialysisID, AMPickUp, DoctorName, "
-                             "PortableMachine, Reason) "
-                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                             "PortableMachine, Reason, Dosage, IsGeneric) "
+                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
               {requestNum, hospNum, idNum, trimmedArg(args, 2), code, amount, qty, trimmedArg(args, 7), when, dept,
                doctor, user, remarks, description, station, stat, trimmedArg(args, 18), trimmedArg(args, 19),
                trimmedArg(args, 20), int(number(arg(args, 21))), trimmedArg(args, 22), int(number(arg(args, 23))),
-               trimmedArg(args, 24)});
+               trimmedArg(args, 24), dosage, generic});
     tx.commit();
     return RowSet::fromRows({QStringLiteral("RequestNum")}, {{requestNum}});
 }

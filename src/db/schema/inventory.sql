@@ -38,3 +38,14 @@ CREATE INDEX IF NOT EXISTS INVENTORY_tbInvStockcard_Item ON INVENTORY..tbInvStoc
 CREATE TABLE IF NOT EXISTS INVENTORY..tbInvGeneric (
     GenericID TEXT PRIMARY KEY, GenericName TEXT, ClassificationName TEXT
 );
+
+-- How an item is kept and classed beyond the master: refrigerated storage, antibiotic class.
+CREATE TABLE IF NOT EXISTS INVENTORY..tbInvItemHandling (
+    ItemID TEXT PRIMARY KEY, Refrigerated INTEGER DEFAULT 0, AntiBioticClassID TEXT
+);
+
+-- The price an item is billed at to company accounts, per price code.
+CREATE TABLE IF NOT EXISTS INVENTORY..tbInvCompanyPrice (
+    ItemID TEXT NOT NULL, PriceCode TEXT NOT NULL, CompanyPrice REAL,
+    PRIMARY KEY (ItemID, PriceCode)
+);

@@ -200,7 +200,9 @@ CREATE TABLE IF NOT EXISTS STATION..tbNurseLogBook (
     TransDate TEXT, RevenueID TEXT, DoctorID TEXT, UserID TEXT, Remarks TEXT, Description TEXT,
     StationID TEXT, Stat TEXT, SpecimenID TEXT, TransplantID TEXT, DialysisID TEXT, AMPickUp INTEGER,
     DoctorName TEXT, PortableMachine INTEGER, Reason TEXT,
-    RecordStatus TEXT, DrCr TEXT, RoomID TEXT, RequestDocID TEXT, ReferenceNum TEXT, ARCode TEXT, PackageID TEXT
+    RecordStatus TEXT, DrCr TEXT, RoomID TEXT, RequestDocID TEXT, ReferenceNum TEXT, ARCode TEXT, PackageID TEXT,
+    -- Medicine requests: the dosage code, and "1" a generic request, "0" a drug; empty for others.
+    Dosage TEXT, IsGeneric TEXT
 );
 CREATE INDEX IF NOT EXISTS STATION_tbNurseLogBook_IDNum ON STATION..tbNurseLogBook (IDNum);
 CREATE INDEX IF NOT EXISTS STATION_tbNurseLogBook_Request ON STATION..tbNurseLogBook (RequestNum);

@@ -1,0 +1,182 @@
+#include "pharmacy/PharmacyRequests.h"
+
+#include "db/Database.h"
+#include "shell/AppState.h"
+#include "shell/PatientLookups.h"
+#include "shell/frmRequestingDoctor.h"
+#include "shell/frmTransaction_UserValidation.h"
+#include "ui/ActionGuard.h"
+#include "ui/Formats.h"
+#include "ui/Ui.h"
+
+namespace pharmacy {
+
+namespace {
+
+const QString kPharmacy = QStringLiteral("PH");
+const QString kNotification = QStringLiteral("Notification");
+// The price code of the company prices.
+const QString kCompanyPriceCode = QStringLiteral("20");
+
+} // namespace
+
+bool IsComplete(const RequestRow &row)
+{
+    return !row.code.isEmpty() && !row.dosage.isEmpty() && !row.quantity.isEmpty() && !row.amount.isEmpty();
+}
+
+bool IsCompanyAccount(db::Database &d, const QString &idNum)
+{
+    db::RowSet rs = d.query(QStringLiteral("SELECT IFNULL(HospNum, '') AS HospNum, IFNULL(AccountNum, '') AS AccountNum "
+                                           "FROM PATIENT_DATA..tbPatient WHERE IDNum = ?"),
+                            {idNum});
+    return rs.next() && rs.text(QStringLiteral("AccountNum")) != rs.text(QStringLiteral("HospNum"));
+}
+
+bool IsAntibiotic(db::Database &d, const QString &code)
+{
+    db::RowSet rs = d.query(QStringLiteral("SELECT IFNULL(H.AntiBioticClassID, '') AS AntiBioticClassID "
+                                           "FROM INVENTORY..tbInvMaster M "
+                                           "LEFT JOIN INVENTORY..tbInvItemHandling H ON H.ItemID = M.ItemID "
+                                           "WHERE M.ItemID = ?"),
+                            {code});
+    return rs.next() && !rs.text(QStringLiteral("AntiBioticClassID")).isEmpty();
+}
+
+std::optional<double> CompanyPrice(db::Database &d, const QString &code)
+{
+    db::RowSet rs = d.call(QStringLiteral("Inventory..sp_Get_CompanyPrice"), {code.trimmed(), kCompanyPriceCode});
+    if (!rs.next())
+        return std::nullopt;
+    return rs.value(QStringLiteral("CompanyPrice")).toDouble();
+}
+
+QString HighAlertText(db::Database &d, const QString &code)
+{
+    db::RowSet rs = d.call(QStringLiteral("Inventory..CheckHAlertRefrigerated"), {code});
+    if (!rs.next())
+        return {};
+    const bool alert = rs.value(QStringLiteral("HighAlert")).toInt() != 0;
+    const bool cold = rs.value(QStringLiteral("Refrigerated")).toInt() != 0;
+    if (alert && cold)
+        return QStringLiteral("ITEM IS TAGGED AS HIGH ALERT AND REFRIGERATED!");
+    if (alert)
+        return QStringLiteral("ITEM IS TAGGED AS HIGH ALERT!");
+    if (cold)
+        return QStringLiteral("ITEM IS TAGGED AS REFRIGERATED!");
+    return {};
+}
+
+bool CheckUnadministeredMedicines(shell::AppState &app, const QString &idNum, const QString &code)
+{
+    if (!app.ValidateUnusedMedClearance)
+        return false;
+    app.db().call(QStringLiteral("STATION..sp_Nurse_InsertMedicines_Into_tbNursePatientMedicines"), {idNum.trimmed()});
+    if (!shell::HasNotAdministeredMeds(app, idNum, code, 2))
+        return false;
+    app.ui().info(QStringLiteral("Please administer previously requested medicines before requesting again. ") +
+                      QStringLiteral("\r\n") + QStringLiteral("Please check list of medicines for this patient."),
+                  kNotification);
+    return true;
+}
+
+std::optional<SaveRefusal> CheckBeforeSave(shell::AppState &app, const chart::ChartPatient &patient,
+                                           const std::vector<RequestRow> &rows)
+{
+    ui::Ui &ui = app.ui();
+    if (shell::IsAccountClosed(app))
+        return SaveRefusal::AccountClosed;
+    if (shell::IsDepartmentCleared(app, patient.txtId, kPharmacy)) {
+        ui.info(QStringLiteral("Patient is already cleared by (Pharmacy Department). ") +
+                    QStringLiteral("If you have requests to make, notify the Billing staff") +
+                    QStringLiteral(" immediately for further instructions."),
+                kNotification);
+        return SaveRefusal::Cleared;
+    }
+    if (app.NoRequestingAfterFinalNotice && shell::HasDischargeNotice(app, patient.txtId)) {
+        ui.critical(QStringLiteral("Final discharge order was already sent for ") + patient.txtPatient +
+                        QStringLiteral(".") + QStringLiteral("\r\n\r\n") +
+                        QStringLiteral("You have to revoke the discharge order to send additional requests."),
+                    kNotification);
+        return SaveRefusal::DischargeNotice;
+    }
+    if (rows.empty() || rows.front().description.isEmpty()) {
+        ui.info(QStringLiteral("Please enter medicines to request."), kNotification);
+        return SaveRefusal::NoItems;
+    }
+    for (const RequestRow &row : rows) {
+        if (row.dosage.trimmed().isEmpty() && !row.description.trimmed().isEmpty()) {
+            ui.info(QStringLiteral("Please provide dosage for ") + row.description + QStringLiteral("."), kNotification);
+            return SaveRefusal::NoDosage;
+        }
+        if (!row.description.isEmpty() && row.quantity.isEmpty()) {
+            ui.info(QStringLiteral("Please enter quantity to request for ") + row.description + QStringLiteral("."),
+                    kNotification);
+            return SaveRefusal::NoQuantity;
+        }
+    }
+    return std::nullopt;
+}
+
+void WritePharmacyRequests(shell::AppState &app, const chart::ChartPatient &patient,
+                           const std::vector<RequestRow> &rows)
+{
+    db::Database &d = app.db();
+    db::Transaction tx(d);
+    const QString when = ui::fmt::dateTime(app.GetServerDate());
+    const QString supervisor = app.SupervisorID.trimmed();
+    for (const RequestRow &row : rows) {
+        if (!IsComplete(row))
+            continue;
+        // A row is sent as STAT only when its STAT column says so.
+        const QString stat = row.stat.trimmed().toUpper() == QLatin1String("Y") ? QStringLiteral("Y") : QStringLiteral("N");
+        db::RowSet added = d.call(
+            QStringLiteral("STATION..Nurse_AppendNurseLogBook"),
+            {patient.txtPno, patient.txtId, app.PatientType, row.code, row.amount, row.quantity, row.dosage,
+             QStringLiteral(" "), when, kPharmacy, app.RequestingDoctorCode, QStringLiteral(" "), app.ValidatedUserID,
+             row.remarks, row.description, app.DepartmentCode, stat, row.generic.trimmed(), QStringLiteral("0"),
+             QStringLiteral("0"), QStringLiteral("0"), 0, app.RequestingDoctorName});
+        if (supervisor.isEmpty())
+            continue;
+        const QString requestNum = added.next() ? added.text(QStringLiteral("RequestNum")) : QString();
+        added = db::RowSet();
+        d.call(QStringLiteral("Station..sp_Nurse_Append_tbBillAdjustInfo"),
+               {patient.txtId.trimmed(), kPharmacy, row.code.trimmed(), ui::fmt::val(row.amount.trimmed()), supervisor,
+                ui::fmt::val(row.quantity.trimmed()), requestNum.trimmed(),
+                app.ValidationRemarks.trimmed() + QStringLiteral(" Note: By pass Cash Basis Condition For STAT Request.")});
+    }
+    tx.commit();
+}
+
+bool SavePharmacyRequests(shell::AppState &app, const chart::ChartPatient &patient,
+                          const std::vector<RequestRow> &rows, QWidget *parent, std::optional<SaveRefusal> *refusal)
+{
+    ui::FailureNotice notice;
+    notice.text = [](const QString &description) {
+        return QStringLiteral("Error While Saving Pharmacy Requests  ") + description;
+    };
+    bool saved = false;
+    ui::guardAction(app.ui(), notice, [&] {
+        const std::optional<SaveRefusal> refused = CheckBeforeSave(app, patient, rows);
+        if (refusal)
+            *refusal = refused;
+        if (refused)
+            return;
+        shell::frmRequestingDoctor::Ask(app, parent);
+        for (;;) {
+            if (shell::frmTransaction_UserValidation::Validate(app, 0, parent) && !app.ValidatedUserID.isEmpty())
+                break;
+            if (!app.ui().askYesNo(QStringLiteral("Entered request(s) will not be saved! ") + QStringLiteral("\r\n") +
+                                       QStringLiteral("Do you want to save and send the request(s)?"),
+                                   QStringLiteral("Confirmation"), ui::Icon::Information))
+                return;
+        }
+        WritePharmacyRequests(app, patient, rows);
+        // A supervisor's approval counts for this save only.
+        app.SupervisorID.clear();
+        saved = true;
+    });
+    return saved;
+}
+
+} // namespace pharmacy
