@@ -207,6 +207,7 @@ void seedDemo(Database &d, const Settings &settings)
     seedDemoAssessments(d);
     seedDemoLabResults(d);
     seedDemoHeartResults(d);
+    seedDemoFreeRequests(d);
     tx.commit();
 }
 
