@@ -70,19 +70,20 @@ frmRequest::frmRequest(shell::AppState &app, chart::frmFinal &chart)
     txtEntry->setPalette(palette);
 
     auto *messageFrame = new QGroupBox(QStringLiteral("Message"), this);
-    ui::place(messageFrame, 60, 3720, 6060, 735);
+    ui::place(messageFrame, 60, 3720, 7560, 735);
     lblMessage = new QLabel(messageFrame);
     lblMessage->setObjectName(QStringLiteral("lblMessage"));
     lblMessage->setFrameShape(QFrame::Box);
     lblMessage->setFont(ui::arial(9.75));
     lblMessage->setWordWrap(true);
-    ui::place(lblMessage, 60, 240, 5940, 420);
+    // Two lines of the longest hint fit.
+    ui::place(lblMessage, 60, 180, 7440, 520);
 
     const char *captions[] = {"&Accept", "&Exit", "&Delete"};
-    const int lefts[] = {7980, 9720, 6240};
+    const int lefts[] = {8985, 10230, 7740};
     for (int i = 0; i < 3; ++i) {
         cmdOption[size_t(i)] = ui::button(QStringLiteral("cmdOption(%1)").arg(i), QString::fromLatin1(captions[i]), this,
-                                          lefts[i], 3900, 1620, 435);
+                                          lefts[i], 3900, 1200, 435);
         cmdOption[size_t(i)]->setAutoDefault(false);
     }
     connect(cmdOption[0], &QPushButton::clicked, this, [this] { cmdAccept_Click(); });
