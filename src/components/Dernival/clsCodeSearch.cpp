@@ -155,7 +155,7 @@ bool clsCodeSearch::SearchListing(int kind, const QString &key)
     switch (kind) {
     case CTExam: CTExamRecord = {rates, found.code, found.name}; break;
     case HSExam: HSExamRecord = {rates, found.code, found.name}; break;
-    case LabExam: LabExamRecord = {rates, found.code, found.name}; break;
+    case LabExam: LabExamRecord = {rates, found.code, found.name, found.rest.value(8).toString()}; break;
     case NuclearExam: NuclearExamRecord = {rates, found.code, found.name}; break;
     case PTExam: PTExamRecord = {rates, found.code, found.name}; break;
     case RTSExam: RTSExamRecord = {rates, found.code, found.name}; break;

@@ -112,10 +112,11 @@ public:
     // name holds it are offered in the pick list (a pick: true; closed or none matching: false).
     // The laboratory (18), x-ray (29) and ultrasound (27) keep theirs in their own code tables;
     // CT (14), heart station (17), nuclear medicine (20), physical therapy (23) and pulmonary (25)
-    // are the service items of their departments.
+    // are the service items of their departments. The examination tables price the letters A to F
+    // only (RateG and RateH stay 0); a laboratory examination also gives its section.
     struct CTExamRow : ServiceRates { QString ResultCode, CTExam; } CTExamRecord;
     struct HSExamRow : ServiceRates { QString ResultCode, HSExam; } HSExamRecord;
-    struct LabExamRow : ServiceRates { QString ResultCode, LabExam; } LabExamRecord;
+    struct LabExamRow : ServiceRates { QString ResultCode, LabExam, LabSectionID; } LabExamRecord;
     struct NuclearExamRow : ServiceRates { QString ResultCode, NuclearExam; } NuclearExamRecord;
     struct PTExamRow : ServiceRates { QString ResultCode, PTExam; } PTExamRecord;
     struct RTSExamRow : ServiceRates { QString ResultCode, RTSExam; } RTSExamRecord;

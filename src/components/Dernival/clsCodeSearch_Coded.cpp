@@ -17,6 +17,8 @@ struct Source {
 
 constexpr const char *kRates = "RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH";
 constexpr const char *kRatesAtoF = "RateA, RateB, RateC, RateD, RateE, RateF, NULL, NULL";
+// The laboratory's rates, then its section.
+constexpr const char *kLabRates = "RateA, RateB, RateC, RateD, RateE, RateF, NULL, NULL, IFNULL(LabSectionID, '')";
 
 const Source *sourceOf(int kind)
 {
@@ -26,7 +28,7 @@ const Source *sourceOf(int kind)
         {clsCodeSearch::HSExam, "Search Heart Station Examination", "Heart Station Examination", "OtherRevenueID",
          "OtherRevenue", kRates, "BUILD_FILE..tbCoOtherRevenue WHERE OtherSectionID = 'HS' AND IFNULL(Status, 'A') = 'A'"},
         {clsCodeSearch::LabExam, "Search Laboratory Examination", "Laboratory Examination", "LabExamID", "Description",
-         kRatesAtoF, "BUILD_FILE..tbCoLabExam WHERE IFNULL(Status, 'A') = 'A'"},
+         kLabRates, "BUILD_FILE..tbCoLabExam WHERE IFNULL(Status, 'A') = 'A'"},
         {clsCodeSearch::NuclearExam, "Search Nuclear Medicine Examination", "Nuclear Medicine Examination",
          "OtherRevenueID", "OtherRevenue", kRates,
          "BUILD_FILE..tbCoOtherRevenue WHERE OtherSectionID = 'NU' AND IFNULL(Status, 'A') = 'A'"},
