@@ -82,14 +82,14 @@ RowSet nurseAppendCharging(Database &d, const Params &args)
 }
 
 // The oxygen used under a charge. Arguments: admission number, charge slip reference, item code,
-// start reading, end reading, quantity, amount, tank number, user, station.
+// start reading, end reading, quantity, amount, tank number (kept as typed: "12/5"), user, station.
 RowSet saveOxygenMonitoring(Database &d, const Params &args)
 {
     d.execute(QStringLiteral("INSERT INTO STATION..tbNurseOxygenMonitoring (IDNum, ReferenceNum, ItemID, StartReading, "
                              "EndReading, Quantity, Amount, TankNumber, UserID, StationID, TransDate) "
                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, GETDATE())"),
               {trimmed(args, 0), trimmed(args, 1), trimmed(args, 2), number(args, 3), number(args, 4), trimmed(args, 5),
-               trimmed(args, 6), number(args, 7), trimmed(args, 8), trimmed(args, 9)});
+               trimmed(args, 6), trimmed(args, 7), trimmed(args, 8), trimmed(args, 9)});
     return {};
 }
 
