@@ -116,7 +116,7 @@ RowSet patientCashCM(Database &d, const Params &args)
                        "(SELECT MIN(C.Status) FROM BILLING..tbCashCMAdvise C WHERE C.ORNumber = A.Status "
                        "AND C.ItemID = A.ItemID AND C.RevenueID = A.RevenueID), "
                        "(SELECT MAX(C.CMNumber) FROM BILLING..tbCashCMAdvise C WHERE C.ORNumber = A.Status "
-                       "AND C.ItemID = A.ItemID AND C.RevenueID = A.RevenueID) "
+                       "AND C.ItemID = A.ItemID AND C.RevenueID = A.RevenueID AND C.Status = 'P') "
                        "FROM STATION..tbKVAssessment A WHERE A.IDNum = ? AND A.Status = ? AND A.AssessNum LIKE ? "
                        "ORDER BY A.LineID")
             .arg(kItemName),
