@@ -9,7 +9,17 @@ namespace db {
 
 namespace {
 
-QString arg(const Params &args, int i) { return args.value(i).toString(); }
+// Texts are stored as sent, an empty one as "" (never NULL), so a look-up for "" finds it.
+QString arg(const Params &args, int i)
+{
+    const QString s = args.value(i).toString();
+    return s.isNull() ? QStringLiteral("") : s;
+}
+QString trimmedArg(const Params &args, int i)
+{
+    const QString s = arg(args, i).trimmed();
+    return s.isNull() ? QStringLiteral("") : s;
+}
 double num(const Params &args, int i) { return args.value(i).toString().trimmed().toDouble(); }
 
 const QString kStationTime = QStringLiteral("MM/dd/yyyy hh:mm:ss AP");
@@ -48,7 +58,7 @@ RowSet assessmentEntry(Database &d, const Params &args)
                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
               {arg(args, 0).trimmed(), arg(args, 1).trimmed(), arg(args, 2), storedTime(arg(args, 3), QStringLiteral("assessment")),
                arg(args, 4).trimmed(), num(args, 5), number, num(args, 7), arg(args, 8).trimmed(), arg(args, 9).trimmed(),
-               arg(args, 10).trimmed(), arg(args, 11), arg(args, 12), arg(args, 13).trimmed()});
+               trimmedArg(args, 10), arg(args, 11), arg(args, 12), trimmedArg(args, 13)});
     return {};
 }
 
