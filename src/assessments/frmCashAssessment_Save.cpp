@@ -16,6 +16,7 @@
 #include "shell/ReportRunner.h"
 #include "shell/frmRequestingDoctor.h"
 #include "ui/EntryGrid.h"
+#include "ui/Fit.h"
 #include "ui/FlexGrid.h"
 #include "ui/Ui.h"
 
@@ -143,6 +144,7 @@ void frmCashAssessment::Get_Assessments()
         list.setEnabled(false);
         return;
     }
+    ui::widenColumnsToValues(&list); // no name, number or date is cut
     txtMessage->hide();
     list.setEnabled(true);
     cmdOption[1]->show();

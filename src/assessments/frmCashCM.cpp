@@ -6,6 +6,7 @@
 #include "shell/AppState.h"
 #include "shell/ReportRunner.h"
 #include "ui/ActionGuard.h"
+#include "ui/Fit.h"
 #include "ui/FlexGrid.h"
 #include "ui/Twips.h"
 #include "ui/Ui.h"
@@ -40,7 +41,7 @@ QLabel *legend(const QString &mark, const QColor &colour, const QString &text, Q
     QPalette p = m->palette();
     p.setColor(QPalette::WindowText, colour);
     m->setPalette(p);
-    return ui::caption(text, parent, left + 330, 3450, 1500, 240);
+    return ui::caption(text, parent, left + 330, 3450, 2000, 240);
 }
 
 } // namespace
@@ -86,8 +87,8 @@ frmCashCM::frmCashCM(shell::AppState &app, QWidget *parent) : QDialog(parent), m
     redText.setColor(QPalette::WindowText, red());
     legendCaption->setPalette(redText);
     legend(kChecked, green(), QStringLiteral("Selected Item"), this, 840);
-    legend(kCrossed, red(), QStringLiteral("Processed CM by Cashier"), this, 2700);
-    legend(kPending, olive(), QStringLiteral("Pending CM"), this, 4560);
+    legend(kCrossed, red(), QStringLiteral("Processed CM by Cashier"), this, 2500);
+    legend(kPending, olive(), QStringLiteral("Pending CM"), this, 4900);
 
     lblExit[1] = ui::button(QStringLiteral("lblExit(1)"), QStringLiteral("Save/Print"), this, 4560, 3720, 1215, 375);
     lblExit[0] = ui::button(QStringLiteral("lblExit(0)"), QStringLiteral("Exit"), this, 5925, 3720, 1215, 375);
@@ -121,6 +122,7 @@ void frmCashCM::LoadList()
         list.setColWidth(c, widths[c]);
     for (int r = list.FixedRows(); r < list.Rows(); ++r)
         list.setRowHeightTwips(r, 280);
+    ui::widenColumnsToValues(&list);
     colourRows();
     lblPatient[0]->setText(QStringLiteral(" ") + m_patient);
     lblPatient[1]->setText(QStringLiteral(" ") + m_orNumber);
