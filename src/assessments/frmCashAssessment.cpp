@@ -123,6 +123,19 @@ void frmCashAssessment::buildList()
     cmdCashCM = ui::button(QStringLiteral("cmdCashCM"), QStringLiteral("Cash Credit Memo"), this, 10260, 7260, 1515, 375);
     cmdCashCM->setEnabled(false);
     cmdCashCM->hide();
+
+    connect(Command1[3], &QPushButton::clicked, this, [this] { Command1_Click(3); });
+    connect(cmdOption[0], &QPushButton::clicked, this, [this] { guarded([this] { ReprintCurrentLine(); }); });
+    connect(cmdOption[1], &QPushButton::clicked, this, [this] { guarded([this] { RevokeCurrentLine(); }); });
+    connect(cmdCashCM, &QPushButton::clicked, this, [this] { guarded([this] { OpenCashCreditMemo(); }); });
+    connect(mshflexList, &ui::FlexGrid::click, this, [this] { mshflexList_Click(); });
+    connect(mshflexList, &ui::FlexGrid::dblClick, this, [this] { guarded([this] { RevokeCurrentLine(); }); });
+    connect(mshflexList, &ui::FlexGrid::keyDown, this, [this](QKeyEvent *key) {
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            return;
+        key->accept();
+        guarded([this] { RevokeCurrentLine(); });
+    });
 }
 
 // ---- load ------------------------------------------------------------------------------------
@@ -226,6 +239,12 @@ void frmCashAssessment::Cancel_PackageItems(const QString &reference)
 void frmCashAssessment::Command1_Click(int index)
 {
     switch (index) {
+    case 0:
+        guarded([this] { SaveAssessment(); });
+        break;
+    case 3:
+        guarded([this] { Get_Assessments(); });
+        break;
     case 1:
         IgnoreRows();
         break;

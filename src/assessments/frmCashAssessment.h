@@ -71,6 +71,23 @@ public:
     // needs nothing more of the editor.
     bool txtEntry_KeyDown(QKeyEvent *key);
 
+    // ---- the save and the list (frmCashAssessment_Save.cpp)
+    // "&Save": the blank check, the confirmation, the approval, the requesting doctor for an "OR"
+    // row, then every complete row posted under a new number (AssessmentSave), the window reset,
+    // the slip shown when slips are printed, the list reloaded.
+    void SaveAssessment();
+    // Reloads the list of the admission's assessment lines ("Refresh", a save, a revoke).
+    void Get_Assessments();
+    // The list's click: "Revoke" or "Cash Credit Memo" for the current line, "Reprint".
+    void mshflexList_Click();
+    // The list's double click and "Revoke": revokes the current line after the question and an
+    // approval with right "22".
+    void RevokeCurrentLine();
+    // "Reprint": the slip of the current line's assessment again, after an approval.
+    void ReprintCurrentLine();
+    // "Cash Credit Memo": the credit memo window for the current line's receipt.
+    void OpenCashCreditMemo();
+
     // ---- the buttons and keys
     void Command1_Click(int index);
     void DeleteCurrentRow(); // "&Delete"
@@ -108,6 +125,9 @@ private:
     void buildButtons();
     void buildDepartments();
     void buildList();
+    void changeEvent(QEvent *event) override;
+    // The current line's status (column 11), trimmed.
+    QString currentStatus() const;
     void setUpEntryGrid();
     void guarded(const std::function<void()> &action);
     bool PreviewKey(QKeyEvent *key);

@@ -26,3 +26,17 @@ CREATE INDEX IF NOT EXISTS BILLING_tbBillOPDailyOut_Item ON BILLING..tbBillOPDai
 
 -- The bill lines of one out-patient visit (statement of account).
 CREATE INDEX IF NOT EXISTS BILLING_tbBillOPDailyOut_IDNum ON BILLING..tbBillOPDailyOut (IDNum);
+
+-- The numbers of the transcription notes (AssessmentNum) and the cash credit memos (CMAdvisenum):
+-- one row, each column the next number to give out.
+CREATE TABLE IF NOT EXISTS BILLING..tbAssessmentNum (
+    AssessmentNum INTEGER, CMAdvisenum INTEGER
+);
+-- The cash credit memo advices the cashier processes (BILLING..spCash_SaveCMAdvise): one per
+-- credited item of a paid cash assessment. Status 'P' pending at the cashier, 'X' processed.
+CREATE TABLE IF NOT EXISTS BILLING..tbCashCMAdvise (
+    AdviseID INTEGER PRIMARY KEY AUTOINCREMENT,
+    ItemID TEXT, CMNumber TEXT, ORNumber TEXT, PatientName TEXT, RevenueID TEXT, UnitPrice REAL, Quantity REAL,
+    Amount REAL, UserID TEXT, TransDate TEXT, Status TEXT NOT NULL DEFAULT 'P'
+);
+CREATE INDEX IF NOT EXISTS BILLING_tbCashCMAdvise_OR ON BILLING..tbCashCMAdvise (ORNumber);

@@ -280,3 +280,21 @@ CREATE TABLE IF NOT EXISTS STATION..tbKVPackageItemsUnused (
     UserID TEXT, RefNum TEXT, TransDate TEXT
 );
 CREATE INDEX IF NOT EXISTS STATION_tbKVPackageItemsUnused_RefNum ON STATION..tbKVPackageItemsUnused (RefNum);
+-- The lines of the cash assessments (STATION..sp_KV_AssessmentEntry), one per item, under the
+-- assessment number. Status: 'PENDING' until the cashier takes the line ('Given', or the official
+-- receipt number of the payment), or 'REVOKED' by the department.
+CREATE TABLE IF NOT EXISTS STATION..tbKVAssessment (
+    LineID INTEGER PRIMARY KEY AUTOINCREMENT,
+    HospNum TEXT, IDNum TEXT, PatientName TEXT, TransDate TEXT, ItemID TEXT, Quantity REAL, AssessNum TEXT,
+    Amount REAL, UserID TEXT, RevenueID TEXT, DoctorID TEXT, DoctorName TEXT, Remarks TEXT, SpecimenID TEXT,
+    Status TEXT NOT NULL DEFAULT 'PENDING', RevokedBy TEXT, RevokeDate TEXT, RevokeReason TEXT
+);
+CREATE INDEX IF NOT EXISTS STATION_tbKVAssessment_IDNum ON STATION..tbKVAssessment (IDNum);
+CREATE INDEX IF NOT EXISTS STATION_tbKVAssessment_AssessNum ON STATION..tbKVAssessment (AssessNum);
+-- The lines of the assessment slips still to print, each under its assessment number, so a
+-- station never reads or empties another's slip (STATION..sp_KV_PrintAssessment).
+CREATE TABLE IF NOT EXISTS STATION..tbKVAssessPrint (
+    LineID INTEGER PRIMARY KEY AUTOINCREMENT,
+    AssessNum TEXT NOT NULL, RevenueID TEXT, ItemID TEXT, Description TEXT, Quantity REAL, Amount REAL
+);
+CREATE INDEX IF NOT EXISTS STATION_tbKVAssessPrint_AssessNum ON STATION..tbKVAssessPrint (AssessNum);

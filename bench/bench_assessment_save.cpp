@@ -1,0 +1,76 @@
+// Saving a cash assessment of 50 rows (services, with every fifth an oxygen row with its tank
+// reading) on the large hospital: the number drawn from the counter, every row posted, all in
+// one transaction. Target: under 50 ms.
+
+#include "support/BigDatabase.h"
+#include "support/SilentUi.h"
+
+#include "assessments/AssessmentSave.h"
+#include "components/Anvelo/clsCurrentuser.h"
+#include "db/Database.h"
+#include "db/Settings.h"
+#include "shell/AppState.h"
+
+#include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// The large hospital with the department's assessment counter.
+QString saveDatabase()
+{
+    return bench_support::derivedDatabase(QStringLiteral("assessment-save-v1.db"), [](db::Database &d) {
+        d.execute(QStringLiteral("DELETE FROM STATION..tbKVChargeSlip"));
+        d.execute(QStringLiteral("INSERT INTO STATION..tbKVChargeSlip (StationID, ChargeSlip, AssessNum) "
+                                 "VALUES ('KV', 20000, 5000)"));
+    });
+}
+
+void BM_SaveFiftyRowAssessment(benchmark::State &state)
+{
+    bench_support::SilentUi silent;
+    shell::AppState app(silent, db::Settings());
+    app.CurrentUser = std::make_unique<Anvelo::clsCurrentuser>(app.componentEnv());
+    app.CurrentUser->PasswordDeptCode = QStringLiteral("KV");
+    app.CurrentUser->UseConnection(db::Database::open(bench_support::onBackend(saveDatabase()), false));
+    app.DepartmentCode = QStringLiteral("KV");
+
+    assessments::AssessmentEntry e;
+    e.hospNum = bench_support::hospNum(4242);
+    e.idNum = bench_support::admissionNum(4242);
+    e.patient = QStringLiteral("BENCH, PATIENT");
+    e.userId = QStringLiteral("ADMIN");
+    e.employeeId = QStringLiteral("ADMIN");
+    e.serverDate = app.db().serverNow();
+    for (int i = 0; i < 50; ++i) {
+        assessments::AssessmentLine l;
+        const bool oxygen = i % 5 == 4;
+        l.department = oxygen ? QStringLiteral("OX") : QStringLiteral("KV");
+        l.itemCode = oxygen ? QStringLiteral("OX001") : QStringLiteral("KV%1").arg(1 + i % 8, 3, 10, QLatin1Char('0'));
+        l.quantity = QStringLiteral("1");
+        l.amount = QStringLiteral("250");
+        if (oxygen) {
+            l.oxygenFlag = QStringLiteral("1");
+            l.startReading = QStringLiteral("2000");
+            l.endReading = QStringLiteral("1800");
+            l.tankNumber = QStringLiteral("12/5");
+        }
+        l.complete = true;
+        e.lines.push_back(l);
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(assessments::SaveAssessment(app, e));
+}
+BENCHMARK(BM_SaveFiftyRowAssessment)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,106 @@
+#include "assessments/AssessmentSave.h"
+
+#include "assessments/AssessmentPackages.h"
+#include "db/Counter.h"
+#include "shell/AppState.h"
+
+namespace assessments {
+
+namespace {
+const QString kStationTime = QStringLiteral("MM/dd/yyyy hh:mm:ss AP");
+} // namespace
+
+bool HasCompleteLine(const std::vector<AssessmentLine> &lines)
+{
+    for (const AssessmentLine &l : lines)
+        if (l.complete)
+            return true;
+    return false;
+}
+
+bool HasOperatingRoomLine(const std::vector<AssessmentLine> &lines)
+{
+    for (const AssessmentLine &l : lines)
+        if (l.department.trimmed() == QLatin1String("OR"))
+            return true;
+    return false;
+}
+
+QString AssessmentNumber(qint64 value) { return QStringLiteral("KV") + QString::number(value); }
+
+QString DrawAssessmentNumber(shell::AppState &app)
+{
+    // The counter holds the next number; the draw returns the advanced value, so the number
+    // used is the one before.
+    const qint64 next = db::drawNumber(
+        app.db(), db::Counter::stored(QStringLiteral("STATION..tbKVChargeSlip"), QStringLiteral("AssessNum")));
+    const QString number = AssessmentNumber(next - 1);
+    // A print buffer left under this number (a slip never shown) is not this assessment's.
+    DeleteAssessmentPrint(app, number);
+    return number;
+}
+
+QString SaveAssessment(shell::AppState &app, const AssessmentEntry &e)
+{
+    if (!HasCompleteLine(e.lines))
+        return QString();
+    db::Database &d = app.db();
+    db::Transaction tx(d);
+    const QString number = DrawAssessmentNumber(app);
+    const QString when = e.serverDate.toString(kStationTime);
+    for (const AssessmentLine &l : e.lines) {
+        if (!l.complete)
+            continue;
+        d.call(QStringLiteral("STATION..sp_KV_AssessmentEntry"),
+               {e.hospNum, e.idNum, e.patient, when, l.itemCode, l.quantity, number, l.amount, e.userId, l.department,
+                e.doctorCode, e.doctorName});
+        if (l.department.trimmed() == QLatin1String("OX") && l.oxygenFlag.trimmed().toDouble() > 0)
+            d.call(QStringLiteral("STATION..sp_Save_Oxygen_Monitoring"),
+                   {e.idNum.trimmed(), number, l.itemCode.trimmed(), l.startReading.trimmed().toDouble(),
+                    l.endReading.trimmed().toDouble(), l.quantity.trimmed(), l.amount.trimmed(), l.tankNumber.trimmed(),
+                    e.userId, QStringLiteral("KV")});
+    }
+    if (!e.packageItems.empty())
+        Save_PackageItems(d, PackagePosting{e.hospNum, e.idNum, e.patient, e.serverDate, number, e.employeeId},
+                          e.packageItems);
+    tx.commit();
+    app.ChargeSlipTaken = true;
+    return number;
+}
+
+QVariantList AssessmentSlipValues(const shell::AppState &app, const SlipHeader &h, const QString &number,
+                                  const QString &when, const QString &userId, const QString &userName,
+                                  const QString &copyMark)
+{
+    return {number,
+            h.patient,
+            h.hospNum,
+            h.age.trimmed() + QStringLiteral(" / ") + h.sex.trimmed(),
+            app.Membership,
+            app.PatientCompany,
+            h.room,
+            h.idNum,
+            when,
+            when,
+            h.attendingDoctor,
+            app.AdmissionType,
+            userName,
+            QStringLiteral("(") + userId.trimmed() + QStringLiteral(") ") + userName,
+            userName,
+            copyMark,
+            QString()};
+}
+
+void FillAssessmentPrint(shell::AppState &app, const QString &number)
+{
+    db::Transaction tx(app.db());
+    app.db().call(QStringLiteral("STATION..sp_KV_PrintAssessment"), {number});
+    tx.commit();
+}
+
+void DeleteAssessmentPrint(shell::AppState &app, const QString &number)
+{
+    app.db().execute(QStringLiteral("DELETE FROM STATION..tbKVAssessPrint WHERE AssessNum = ?"), {number.trimmed()});
+}
+
+} // namespace assessments
