@@ -90,7 +90,7 @@ components::ComponentRegistry loggingRegistry(QStringList &log)
     return r;
 }
 
-QString mediaFolder() { return QFileInfo(QFINDTESTDATA("../../media/merlin.acs")).absolutePath(); }
+QString mediaFolder() { return QFileInfo(testing_support::mediaFile("merlin.acs")).absolutePath(); }
 
 // The login dialog tries each (id, password) in turn, then cancels when still open.
 void scriptLogin(ScriptedUi &ui, QList<QPair<QString, QString>> tries)

@@ -1,4 +1,5 @@
 #include "ui/agent/Agent.h"
+#include "support/Fixture.h"
 
 #include <QFile>
 #include <QDir>
@@ -9,7 +10,7 @@
 #include <QTest>
 
 namespace {
-QString characterFile() { return QFINDTESTDATA("../../media/merlin.acs"); }
+QString characterFile() { return testing_support::mediaFile("merlin.acs"); }
 } // namespace
 
 class TestAgent : public QObject {

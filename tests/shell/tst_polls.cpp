@@ -20,7 +20,7 @@ struct Main {
     Main()
     {
         w.show();
-        QVERIFY(w.Agent1->Load("merlin", QFINDTESTDATA("../../media/merlin.acs")));
+        QVERIFY(w.Agent1->Load("merlin", testing_support::mediaFile("merlin.acs")));
     }
 
     qint32 buttonColour() const { return w.cmdRequests->property("backColour").toInt(); }

@@ -26,6 +26,8 @@ QDateTime defaultServerTime() { return QDateTime(QDate(2026, 12, 14), QTime(10, 
 
 QString testServer() { return qEnvironmentVariable("CORVANE_TEST_SERVER"); }
 
+QString mediaFile(const QString &name) { return qEnvironmentVariable("CORVANE_MEDIA_DIR") + QLatin1Char('/') + name; }
+
 namespace {
 
 // The server URL with another database name.

@@ -21,6 +21,9 @@ namespace testing_support {
 // Monday 14 December 2026, 10:00:00 server time.
 QDateTime defaultServerTime();
 
+// A file of the source folder's media/ (CORVANE_MEDIA_DIR, which CTest sets).
+QString mediaFile(const QString &name);
+
 struct FixtureOptions {
     bool demoData = true;   // false: the schema only
     bool signIn = true;     // signed in as the demo administrator
