@@ -11,6 +11,7 @@
 #include "charging/EntryService.h"
 #include "charging/EntryStockItem.h"
 #include "charging/EntryAmount.h"
+#include "charging/EntryDepartment.h"
 #include "charging/EntryPrices.h"
 #include "shell/AppState.h"
 #include "shell/PriceLookups.h"
@@ -126,22 +127,13 @@ bool frmCashAssessment::DepartmentStep(int row)
 {
     ui::EntryGrid &g = *mshflexEntry;
     const QString old = g.TextMatrix(row, 1);
-    const QString typed = txtEntry->text();
-    g.setTextMatrix(row, 1, typed);
-    if (!g.CheckDepartment(typed.trimmed())) {
-        m_app.ui().info(QStringLiteral("Department code does not exist! Please refer to the list of department codes."),
-                        QStringLiteral("Notification!"));
-        g.setTextMatrix(row, 1, old);
+    if (!charging::TakeDepartment(m_app.ui(), g, *txtEntry, row, old))
         return false;
-    }
-    if (old != typed && !old.isEmpty() && !g.TextMatrix(row, 3).trimmed().isEmpty()) {
-        if (!m_app.ui().askYesNo(QStringLiteral("This will remove ") + g.TextMatrix(row, 3) +
-                                     QStringLiteral(".\r\n\r\nAre you sure you want to continue?"),
-                                 kConfirmation)) {
-            g.setTextMatrix(row, 1, old);
-            txtEntry->hide();
-            return false;
-        }
+    const QString typed = txtEntry->text();
+    const charging::DepartmentChange change = charging::ConfirmDepartmentChange(m_app.ui(), g, *txtEntry, row, old, typed);
+    if (change == charging::DepartmentChange::Declined)
+        return false;
+    if (change == charging::DepartmentChange::Confirmed) {
         // The package items the earlier service brought go with it.
         g.setTextMatrix(row, 1, old);
         TakeOutRowPackage(row);

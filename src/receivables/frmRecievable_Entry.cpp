@@ -11,6 +11,7 @@
 #include "charging/EntryService.h"
 #include "charging/EntryStockItem.h"
 #include "charging/EntryAmount.h"
+#include "charging/EntryDepartment.h"
 #include "charging/EntryPrices.h"
 #include "db/Database.h"
 #include "shell/AppState.h"
@@ -142,28 +143,19 @@ bool frmRecievable::DepartmentStep()
     ui::EntryGrid &g = *mshflexEntry;
     const int row = g.Row();
     const QString old = g.TextMatrix(row, 1);
-    const QString typed = txtEntry->text();
-    g.setTextMatrix(row, 1, typed);
-    if (!g.CheckDepartment(typed.trimmed())) {
-        m_app.ui().info(QStringLiteral("Department code does not exist! Please refer to the list of department codes."),
-                        QStringLiteral("Notification!"));
-        g.setTextMatrix(row, 1, old);
+    if (!charging::TakeDepartment(m_app.ui(), g, *txtEntry, row, old))
         return false;
-    }
+    const QString typed = txtEntry->text();
     // Which of the unit price (5) and the amount (6) the editor reaches from now on.
     std::array<int, 8> &closed = g.columns().closed;
     const bool doctor = typed.trimmed() == QLatin1String("MD");
     closed[1] = 3;
     closed[2] = m_app.AllowPriceEdit ? 5 : 6;
     closed[3] = m_app.AllowPriceEdit || doctor ? 0 : 5;
-    if (!old.isEmpty() && old != typed && !g.TextMatrix(row, 3).trimmed().isEmpty()) {
-        if (!m_app.ui().askYesNo(QStringLiteral("This will remove ") + g.TextMatrix(row, 3) +
-                                     QStringLiteral(".\r\n\r\nAre you sure you want to continue?"),
-                                 QStringLiteral("Confirmation"))) {
-            g.setTextMatrix(row, 1, old);
-            txtEntry->hide();
-            return false;
-        }
+    const charging::DepartmentChange change = charging::ConfirmDepartmentChange(m_app.ui(), g, *txtEntry, row, old, typed);
+    if (change == charging::DepartmentChange::Declined)
+        return false;
+    if (change == charging::DepartmentChange::Confirmed) {
         // The package items the old item brought go with it.
         Remove_PackageItems(old, g.TextMatrix(row, 2));
         for (int c = 2; c <= kLastColumn; ++c)
