@@ -6,6 +6,7 @@
 #include "ui/FlexGrid.h"
 #include "ui/Formats.h"
 #include "ui/KeyRules.h"
+#include "ui/PictureButtons.h"
 #include "ui/Twips.h"
 #include "ui/Ui.h"
 #include "ui/Widgets.h"
@@ -25,10 +26,6 @@ using ui::twips;
 
 constexpr quint32 kRed = 0x000000FF;
 constexpr quint32 kBlue = 0x00C00000;
-// The button pictures: resting and under the pointer.
-const QString kResting = QStringLiteral("QFrame { background-color: #3a6ea5; border: 1px solid #1f3f66; border-radius: 4px; }");
-const QString kHighlighted =
-    QStringLiteral("QFrame { background-color: #f2d14b; border: 1px solid #9c7f12; border-radius: 4px; }");
 
 QLabel *fieldCaption(const QString &text, quint32 colour, QWidget *parent, int top)
 {
@@ -116,21 +113,10 @@ frmPSIReading::frmPSIReading(shell::AppState &app, QWidget *parent) : QDialog(pa
     const char *captions[] = {"Exit", "Save"};
     const int lefts[] = {4500, 3300};
     for (int i = 0; i < 2; ++i) {
-        auto *picture = new QFrame(this);
-        picture->setObjectName(QStringLiteral("imgOption(%1)").arg(i));
-        picture->setStyleSheet(kResting);
-        place(picture, lefts[i], 2970, 1140, 390);
-        auto *label = new QLabel(QString::fromLatin1(captions[i]), picture);
-        label->setObjectName(QStringLiteral("lblExit(%1)").arg(i));
-        label->setAlignment(Qt::AlignCenter);
-        label->setFont(ui::arial(9.75, true));
-        label->setStyleSheet(QStringLiteral("QLabel { color: white; background: transparent; border: none; }"));
-        label->setGeometry(picture->rect());
-        label->setCursor(Qt::PointingHandCursor);
-        label->setMouseTracking(true);
-        label->installEventFilter(this);
-        imgOption[size_t(i)] = picture;
-        lblExit[size_t(i)] = label;
+        const ui::PictureButton b =
+            ui::pictureButton(this, i, QString::fromLatin1(captions[i]), ui::arial(9.75, true), lefts[i], 2970, this);
+        imgOption[size_t(i)] = b.picture;
+        lblExit[size_t(i)] = b.caption;
     }
 
     // The apostrophe never reaches a box.
@@ -271,8 +257,7 @@ void frmPSIReading::imgLegend_Click()
 
 void frmPSIReading::highlightOption(int index)
 {
-    for (int i = 0; i < 2; ++i)
-        imgOption[size_t(i)]->setStyleSheet(i == index ? kHighlighted : kResting);
+    ui::highlightPictureButton(imgOption, index);
 }
 
 void frmPSIReading::mouseMoveEvent(QMouseEvent *event)

@@ -8,6 +8,7 @@
 #include "ui/ActionGuard.h"
 #include "ui/Formats.h"
 #include "ui/KeyRules.h"
+#include "ui/PictureButtons.h"
 #include "ui/Twips.h"
 #include "ui/Ui.h"
 #include "ui/Widgets.h"
@@ -32,8 +33,6 @@ const QString kMessage = QStringLiteral("Message");
 constexpr int kStationList = 10;
 constexpr quint32 kDarkRed = 0x00000080;
 // The button faces: "Blue" at rest, "Yellow" under the pointer.
-const QString kBlue = QStringLiteral("QFrame { background-color: #3a6ea5; border: 1px solid #1f3f66; border-radius: 4px; }");
-const QString kYellow = QStringLiteral("QFrame { background-color: #f2d14b; border: 1px solid #9c7f12; border-radius: 4px; }");
 
 QLabel *infoCaption(const QString &name, const QString &text, QWidget *parent, int top)
 {
@@ -131,24 +130,13 @@ frmChargeSlipVerification::frmChargeSlipVerification(shell::AppState &app, QWidg
 
     const char *captions[] = {"Exit", "Save"};
     const int lefts[] = {4920, 3660};
+    QFont captionFont(QStringLiteral("MS Sans Serif"));
+    captionFont.setPointSizeF(8.25);
     for (int i = 0; i < 2; ++i) {
-        auto *picture = new QFrame(this);
-        picture->setObjectName(QStringLiteral("imgOption(%1)").arg(i));
-        picture->setStyleSheet(kBlue);
-        place(picture, lefts[i], 1680, 1140, 390);
-        auto *label = new QLabel(QString::fromLatin1(captions[i]), picture);
-        label->setObjectName(QStringLiteral("lblExit(%1)").arg(i));
-        label->setAlignment(Qt::AlignCenter);
-        QFont captionFont(QStringLiteral("MS Sans Serif"));
-        captionFont.setPointSizeF(8.25);
-        label->setFont(captionFont);
-        label->setStyleSheet(QStringLiteral("QLabel { color: white; background: transparent; border: none; }"));
-        label->setGeometry(picture->rect());
-        label->setCursor(Qt::PointingHandCursor);
-        label->setMouseTracking(true);
-        label->installEventFilter(this);
-        imgOption[size_t(i)] = picture;
-        lblExit[size_t(i)] = label;
+        const ui::PictureButton b =
+            ui::pictureButton(this, i, QString::fromLatin1(captions[i]), captionFont, lefts[i], 1680, this);
+        imgOption[size_t(i)] = b.picture;
+        lblExit[size_t(i)] = b.caption;
     }
 
     // The apostrophe never reaches the box.
@@ -249,8 +237,7 @@ bool frmChargeSlipVerification::NumberBoxKey(QKeyEvent *key)
 
 void frmChargeSlipVerification::highlightOption(int index)
 {
-    for (int i = 0; i < 2; ++i)
-        imgOption[size_t(i)]->setStyleSheet(i == index ? kYellow : kBlue);
+    ui::highlightPictureButton(imgOption, index);
 }
 
 void frmChargeSlipVerification::mouseMoveEvent(QMouseEvent *event)
