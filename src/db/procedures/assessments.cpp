@@ -78,11 +78,12 @@ RowSet printAssessment(Database &d, const Params &args)
 
 // The assessment lines of an admission, oldest first, in eleven fields: line key, item name,
 // department, quantity, the item with its amount, assessment number, item code, approving user,
-// date and time, requesting doctor, status.
-RowSet assessmentStatus(Database &d, const Params &args)
+// date and time, requesting doctor, status; `withRemarks` adds the line's remarks as a twelfth.
+RowSet assessmentLines(Database &d, const Params &args, bool withRemarks)
 {
     RowSet rs = d.query(QStringLiteral("SELECT A.LineID, %1, A.RevenueID, A.Quantity, A.Amount, A.AssessNum, A.ItemID, "
-                                       "A.UserID, A.TransDate, IFNULL(A.DoctorName, ''), A.Status "
+                                       "A.UserID, A.TransDate, IFNULL(A.DoctorName, ''), A.Status, "
+                                       "IFNULL(A.Remarks, '') "
                                        "FROM STATION..tbKVAssessment A WHERE A.IDNum = ? ORDER BY A.TransDate, A.LineID")
                             .arg(kItemName),
                         {arg(args, 0).trimmed()});
@@ -95,13 +96,25 @@ RowSet assessmentStatus(Database &d, const Params &args)
                         rs.value(5).toString(), rs.value(6).toString(), rs.value(7).toString(),
                         when.isValid() ? when.toString(kStationTime) : rs.value(8).toString(), rs.value(9).toString(),
                         rs.value(10).toString()});
+        if (withRemarks)
+            rows.back().append(rs.value(11).toString());
     }
-    return RowSet::fromRows({QStringLiteral("Line #"), QStringLiteral("Description"), QStringLiteral("Dept."),
-                             QStringLiteral("Qty"), QStringLiteral("Item"), QStringLiteral("Assessment #"),
-                             QStringLiteral("Item Code"), QStringLiteral("Approved By"), QStringLiteral("Date"),
-                             QStringLiteral("Req. Doctor"), QStringLiteral("Status")},
-                            std::move(rows));
+    QStringList columns = {QStringLiteral("Line #"),   QStringLiteral("Description"), QStringLiteral("Dept."),
+                           QStringLiteral("Qty"),      QStringLiteral("Item"),        QStringLiteral("Assessment #"),
+                           QStringLiteral("Item Code"), QStringLiteral("Approved By"), QStringLiteral("Date"),
+                           QStringLiteral("Req. Doctor"), QStringLiteral("Status")};
+    if (withRemarks)
+        columns << QStringLiteral("Remarks");
+    return RowSet::fromRows(columns, std::move(rows));
 }
+
+// The cash assessment window's list (argument: admission number).
+RowSet assessmentStatus(Database &d, const Params &args) { return assessmentLines(d, args, false); }
+
+// The clinical assessment list and the chart's request status tab: the same lines with their
+// remarks. Arguments: admission number, and the department the chart's window passes ("KV"),
+// which every line of this department's assessments has.
+RowSet clinicalAssessmentStatus(Database &d, const Params &args) { return assessmentLines(d, args, true); }
 
 // Revokes one line of an admission while it is still pending (a line the cashier has taken, or
 // one revoked already, stays as it is). Arguments: admission number, line key, approving user,
@@ -188,6 +201,7 @@ void registerAssessmentProcedures(Database &d)
     d.registerProcedure(QStringLiteral("STATION..sp_KV_AssessmentEntry"), assessmentEntry);
     d.registerProcedure(QStringLiteral("STATION..sp_KV_PrintAssessment"), printAssessment);
     d.registerProcedure(QStringLiteral("STATION..sp_KV_AssessmentStatus"), assessmentStatus);
+    d.registerProcedure(QStringLiteral("STATION..sp_Nurse_Clinical_AssessmentStatus"), clinicalAssessmentStatus);
     d.registerProcedure(QStringLiteral("STATION..sp_Nurse_Revoke_Assessment"), revokeAssessment);
     d.registerProcedure(QStringLiteral("PATIENT_DATA..sp_Get_Patient_CashCM"), patientCashCM);
     d.registerProcedure(QStringLiteral("BILLING..spCash_SaveCMAdvise"), saveCMAdvise);

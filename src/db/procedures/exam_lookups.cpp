@@ -57,6 +57,27 @@ RowSet checkRequest(Database &d, const Params &args)
                    {arg(args, 0)});
 }
 
+// Revokes a request while it is still pending: its communication-file row and its log-book row
+// get status 'R', who revoked it and when, the log book the reason. A request processed or revoked
+// meanwhile is left as it is. Arguments: request number, approving user, reason. One row: Revoked,
+// the number of requests revoked (0 or 1).
+RowSet revokeRequest(Database &d, const Params &args)
+{
+    const QString requestNum = arg(args, 0).trimmed(), user = arg(args, 1).trimmed();
+    const QString when = d.serverNow().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    Transaction tx(d);
+    const int revoked = d.execute(QStringLiteral("UPDATE STATION..tbNurseCommunicationFile SET RecordStatus = 'R', "
+                                                 "RevokeBy = ?, RevokeDate = ? WHERE RequestNum = ? "
+                                                 "AND IFNULL(RecordStatus, '') = ''"),
+                                  {user, when, requestNum});
+    if (revoked > 0)
+        d.execute(QStringLiteral("UPDATE STATION..tbNurseLogBook SET RecordStatus = 'R', Reason = ? "
+                                 "WHERE RequestNum = ? AND IFNULL(RecordStatus, '') = ''"),
+                  {arg(args, 2).trimmed(), requestNum});
+    tx.commit();
+    return RowSet::fromRows({QStringLiteral("Revoked")}, {{revoked}});
+}
+
 // The price of an examination for a room-class letter: Amount, from the department's own code
 // table for the laboratory, x-ray and ultrasound (letters A..F), otherwise from the department's
 // service items (A..H). No row for an unknown examination or letter, or a rate that is not set.
@@ -105,6 +126,7 @@ void registerExamLookupProcedures(Database &d)
     d.registerProcedure(QStringLiteral("STATION..sp_Nurse_Update_OtherInfo"), updateOtherInfo);
     d.registerProcedure(QStringLiteral("STATION..sp_Nurse_Get_RoomClassification"), getRoomClassification);
     d.registerProcedure(QStringLiteral("STATION..sp_Nurse_Check_Request"), checkRequest);
+    d.registerProcedure(QStringLiteral("STATION..sp_Nurse_Revoke_Request"), revokeRequest);
 }
 
 } // namespace db
