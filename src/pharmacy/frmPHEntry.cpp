@@ -61,24 +61,15 @@ RequestWindowRules frmPHEntry::PharmacyRules()
     r.columns.length = {0, 6, 35, 8, 3, 3, 30, 0, 0, 1};
     r.columns.numeric = {false, false, false, false, true, true, false, false, false, false};
     r.columns.closed = {0, 0, 5, 7, 8, 0, 0, 0};
-    // A row is complete with code, dosage, quantity and amount; rows are numbered by the counter.
-    ui::EntryGrid::Rules &rules = r.grid;
-    rules.departmentColumn = -1;
-    rules.codeColumn = 1;
-    rules.descriptionColumn = 2;
-    rules.complete = {{1, ui::EntryGrid::Test::Filled}, {3, ui::EntryGrid::Test::Filled},
-                      {4, ui::EntryGrid::Test::Filled}, {5, ui::EntryGrid::Test::Filled}};
-    rules.numbering = ui::EntryGrid::Numbering::Counter;
-    rules.lastClearedColumn = kStatCol;
-    rules.lastQualifiedColumn = kStatCol;
-    rules.addRowBeforeColumn = 7;
-    rules.numericMarks = QStringLiteral("./");
-    rules.hints = {{1, kFirstHint},
-                   {3, QStringLiteral("Type Dosage Code or first letters of Dosage Name then Press <Enter>.")},
-                   {4, QStringLiteral("Type Quantity to request then Press <Enter>.")},
-                   {6, QStringLiteral("Type additional remarks and then press <Enter>.")},
-                   {kStatCol, QStringLiteral("Type [Y]-YES if the medicine is STAT and [N]-NO if it is Routine and "
-                                             "then Press <Enter>.")}};
+    // A row is complete with code, dosage, quantity and amount.
+    r.complete = {{1, ui::EntryGrid::Test::Filled}, {3, ui::EntryGrid::Test::Filled},
+                  {4, ui::EntryGrid::Test::Filled}, {5, ui::EntryGrid::Test::Filled}};
+    r.hints = {{1, kFirstHint},
+               {3, QStringLiteral("Type Dosage Code or first letters of Dosage Name then Press <Enter>.")},
+               {4, QStringLiteral("Type Quantity to request then Press <Enter>.")},
+               {6, QStringLiteral("Type additional remarks and then press <Enter>.")},
+               {kStatCol, QStringLiteral("Type [Y]-YES if the medicine is STAT and [N]-NO if it is Routine and then "
+                                         "Press <Enter>.")}};
     r.loadHint = kFirstHint + QStringLiteral("...");
     r.priceCol = kPriceCol;
     r.statCol = kStatCol;
@@ -144,8 +135,20 @@ frmPHEntry::frmPHEntry(shell::AppState &app, const chart::ChartPatient &patient,
     }
     ui::setBold(cmdMedOption[0]);
 
-    // A row whose code is "00" (a free item) has no closed column.
-    mshflexEntry->setRules(m_rules.grid);
+    // Code in column 1, description in 2, rows numbered by the counter, the row cleared and
+    // looked at up to STAT; a row whose code is "00" (a free item) has no closed column.
+    ui::EntryGrid::Rules grid;
+    grid.departmentColumn = -1;
+    grid.codeColumn = 1;
+    grid.descriptionColumn = 2;
+    grid.complete = m_rules.complete;
+    grid.numbering = ui::EntryGrid::Numbering::Counter;
+    grid.lastClearedColumn = m_rules.statCol;
+    grid.lastQualifiedColumn = m_rules.statCol;
+    grid.addRowBeforeColumn = 7;
+    grid.numericMarks = QStringLiteral("./");
+    grid.hints = m_rules.hints;
+    mshflexEntry->setRules(grid);
     mshflexEntry->setHintLine(lblMessage);
     if (m_rules.freeItem)
         mshflexEntry->hooks().openAnyway = [this](int row, int) {

@@ -32,7 +32,8 @@ struct RequestWindowRules {
     QString formatString;
     QVector<int> widths; // per column; -1: the amount, shown with IsShowAmount on
     ui::EntryColumns columns; // editor lengths, numeric columns, the closed columns at load
-    ui::EntryGrid::Rules grid;
+    QList<ui::EntryGrid::ColumnTest> complete; // what makes a row complete
+    QMap<int, QString> hints;                  // the hint line per column
     QString loadHint;
     int priceCol = 0, statCol = 0;
     int genericCol = -1;            // -1: no generic flag; every row a drug request ("0")
