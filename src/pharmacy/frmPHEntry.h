@@ -30,7 +30,7 @@ namespace pharmacy {
 // company price code of its look-ups, its STAT refusal and its save.
 struct RequestWindowRules {
     QString formatString;
-    QVector<int> widths; // per column; -1: the amount, shown with IsShowAmount on
+    QVector<int> widths;      // per column; -1: the amount, shown with IsShowAmount on
     ui::EntryColumns columns; // editor lengths, numeric columns, the closed columns at load
     QList<ui::EntryGrid::ColumnTest> complete; // what makes a row complete
     QMap<int, QString> hints;                  // the hint line per column
@@ -71,7 +71,7 @@ public:
     QLabel *lblMessage;
     std::array<QPushButton *, 3> cmdMedOption{};
 
-    QLabel *Label1; // the banner's text
+    QLabel *Label1 = nullptr; // the banner's text
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
