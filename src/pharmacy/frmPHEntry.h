@@ -3,10 +3,12 @@
 // one grid row each (code, description, dosage, quantity, amount, remarks, STAT). Enter on a
 // code looks the item up through the drug component, refuses what cannot be requested now and
 // prices the rest for the patient; Save sends the complete rows as pending requests. Modal;
-// opened by the chart's F6 and by the pharmacy request chooser.
+// opened by the chart's F6 and by the pharmacy request chooser. The central supply request
+// window is this window with its own RequestWindowRules and item step.
 
 #include "chart/frame/ChartHandOver.h"
 #include "pharmacy/PharmacyRequests.h"
+#include "ui/EntryGrid.h"
 
 #include <QDialog>
 
@@ -19,10 +21,30 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace Farvique { class DrugItem; }
 namespace shell { class AppState; }
-namespace ui { class EntryGrid; }
 
 namespace pharmacy {
+
+// What sets a request window built on the pharmacy window apart: its grid, the stock location and
+// company price code of its look-ups, its STAT refusal and its save.
+struct RequestWindowRules {
+    QString formatString;
+    QVector<int> widths;      // per column; -1: the amount, shown with IsShowAmount on
+    ui::EntryColumns columns; // editor lengths, numeric columns, the closed columns at load
+    QList<ui::EntryGrid::ColumnTest> complete; // what makes a row complete
+    QMap<int, QString> hints;                  // the hint line per column
+    QString loadHint;
+    int priceCol = 0, statCol = 0;
+    int genericCol = -1;            // -1: no generic flag; every row a drug request ("0")
+    bool freeItem = false;          // "00" is a free item, whose row has no closed column
+    QString location;               // the stock location of the look-ups; empty: every location
+    QString companyPriceCode;
+    bool companyVisits = false;     // out-patient visits are company accounts too
+    QString statRefusal;
+    bool clearsDoctor = false;      // every button click first empties the requesting doctor
+    RequestKind kind;
+};
 
 class frmPHEntry : public QDialog {
     Q_OBJECT
@@ -49,31 +71,48 @@ public:
     QLabel *lblMessage;
     std::array<QPushButton *, 3> cmdMedOption{};
 
+    QLabel *Label1 = nullptr; // the banner's text
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
+    // ---- A twin window: its rules, its item step (Enter in column 1) and the steps it shares.
+    frmPHEntry(shell::AppState &app, const chart::ChartPatient &patient, RequestWindowRules rules, QWidget *parent);
+    shell::AppState &app() { return m_app; }
+    // True when the item was accepted; the cell then moves on.
+    virtual bool ItemStep(int row);
+    // The drug component's item; a failure when the component is not loaded.
+    Farvique::DrugItem &Drug();
+    // The unit price of the item just looked up: its company price for a company account (with
+    // IsCompanyPrice on; the selling price when it has none), else the visit's selling price.
+    double PriceFor(const QString &code);
+    // The end of an accepted item: STAT at its default, then, with AllowZeroOnHand on, an item
+    // with no stock left is refused and its row dropped; else the amount shows the visit's
+    // selling price. False when refused.
+    bool FinishItem(int row);
+    // A refused item: a row above the last is removed, the last is emptied; the editor goes to
+    // column 1 of the last row.
+    void DropRow();
+
 private:
-    bool ItemStep(int row);
+    static RequestWindowRules PharmacyRules();
     bool DosageStep(int row);
     bool QuantityStep(int row);
     bool StatStep(int row);
     // After an accepted Enter in `col`: a complete row adds the next; the cell moves right past
     // the closed columns, or from the STAT column to column 1 of the next row.
     void AfterEnter(int col);
-    // A refused item: a row above the last is removed, the last is emptied; the editor goes to
-    // column 1 of the last row.
-    void DropRow();
     bool closedAt(int col) const;
     // The row's own item: its name and stock (a generic row by its generic code).
     struct Stock { QString name; double onHand = 0; };
     Stock RowStock(int row);
-    double PriceFor(const QString &code);
     void ShowHighAlertWarning(const QString &code);
     void Delete();
     void guarded(const std::function<void()> &action);
 
     shell::AppState &m_app;
     chart::ChartPatient m_patient;
+    const RequestWindowRules m_rules;
 };
 
 } // namespace pharmacy

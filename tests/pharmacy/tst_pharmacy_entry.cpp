@@ -10,6 +10,7 @@
 #include "components/Halvesto/clsListGeneric.h"
 #include "db/Database.h"
 #include "pharmacy/PharmacyWindows.h"
+#include "pharmacy/RequestWindowDriver.h"
 #include "pharmacy/frmPHEntry.h"
 #include "pharmacy/frmPharmacyRequest.h"
 #include "shell/frmMessage.h"
@@ -26,7 +27,7 @@ using namespace testing_support;
 
 namespace {
 
-struct Window {
+struct Window : pharmacy_testing::RequestWindowDriver<pharmacy::frmPHEntry> {
     explicit Window(const QString &idNum = QStringLiteral("2026-001201"), const QString &settings = QString())
     {
         if (!settings.isEmpty())
@@ -58,29 +59,6 @@ struct Window {
                                                                           QStringLiteral("AQUINO, JOSE")});
         w->show();
     }
-    // Types the text into the editor over the current cell and presses Enter.
-    void enter(const QString &text)
-    {
-        w->txtEntry->setText(text);
-        QTest::keyClick(w->txtEntry, Qt::Key_Return);
-    }
-    void at(int row, int col)
-    {
-        w->mshflexEntry->setRowCol(row, col);
-        w->mshflexEntry->EnterCell();
-    }
-    QString cell(int row, int col) const { return w->mshflexEntry->TextMatrix(row, col); }
-    QString row(int r) const
-    {
-        QStringList cells;
-        for (int c = 1; c <= 9; ++c)
-            cells << cell(r, c);
-        return cells.join('|');
-    }
-    int dataRows() const { return w->mshflexEntry->Rows() - 1; }
-
-    Fixture f;
-    std::unique_ptr<pharmacy::frmPHEntry> w;
 };
 
 } // namespace
