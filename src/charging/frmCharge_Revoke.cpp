@@ -52,7 +52,7 @@ void frmCharge::RevokeCurrentCharge()
 {
     const int row = mshflexList->Row();
     // Only a listed charge is revoked: "No Charges Entered" holds none.
-    if (!mshflexList->isEnabled() || row < 1 || row >= mshflexList->Rows() ||
+    if (txtId->text().trimmed().isEmpty() || !mshflexList->isEnabled() || row < 1 || row >= mshflexList->Rows() ||
         mshflexList->TextMatrix(row, 6).trimmed().isEmpty())
         return;
     const ListedCharge line = ListedChargeAt(*mshflexList, row);
@@ -147,7 +147,7 @@ void frmCharge::ReprintCurrentCharge()
     if (!m_app.IsPrintChargeSlip)
         return;
     const int row = mshflexList->Row();
-    if (!mshflexList->isEnabled() || row < 1 || row >= mshflexList->Rows() ||
+    if (txtId->text().trimmed().isEmpty() || !mshflexList->isEnabled() || row < 1 || row >= mshflexList->Rows() ||
         mshflexList->TextMatrix(row, 6).trimmed().isEmpty())
         return;
     const ListedCharge line = ListedChargeAt(*mshflexList, row);
