@@ -76,6 +76,13 @@ ListedCharge ListedChargeAt(const ui::FlexGrid &list, int row)
     return {cell(1), cell(2), cell(3), cell(4), cell(5), cell(6), cell(7), cell(9)};
 }
 
+QString DepartmentClearedText()
+{
+    return QStringLiteral("Patient is already cleared by (Corvane Department). ") +
+           QStringLiteral("If you have charges to make, notify the Billing staff") +
+           QStringLiteral(" immediately for further instructions.");
+}
+
 RevokeRules ChargingRevokeRules()
 {
     RevokeRules r;
@@ -118,16 +125,12 @@ RevokeResult RevokeCharge(shell::AppState &app, QWidget *parent, const ListedCha
     if (rules.accountChecks) {
         // The window's own admission, whatever patient the rest of the program holds now.
         if (AccountClosed(app, idNum)) {
-            ui.warning(QStringLiteral("The patient's account has already been closed. ") + QStringLiteral("\n\n") +
-                           QStringLiteral("If you have transactions to make, please notify the Billing staff") +
-                           QStringLiteral(" immediately for further instructions."),
+            ui.warning(AccountClosedText(),
                        kNotification);
             return RevokeResult::Stopped;
         }
         if (shell::IsDepartmentCleared(app, idNum.trimmed(), QStringLiteral("KV"))) {
-            ui.info(QStringLiteral("Patient is already cleared by (Corvane Department). ") +
-                        QStringLiteral("If you have charges to make, notify the Billing staff") +
-                        QStringLiteral(" immediately for further instructions."),
+            ui.info(DepartmentClearedText(),
                     kNotification);
             return RevokeResult::Stopped;
         }

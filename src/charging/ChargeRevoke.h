@@ -54,6 +54,8 @@ struct RevokeRules {
     std::function<void(const ListedCharge &, const RevokeApproval &)> cascades;
 };
 RevokeRules ChargingRevokeRules();
+// What a revoke refused for the department's clearance of the patient says.
+QString DepartmentClearedText();
 RevokeRules ReceivableRevokeRules();
 
 enum class RevokeResult {

@@ -124,22 +124,13 @@ QVariantList frmCharge::ReprintValues(const ListedCharge &line) const
     const QString dateTime = when.isValid() ? when.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss AP"))
                                             : line.dateTime.trimmed();
     const QString user = m_app.CurrentUser ? m_app.CurrentUser->EmployeeName() : QString();
-    return {line.reference.trimmed(),
-            txtPatient->text(),
-            txtPno->text(),
-            txtAge->text().trimmed() + QStringLiteral(" / ") + txtSex->text().trimmed(),
-            m_app.Membership,
-            m_app.PatientCompany,
-            txtRoom->text(),
-            txtId->text(),
-            dateTime,
-            dateTime,
-            txtDoctor2->text(),
-            m_app.AdmissionType,
-            user,
-            user,
-            user,
-            QStringLiteral("REPRINTED COPY")};
+    // The header as the save prints it; the line's own admission, date, the logged-in user.
+    QVariantList values = ChargeSlipValues(line.reference.trimmed());
+    values[7] = txtId->text();
+    values[8] = values[9] = dateTime;
+    values[12] = values[13] = values[14] = user;
+    values[15] = QStringLiteral("REPRINTED COPY");
+    return values;
 }
 
 void frmCharge::ReprintCurrentCharge()

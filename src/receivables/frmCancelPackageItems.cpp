@@ -210,16 +210,12 @@ void frmCancelPackageItems::RevokeUnusedItems()
     // The dialog's own admission, never the patient component's current one.
     const QString idNum = txtAdmNum->text();
     if (charging::AccountClosed(m_app, idNum)) {
-        ui.warning(QStringLiteral("The patient's account has already been closed. ") + QStringLiteral("\n\n") +
-                       QStringLiteral("If you have transactions to make, please notify the Billing staff") +
-                       QStringLiteral(" immediately for further instructions."),
+        ui.warning(charging::AccountClosedText(),
                    kNotification);
         return;
     }
     if (shell::IsDepartmentCleared(m_app, idNum, QStringLiteral("KV"))) {
-        ui.info(QStringLiteral("Patient is already cleared by (Corvane Department). ") +
-                    QStringLiteral("If you have charges to make, notify the Billing staff") +
-                    QStringLiteral(" immediately for further instructions."),
+        ui.info(charging::DepartmentClearedText(),
                 kNotification);
         return;
     }

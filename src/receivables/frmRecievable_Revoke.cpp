@@ -15,6 +15,17 @@
 
 namespace receivables {
 
+namespace {
+
+// The window's patient and the logged-in employee, under the reference.
+PackageItemsPosting postingOf(const frmRecievable &w, shell::AppState &app, const QString &reference)
+{
+    return {w.txtPno->text(), w.txtId->text(), w.txtRoom->text(), reference,
+            app.CurrentUser ? app.CurrentUser->EmployeeCode() : QString(), app.ServerDate};
+}
+
+} // namespace
+
 void frmRecievable::buildRevoke()
 {
     connect(mshflexList, &ui::FlexGrid::dblClick, this, [this] { guarded([this] { RevokeCurrentCharge(); }); });
@@ -46,19 +57,15 @@ void frmRecievable::RevokeCurrentCharge()
 
 void frmRecievable::Cancel_PackageItems(const QString &reference)
 {
-    const PackageItemsPosting posting{txtPno->text(), txtId->text(), txtRoom->text(), reference,
-                                      m_app.CurrentUser ? m_app.CurrentUser->EmployeeCode() : QString(),
-                                      m_app.ServerDate};
-    PostPackageItemsStock(m_app, charging::readPackageItems(*mshflexCancelPackageItems), posting, true);
+    PostPackageItemsStock(m_app, charging::readPackageItems(*mshflexCancelPackageItems),
+                          postingOf(*this, m_app, reference), true);
     charging::setUpPackageItemsGrid(*mshflexCancelPackageItems);
 }
 
 void frmRecievable::Save_PackageItems(const QString &reference)
 {
-    const PackageItemsPosting posting{txtPno->text(), txtId->text(), txtRoom->text(), reference,
-                                      m_app.CurrentUser ? m_app.CurrentUser->EmployeeCode() : QString(),
-                                      m_app.ServerDate};
-    PostPackageItemsStock(m_app, charging::readPackageItems(*mshflexPackageItems), posting, false);
+    PostPackageItemsStock(m_app, charging::readPackageItems(*mshflexPackageItems), postingOf(*this, m_app, reference),
+                          false);
     charging::setUpPackageItemsGrid(*mshflexPackageItems);
 }
 
