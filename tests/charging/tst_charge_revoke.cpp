@@ -277,6 +277,8 @@ private slots:
                                            << QStringList{"SUP005|-1|KVSUP|CS", "MED003|-1|KVMED|PH"};
         QTest::newRow("equipment package") << slip(1008) << "KE001" << ""
                                            << QStringList{"SUP002|-1|NHICS|CS", "MED001|-1|NHIPH|PH"};
+        QTest::newRow("consigned package, no items used")
+            << slip(1007) << "KV012" << "DELETE FROM INVENTORY..tbInvStockcard WHERE IDNum IS NULL" << QStringList{};
         QTest::newRow("equipment row, no equipment package")
             << slip(1008) << "KE001" << "DELETE FROM CLINICAL_AREA..tbKVEquipmentPackage WHERE PackageCode = 'KE001'"
             << QStringList{};
