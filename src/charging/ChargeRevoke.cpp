@@ -200,10 +200,7 @@ PostResult PostChargeRevoke(shell::AppState &app, const ListedCharge &line, cons
 {
     db::Database &d = app.db();
     db::Transaction tx(d);
-    // Revokes of the department's charges take their turn on its charge slip counter row, so the
-    // check below sees what another station's revoke has just written.
-    d.execute(QStringLiteral("UPDATE STATION..tbKVChargeSlip SET ChargeSlip = ChargeSlip WHERE StationID = ?"),
-              {app.DepartmentCode.trimmed()});
+    // Write transactions take their turn, so this sees what another station's revoke has written.
     if (NothingLeft(AmountStillCharged(app, patient.idNum, line)))
         return PostResult::NothingLeft;
     if (rules.resultCheck && shell::IsKVRequestDone(app, line.reference))

@@ -5,10 +5,13 @@
 #include "charging/ChargeRevoke.h"
 #include "charging/ChargingTestSupport.h"
 #include "components/Anvelo/clsCurrentuser.h"
+#include "components/Farvique/clsDrug.h"
 #include "db/demo/DemoData.h"
 #include "shell/AppState.h"
 #include "shell/UserRights.h"
+#include "support/ScriptedUi.h"
 #include "support/SignIn.h"
+#include "support/Together.h"
 #include "ui/FlexGrid.h"
 #include "ui/report/ReportDocument.h"
 
@@ -83,6 +86,34 @@ struct Revoke {
     Fixture f;
     std::unique_ptr<charging::frmCharge> w;
 };
+
+// ---- the child mode: a station revoking the heparin of slip C1005Ã on a shared database
+int runChild(const QStringList &args)
+{
+    // args: --revoke-child <database> <start file>
+    const QString path = args.value(2);
+    ScriptedUi ui;
+    db::Settings settings;
+    settings.databasePath = path;
+    shell::AppState app(ui, settings);
+    app.CurrentUser = std::make_unique<Anvelo::clsCurrentuser>(app.componentEnv());
+    app.CurrentUser->PasswordDeptCode = QStringLiteral("KV");
+    app.CurrentUser->UseConnection(db::Database::open(path, false));
+    app.CurrentUser->SignInAs(QString::fromLatin1(db::kDemoAdmin.id));
+    app.Parameters.LoadParameters(app.db());
+    app.DrugComponent = std::make_unique<Farvique::clsDrug>(app.componentEnv());
+    app.DrugComponent->InitConnect(app.db());
+    waitForStart(args.value(3));
+    const charging::ListedCharge line{"PH", "MED001", "HEPARIN", "2", "301.00", slip(1005), "", "PH01"};
+    try {
+        charging::PostChargeRevoke(app, line, {"000110", kVisit, "OPD"}, {"ADMIN", "", ""},
+                                   QDateTime::currentDateTime(), charging::ChargingRevokeRules());
+    } catch (const db::DbError &error) {
+        fprintf(stderr, "revoke failed: %s\n", qPrintable(error.text()));
+        return 2;
+    }
+    return 0;
+}
 
 } // namespace
 
@@ -371,6 +402,18 @@ private slots:
         QCOMPARE(r.written(), after);
     }
 
+    // Stations revoking the same line at once: it goes back to stock once.
+    void stationsRevokingAtOnce()
+    {
+        Fixture f;
+        QCOMPARE(runTogether({"--revoke-child", f.dbPath()}, 4, f.dir.filePath("go")), QString());
+        QCOMPARE(f.db().scalar("SELECT COUNT(*) FROM INVENTORY..tbInvStockcard WHERE ItemID = 'MED001' AND Quantity < 0 "
+                               "AND IDNum = '2874B'")
+                     .toInt(),
+                 1);
+        QCOMPARE(f.db().scalar("SELECT COUNT(*) FROM STATION..tbBillAdjustInfo").toInt(), 1);
+    }
+
     // "No Charges Entered" holds no line: Revoke and Reprint do nothing.
     void emptyList()
     {
@@ -430,5 +473,13 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestChargeRevoke)
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.value(1) == QLatin1String("--revoke-child"))
+        return runChild(args);
+    TestChargeRevoke test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_charge_revoke.moc"
