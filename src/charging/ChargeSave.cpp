@@ -183,6 +183,13 @@ bool AccountClosed(shell::AppState &app, const QString &idNum)
     return billed.isValid() && !billed.toString().trimmed().isEmpty();
 }
 
+QString AccountClosedText()
+{
+    return QStringLiteral("The patient's account has already been closed. ") + QStringLiteral("\n\n") +
+           QStringLiteral("If you have transactions to make, please notify the Billing staff") +
+           QStringLiteral(" immediately for further instructions.");
+}
+
 QString SaveChargeSlip(shell::AppState &app, const ChargeSlipEntry &entry, const ChargeSaveSteps &steps)
 {
     db::Database &d = app.db();

@@ -69,6 +69,8 @@ QString RegulatedDrugRefusal(shell::AppState &app, const ChargeSlipEntry &entry)
 
 // True when the account of the admission or visit has a billing date (it is closed).
 bool AccountClosed(shell::AppState &app, const QString &idNum);
+// What a closed account's refusal says.
+QString AccountClosedText();
 
 // Posts the complete lines under a new reference, all or nothing, and returns the reference;
 // a package component also goes to the department's log book (with its replaced code), and its

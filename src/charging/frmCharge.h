@@ -5,6 +5,7 @@
 // the chart's action panel (installChargingWindows); a window belongs to the admission whose
 // header it was given.
 
+#include "charging/ChargeRevoke.h"
 #include "charging/ChargeSave.h"
 #include "charging/PackageList.h"
 
@@ -198,6 +199,29 @@ public:
     // True when some row of the grid is complete.
     bool HasCompleteRow();
 
+    // ---- revoke and reprint of the charges entered (frmCharge_Revoke)
+    // A click on the list: Reprint when charge slips are printed, Revoke.
+    void mshflexList_Click();
+    // The selected text keeps the entered cell's own colour (a red line stays red).
+    void mshflexList_EnterCell();
+    // 0 reprints the current line's charge slip, 1 revokes the line (as a double click does).
+    void cmdOption_Click(int index);
+    void RevokeCurrentCharge();
+    void ReprintCurrentCharge();
+    // The slip's 16 report values for a reprint of the listed line.
+    QVariantList ReprintValues(const ListedCharge &line) const;
+    // The cascades of a revoked line, inside its transaction: a package's used components back
+    // and its rows revoked; the items a consigned package or an equipment package took back to
+    // stock. Each loads the used-items list first.
+    void RevokePackageItems(const QString &idNum, const QString &reference, const QString &packageItemCode);
+    void RevokeConsignedItems(const QString &reference);
+    void RevokeEquipmentItems(const QString &reference);
+    void LoadUsedPackageItems(const QString &idNum, const QString &reference, const QString &packageItemCode);
+    void LoadUsedConsignedItems(const QString &reference);
+    void LoadUsedEquipmentItems(const QString &reference);
+    // Hidden: the items used under the slip of the line being revoked.
+    ui::FlexGrid *mshflexCancelPackageItems = nullptr;
+
     // "I" or "O", derived at every activation.
     QString PatientClass = QStringLiteral("I");
 
@@ -330,6 +354,11 @@ private:
     QString m_saveIdNum; // the admission number read at the last Save click
     // Panels the running save has posted (their grids are emptied once it commits).
     bool m_consignedPosted = false, m_equipmentPosted = false;
+    // The revoke's controls and connections; the approval and time of the revoke running.
+    void buildRevoke();
+    UsedItemsReturn RevokeContext(const QString &reference, const QString &packageItemCode) const;
+    RevokeApproval m_revokeApproval;
+    QDateTime m_revokeTime;
     // The editor settings and closed columns the entry grid shares with the panels.
     std::shared_ptr<ui::EntryColumns> m_columns;
 };

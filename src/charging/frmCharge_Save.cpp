@@ -101,9 +101,7 @@ bool frmCharge::SaveChecks(const QString &idNum)
     }
     // The window's own admission, whatever patient the rest of the program holds now.
     if (AccountClosed(m_app, idNum)) {
-        ui.warning(QStringLiteral("The patient's account has already been closed. ") + QStringLiteral("\n\n") +
-                       QStringLiteral("If you have transactions to make, please notify the Billing staff") +
-                       QStringLiteral(" immediately for further instructions."),
+        ui.warning(AccountClosedText(),
                    kNotification);
         return false;
     }

@@ -58,6 +58,7 @@ frmRecievable::frmRecievable(shell::AppState &app, QWidget *parent) : QWidget(pa
     buildButtons();
     buildList();
     buildDepartments();
+    buildRevoke();
     // The apostrophe is never typed into the window; F3 is seen wherever the focus is.
     ui::KeyRules::discardApostrophe(this);
     ui::KeyRules::preview(this, [this](QWidget *, QKeyEvent *key) { return PreviewKey(key); });

@@ -92,6 +92,17 @@ public:
     // The entry grid's data rows, columns 1 to 15, each marked complete or not.
     std::vector<charging::ChargeLine> EntryLines() const;
 
+    // ---- revoke (frmRecievable_Revoke.cpp)
+    // A double click on the list or cmdOption(1): charging's revoke of the list's current line
+    // with the receivable's messages, on the window's own admission; the list read again after.
+    // Nothing on a list that holds no charge.
+    void RevokeCurrentCharge();
+    // The stock-card entries of mshflexCancelPackageItems reversed, or of mshflexPackageItems
+    // posted, under the reference by the logged-in employee, each tagged with its package; the
+    // grid is emptied after.
+    void Cancel_PackageItems(const QString &reference);
+    void Save_PackageItems(const QString &reference);
+
     // The search dialog once Search Patient has made it; null before.
     frmSearchRecievable *searchDialog() const { return m_search; }
     // The main window's patient menus: Personal Info, and Patient's Ledger with Request Status.
@@ -130,6 +141,7 @@ private:
     void buildButtons();
     void buildList();
     void buildDepartments();
+    void buildRevoke();
     void setUpEntryGrid();
     void Form_Load();
     void guarded(const std::function<void()> &action);

@@ -210,6 +210,7 @@ void seedDemo(Database &d, const Settings &settings)
     seedDemoPharmacy(d);
     seedDemoFreeRequests(d);
     seedDemoCentralSupply(d);
+    seedDemoChargeRevoke(d);
     tx.commit();
 }
 

@@ -28,6 +28,7 @@ void registerBuiltinProcedures(Database &d)
     registerChargingProcedures(d);
     registerReceivableProcedures(d);
     registerChargeSaveProcedures(d);
+    registerChargeRevokeProcedures(d);
     registerPackageBillingProcedures(d);
     registerResultProcedures(d);
     registerRadiologyResultProcedures(d);

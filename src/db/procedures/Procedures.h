@@ -32,6 +32,7 @@ void registerDischargeOrderProcedures(Database &d);
 void registerChargingProcedures(Database &d);
 void registerReceivableProcedures(Database &d);
 void registerChargeSaveProcedures(Database &d);
+void registerChargeRevokeProcedures(Database &d);
 void registerPackageBillingProcedures(Database &d);
 void registerResultProcedures(Database &d);
 void registerRadiologyResultProcedures(Database &d);

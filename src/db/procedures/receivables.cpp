@@ -9,10 +9,44 @@ namespace db {
 namespace {
 
 // Records that a charge slip was printed again: a station log row for the slip's admission or
-// visit ("" when no bill line carries the slip number).
+// visit ("" when no bill line carries the slip number). The slip's print lines are made again
+// from what it posted for the patient (its bill debits, then its stock issues), in place of any
+// it still had, so the report prints that slip alone.
 RowSet reprintChargeSlip(Database &d, const Params &args)
 {
     const QString refNum = args.value(0).toString().trimmed();
+    std::vector<QVariantList> lines;
+    for (const QString &bill : {QStringLiteral("BILLING..tbBillDailyBill"), QStringLiteral("BILLING..tbBillOPDailyOut")}) {
+        // The table is one of two fixed names.
+        RowSet rs = d.query(QStringLiteral("SELECT B.ItemID, B.Amount, B.Quantity, B.RevenueID, "
+                                           "COALESCE(O.OtherRevenue, R.ItemName, '') FROM %1 B "
+                                           "LEFT OUTER JOIN BUILD_FILE..tbCoOtherRevenue O ON O.OtherSectionID = B.RevenueID "
+                                           "AND O.OtherRevenueID = B.ItemID "
+                                           "LEFT OUTER JOIN BUILD_FILE..tbCoRevenueCode R ON R.RevenueID = B.RevenueID "
+                                           "WHERE B.Refnum = ? AND B.DrCr = 'D' ORDER BY B.LineID")
+                                .arg(bill),
+                            {refNum});
+        for (const QVariantList &row : rs.readAll())
+            lines.push_back(row);
+    }
+    RowSet stock = d.query(QStringLiteral("SELECT S.ItemID, S.Amount, S.Quantity, "
+                                          "IFNULL((SELECT MIN(C.RevenueID) FROM BUILD_FILE..tbCoRevenueCode C "
+                                          "WHERE C.LocationID = S.LocationID), ''), "
+                                          "TRIM(IFNULL(M.ItemName, '') || ' ' || IFNULL(M.Description, '')) "
+                                          "FROM INVENTORY..tbInvStockcard S "
+                                          "LEFT OUTER JOIN INVENTORY..tbInvMaster M ON M.ItemID = S.ItemID "
+                                          "WHERE S.RefNum = ? AND IFNULL(S.IDNum, '') <> '' AND S.Quantity > 0 "
+                                          "ORDER BY S.SequenceNumber"),
+                           {refNum});
+    for (const QVariantList &row : stock.readAll())
+        lines.push_back(row);
+    d.execute(QStringLiteral("DELETE FROM STATION..tbKVChargePrint WHERE ChargeSlipNo = ?"), {refNum});
+    auto number = [](const QVariant &v) { return QString::number(v.toDouble(), 'f', 2); };
+    for (const QVariantList &l : lines)
+        d.execute(QStringLiteral("INSERT INTO STATION..tbKVChargePrint (ItemID, Amount, Quantity, RevenueID, "
+                                 "Description, ChargeSlipNo) VALUES (?, ?, ?, ?, ?, ?)"),
+                  {l.value(0).toString(), number(l.value(1)), QString::number(l.value(2).toDouble()),
+                   l.value(3).toString(), l.value(4).toString(), refNum});
     const QVariant idNum = d.scalar(QStringLiteral("SELECT IDNum FROM BILLING..tbBillDailyBill WHERE Refnum = ? "
                                                    "UNION ALL SELECT IDNum FROM BILLING..tbBillOPDailyOut WHERE Refnum = ? "
                                                    "LIMIT 1"),
