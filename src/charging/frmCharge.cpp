@@ -65,6 +65,7 @@ frmCharge::frmCharge(shell::AppState &app, QWidget *parent) : QWidget(parent), m
 
     setUpEntryGrid();
     buildPanels();
+    buildForCharging();
     Form_Load();
     Form_Resize();
 }
