@@ -11,6 +11,7 @@
 #include "shell/PriceLookups.h"
 #include "shell/frmTransaction_UserValidation.h"
 #include "ui/EntryGrid.h"
+#include "ui/Fit.h"
 #include "ui/FlexGrid.h"
 #include "ui/Formats.h"
 #include "ui/Twips.h"
@@ -105,6 +106,7 @@ void frmCharge::LoadForChargingRequests()
     const std::vector<QVariantList> rows = ForChargingRequests(m_app, txtId->text());
     if (!rows.empty()) {
         mshForCharging->fill(rows);
+        ui::widenColumnsToValues(mshForCharging);
         pctForCharging->show();
         pctForCharging->raise();
         for (QWidget *w : std::initializer_list<QWidget *>{fraList, fraCharges, Command1[0], Command1[2], Command1[4],
