@@ -1,5 +1,6 @@
 #include "charging/ChargingWindows.h"
 
+#include "charging/ChargingHooks.h"
 #include "charging/frmCharge.h"
 #include "chart/frame/ChartHooks.h"
 #include "shell/AppState.h"
@@ -39,6 +40,10 @@ frmCharge &ChargingWindows::windowFor(const QString &idNum)
     const QPointer<frmCharge> old = m_window;
     m_window = new frmCharge(m_app);
     m_window->setAttribute(Qt::WA_DeleteOnClose);
+    frmCharge *window = m_window;
+    m_window->ShowPackagePicker = [this, window](ui::EntryGrid &source, ui::FlexGrid &packages) {
+        m_app.hooks().call(hooks::ShowPackagePicker, *window, source, packages);
+    };
     m_window->PopupPackageMenu = [this](bool consigned, const QPoint &at) {
         m_main.mnuConsignedItems->setVisible(consigned);
         m_main.mnuEquipment->setVisible(!consigned);

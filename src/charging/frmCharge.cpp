@@ -66,6 +66,7 @@ frmCharge::frmCharge(shell::AppState &app, QWidget *parent) : QWidget(parent), m
     setUpEntryGrid();
     buildPanels();
     buildRevoke();
+    buildForCharging();
     Form_Load();
     Form_Resize();
 }

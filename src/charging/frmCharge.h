@@ -28,6 +28,7 @@ class QTreeWidget;
 
 namespace shell {
 class AppState;
+struct Approval;
 class clsRevenueCode;
 } // namespace shell
 namespace ui {
@@ -228,6 +229,34 @@ public:
     // Pops up the main window's package menu at a screen position, with its consigned-items item
     // (true) or its included-items item (false) showing. Set by the install function.
     std::function<void(bool consigned, const QPoint &globalPos)> PopupPackageMenu;
+
+    // ---- the processed station requests waiting for charging, and the CDF button
+    // (frmCharge_ForCharging). Nothing opens the panel nor shows the button.
+    void buildForCharging();
+    // The admission's requests into the panel, every row unticked; with any, the panel shows over
+    // the grid and the charges list, and the window's other controls are locked.
+    void LoadForChargingRequests();
+    void SetupForChargingGrid();
+    // Column 0 of every row := the tick ("1" ticked, "2" not), column 1 its picture.
+    void MarkForChargingRows(const QString &tick);
+    // A click in column 1 ticks or unticks the row.
+    void mshForCharging_Click();
+    bool HasTickedRequest() const;
+    // Hides the panel and unlocks what the loader locked, Reprint aside (it keeps its own rule).
+    void CloseForChargingPanel();
+    void cmdProceed_Click();
+    void cmdRevoke_Click();
+    // The ticked requests into the entry grid: a package request as its package's components,
+    // any other as one row; each carries its request number.
+    void ProceedForChargingRequests();
+    // Revokes the ticked requests, each on its own, and tells which a charge or another station
+    // took meanwhile.
+    void RevokeForChargingRequests(const shell::Approval &approval);
+    void cmdCDF_Click();
+    QFrame *pctForCharging, *Shape1;
+    QLabel *Label1, *Label2;
+    ui::FlexGrid *mshForCharging;
+    QPushButton *cmdProceed, *cmdRevoke, *cmdCloseForCharging, *cmdCDF;
 
     // ---- controls
     QFrame *fraHeader;

@@ -1,6 +1,8 @@
 #include "receivables/ReceivableWindows.h"
 
+#include "charging/ChargingHooks.h"
 #include "receivables/frmChargeSlipVerification.h"
+#include "receivables/frmListPackage.h"
 #include "receivables/frmRecievable.h"
 #include "shell/AppState.h"
 #include "shell/ChildWindows.h"
@@ -47,6 +49,14 @@ ReceivableWindows &installReceivableWindows(shell::AppState &app, shell::mdiCorv
         frmChargeSlipVerification dialog(app, &main);
         app.ui().exec(dialog);
     });
+    // Charging entry's View Packages: the same picker over the charging window's grids.
+    app.hooks().set(charging::hooks::ShowPackagePicker,
+                    [&app](QWidget &parent, ui::EntryGrid &source, ui::FlexGrid &packages) {
+                        frmListPackage picker(app, &parent);
+                        picker.SourceGrid = &source;
+                        picker.PackageGrid = &packages;
+                        app.ui().exec(picker);
+                    });
     return *windows;
 }
 

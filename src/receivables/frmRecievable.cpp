@@ -154,6 +154,7 @@ void frmRecievable::buildButtons()
     connect(Command1[2], &QPushButton::clicked, this, [this] { guarded([this] { Exit(); }); });
     connect(Command1[3], &QPushButton::clicked, this, [this] { guarded([this] { SearchPatient(); }); });
     connect(Command1[4], &QPushButton::clicked, this, [this] { guarded([this] { DeleteRow(); }); });
+    connect(Command1[1], &QPushButton::clicked, this, [this] { guarded([this] { ViewPackages(); }); });
 
     fraMessage = new QGroupBox(QStringLiteral("Message"), this);
     fraMessage->setObjectName(QStringLiteral("fraMessage"));

@@ -83,6 +83,11 @@ public:
     QVariantList ChargeSlipValues(const QString &refNum, const QString &dateTime, const QString &userId,
                                   const QString &userName, const QString &copyMark) const;
 
+    // ---- View Packages (frmRecievable_Packages.cpp)
+    // Command1(1): the package picker over the entry grid and the package-items grid; then the
+    // editor goes to column 1 of the grid's last row, whether anything was picked or not.
+    void ViewPackages();
+
     // ---- save (frmRecievable_Save.cpp)
     // Command1(0) "&Save": the blank-grid check, the confirmation and the approval, then the
     // complete rows posted under a new charge slip reference (ReceivableSave) in one

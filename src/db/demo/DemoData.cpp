@@ -211,6 +211,7 @@ void seedDemo(Database &d, const Settings &settings)
     seedDemoFreeRequests(d);
     seedDemoCentralSupply(d);
     seedDemoChargeRevoke(d);
+    seedDemoChargePanels(d);
     tx.commit();
 }
 

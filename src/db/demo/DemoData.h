@@ -46,6 +46,7 @@ void seedDemoPharmacy(Database &d); // drugs of the pharmacy requests, company p
 void seedDemoFreeRequests(Database &d); // exams of the free request window (DemoFreeRequests.cpp)
 void seedDemoCentralSupply(Database &d); // supplies of the central supply requests (DemoCentralSupply.cpp)
 void seedDemoChargeRevoke(Database &d); // saved charges of every kind to revoke (DemoChargeRevoke.cpp)
+void seedDemoChargePanels(Database &d); // processed requests for charging, admission packages, specimens (DemoChargePanels.cpp)
 
 // Creates the demo database file at `path` when it does not exist yet or is empty.
 void createDemoDatabaseIfAbsent(const QString &path, const Settings &settings);

@@ -38,6 +38,7 @@ void registerBuiltinProcedures(Database &d)
     registerLabResultProcedures(d);
     registerHeartResultProcedures(d);
     registerPharmacyRequestProcedures(d);
+    registerChargePanelProcedures(d);
 }
 
 } // namespace db

@@ -42,4 +42,5 @@ void registerAssessmentProcedures(Database &d);
 void registerLabResultProcedures(Database &d);
 void registerHeartResultProcedures(Database &d);
 void registerPharmacyRequestProcedures(Database &d);
+void registerChargePanelProcedures(Database &d);
 } // namespace db

@@ -27,8 +27,9 @@ RowSet getInterpretations(Database &d, const Params &args)
 // Amt (the component's unit price), Location (the store of a stock component, "" for a
 // service), Flag ("1": selected), Specimen and SectionID (both ""). A component without a price
 // of its own in the package takes its item's: the selling price of the class for a stock item
-// ("O" out-patient, otherwise in-patient), the regular rate for a service. The second argument
-// chooses nothing here.
+// ("O" out-patient, otherwise in-patient), the regular rate for a service. A laboratory
+// component ("LB") is a laboratory examination: its name and regular rate are the examination's.
+// The second argument (12, the department's package group) chooses nothing here.
 RowSet getADMPackageItems(Database &d, const Params &args)
 {
     const QString package = args.value(0).toString().trimmed();
@@ -40,14 +41,17 @@ RowSet getADMPackageItems(Database &d, const Params &args)
             "SELECT '1' AS Tick, IFNULL(P.ItemID, '') AS Code, IFNULL(P.RevenueID, '') AS Revenue, "
             "CASE WHEN TRIM(IFNULL(P.LocationID, '')) <> '' "
             "THEN TRIM(IFNULL(M.ItemName, '') || ' ' || IFNULL(M.Description, '')) "
+            "WHEN L.LabExamID IS NOT NULL THEN IFNULL(L.Description, '') "
             "ELSE IFNULL(O.OtherRevenue, '') END AS Description, "
             "IFNULL(P.Quantity, 0) AS Qty, "
-            "COALESCE(P.Amount, CASE WHEN TRIM(IFNULL(P.LocationID, '')) <> '' THEN %1 ELSE O.RateA END, 0) AS Amt, "
+            "COALESCE(P.Amount, CASE WHEN TRIM(IFNULL(P.LocationID, '')) <> '' THEN %1 "
+            "WHEN L.LabExamID IS NOT NULL THEN L.RateA ELSE O.RateA END, 0) AS Amt, "
             "IFNULL(P.LocationID, '') AS Location, '1' AS Flag, '' AS Specimen, '' AS SectionID "
             "FROM BUILD_FILE..tbCoPackageItems P "
             "LEFT OUTER JOIN INVENTORY..tbInvMaster M ON M.ItemID = P.ItemID "
             "LEFT OUTER JOIN BUILD_FILE..tbCoOtherRevenue O ON O.OtherSectionID = P.RevenueID "
             "AND O.OtherRevenueID = P.ItemID "
+            "LEFT OUTER JOIN BUILD_FILE..tbCoLabExam L ON P.RevenueID = 'LB' AND L.LabExamID = P.ItemID "
             "WHERE P.PackageID = ? ORDER BY P.ID")
             .arg(stockPrice),
         {package});

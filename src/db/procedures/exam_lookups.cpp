@@ -57,10 +57,12 @@ RowSet checkRequest(Database &d, const Params &args)
                    {arg(args, 0)});
 }
 
-// Revokes a request while it is still pending: its communication-file row and its log-book row
-// get status 'R', who revoked it and when, the log book the reason. A request processed or revoked
-// meanwhile is left as it is. Arguments: request number, approving user, reason. One row: Revoked,
-// the number of requests revoked (0 or 1).
+// Revokes a request while it is still pending, or once processed (RecordStatus 'X') while it
+// waits for the department's charging (KVForCharging 'Y', no charge slip in ReferenceNum): its
+// communication-file row and its log-book row get status 'R', who revoked it and when, the log
+// book the reason. A request charged, processed without the flag, or revoked meanwhile is left as
+// it is. Arguments: request number, approving user, reason. One row: Revoked, the number of
+// requests revoked (0 or 1).
 RowSet revokeRequest(Database &d, const Params &args)
 {
     const QString requestNum = arg(args, 0).trimmed(), user = arg(args, 1).trimmed();
@@ -68,11 +70,12 @@ RowSet revokeRequest(Database &d, const Params &args)
     Transaction tx(d);
     const int revoked = d.execute(QStringLiteral("UPDATE STATION..tbNurseCommunicationFile SET RecordStatus = 'R', "
                                                  "RevokeBy = ?, RevokeDate = ? WHERE RequestNum = ? "
-                                                 "AND IFNULL(RecordStatus, '') = ''"),
+                                                 "AND (IFNULL(RecordStatus, '') = '' OR (RecordStatus = 'X' "
+                                                 "AND KVForCharging = 'Y' AND IFNULL(ReferenceNum, '') = ''))"),
                                   {user, when, requestNum});
     if (revoked > 0)
         d.execute(QStringLiteral("UPDATE STATION..tbNurseLogBook SET RecordStatus = 'R', Reason = ? "
-                                 "WHERE RequestNum = ? AND IFNULL(RecordStatus, '') = ''"),
+                                 "WHERE RequestNum = ? AND IFNULL(RecordStatus, '') IN ('', 'X')"),
                   {arg(args, 2).trimmed(), requestNum});
     tx.commit();
     return RowSet::fromRows({QStringLiteral("Revoked")}, {{revoked}});

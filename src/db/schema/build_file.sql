@@ -125,3 +125,11 @@ CREATE TABLE IF NOT EXISTS BUILD_FILE..tbCoReligion (
 CREATE TABLE IF NOT EXISTS BUILD_FILE..tbCoDosage (
     DosageID TEXT PRIMARY KEY, Dosage TEXT, Frequency TEXT
 );
+
+-- The specimens the package picker's specimen prompt offers for a laboratory examination, one
+-- row each; unlike tbCoLabExamSpecimen a row may lack its specimen ID (the prompt then names it
+-- "47", "NONE").
+CREATE TABLE IF NOT EXISTS BUILD_FILE..tbCoLabSpecimenExam (
+    ID INTEGER PRIMARY KEY AUTOINCREMENT, LabExamID TEXT NOT NULL, SpecimenID TEXT
+);
+CREATE INDEX IF NOT EXISTS BUILD_FILE_tbCoLabSpecimenExam_Exam ON BUILD_FILE..tbCoLabSpecimenExam (LabExamID);
