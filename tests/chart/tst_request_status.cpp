@@ -108,7 +108,7 @@ private slots:
         const ui::FlexGrid &pending = *c->mshflexProcessed[1];
         QCOMPARE(pending.Cols(), 13);
         QCOMPARE(headers(pending), kHeaders + QStringList{""});
-        QCOMPARE(column(pending, 1), (QStringList{"COMPLETE BLOOD COUNT (CBC)", "MUGA SCAN"}));
+        QCOMPARE(column(pending, 1), (QStringList{"COMPLETE BLOOD COUNT (CBC)", "BONE SCAN"}));
         QCOMPARE(column(pending, 12), (QStringList{"LB-0051201", "NU-0001301"}));
         QVERIFY(pending.isEnabled());
 

@@ -2,8 +2,8 @@
 // two processed laboratory requests; here the department also sent him an x-ray, an ultrasound
 // and a heart station examination that their departments processed and read (their results are
 // the radiology and heart station results of the demo), and the CCU asked nuclear medicine for a
-// scan still pending, which this station may not revoke. Mr. Castillo (2026-001203) has the
-// assessments of the list.
+// bone scan (a code on no list), still pending, which this station may not revoke. Mr. Castillo
+// (2026-001203) has the assessments of the list.
 
 #include "db/Database.h"
 #include "db/demo/DemoData.h"
@@ -26,7 +26,7 @@ void seedDemoRequestStatus(Database &d)
          "2026-12-10 11:00:00", "", 3200},
         {"HS-0007101", "HS", "HS002", "2D ECHOCARDIOGRAPHY WITH DOPPLER", "KV", "2026-12-10 10:00:00", "ADMIN", "X",
          "HS01", "2026-12-10 10:20:00", "", 3200},
-        {"NU-0001301", "NU", "NU02", "MUGA SCAN", "CCU", "2026-12-14 08:40:00", "NURSECCU", "", nullptr, nullptr,
+        {"NU-0001301", "NU", "NU05", "BONE SCAN", "CCU", "2026-12-14 08:40:00", "NURSECCU", "", nullptr, nullptr,
          "FOR LVEF", 15000},
     };
     auto value = [](const char *s) { return s ? QVariant(QString::fromLatin1(s)) : QVariant(); };
