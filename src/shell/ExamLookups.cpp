@@ -197,27 +197,32 @@ QString GetPackageRate(AppState &app, const QString &packageID, const QString &r
     return numberText(detail::direct(rs, QStringLiteral("Rate") + letter).toDouble());
 }
 
-bool CheckRequestStatus(AppState &app, const QString &requestNum)
+QString RequestRevokeRefusal(AppState &app, const QString &requestNum)
 {
     db::RowSet rs = app.db().call(QStringLiteral("STATION..sp_Nurse_Check_Request"), {requestNum.trimmed()});
     if (!rs.next())
-        return false;
-    auto tell = [&app](const QString &text) {
-        app.ui().message(text, ui::Buttons::OK, ui::Icon::Information, QStringLiteral("Message"));
-        return true;
-    };
+        return {};
     const QString station = detail::direct(rs, QStringLiteral("StationID")).toString();
     if (station.trimmed() != app.DepartmentCode.trimmed())
-        return tell(QStringLiteral("You can't revoked item(s)/exam(s) requested from station: ") + station);
+        return QStringLiteral("You can't revoked item(s)/exam(s) requested from station: ") + station;
     const QString status = rs.text(QStringLiteral("RecordStatus"));
     if (status == QLatin1String("R"))
-        return tell(QStringLiteral("Item(s)/exam(s) requested has been revoked By: ") + rs.text(QStringLiteral("RevokeBy")) +
-                    QStringLiteral(" at ") + ui::fmt::dateTimeText(rs.value(QStringLiteral("RevokeDate")).toString().trimmed()));
+        return QStringLiteral("Item(s)/exam(s) requested has been revoked By: ") + rs.text(QStringLiteral("RevokeBy")) +
+               QStringLiteral(" at ") + ui::fmt::dateTimeText(rs.value(QStringLiteral("RevokeDate")).toString().trimmed());
     if (status == QLatin1String("X"))
-        return tell(QStringLiteral("Item(s)/exam(s) requested has been processed By: ") +
-                    rs.text(QStringLiteral("ProcessBy")) + QStringLiteral(" at ") +
-                    ui::fmt::dateTimeText(detail::direct(rs, QStringLiteral("ProcessDate")).toString().trimmed()));
-    return false;
+        return QStringLiteral("Item(s)/exam(s) requested has been processed By: ") +
+               rs.text(QStringLiteral("ProcessBy")) + QStringLiteral(" at ") +
+               ui::fmt::dateTimeText(detail::direct(rs, QStringLiteral("ProcessDate")).toString().trimmed());
+    return {};
+}
+
+bool CheckRequestStatus(AppState &app, const QString &requestNum)
+{
+    const QString refusal = RequestRevokeRefusal(app, requestNum);
+    if (refusal.isEmpty())
+        return false;
+    app.ui().message(refusal, ui::Buttons::OK, ui::Icon::Information, QStringLiteral("Message"));
+    return true;
 }
 
 double GetLabExamMaxQty(AppState &app, const QString &examID)

@@ -76,6 +76,10 @@ QString GetPackageRate(AppState &app, const QString &packageID, const QString &r
 // A sent request may not be revoked (another station's, revoked or processed): says why
 // ("Message") and returns true.
 bool CheckRequestStatus(AppState &app, const QString &requestNum);
+// Why a sent request may not be revoked, as CheckRequestStatus says it; "" when it may be (not
+// found, or this station's and neither revoked nor processed). Shows nothing, so a write can
+// check again inside its transaction.
+QString RequestRevokeRefusal(AppState &app, const QString &requestNum);
 
 // Largest quantity that may be requested: the examination's own for a procedure with an open
 // quantity, otherwise (and when not found) 1.

@@ -425,6 +425,8 @@ private slots:
     {
         Fixture f;
         f.app->PatientType = "I";
+        // Mr. Castillo's CT scan processed: no request pending holds the order back.
+        f.db().execute("UPDATE STATION..tbNurseCommunicationFile SET RecordStatus = 'X' WHERE IDNum = '2026-001203'");
         QPointer<chart::frmFinal> chart = openChart(f, "000103", "2026-001203");
         f.ui.onDialog("frmHBPS", [](QDialog &d) { d.reject(); });
         QVERIFY(!chart->cmdNextPatient[6]->isVisible());

@@ -44,6 +44,9 @@ struct ResultsChart {
     {
         f.app->NurseResults = std::make_unique<Brisune::clsResults>(f.app->componentEnv());
         f.db().setStatementObserver([this](const QString &sql, const db::Params &params) {
+            // The request status tab reads the results with the requests; not the results tab.
+            if (sql.contains(QLatin1String("tbNurseCommunicationFile")))
+                return;
             if (sql.contains(QLatin1String("tbRadioExam E")))
                 kindsListed << params.value(1).toString();
             for (const char *table : {"tbPTResult", "tbNuclearResult", "tbPulmoResult", "tbNeuroExam"})

@@ -77,6 +77,28 @@ private slots:
                                                      "2026-001204", "000104", "S201", "F", "58"}
                                      << Subreports{} << QString();
         const QVariantList labPatient = {"000101", "AQUINO, BENIGNO SIMEON", "76", "M", "P301", "ADMIN"};
+        QTest::newRow("diet list") << "Diet_List.Rpt" << QVariantList{"000101", kAddress, "KV", "CORVANE - Diet List"}
+                                   << Subreports{} << QString();
+        QTest::newRow("census by station")
+            << "CensusByStation_VDN.rpt" << QVariantList{"12/14/2026"} << Subreports{}
+            << "INSERT INTO PATIENT_DATA..tbAdmCensusByStation (CensusDate, StationID, IDNum, HospNum, PatientName, "
+               "RoomID, AdmDate, DoctorName, CorvaneNum) VALUES ('2026-12-14', 'KV', '2026-001201', '000101', "
+               "'AQUINO, BENIGNO', 'P301', '2026-12-08 09:15:00', 'MENDOZA, CARLOS', '1001')";
+        QTest::newRow("discharged list")
+            << "NurseDischargeReport.rpt" << QVariantList{"CORVANE", kHospital, kAddress} << Subreports{}
+            << "INSERT INTO STATION..tbNurseDischargeList (StationID, DischargeDate, IDNum, HospNum, PatientName, RoomID, "
+               "AdmDate, DateDischarged, DischargedBy) VALUES ('KV', '2026-12-12', '2026-001205', '000105', "
+               "'ESPIRITU, RAMON', 'X401', '2026-12-01 10:00:00', '2026-12-12 14:00:00', 'ADMIN')";
+        QTest::newRow("requests and orders") << "List_Of_Proccess_Request_AllPatient.rpt"
+                                             << (QVariantList{"KV"} + kRange + QVariantList{"CORVANE"}) << Subreports{}
+                                             << QString();
+        QTest::newRow("posted medicines") << "Posted Medicines.RPT" << QVariantList{true, "2026-001201"} << Subreports{}
+                                          << QString();
+        QTest::newRow("posted supplies") << "Posted Supplies.RPT" << QVariantList{true, "2026-001201"} << Subreports{}
+                                         << QString();
+        QTest::newRow("processed requests of an admission") << "List_Of_Proccess_Request_New.rpt"
+                                                            << QVariantList{"2026-001201", "KV"} << Subreports{}
+                                                            << QString();
         QTest::newRow("laboratory result of a request")
             << "LabResultViewer.rpt" << (QVariantList{"2026-001201", "LB-0030102", "CS-0004502"} + labPatient)
             << Subreports{} << QString();

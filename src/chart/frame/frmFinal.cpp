@@ -279,16 +279,13 @@ void frmFinal::buildTabs()
     cmdDelete->setObjectName(QStringLiteral("cmdDelete"));
     place(cmdDelete, 10080, 4800, 1380, 375);
 
-    // Tab 1: the request status grids.
-    const char *statusTitles[] = {"Pending Requests", "Processed Requests", "Revoked Requests"};
+    // Tab 1: the request status lists (0 processed, 1 pending, 2 with results), laid out and
+    // filled by the request status tab.
     for (int i = 0; i < 3; ++i) {
-        auto *caption = new QLabel(QString::fromLatin1(statusTitles[i]), pages[1]);
-        place(caption, 120, 120 + i * 1900, 6000, 225);
         mshflexProcessed[i] = new ui::FlexGrid(pages[1]);
         mshflexProcessed[i]->setObjectName(QStringLiteral("mshflexProcessed(%1)").arg(i));
         mshflexProcessed[i]->setCols(2);
         mshflexProcessed[i]->setRows(2);
-        place(mshflexProcessed[i], 120, 360 + i * 1900, 6240, 1560);
     }
 
     // Tab 2: the results viewer's sub-tabs (filled by the results tab) and the radiology View
@@ -636,11 +633,9 @@ void frmFinal::LoadPatientInfo()
 
 void frmFinal::Get_RequestStatus()
 {
-    ProgressBarMeter->setRange(0, 3);
-    ProgressBarMeter->setValue(0);
+    ProgressBarMeter->setValue(ProgressBarMeter->minimum());
     if (RequestStatusLoader)
         RequestStatusLoader(*this);
-    ProgressBarMeter->setValue(3);
     tabSSTab1->setEnabled(true);
 }
 

@@ -72,12 +72,13 @@ public:
     bool cmdExit_Click();
     // Reads the chart context of the patient in txtPno/txtId again (after a profile save).
     void ReloadPatientInfo() { LoadPatientInfo(); }
-    // Reloads the chart request status grids; enables the tabs at its end.
+    // Reloads the request status tab (RequestStatusLoader); enables the tabs at its end. A failure
+    // rises to the caller and leaves the tabs as they were.
     void Get_RequestStatus();
 
     // ---- hooks filled by the chart's own tabs (installChartTabs)
     std::function<void(frmFinal &)> Form_Initialize;        // request tab set-up
-    std::function<void(frmFinal &)> RequestStatusLoader;    // fills mshflexProcessed(0..2)
+    std::function<void(frmFinal &)> RequestStatusLoader;    // the request status tab's load
     std::function<void(frmFinal &)> cmdSave_Click;          // sends the order basket
     std::function<void(frmFinal &)> Get_XrayResults;
     std::function<void(frmFinal &)> Get_ClinicalSummary;
@@ -150,7 +151,7 @@ public:
     ui::CheckList *lstListLaboratory, *lstListXray, *lstListUltra, *lstListOthers;
     QPushButton *cmdLabMore, *cmdXrayMore, *cmdUltraMore, *cmdSave, *cmdDelete;
     ui::FlexGrid *mshflexOrders;
-    // Tab 1: request status.
+    // Tab 1: request status: 0 processed, 1 pending, 2 with results.
     std::array<ui::FlexGrid *, 3> mshflexProcessed{};
     // Tab 2 radiology View buttons, tab 3/4 save buttons, tab 6 summary, tab 7 calendar.
     QPushButton *cmdResultX2, *cmdResultU2, *cmdCtexit2, *cmdSaveVitalSign, *cmdSaveNotes0;

@@ -1,6 +1,7 @@
 #include "chart/requests/RequestStatusActions.h"
 
 #include "chart/frame/frmFinal.h"
+#include "chart/requests/RequestStatusTab.h"
 #include "shell/AppState.h"
 #include "shell/ReportRunner.h"
 #include "ui/ActionGuard.h"
@@ -18,7 +19,7 @@ namespace chart {
 
 namespace {
 
-constexpr int kImageTwips = 480;
+constexpr int kImageHeight = 375;
 
 } // namespace
 
@@ -35,7 +36,6 @@ RequestStatusActions::RequestStatusActions(frmFinal &chart, shell::AppState &app
         {"View All Pending Request in All Station", "Pending Requests All Station", QStyle::SP_FileDialogListView},
     };
     for (int i = 0; i < 2; ++i) {
-        const int top = 4440 + i * 560;
         auto *image = new QToolButton(page);
         image->setObjectName(QStringLiteral("imgPendingRequest(%1)").arg(i));
         image->setToolTip(QString::fromLatin1(images[i].tip));
@@ -43,17 +43,20 @@ RequestStatusActions::RequestStatusActions(frmFinal &chart, shell::AppState &app
         image->setFocusPolicy(Qt::NoFocus);
         image->setCursor(Qt::PointingHandCursor);
         image->setIcon(QApplication::style()->standardIcon(images[i].picture));
-        image->setIconSize(QSize(ui::twips(kImageTwips) - 8, ui::twips(kImageTwips) - 8));
-        ui::place(image, 6480, top, kImageTwips, kImageTwips);
+        image->setIconSize(QSize(ui::twips(kImageHeight) - 8, ui::twips(kImageHeight) - 8));
+        placeOnStatusPage(image, i == 0 ? 6060 : 9120, 2730, 405, kImageHeight);
         connect(image, &QToolButton::clicked, this, [this, i] { imgPendingRequest_Click(i); });
         imgPendingRequest[size_t(i)] = image;
-        lblPendingRequest[size_t(i)] = ui::caption(QString::fromLatin1(images[i].label), page, 7080, top + 120, 3120);
-        lblPendingRequest[size_t(i)]->setObjectName(QStringLiteral("lblPendingRequest(%1)").arg(i));
+        QLabel *label = ui::caption(QString::fromLatin1(images[i].label), page);
+        label->setObjectName(QStringLiteral("lblPendingRequest(%1)").arg(i));
+        placeOnStatusPage(label, i == 0 ? 6540 : 9570, 2820, i == 0 ? 2520 : 2205, 255);
+        lblPendingRequest[size_t(i)] = label;
     }
     const char *captions[] = {"Refresh", "&Exit"};
     for (int i = 0; i < 2; ++i) {
         cmdView[size_t(i)] = ui::button(QStringLiteral("cmdView(%1)").arg(i), QString::fromLatin1(captions[i]), page,
-                                        10320, 4500 + i * 560, 1395, 375);
+                                        0, 0, 975, 375);
+        placeOnStatusPage(cmdView[size_t(i)], i == 0 ? 9690 : 10740, 5910, 975, 375);
         connect(cmdView[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdView_Click(i); });
     }
 }

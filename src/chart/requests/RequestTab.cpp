@@ -10,6 +10,8 @@
 #include "chart/requests/RequestHooks.h"
 #include "chart/requests/RequestLists.h"
 #include "chart/requests/RequestStatusActions.h"
+#include "chart/requests/RequestStatusTab.h"
+#include "chart/requests/StationReports.h"
 #include "shell/AppState.h"
 #include "shell/ExamLookups.h"
 #include "shell/UserRights.h"
@@ -96,10 +98,11 @@ RequestTab::RequestTab(frmFinal &chart, shell::AppState &app) : QObject(&chart),
     mshflexProfileList->hide();
 
     QWidget *statusPage = chart.tabSSTab1->widget(1);
-    ui::caption(QStringLiteral("Reports"), statusPage, 6480, 120, 5235);
     mshflexReports = new ui::FlexGrid(statusPage);
     mshflexReports->setObjectName(QStringLiteral("mshflexReports"));
-    ui::place(mshflexReports, 6480, 360, 5235, 3960);
+    placeOnStatusPage(mshflexReports, 6060, 3480, 5715, 2355);
+    mshflexReports->setBackColorSel(ui::vbColor(0xEEDCBF));
+    mshflexReports->setForeColorSel(QColor(Qt::black));
     mshflexReports->setItemDelegateForColumn(2, new ReportIconDelegate(*this, mshflexReports));
 
     imgListReports = {styleIcon(QStyle::SP_FileDialogDetailedView), styleIcon(QStyle::SP_DialogApplyButton),
@@ -118,6 +121,9 @@ RequestTab::RequestTab(frmFinal &chart, shell::AppState &app) : QObject(&chart),
     // The "Other Departments" list and the search buttons; the status tab's actions.
     new OtherDepartments(chart, app);
     new RequestStatusActions(chart, app);
+    // The status tab's lists, its revoke and the station reports.
+    new RequestStatusTab(chart, app);
+    new StationReports(chart, *mshflexReports, app);
     // Save and Delete under the basket.
     new BasketSave(chart, *this, app);
     // Every opening of a patient starts the request tab over; a chart is always opened on a

@@ -212,6 +212,7 @@ void seedDemo(Database &d, const Settings &settings)
     seedDemoCentralSupply(d);
     seedDemoChargeRevoke(d);
     seedDemoChargePanels(d);
+    seedDemoRequestStatus(d);
     tx.commit();
 }
 

@@ -47,6 +47,7 @@ void seedDemoFreeRequests(Database &d); // exams of the free request window (Dem
 void seedDemoCentralSupply(Database &d); // supplies of the central supply requests (DemoCentralSupply.cpp)
 void seedDemoChargeRevoke(Database &d); // saved charges of every kind to revoke (DemoChargeRevoke.cpp)
 void seedDemoChargePanels(Database &d); // processed requests for charging, admission packages, specimens (DemoChargePanels.cpp)
+void seedDemoRequestStatus(Database &d); // requests with results, another station's pending one (DemoRequestStatus.cpp)
 
 // Creates the demo database file at `path` when it does not exist yet or is empty.
 void createDemoDatabaseIfAbsent(const QString &path, const Settings &settings);

@@ -39,6 +39,7 @@ void registerBuiltinProcedures(Database &d)
     registerHeartResultProcedures(d);
     registerPharmacyRequestProcedures(d);
     registerChargePanelProcedures(d);
+    registerRequestStatusProcedures(d);
 }
 
 } // namespace db

@@ -43,4 +43,5 @@ void registerLabResultProcedures(Database &d);
 void registerHeartResultProcedures(Database &d);
 void registerPharmacyRequestProcedures(Database &d);
 void registerChargePanelProcedures(Database &d);
+void registerRequestStatusProcedures(Database &d);
 } // namespace db

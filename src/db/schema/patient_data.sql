@@ -126,3 +126,12 @@ CREATE TABLE IF NOT EXISTS PATIENT_DATA..tbER_Admitting_Communication (
 );
 CREATE INDEX IF NOT EXISTS PATIENT_DATA_tbER_Admitting_Communication_OPDIDNum
     ON PATIENT_DATA..tbER_Admitting_Communication (OPDIDNum);
+
+-- The census of a station on a day, as the last census run staged it: one row per patient the
+-- station had under its care that day.
+CREATE TABLE IF NOT EXISTS PATIENT_DATA..tbAdmCensusByStation (
+    CensusDate TEXT NOT NULL, StationID TEXT NOT NULL, IDNum TEXT, HospNum TEXT, PatientName TEXT,
+    RoomID TEXT, AdmDate TEXT, DoctorName TEXT, CorvaneNum TEXT
+);
+CREATE INDEX IF NOT EXISTS PATIENT_DATA_tbAdmCensusByStation_Date
+    ON PATIENT_DATA..tbAdmCensusByStation (CensusDate, StationID);

@@ -298,3 +298,9 @@ CREATE TABLE IF NOT EXISTS STATION..tbKVAssessPrint (
     AssessNum TEXT NOT NULL, RevenueID TEXT, ItemID TEXT, Description TEXT, Quantity REAL, Amount REAL
 );
 CREATE INDEX IF NOT EXISTS STATION_tbKVAssessPrint_AssessNum ON STATION..tbKVAssessPrint (AssessNum);
+
+-- A station's discharges of one day, as the last run of the discharge list staged them.
+CREATE TABLE IF NOT EXISTS STATION..tbNurseDischargeList (
+    StationID TEXT NOT NULL, DischargeDate TEXT NOT NULL, IDNum TEXT, HospNum TEXT, PatientName TEXT,
+    RoomID TEXT, AdmDate TEXT, DateDischarged TEXT, DischargedBy TEXT
+);

@@ -1,0 +1,264 @@
+#include "chart/requests/RequestStatusTab.h"
+
+#include "chart/frame/frmFinal.h"
+#include "chart/requests/RequestRevoke.h"
+#include "components/Brisune/clsRequest.h"
+#include "db/Database.h"
+#include "shell/AppState.h"
+#include "shell/ExamLookups.h"
+#include "shell/UserRights.h"
+#include "shell/frmTransaction_UserValidation.h"
+#include "ui/ActionGuard.h"
+#include "ui/Fit.h"
+#include "ui/FlexGrid.h"
+#include "ui/Twips.h"
+#include "ui/Ui.h"
+#include "ui/Widgets.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QTabWidget>
+
+namespace chart {
+
+namespace {
+
+// The old tab control counted its strip into the page; our pages start below it.
+constexpr int kStrip = 330;
+
+// The fields read into columns 1 to 11 of the processed and results lists.
+const char *const kFields[] = {"ITEM DESCRIPTION", "Qty", "DEPT", "Request Date/Time", "Code", "REQUESTED BY",
+                               "PROCESS DATE/TIME", "PROCESSED BY", "RESULT DATE/TIME", "RESULT BY", "Remarks"};
+const char *const kHeaders[] = {"ITEM DESCRIPTION", "QTY", "DEPT", "REQUEST DATE/TIME", "Code", "REQUESTED BY",
+                                "PROCESS DATE/TIME", "PROCESSED BY", "RESULT DATE/TIME", "RESULT BY", "REMARKS"};
+
+// A dark blue bold caption, standing for the captions' pictures.
+QLabel *captionPicture(const QString &name, const QString &text, QWidget *page, int left, int top, int width, int height)
+{
+    auto *label = new QLabel(text, page);
+    label->setObjectName(name);
+    QFont f = ui::arial(9.75, true);
+    label->setFont(f);
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, ui::vbColor(0x800000));
+    label->setPalette(p);
+    placeOnStatusPage(label, left, top, width, height);
+    return label;
+}
+
+// A failed revoke or reload: "Error While Canceling Request  " and the reason, under the program's title.
+ui::FailureNotice revokeFailure()
+{
+    ui::FailureNotice notice;
+    notice.icon = ui::Icon::None;
+    notice.title.clear();
+    notice.text = [](const QString &reason) { return QStringLiteral("Error While Canceling Request  ") + reason; };
+    return notice;
+}
+
+} // namespace
+
+void placeOnStatusPage(QWidget *w, int left, int top, int width, int height)
+{
+    ui::place(w, left, top - kStrip, width, height);
+}
+
+RequestStatusTab::RequestStatusTab(frmFinal &chart, shell::AppState &app) : QObject(&chart), m_chart(chart), m_app(app)
+{
+    QWidget *page = chart.tabSSTab1->widget(1);
+    imgRequest[1] = captionPicture(QStringLiteral("imgRequest(1)"), QStringLiteral("List of Processed Requests"), page,
+                                   60, 360, 3195, 300);
+    imgRequest[2] = captionPicture(QStringLiteral("imgRequest(2)"), QStringLiteral("List of Pending Requests"), page,
+                                   6060, 360, 2925, 300);
+    imgRequest[3] = captionPicture(QStringLiteral("imgRequest(3)"), QStringLiteral("List of Exams with Results"), page,
+                                   60, 2460, 3060, 300);
+    imgRequest[0] = captionPicture(QStringLiteral("imgRequest(0)"), QStringLiteral("Reports"), page, 6060, 3060, 1590, 450);
+    imgRequest[0]->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+
+    const int lefts[] = {60, 6060, 60}, tops[] = {660, 660, 2760}, heights[] = {1755, 2055, 1755};
+    for (int i = 0; i < 3; ++i) {
+        ui::FlexGrid *list = chart.mshflexProcessed[size_t(i)];
+        placeOnStatusPage(list, lefts[i], tops[i], kListWidths[size_t(i)], heights[i]);
+        list->setBackColorSel(ui::vbColor(0xEEDCBF));
+        list->setForeColorSel(QColor(Qt::black));
+        connect(list, &ui::FlexGrid::dblClick, this, [this, i] { mshflexProcessed_DblClick(i); });
+        layOutRequestList(i);
+    }
+
+    fraList = new QGroupBox(QStringLiteral("List of Assessment Entered"), page);
+    fraList->setObjectName(QStringLiteral("fraList"));
+    fraList->setFont(ui::arial(9.75, true));
+    QPalette framePalette = fraList->palette();
+    framePalette.setColor(QPalette::WindowText, ui::vbColor(ui::sys::Highlight));
+    fraList->setPalette(framePalette);
+    placeOnStatusPage(fraList, 60, 4560, 5955, 1755);
+    mshflexList = new ui::FlexGrid(fraList);
+    mshflexList->setObjectName(QStringLiteral("mshflexList"));
+    mshflexList->setFont(ui::arial(8.25));
+    mshflexList->setBackColorSel(ui::vbColor(0xEEDCBF));
+    mshflexList->setForeColorSel(QColor(Qt::black));
+    ui::place(mshflexList, 60, 240, 5835, 1455);
+    txtMessage = new QLineEdit(QStringLiteral("No Assessment Entered"), fraList);
+    txtMessage->setObjectName(QStringLiteral("txtMessage"));
+    txtMessage->setFrame(false);
+    txtMessage->setReadOnly(true);
+    txtMessage->setFont(ui::arial(14.25, true));
+    txtMessage->setAlignment(Qt::AlignCenter);
+    QPalette messagePalette = txtMessage->palette();
+    messagePalette.setColor(QPalette::Base, ui::vbColor(ui::sys::ButtonFace));
+    txtMessage->setPalette(messagePalette);
+    ui::place(txtMessage, 1380, 810, 3495, 510);
+    txtMessage->hide();
+
+    chart.RequestStatusLoader = [this](frmFinal &) { Get_RequestStatus(); };
+}
+
+void RequestStatusTab::layOutRequestList(int index)
+{
+    ui::FlexGrid &g = *m_chart.mshflexProcessed[size_t(index)];
+    const bool pending = index == 1;
+    const int w = kListWidths[size_t(index)];
+    const int narrow = (w + 6) / 13, wide = (w + 2) / 5;
+    g.setRedraw(false);
+    g.Clear();
+    g.setFormatString(QString());
+    g.setRows(2);
+    g.setCols(pending ? 13 : 12);
+    const int widths[] = {1, 3001, narrow, narrow, 2001, narrow, wide, 2001, wide, 2001, wide, 3001};
+    for (int c = 0; c < 12; ++c) {
+        g.setColWidth(c, widths[c]);
+        if (c > 0)
+            g.setTextMatrix(0, c, QString::fromLatin1(kHeaders[c - 1]));
+    }
+    if (pending)
+        g.setColWidth(12, 1000);
+    g.setRedraw(true);
+}
+
+void RequestStatusTab::Get_RequestStatus()
+{
+    for (int i : {0, 1, 2})
+        layOutRequestList(i);
+    fillPending();
+    fillDone(0, Brisune::clsRequest::Processed);
+    fillDone(2, Brisune::clsRequest::WithResults);
+    fillAssessments();
+}
+
+void RequestStatusTab::fillPending()
+{
+    ui::FlexGrid &g = *m_chart.mshflexProcessed[1];
+    db::RowSet rs = m_app.NurseRequest->GetRequests(m_app.db(), m_chart.txtId->text(),
+                                                    QString::fromLatin1(Brisune::clsRequest::Pending));
+    const std::vector<QVariantList> rows = rs.readAll();
+    if (rows.empty()) {
+        g.setEnabled(false);
+        return;
+    }
+    // The fields as they come, after the fixed column: the description first, the request
+    // number last (column 12).
+    g.fill(rows, 1);
+    g.setEnabled(true);
+    ui::widenColumnsToValues(&g);
+}
+
+void RequestStatusTab::fillDone(int index, const char *kind)
+{
+    ui::FlexGrid &g = *m_chart.mshflexProcessed[size_t(index)];
+    db::RowSet rs = m_app.NurseRequest->GetRequests(m_app.db(), m_chart.txtId->text(), QString::fromLatin1(kind));
+    std::vector<QVariantList> rows;
+    while (rs.next()) {
+        QVariantList row;
+        for (const char *field : kFields)
+            row << rs.value(QString::fromLatin1(field));
+        // A first row without a description is written over by the next one.
+        if (rows.size() == 1 && rows.front().front().toString().isEmpty())
+            rows.front() = std::move(row);
+        else
+            rows.push_back(std::move(row));
+    }
+    if (rows.empty()) {
+        g.setFormatString(QStringLiteral(" |<ITEM DESCRIPTION") + QString(37, QLatin1Char(' ')) +
+                          QStringLiteral("|QTY|DEPT|<DATE/TIME") + QString(21, QLatin1Char(' ')) +
+                          QStringLiteral("|<Code"));
+        g.setRows(2);
+        g.setEnabled(false);
+        return;
+    }
+    QProgressBar *meter = m_chart.ProgressBarMeter;
+    meter->setRange(0, 100);
+    const size_t count = rows.size();
+    for (size_t i = 1; i <= count; ++i)
+        meter->setValue(int(i * 100 / count));
+    // The enabled state stays as the last run without rows left it.
+    g.fill(rows, 1);
+    ui::widenColumnsToValues(&g);
+}
+
+void RequestStatusTab::fillAssessments()
+{
+    ui::FlexGrid &g = *mshflexList;
+    g.setRedraw(false);
+    g.Clear();
+    g.setRows(2);
+    g.setCols(12);
+    const int widths[] = {1, 0, 0, 1000, 0, m_app.IsShowAmount ? 3000 : 0, 0, 0, 2500, 1000, 0, 1000};
+    for (int c = 0; c < 12; ++c)
+        g.setColWidth(c, widths[c]);
+    g.setRedraw(true);
+    db::RowSet rs = m_app.db().call(QStringLiteral("STATION..sp_Nurse_Clinical_AssessmentStatus"),
+                                    {m_chart.txtId->text()});
+    g.bind(rs);
+    if (g.Rows() <= 1) {
+        g.setRows(2);
+        txtMessage->show();
+        txtMessage->raise();
+    } else {
+        txtMessage->hide();
+        g.setRow(1);
+        ui::widenColumnsToValues(&g);
+    }
+}
+
+void RequestStatusTab::mshflexProcessed_DblClick(int index)
+{
+    ui::guardAction(m_app.ui(), revokeFailure(), [this, index] {
+        if (index != 1) {
+            m_chart.Get_RequestStatus();
+            return;
+        }
+        if (!shell::HasUserRight(m_app, QStringLiteral("2"))) {
+            m_app.ui().message(QStringLiteral("Sorry, you don't have access right to revoke requests."),
+                               ui::Buttons::OK, ui::Icon::Information, QStringLiteral("Message"));
+            return;
+        }
+        const ui::FlexGrid &pending = *m_chart.mshflexProcessed[1];
+        const int row = pending.Row();
+        const QString requestNum = pending.TextMatrix(row, pending.Cols() - 1);
+        const QString description = pending.TextMatrix(row, 1);
+        if (row >= 1 && !requestNum.trimmed().isEmpty() && !shell::CheckRequestStatus(m_app, requestNum) &&
+            m_app.ui().askYesNo(QStringLiteral("Are you sure you want to revoke ") + description + QStringLiteral("?"),
+                                QStringLiteral("Confirmation"))) {
+            for (;;) {
+                if (const auto approval = shell::frmTransaction_UserValidation::Validate(m_app, 1, &m_chart)) {
+                    m_app.GetServerDate();
+                    const RevokeOutcome outcome =
+                        RevokePendingRequest(m_app, requestNum, approval->userId, m_app.ValidationRemarks);
+                    if (!outcome.refusal.isEmpty())
+                        m_app.ui().message(outcome.refusal, ui::Buttons::OK, ui::Icon::Information,
+                                           QStringLiteral("Message"));
+                    break;
+                }
+                if (!m_app.ui().askYesNo(QStringLiteral("Request was not cancelled! ") + QStringLiteral("\r\n") +
+                                             QStringLiteral("Do you really want to cancel the request?"),
+                                         QStringLiteral("Message"), ui::Icon::Information))
+                    break;
+            }
+        }
+        m_chart.Get_RequestStatus();
+    });
+}
+
+} // namespace chart
