@@ -4,6 +4,7 @@
 
 #include "assessments/frmCashAssessment.h"
 
+#include "assessments/AssessmentSteps.h"
 #include "assessments/CashPricing.h"
 #include "assessments/PsiReadingDialog.h"
 #include "charging/ChargeLookups.h"
@@ -39,75 +40,28 @@ constexpr int kLastCell = 14;
 
 bool frmCashAssessment::txtEntry_KeyDown(QKeyEvent *key)
 {
-    ui::EntryGrid &g = *mshflexEntry;
-    switch (key->key()) {
-    case Qt::Key_Up:
-        if (g.Row() > 1)
-            g.setRow(g.Row() - 1);
-        g.EnterCell();
-        return true;
-    case Qt::Key_Down:
-        if (g.Row() < g.Rows() - 1)
-            g.setRow(g.Row() + 1);
-        g.EnterCell();
-        return true;
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-        // Text typed since the last Enter is dropped; the editor still takes the key.
-        g.EnterCell();
-        return false;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        break;
-    default:
-        return false;
-    }
-    const int row = g.Row();
-    const int col = g.Col();
-    bool moveOn = true; // the description and the hidden columns store nothing
-    switch (col) {
-    case 1:
-        moveOn = DepartmentStep(row);
-        break;
-    case 2:
-        moveOn = ItemStep(row);
-        break;
-    case 4:
-        moveOn = QuantityStep(row);
-        break;
-    case 5:
-        moveOn = UnitPriceStep(row);
-        break;
-    case 6:
-        moveOn = AmountStep(row);
-        break;
-    default:
-        break;
-    }
-    if (moveOn)
-        MoveOn(col);
-    return true;
-}
-
-void frmCashAssessment::MoveOn(int col)
-{
-    ui::EntryGrid &g = *mshflexEntry;
-    int row = g.Row();
-    if (col < 8 && g.CompleteRow(row))
-        g.AddRow(row);
-    if (col == LastColumn(m_app.IsShowAmount, m_app.AllowPriceEdit, g.TextMatrix(row, 1) == kDoctorsFee)) {
-        col = 1;
-        if (row < g.Rows() - 1)
-            ++row;
-    } else {
-        for (int c = col + 1; c <= 6; ++c)
-            if (!g.ExcemptCol(c)) {
-                col = c;
-                break;
-            }
-    }
-    g.setRowCol(row, col);
-    g.EnterCell();
+    EntryNavigation nav;
+    nav.enter = [this](int row, int col) {
+        switch (col) {
+        case 1:
+            return DepartmentStep(row);
+        case 2:
+            return ItemStep(row);
+        case 4:
+            return QuantityStep(row);
+        case 5:
+            return UnitPriceStep(row);
+        case 6:
+            return AmountStep(row);
+        default:
+            return true; // the description and the hidden columns store nothing
+        }
+    };
+    nav.lastColumn = [this](int row) {
+        return LastColumn(m_app.IsShowAmount, m_app.AllowPriceEdit, mshflexEntry->TextMatrix(row, 1) == kDoctorsFee);
+    };
+    nav.lastOpenColumn = 6;
+    return EntryKeyDown(*mshflexEntry, key, nav);
 }
 
 void frmCashAssessment::ClearRow(int row)
@@ -225,12 +179,7 @@ bool frmCashAssessment::QuantityStep(int row)
         if (m_app.ui().message(QStringLiteral("Is this a PSI Oxygen?"), ui::Buttons::YesNo, ui::Icon::Question,
                                kConfirmation, ui::DefaultButton::Second) == ui::Answer::Yes)
             return StatStep(row, PriceByReading(m_app, g, row, this));
-        // Any quantity, 0 included, is taken on this path.
-        g.setTextMatrix(row, 11, QStringLiteral("0"));
-        for (int c = 12; c <= 14; ++c)
-            g.setTextMatrix(row, c, QString());
-        g.setTextMatrix(row, 6, ui::fmt::plain(ui::fmt::val(typed) * CellNumber(g.TextMatrix(row, 5))));
-        g.setTextMatrix(row, 4, typed);
+        PriceOxygenByQuantity(g, row, typed);
         return StatStep(row, false);
     }
     if (ui::fmt::val(typed) <= 0) {
