@@ -76,7 +76,8 @@ bool EntryKeyDown(ui::EntryGrid &g, QKeyEvent *key, const EntryNavigation &nav)
         return false;
     }
     const int col = g.Col();
-    if (nav.enter(g.Row(), col))
+    const auto step = nav.enter.constFind(col);
+    if (step == nav.enter.constEnd() || (*step)(g.Row()))
         MoveOn(g, col, nav);
     return true;
 }
@@ -101,14 +102,42 @@ void MoveOn(ui::EntryGrid &g, int col, const EntryNavigation &nav)
     g.EnterCell();
 }
 
-void PriceOxygenByQuantity(ui::FlexGrid &g, int row, const QString &typed)
+ItemRoad ItemRoadOf(ui::EntryGrid &g, int row)
 {
+    const QString department = g.TextMatrix(row, 1);
+    if (!g.CheckDepartment(department))
+        return ItemRoad::Unlisted;
+    if (g.Check_LocationID(department.trimmed()))
+        return ItemRoad::Stock;
+    return department == QLatin1String("MD") ? ItemRoad::Doctor : ItemRoad::Service;
+}
+
+void TellZeroPrice(ui::Ui &ui)
+{
+    ui.critical(QStringLiteral("Record(s) indicate that the amount of the item is zero! \r\n"
+                               "Please contact EDP for further assistance."),
+                QStringLiteral("Message"));
+}
+
+bool AskStat(ui::Ui &ui)
+{
+    return ui.message(QStringLiteral("Is it Stat/Holiday?"), ui::Buttons::YesNo, ui::Icon::Question, kConfirmation,
+                      ui::DefaultButton::Second) == ui::Answer::Yes;
+}
+
+bool PriceOxygenRow(shell::AppState &app, ui::FlexGrid &g, int row, const QString &typed, QWidget *parent,
+                    ReadingPrice rule)
+{
+    if (app.ui().message(QStringLiteral("Is this a PSI Oxygen?"), ui::Buttons::YesNo, ui::Icon::Question,
+                         kConfirmation, ui::DefaultButton::Second) == ui::Answer::Yes)
+        return PriceByReading(app, g, row, parent, rule);
     // Any quantity, 0 included, is taken on this path.
     g.setTextMatrix(row, 11, QStringLiteral("0"));
     for (int c = 12; c <= 14; ++c)
         g.setTextMatrix(row, c, QString());
     g.setTextMatrix(row, 6, ui::fmt::plain(ui::fmt::val(typed) * CellNumber(g.TextMatrix(row, 5))));
     g.setTextMatrix(row, 4, typed);
+    return false;
 }
 
 // ---- save ------------------------------------------------------------------------------------

@@ -8,7 +8,9 @@
 
 #include "assessments/AssessmentList.h"
 #include "assessments/AssessmentSave.h"
+#include "assessments/PsiReadingDialog.h"
 
+#include <QMap>
 #include <QString>
 
 #include <functional>
@@ -23,6 +25,7 @@ namespace shell { class AppState; }
 namespace ui {
 class EntryGrid;
 class FlexGrid;
+class Ui;
 enum class Icon;
 } // namespace ui
 
@@ -49,8 +52,9 @@ template <class Window> AssessmentView viewOf(Window &w)
 
 // A window's Enter steps and where a row ends.
 struct EntryNavigation {
-    // The step of the column Enter was pressed in; true when the editor moves on.
-    std::function<bool(int row, int col)> enter;
+    // The step of each column whose Enter stores something, by column; true when the editor
+    // moves on. Enter in any other column moves on.
+    QMap<int, std::function<bool(int row)>> enter;
     // The column whose Enter finishes the row.
     std::function<int(int row)> lastColumn;
     // The search right for the next open column ends at this column.
@@ -66,9 +70,24 @@ bool EntryKeyDown(ui::EntryGrid &grid, QKeyEvent *key, const EntryNavigation &na
 // goes to column 1 of the next row, any other to the next open column right of it.
 void MoveOn(ui::EntryGrid &grid, int col, const EntryNavigation &nav);
 
-// An oxygen row answered No to the reading question: no reading row (column 11 "0", 12 to 14
-// emptied), the typed quantity taken as it is and priced at the unit price.
-void PriceOxygenByQuantity(ui::FlexGrid &grid, int row, const QString &typed);
+// The road of the item step by the row's department (column 1 as stored): a department off the
+// window's list enters nothing; one that keeps stock takes a stock item; "MD" a doctor; any
+// other one of its services.
+enum class ItemRoad { Unlisted, Stock, Doctor, Service };
+ItemRoad ItemRoadOf(ui::EntryGrid &grid, int row);
+
+// "Record(s) indicate that the amount of the item is zero! ..." ("Message", critical).
+void TellZeroPrice(ui::Ui &ui);
+
+// Enter in the quantity of an oxygen row: "Is this a PSI Oxygen?" Yes prices the row by the
+// reading dialog (PriceByReading with `rule`); No makes it no reading row (column 11 "0", 12 to
+// 14 emptied) and takes the typed quantity as it is, priced at the unit price. True when the row
+// is priced by its reading.
+bool PriceOxygenRow(shell::AppState &app, ui::FlexGrid &grid, int row, const QString &typed, QWidget *parent,
+                    ReadingPrice rule);
+
+// "Is it Stat/Holiday?" (No the default): true on Yes.
+bool AskStat(ui::Ui &ui);
 
 // ---- save
 
@@ -100,8 +119,8 @@ struct ListRules {
 void ShowAssessmentLines(shell::AppState &app, const AssessmentView &view, const ListRules &rules);
 
 struct LineRules {
-    const LineRefusalTexts *texts;
-    ui::Icon revokeQuestionIcon;
+    const LineRefusalTexts *texts = nullptr;
+    ui::Icon revokeQuestionIcon{};
     bool reloadOnNo = false;                  // No to the revoke question reloads the list
     QString revokeRetry, revokeRetryTitle;    // the revoke's approval refused or abandoned
     QString reprintTitle;                     // the viewer's title

@@ -95,20 +95,10 @@ QString ClinicalRateLetter(shell::AppState &app, const QString &idNum, const QSt
 bool frmAssessmentClinical::txtEntry_KeyDown(QKeyEvent *key)
 {
     EntryNavigation nav;
-    nav.enter = [this](int row, int col) {
-        switch (col) {
-        case 1:
-            return DepartmentStep(row);
-        case 2:
-            return ItemStep(row);
-        case 4:
-            return QuantityStep(row);
-        case 5:
-            return UnitPriceStep(row);
-        default:
-            return true; // the description stores nothing
-        }
-    };
+    nav.enter = {{1, [this](int r) { return DepartmentStep(r); }},
+                 {2, [this](int r) { return ItemStep(r); }},
+                 {4, [this](int r) { return QuantityStep(r); }},
+                 {5, [this](int r) { return UnitPriceStep(r); }}};
     nav.lastColumn = [this](int row) {
         return LastColumn(true, m_app.AllowPriceEdit, mshflexEntry->TextMatrix(row, 1).trimmed() == kDoctorsFee);
     };
@@ -143,15 +133,14 @@ bool frmAssessmentClinical::DepartmentStep(int row)
 
 bool frmAssessmentClinical::ItemStep(int row)
 {
-    ui::EntryGrid &g = *mshflexEntry;
-    const QString department = g.TextMatrix(row, 1);
-    if (!g.CheckDepartment(department))
-        return true;
-    if (Check_LocationID(department.trimmed()))
+    // Examination lists, pharmacy and central supply are tried only after the department's own
+    // services; a stock department and "MD" never reach them.
+    const ItemRoad road = ItemRoadOf(*mshflexEntry, row);
+    if (road == ItemRoad::Stock)
         return StockItem(row);
-    if (department == kDoctorsFee)
+    if (road == ItemRoad::Doctor)
         return DoctorItem(row);
-    return ServiceItem(row);
+    return road == ItemRoad::Unlisted || ServiceItem(row);
 }
 
 bool frmAssessmentClinical::StockItem(int row)
@@ -292,9 +281,7 @@ bool frmAssessmentClinical::PriceCheck(int row)
     ui::EntryGrid &g = *mshflexEntry;
     if (ui::fmt::val(g.TextMatrix(row, 5)) > 0)
         return true;
-    m_app.ui().critical(QStringLiteral("Record(s) indicate that the amount of the item is zero! \r\n"
-                                       "Please contact EDP for further assistance."),
-                        QStringLiteral("Message"));
+    TellZeroPrice(m_app.ui());
     for (int c = 1; c <= kLastItemCell; ++c)
         g.setTextMatrix(row, c, QString());
     txtEntry->clear();
@@ -311,13 +298,9 @@ bool frmAssessmentClinical::QuantityStep(int row)
     ui::Ui &ui = m_app.ui();
     const QString department = g.TextMatrix(row, 1).trimmed();
     const QString typed = txtEntry->text();
-    if (department == kOxygen) {
-        if (ui.message(QStringLiteral("Is this a PSI Oxygen?"), ui::Buttons::YesNo, ui::Icon::Question, kConfirmation,
-                       ui::DefaultButton::Second) == ui::Answer::Yes)
-            return StatStep(row, PriceByReading(m_app, g, row, this, ReadingPrice::PerHundred));
-        PriceOxygenByQuantity(g, row, typed);
-        return StatStep(row, false);
-    }
+    // The reading's flag is the row's own (column 11): a priced reading keeps its amount as the base.
+    if (department == kOxygen)
+        return StatStep(row, PriceOxygenRow(m_app, g, row, typed, this, ReadingPrice::PerHundred));
     const double quantity = ui::fmt::val(typed);
     if (department == kLaboratory) {
         const double limit = shell::GetLabExamMaxQty(m_app, g.TextMatrix(row, 2));
@@ -342,8 +325,7 @@ bool frmAssessmentClinical::StatStep(int row, bool pricedByReading)
     if (!m_app.IsStat)
         return true;
     ui::EntryGrid &g = *mshflexEntry;
-    const bool stat = m_app.ui().message(QStringLiteral("Is it Stat/Holiday?"), ui::Buttons::YesNo, ui::Icon::Question,
-                                         kConfirmation, ui::DefaultButton::Second) == ui::Answer::Yes;
+    const bool stat = AskStat(m_app.ui());
     // 30 per cent of one unit price, once per row; a reading's amount is kept as the base.
     const QString amount =
         StatAmount({g.TextMatrix(row, 4), g.TextMatrix(row, 5), pricedByReading, g.TextMatrix(row, 6), true}, stat);

@@ -15,7 +15,6 @@
 namespace assessments {
 
 namespace {
-const QString kNotification = QStringLiteral("Notification");
 const QString kConfirmation = QStringLiteral("Confirmation");
 } // namespace
 
@@ -48,7 +47,9 @@ void frmAssessmentClinical::Get_Assessments()
 
 LineRules frmAssessmentClinical::lineRules()
 {
-    LineRules rules{&ClinicalLineTexts(), ui::Icon::Information};
+    LineRules rules;
+    rules.texts = &ClinicalLineTexts();
+    rules.revokeQuestionIcon = ui::Icon::Information;
     rules.reloadOnNo = true;
     rules.revokeRetry = QStringLiteral("Selected Assessment(s) were not revoked! ") + QStringLiteral("\r\n") +
                         QStringLiteral("Are you sure you want to revoke this Assessment(s)?");

@@ -28,8 +28,6 @@ namespace assessments {
 namespace {
 
 const QString kNotification = QStringLiteral("Notification");
-const QString kConfirmation = QStringLiteral("Confirmation");
-const QString kMessage = QStringLiteral("Message");
 const QString kOxygen = QStringLiteral("OX");
 const QString kDoctorsFee = QStringLiteral("MD");
 constexpr int kLastCell = 14;
@@ -41,22 +39,9 @@ constexpr int kLastCell = 14;
 bool frmCashAssessment::txtEntry_KeyDown(QKeyEvent *key)
 {
     EntryNavigation nav;
-    nav.enter = [this](int row, int col) {
-        switch (col) {
-        case 1:
-            return DepartmentStep(row);
-        case 2:
-            return ItemStep(row);
-        case 4:
-            return QuantityStep(row);
-        case 5:
-            return UnitPriceStep(row);
-        case 6:
-            return AmountStep(row);
-        default:
-            return true; // the description and the hidden columns store nothing
-        }
-    };
+    nav.enter = {{1, [this](int row) { return DepartmentStep(row); }}, {2, [this](int row) { return ItemStep(row); }},
+                 {4, [this](int row) { return QuantityStep(row); }}, {5, [this](int row) { return UnitPriceStep(row); }},
+                 {6, [this](int row) { return AmountStep(row); }}};
     nav.lastColumn = [this](int row) {
         return LastColumn(m_app.IsShowAmount, m_app.AllowPriceEdit, mshflexEntry->TextMatrix(row, 1) == kDoctorsFee);
     };
@@ -102,14 +87,16 @@ bool frmCashAssessment::DepartmentStep(int row)
 
 bool frmCashAssessment::ItemStep(int row)
 {
-    ui::EntryGrid &g = *mshflexEntry;
-    const QString department = g.TextMatrix(row, 1);
-    if (!g.CheckDepartment(department))
+    switch (ItemRoadOf(*mshflexEntry, row)) {
+    case ItemRoad::Unlisted:
         return true;
-    if (Check_LocationID(department.trimmed()))
+    case ItemRoad::Stock:
         return StockItem(row);
-    if (department == kDoctorsFee)
+    case ItemRoad::Doctor:
         return DoctorFee(row);
+    case ItemRoad::Service:
+        break;
+    }
     return ServiceItem(row);
 }
 
@@ -162,9 +149,7 @@ bool frmCashAssessment::FinishItem(int row, bool arCode)
     g.setTextMatrix(row, 10, g.TextMatrix(row, 5)); // the lowest unit price typed later
     if (ui::fmt::val(g.TextMatrix(row, 5)) > 0 || m_app.IsShowAmount)
         return true;
-    m_app.ui().critical(QStringLiteral("Record(s) indicate that the amount of the item is zero! \r\n"
-                                       "Please contact EDP for further assistance."),
-                        kMessage);
+    TellZeroPrice(m_app.ui());
     ClearRow(row);
     return false;
 }
@@ -175,13 +160,8 @@ bool frmCashAssessment::QuantityStep(int row)
 {
     ui::EntryGrid &g = *mshflexEntry;
     const QString typed = txtEntry->text();
-    if (g.TextMatrix(row, 1).trimmed() == kOxygen) {
-        if (m_app.ui().message(QStringLiteral("Is this a PSI Oxygen?"), ui::Buttons::YesNo, ui::Icon::Question,
-                               kConfirmation, ui::DefaultButton::Second) == ui::Answer::Yes)
-            return StatStep(row, PriceByReading(m_app, g, row, this));
-        PriceOxygenByQuantity(g, row, typed);
-        return StatStep(row, false);
-    }
+    if (g.TextMatrix(row, 1).trimmed() == kOxygen)
+        return StatStep(row, PriceOxygenRow(m_app, g, row, typed, this, ReadingPrice::BySetting));
     if (ui::fmt::val(typed) <= 0) {
         m_app.ui().info(QStringLiteral("Quantity should be greater than Zero(0)!"), kNotification);
         txtEntry->clear();
@@ -200,8 +180,7 @@ bool frmCashAssessment::StatStep(int row, bool pricedByReading)
     if (!m_app.IsStat)
         return true;
     ui::EntryGrid &g = *mshflexEntry;
-    const bool stat = m_app.ui().message(QStringLiteral("Is it Stat/Holiday?"), ui::Buttons::YesNo, ui::Icon::Question,
-                                         kConfirmation, ui::DefaultButton::Second) == ui::Answer::Yes;
+    const bool stat = AskStat(m_app.ui());
     m_app.AssessmentStatFlag = stat ? QStringLiteral("Y") : QStringLiteral("N");
     g.setTextMatrix(row, 6, StatAmount({g.TextMatrix(row, 4), g.TextMatrix(row, 5), pricedByReading,
                                         g.TextMatrix(row, 6)},

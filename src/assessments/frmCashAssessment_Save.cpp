@@ -100,7 +100,9 @@ void frmCashAssessment::mshflexList_Click()
 
 LineRules frmCashAssessment::lineRules()
 {
-    LineRules rules{&CashLineTexts(), ui::Icon::Question};
+    LineRules rules;
+    rules.texts = &CashLineTexts();
+    rules.revokeQuestionIcon = ui::Icon::Question;
     rules.revokeRetry = QStringLiteral("Selected Assessment(s) will not be cancelled! ") + QStringLiteral("\r\n") +
                         QStringLiteral("Are you sure you want to revoke this assessment?");
     rules.revokeRetryTitle = kConfirmation;
