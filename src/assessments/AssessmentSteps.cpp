@@ -252,6 +252,8 @@ void RevokeListedLine(shell::AppState &app, const AssessmentView &v, const LineR
         ui.warning(refusal, kNotification);
         return;
     }
+    // The line is the one chosen now: the list may be read again while the approval is shown.
+    const QString key = list.TextMatrix(row, ListKey);
     if (ui.message(QStringLiteral("Are you sure you want to revoke ") + list.TextMatrix(row, ListItem) +
                        QStringLiteral("?"),
                    ui::Buttons::YesNo, rules.revokeQuestionIcon, kConfirmation) != ui::Answer::Yes) {
@@ -265,7 +267,7 @@ void RevokeListedLine(shell::AppState &app, const AssessmentView &v, const LineR
         return;
     // The reason of this approval when one was asked; never one an earlier sign-in left.
     const QString reason = app.IsAllowEntryOfReasonForCancellation ? approval->remarks : QString();
-    if (!RevokeAssessmentLine(app, v.txtId->text(), list.TextMatrix(row, ListKey), approval->userId, reason)) {
+    if (!RevokeAssessmentLine(app, v.txtId->text(), key, approval->userId, reason)) {
         ui.info(rules.texts->noRevokeRight, kNotification);
         return;
     }
@@ -283,6 +285,9 @@ void ReprintListedLine(shell::AppState &app, const AssessmentView &v, const Line
         ui.warning(refusal, kNotification);
         return;
     }
+    // The line is the one chosen now: the list may be read again while the approval is shown.
+    const QString number = list.TextMatrix(row, ListNumber).trimmed();
+    const QString when = list.TextMatrix(row, ListDate).trimmed();
     const std::optional<shell::Approval> approval =
         ApproveRepeatedly(app, v.window, 0,
                           QStringLiteral("Can't reprint this assessment! ") + QStringLiteral("\r\n") +
@@ -290,8 +295,6 @@ void ReprintListedLine(shell::AppState &app, const AssessmentView &v, const Line
                           kConfirmation);
     if (!approval || !app.IsPrintChargeSlip)
         return;
-    const QString number = list.TextMatrix(row, ListNumber).trimmed();
-    const QString when = list.TextMatrix(row, ListDate).trimmed();
     QString remarks;
     if (rules.remarksSummary) {
         // Every listed line of the number, revoked ones too, in list order.
