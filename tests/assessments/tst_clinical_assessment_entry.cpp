@@ -4,6 +4,7 @@
 // the same service refused but the same examination allowed, the doctor's fee typed in the unit
 // price, the laboratory's quantity limit, the stat surcharge once per row and the oxygen reading.
 
+#include "assessments/EntryTestScripts.h"
 #include "assessments/PsiReadingDialog.h"
 #include "assessments/frmAssessmentClinical.h"
 #include "assessments/frmClinicalAssessmentRemarks.h"
@@ -98,15 +99,6 @@ struct Entry {
     std::unique_ptr<frmAssessmentClinical> w;
 };
 
-// Picks `code` from a pick list, or closes it without a pick when `code` is empty.
-auto pick(const QString &code)
-{
-    return [code](QDialog &d) {
-        if (code.isEmpty() || !static_cast<Dernival::frmCodeSearchList &>(d).pickCode(code))
-            d.reject();
-    };
-}
-
 const QList<int> kItem = {2, 3, 4, 5, 6, 7, 16};
 
 } // namespace
@@ -165,7 +157,7 @@ private slots:
         QFETCH(QString, row);
         QFETCH(QString, where);
         Entry e(idNum);
-        e.f.ui.onDialog(QStringLiteral("frmListDrugs"), pick(QStringLiteral("SUP007")));
+        e.f.ui.onDialog(QStringLiteral("frmListDrugs"), pickFromList(QStringLiteral("SUP007")));
         if (portable)
             e.f.ui.answer(ui::Answer(portable));
         e.item(1, department, typed);
@@ -194,7 +186,7 @@ private slots:
         QFETCH(QStringList, messages);
         QFETCH(QString, after);
         Entry e;
-        e.f.ui.onDialog(QStringLiteral("frmCodeSearchList"), pick(QString()));
+        e.f.ui.onDialog(QStringLiteral("frmCodeSearchList"), pickFromList(QString()));
         e.item(1, department, QStringLiteral("NOSUCH"));
         QCOMPARE(e.f.ui.dialogsShown.contains(kRemarks), remarks);
         QCOMPARE(e.f.ui.texts(), messages);
@@ -217,7 +209,7 @@ private slots:
         QFETCH(QString, row);
         Entry e;
         e.f.app->RoomClassID = roomClass;
-        e.f.ui.onDialog(QStringLiteral("frmListDrugs"), pick(QStringLiteral("CLPACK1P")));
+        e.f.ui.onDialog(QStringLiteral("frmListDrugs"), pickFromList(QStringLiteral("CLPACK1P")));
         e.item(1, QStringLiteral("CS"), QStringLiteral("PROCEDURE PACK"));
         QCOMPARE(e.cells(1, {2, 4, 5, 6}), row);
         QCOMPARE(e.f.ui.texts(), row.startsWith(QLatin1Char('|')) ? QStringList{kZeroPrice} : QStringList());
@@ -345,14 +337,7 @@ private slots:
         e.f.ui.answer(ui::Answer::Yes);
         if (statAnswer)
             e.f.ui.answer(ui::Answer(statAnswer));
-        e.f.ui.onDialog(QStringLiteral("frmPSIReading"), [&](QDialog &d) {
-            auto &reading = static_cast<assessments::frmPSIReading &>(d);
-            reading.txtTank->setText(QStringLiteral("9"));
-            reading.LookUpTank();
-            reading.txtInitialReading->setText(readings.section(QLatin1Char('/'), 0, 0));
-            reading.txtLastReading->setText(readings.section(QLatin1Char('/'), 1));
-            reading.lblExit_Click(close == QLatin1String("save") ? 1 : 0);
-        });
+        e.f.ui.onDialog(QStringLiteral("frmPSIReading"), psiReading(readings, close == QLatin1String("save")));
         e.at(1, 4);
         e.enter(QStringLiteral("7"));
         QCOMPARE(e.f.ui.messages.first().text, QStringLiteral("Is this a PSI Oxygen?"));
