@@ -7,13 +7,45 @@ namespace assessments {
 
 namespace {
 const QString kRevokeRight = QStringLiteral("22");
+
+// The procedure's rows, all read before the call returns.
+db::RowSet readLines(shell::AppState &app, const QString &procedure, const QVariantList &args)
+{
+    db::RowSet rows = app.db().call(procedure, args);
+    const QStringList columns = rows.columns();
+    return db::RowSet::fromRows(columns, rows.readAll());
+}
+
 } // namespace
 
 db::RowSet AssessmentLines(shell::AppState &app, const QString &idNum)
 {
-    db::RowSet rows = app.db().call(QStringLiteral("STATION..sp_KV_AssessmentStatus"), {idNum});
-    const QStringList columns = rows.columns();
-    return db::RowSet::fromRows(columns, rows.readAll());
+    return readLines(app, QStringLiteral("STATION..sp_KV_AssessmentStatus"), {idNum});
+}
+
+db::RowSet ClinicalAssessmentLines(shell::AppState &app, const QString &idNum)
+{
+    return readLines(app, QStringLiteral("STATION..sp_Nurse_Clinical_AssessmentStatus"), {idNum, QStringLiteral("KV")});
+}
+
+const LineRefusalTexts &CashLineTexts()
+{
+    static const LineRefusalTexts texts{
+        QStringLiteral("Can't revoke this assessment! It is already been PROCESSED by the CASHIER."),
+        QStringLiteral("Can't revoke this assessment! It is already been REVOKED."),
+        QStringLiteral("You can't print this assessment. This assessment is already REVOKED."),
+        QStringLiteral("Sorry, you don't have access right to revoke assessments!")};
+    return texts;
+}
+
+const LineRefusalTexts &ClinicalLineTexts()
+{
+    static const LineRefusalTexts texts{
+        QStringLiteral("Can't revoke this Assessment! It is already been PROCESSED BY the CASHIER."),
+        QStringLiteral("Can't revoke this asssessment! It is already been REVOKED."),
+        QStringLiteral("Can't reprint this asssessment! It is already been REVOKED."),
+        QStringLiteral("Sorry, you don't have access right to revoke Assessment(s)!")};
+    return texts;
 }
 
 bool TakenByCashier(const QString &status)
@@ -24,23 +56,22 @@ bool TakenByCashier(const QString &status)
 
 bool IsRevokedStatus(const QString &status) { return status.trimmed() == QLatin1String("REVOKED"); }
 
-QString RevokeRefusal(const QString &status)
+QString RevokeRefusal(const QString &status, const LineRefusalTexts &texts)
 {
     const QString s = status.trimmed();
     if (s == QLatin1String("Given"))
-        return QStringLiteral("Can't revoke this assessment! It is already been PROCESSED by the CASHIER.");
+        return texts.revokeGiven;
     if (s == QLatin1String("REVOKED"))
-        return QStringLiteral("Can't revoke this assessment! It is already been REVOKED.");
+        return texts.revokeRevoked;
     return QString();
 }
 
-QString ReprintRefusal(const QString &status)
+QString ReprintRefusal(const QString &status, const LineRefusalTexts &texts)
 {
-    return IsRevokedStatus(status) ? QStringLiteral("You can't print this assessment. This assessment is already REVOKED.")
-                                   : QString();
+    return IsRevokedStatus(status) ? texts.reprintRevoked : QString();
 }
 
-QString NoRevokeRightText() { return QStringLiteral("Sorry, you don't have access right to revoke assessments!"); }
+QString NoRevokeRightText() { return CashLineTexts().noRevokeRight; }
 
 bool RevokeAssessmentLine(shell::AppState &app, const QString &idNum, const QString &key, const QString &userId,
                           const QString &reason)

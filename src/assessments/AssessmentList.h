@@ -14,12 +14,26 @@ namespace shell { class AppState; }
 namespace assessments {
 
 // The list's columns the window reads (column 0 is the grid's fixed column).
-enum AssessmentListColumn { ListKey = 1, ListItem = 5, ListNumber = 6, ListDate = 9, ListStatus = 11 };
+enum AssessmentListColumn {
+    ListKey = 1, ListDepartment = 3, ListItem = 5, ListNumber = 6, ListDate = 9, ListStatus = 11, ListRemarks = 12
+};
 constexpr int kAssessmentListCols = 12;
+constexpr int kClinicalListCols = 13;
 
 // The lines of the admission (STATION..sp_KV_AssessmentStatus), read before the call returns:
 // eleven fields each, filling columns 1 to 11.
 db::RowSet AssessmentLines(shell::AppState &app, const QString &idNum);
+// The clinical window's list (STATION..sp_Nurse_Clinical_AssessmentStatus for the department
+// "KV"): the same eleven fields and the line's remarks, filling columns 1 to 12.
+db::RowSet ClinicalAssessmentLines(shell::AppState &app, const QString &idNum);
+
+// What each window says when a line's status refuses a revoke or a reprint, or the approving
+// user lacks the right to revoke.
+struct LineRefusalTexts {
+    QString revokeGiven, revokeRevoked, reprintRevoked, noRevokeRight;
+};
+const LineRefusalTexts &CashLineTexts();
+const LineRefusalTexts &ClinicalLineTexts();
 
 // True for a line the cashier has taken (its status, trimmed, is neither "PENDING" in any case
 // nor "REVOKED"): it offers the cash credit memo instead of the revoke.
@@ -28,9 +42,9 @@ bool TakenByCashier(const QString &status);
 bool IsRevokedStatus(const QString &status);
 
 // The refusal of a revoke for the line's status, or "" when the revoke may go on.
-QString RevokeRefusal(const QString &status);
+QString RevokeRefusal(const QString &status, const LineRefusalTexts &texts = CashLineTexts());
 // The refusal of a reprint for the line's status, or "" when the reprint may go on.
-QString ReprintRefusal(const QString &status);
+QString ReprintRefusal(const QString &status, const LineRefusalTexts &texts = CashLineTexts());
 
 // The message of an approving user without the right to revoke.
 QString NoRevokeRightText();

@@ -4,6 +4,8 @@
 #include "db/Counter.h"
 #include "shell/AppState.h"
 
+#include <QStringList>
+
 namespace assessments {
 
 namespace {
@@ -51,9 +53,11 @@ QString SaveAssessment(shell::AppState &app, const AssessmentEntry &e)
     for (const AssessmentLine &l : e.lines) {
         if (!l.complete)
             continue;
-        d.call(QStringLiteral("STATION..sp_KV_AssessmentEntry"),
-               {e.hospNum, e.idNum, e.patient, when, l.itemCode, l.quantity, number, l.amount, e.userId, l.department,
-                e.doctorCode, e.doctorName});
+        QVariantList values{e.hospNum, e.idNum,  e.patient,      when,        l.itemCode, l.quantity,
+                            number,    l.amount, e.userId, l.department, e.doctorCode, e.doctorName};
+        if (e.withRemarks)
+            values << l.remarks << l.specimen;
+        d.call(QStringLiteral("STATION..sp_KV_AssessmentEntry"), values);
         if (l.department.trimmed() == QLatin1String("OX") && l.oxygenFlag.trimmed().toDouble() > 0)
             d.call(QStringLiteral("STATION..sp_Save_Oxygen_Monitoring"),
                    {e.idNum.trimmed(), number, l.itemCode.trimmed(), l.startReading.trimmed().toDouble(),
@@ -68,9 +72,26 @@ QString SaveAssessment(shell::AppState &app, const AssessmentEntry &e)
     return number;
 }
 
+QString RemarksSummary(const std::vector<std::pair<QString, QString>> &departmentRemarks)
+{
+    QStringList parts;
+    for (const auto &[department, remarks] : departmentRemarks)
+        parts << QStringLiteral("FOR ") + department + QStringLiteral(": ") + remarks;
+    return parts.join(QStringLiteral(", "));
+}
+
+QString RemarksSummary(const std::vector<AssessmentLine> &lines)
+{
+    std::vector<std::pair<QString, QString>> posted;
+    for (const AssessmentLine &l : lines)
+        if (l.complete)
+            posted.emplace_back(l.department, l.remarks);
+    return RemarksSummary(posted);
+}
+
 QVariantList AssessmentSlipValues(const shell::AppState &app, const SlipHeader &h, const QString &number,
                                   const QString &when, const QString &userId, const QString &userName,
-                                  const QString &copyMark)
+                                  const QString &copyMark, const QString &remarks)
 {
     return {number,
             h.patient,
@@ -88,7 +109,7 @@ QVariantList AssessmentSlipValues(const shell::AppState &app, const SlipHeader &
             QStringLiteral("(") + userId.trimmed() + QStringLiteral(") ") + userName,
             userName,
             copyMark,
-            QString()};
+            remarks};
 }
 
 void FillAssessmentPrint(shell::AppState &app, const QString &number)

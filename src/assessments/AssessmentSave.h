@@ -10,6 +10,7 @@
 #include <QString>
 #include <QVariantList>
 
+#include <utility>
 #include <vector>
 
 namespace shell { class AppState; }
@@ -21,6 +22,7 @@ struct AssessmentLine {
     QString department, itemCode, quantity, amount;           // columns 1, 2, 4, 6
     QString oxygenFlag, startReading, endReading, tankNumber; // columns 11 to 14
     bool complete = false;
+    QString remarks, specimen; // a clinical line's columns 16 and 15
 };
 
 // What one save posts: the window's own patient, the approval, the requesting doctor, the
@@ -33,6 +35,8 @@ struct AssessmentEntry {
     QDateTime serverDate;
     std::vector<AssessmentLine> lines;
     charging::PackageItemRows packageItems;
+    // A clinical assessment: each line also carries its remarks and laboratory specimen.
+    bool withRemarks = false;
 };
 
 // True when some row is complete: a save without one is refused as a blank grid.
@@ -56,6 +60,12 @@ QString DrawAssessmentNumber(shell::AppState &app);
 // either way nothing remains.
 QString SaveAssessment(shell::AppState &app, const AssessmentEntry &entry);
 
+// The remarks summary of a clinical slip: "FOR " + department + ": " + remarks for each line,
+// in order, joined by ", " (a line without remarks still gives its "FOR XR: ").
+QString RemarksSummary(const std::vector<std::pair<QString, QString>> &departmentRemarks);
+// The summary of the complete lines of a save.
+QString RemarksSummary(const std::vector<AssessmentLine> &lines);
+
 // The header of an assessment slip: the patient as the window shows it.
 struct SlipHeader {
     QString patient, hospNum, age, sex, room, idNum, attendingDoctor;
@@ -63,10 +73,11 @@ struct SlipHeader {
 
 // The 17 values of the assessment slip, in the report's order: number, patient, hospital
 // number, "age / sex", membership, company, room, admission number, the time twice, attending
-// doctor, admission type, approving user's name, "(ID) name", the name again, the copy mark, "".
+// doctor, admission type, approving user's name, "(ID) name", the name again, the copy mark, and
+// the remarks summary ("" on a cash slip).
 QVariantList AssessmentSlipValues(const shell::AppState &app, const SlipHeader &header, const QString &number,
                                   const QString &when, const QString &userId, const QString &userName,
-                                  const QString &copyMark);
+                                  const QString &copyMark, const QString &remarks = QString());
 
 // Fills the print buffer of the assessment number (STATION..sp_KV_PrintAssessment).
 void FillAssessmentPrint(shell::AppState &app, const QString &number);

@@ -14,11 +14,13 @@ double CellNumber(const QString &text);
 // The amount after the stat/holiday question. Answered Yes, 30 per cent is added to the unit
 // price (the cell itself keeps its price); No charges quantity x unit price. On an oxygen row
 // priced by a reading the question works on the reading's amount instead: No keeps it, Yes adds
-// 30 per cent to it.
+// 30 per cent to it. With `oncePerRow` (the clinical window) the 30 per cent of one unit price is
+// added once to the row's amount, whatever its quantity, and to a reading's amount too.
 struct StatRow {
     QString quantity, unitPrice;
     bool pricedByReading = false;
     QString readingAmount; // the amount the reading gave, when pricedByReading
+    bool oncePerRow = false;
 };
 QString StatAmount(const StatRow &row, bool stat);
 

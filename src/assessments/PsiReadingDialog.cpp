@@ -302,7 +302,7 @@ bool frmPSIReading::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-bool PriceByReading(shell::AppState &app, ui::FlexGrid &grid, int row, QWidget *parent)
+bool PriceByReading(shell::AppState &app, ui::FlexGrid &grid, int row, QWidget *parent, ReadingPrice rule)
 {
     const auto dropReading = [&grid, row](const QString &flag) {
         grid.setTextMatrix(row, 11, flag);
@@ -320,6 +320,12 @@ bool PriceByReading(shell::AppState &app, ui::FlexGrid &grid, int row, QWidget *
         app.ui().exec(reading);
     }
     const int consumed = app.PSIConsumedQuantity;
+    if (rule == ReadingPrice::PerHundred) {
+        const QString unitPrice = grid.TextMatrix(row, 5);
+        grid.setTextMatrix(row, 4, consumed > 0 ? QString::number(consumed) : QString());
+        grid.setTextMatrix(row, 6, consumed >= 100 ? PriceOxygen(0, consumed, QString(), unitPrice).amount : unitPrice);
+        return true;
+    }
     grid.setTextMatrix(row, 4, OxygenQuantity(consumed));
     const OxygenPrice price =
         PriceOxygen(app.PSIOxygenComputationType, consumed, grid.TextMatrix(row, 4), grid.TextMatrix(row, 5));

@@ -81,6 +81,11 @@ private:
 // set from what it left. A row that consumed nothing under a computation type other than 1 is
 // no reading row any more (column 11 "0", 12 to 14 emptied). True when the row stays priced by
 // its reading.
-bool PriceByReading(shell::AppState &app, ui::FlexGrid &grid, int row, QWidget *parent);
+// PerHundred (the clinical window): no setting chooses; the unit price is charged per hundred
+// consumed, a reading below 100 (none included) as one unit; the quantity is the consumed
+// quantity, empty when nothing was consumed, and the row keeps the flag the dialog left. True.
+enum class ReadingPrice { BySetting, PerHundred };
+bool PriceByReading(shell::AppState &app, ui::FlexGrid &grid, int row, QWidget *parent,
+                    ReadingPrice rule = ReadingPrice::BySetting);
 
 } // namespace assessments

@@ -54,6 +54,10 @@ frmAssessmentClinical::frmAssessmentClinical(shell::AppState &app, QWidget *pare
 
     setUpEntryGrid();
     Form_Load();
+    steps.save = [](frmAssessmentClinical &w) { w.SaveAssessment(); };
+    steps.loadList = [](frmAssessmentClinical &w) { w.Get_Assessments(); };
+    steps.reprint = [](frmAssessmentClinical &w) { w.ReprintCurrentLine(); };
+    steps.revoke = [](frmAssessmentClinical &w) { w.RevokeCurrentLine(); };
 }
 
 frmAssessmentClinical::~frmAssessmentClinical() = default;
@@ -131,6 +135,7 @@ void frmAssessmentClinical::setUpEntryGrid()
           {4, QStringLiteral("Type quantity to charge.")}}});
     // A click on the grid does not enter the cell again here.
     disconnect(mshflexEntry, &ui::FlexGrid::click, mshflexEntry, &ui::EntryGrid::EnterCell);
+    mshflexEntry->hooks().editorKeyDown = [this](QKeyEvent *key) { return txtEntry_KeyDown(key); };
 }
 
 void frmAssessmentClinical::Form_Load()

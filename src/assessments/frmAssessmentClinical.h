@@ -33,7 +33,10 @@ namespace assessments {
 
 class frmAssessmentClinical;
 
-// The window's save, its list of assessments, reprint and revoke; each unset step does nothing.
+struct LineRules;
+
+// The window's save, its list of assessments, reprint and revoke (the window's own unless a
+// caller sets others); each unset step does nothing.
 struct ClinicalAssessmentSteps {
     std::function<void(frmAssessmentClinical &)> save;     // "&Save"
     std::function<void(frmAssessmentClinical &)> loadList; // each activation and "Refresh"
@@ -62,6 +65,24 @@ public:
     void AskRemarks(int row);
 
     ClinicalAssessmentSteps steps;
+
+    // ---- item entry (frmAssessmentClinical_Entry.cpp)
+    // The editor's keys: Enter runs the step of the cell's column (department, item by kind of
+    // department with the remarks dialog, quantity with the oxygen reading and the stat
+    // question, a doctor's fee) and moves on; Up and Down change the row; Left and Right reload
+    // the editor from the cell. True when the key needs nothing more of the editor.
+    bool txtEntry_KeyDown(QKeyEvent *key);
+
+    // ---- the save and the list (frmAssessmentClinical_Save.cpp)
+    // "&Save": every complete row posted under a new number with its remarks and specimen, the
+    // slip with the remarks summary, the list reloaded. No question, no requesting doctor.
+    void SaveAssessment();
+    // The admission's assessment lines with their remarks; the first line current.
+    void Get_Assessments();
+    // "Reprint" of the current line's assessment, its slip with the number's remarks summary.
+    void ReprintCurrentLine();
+    // "Revoke" of the current line; No to the question reloads the list.
+    void RevokeCurrentLine();
 
     // ---- the buttons and keys
     void Command1_Click(int index);
@@ -103,6 +124,23 @@ private:
     void guarded(const std::function<void()> &action);
     void runStep(const std::function<void(frmAssessmentClinical &)> &step);
     bool PreviewKey(QKeyEvent *key);
+    LineRules lineRules();
+
+    // The item entry's steps: true when the editor moves on.
+    bool DepartmentStep(int row);
+    bool ItemStep(int row);
+    bool StockItem(int row);
+    bool DoctorItem(int row);
+    bool ServiceItem(int row);
+    // The item found for the row (not a stock item): quantity "1", then the amount and remarks.
+    bool PricedItem(int row);
+    bool AmountAndRemarks(int row);
+    bool PriceCheck(int row);
+    bool QuantityStep(int row);
+    bool StatStep(int row, bool pricedByReading);
+    bool UnitPriceStep(int row);
+    // The amount a row gets: a doctor's fee row has none until its fee is typed.
+    QString rowAmount(int row, const QString &amount) const;
 
     shell::AppState &m_app;
     ActivationRead m_listRead;

@@ -32,6 +32,8 @@ struct FailureNotice;
 
 namespace assessments {
 
+struct LineRules;
+
 class frmCashAssessment : public QWidget {
     Q_OBJECT
 public:
@@ -128,6 +130,8 @@ private:
     void changeEvent(QEvent *event) override;
     // The current line's status (column 11), trimmed.
     QString currentStatus() const;
+    // This window's revoke and reprint rules.
+    LineRules lineRules();
     void setUpEntryGrid();
     void guarded(const std::function<void()> &action);
     bool PreviewKey(QKeyEvent *key);
@@ -147,9 +151,6 @@ private:
     bool StatStep(int row, bool pricedByReading);
     bool UnitPriceStep(int row);
     bool AmountStep(int row);
-    // After an accepted Enter on column `col`: a complete row adds the next; the editor goes to
-    // the next open column, or to column 1 of the next row when the row is finished.
-    void MoveOn(int col);
     // Empties columns 1 to 14 of the row (its package's items with them) and the editor, and puts
     // the editor on column 1.
     void ClearRow(int row);

@@ -4,6 +4,7 @@
 
 #include "assessments/frmCashAssessment.h"
 
+#include "assessments/AssessmentSteps.h"
 #include "assessments/CashPricing.h"
 #include "assessments/PsiReadingDialog.h"
 #include "charging/ChargeLookups.h"
@@ -27,8 +28,6 @@ namespace assessments {
 namespace {
 
 const QString kNotification = QStringLiteral("Notification");
-const QString kConfirmation = QStringLiteral("Confirmation");
-const QString kMessage = QStringLiteral("Message");
 const QString kOxygen = QStringLiteral("OX");
 const QString kDoctorsFee = QStringLiteral("MD");
 constexpr int kLastCell = 14;
@@ -39,75 +38,15 @@ constexpr int kLastCell = 14;
 
 bool frmCashAssessment::txtEntry_KeyDown(QKeyEvent *key)
 {
-    ui::EntryGrid &g = *mshflexEntry;
-    switch (key->key()) {
-    case Qt::Key_Up:
-        if (g.Row() > 1)
-            g.setRow(g.Row() - 1);
-        g.EnterCell();
-        return true;
-    case Qt::Key_Down:
-        if (g.Row() < g.Rows() - 1)
-            g.setRow(g.Row() + 1);
-        g.EnterCell();
-        return true;
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-        // Text typed since the last Enter is dropped; the editor still takes the key.
-        g.EnterCell();
-        return false;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        break;
-    default:
-        return false;
-    }
-    const int row = g.Row();
-    const int col = g.Col();
-    bool moveOn = true; // the description and the hidden columns store nothing
-    switch (col) {
-    case 1:
-        moveOn = DepartmentStep(row);
-        break;
-    case 2:
-        moveOn = ItemStep(row);
-        break;
-    case 4:
-        moveOn = QuantityStep(row);
-        break;
-    case 5:
-        moveOn = UnitPriceStep(row);
-        break;
-    case 6:
-        moveOn = AmountStep(row);
-        break;
-    default:
-        break;
-    }
-    if (moveOn)
-        MoveOn(col);
-    return true;
-}
-
-void frmCashAssessment::MoveOn(int col)
-{
-    ui::EntryGrid &g = *mshflexEntry;
-    int row = g.Row();
-    if (col < 8 && g.CompleteRow(row))
-        g.AddRow(row);
-    if (col == LastColumn(m_app.IsShowAmount, m_app.AllowPriceEdit, g.TextMatrix(row, 1) == kDoctorsFee)) {
-        col = 1;
-        if (row < g.Rows() - 1)
-            ++row;
-    } else {
-        for (int c = col + 1; c <= 6; ++c)
-            if (!g.ExcemptCol(c)) {
-                col = c;
-                break;
-            }
-    }
-    g.setRowCol(row, col);
-    g.EnterCell();
+    EntryNavigation nav;
+    nav.enter = {{1, [this](int row) { return DepartmentStep(row); }}, {2, [this](int row) { return ItemStep(row); }},
+                 {4, [this](int row) { return QuantityStep(row); }}, {5, [this](int row) { return UnitPriceStep(row); }},
+                 {6, [this](int row) { return AmountStep(row); }}};
+    nav.lastColumn = [this](int row) {
+        return LastColumn(m_app.IsShowAmount, m_app.AllowPriceEdit, mshflexEntry->TextMatrix(row, 1) == kDoctorsFee);
+    };
+    nav.lastOpenColumn = 6;
+    return EntryKeyDown(*mshflexEntry, key, nav);
 }
 
 void frmCashAssessment::ClearRow(int row)
@@ -148,14 +87,16 @@ bool frmCashAssessment::DepartmentStep(int row)
 
 bool frmCashAssessment::ItemStep(int row)
 {
-    ui::EntryGrid &g = *mshflexEntry;
-    const QString department = g.TextMatrix(row, 1);
-    if (!g.CheckDepartment(department))
+    switch (ItemRoadOf(*mshflexEntry, row)) {
+    case ItemRoad::Unlisted:
         return true;
-    if (Check_LocationID(department.trimmed()))
+    case ItemRoad::Stock:
         return StockItem(row);
-    if (department == kDoctorsFee)
+    case ItemRoad::Doctor:
         return DoctorFee(row);
+    case ItemRoad::Service:
+        break;
+    }
     return ServiceItem(row);
 }
 
@@ -208,9 +149,7 @@ bool frmCashAssessment::FinishItem(int row, bool arCode)
     g.setTextMatrix(row, 10, g.TextMatrix(row, 5)); // the lowest unit price typed later
     if (ui::fmt::val(g.TextMatrix(row, 5)) > 0 || m_app.IsShowAmount)
         return true;
-    m_app.ui().critical(QStringLiteral("Record(s) indicate that the amount of the item is zero! \r\n"
-                                       "Please contact EDP for further assistance."),
-                        kMessage);
+    TellZeroPrice(m_app.ui());
     ClearRow(row);
     return false;
 }
@@ -221,18 +160,8 @@ bool frmCashAssessment::QuantityStep(int row)
 {
     ui::EntryGrid &g = *mshflexEntry;
     const QString typed = txtEntry->text();
-    if (g.TextMatrix(row, 1).trimmed() == kOxygen) {
-        if (m_app.ui().message(QStringLiteral("Is this a PSI Oxygen?"), ui::Buttons::YesNo, ui::Icon::Question,
-                               kConfirmation, ui::DefaultButton::Second) == ui::Answer::Yes)
-            return StatStep(row, PriceByReading(m_app, g, row, this));
-        // Any quantity, 0 included, is taken on this path.
-        g.setTextMatrix(row, 11, QStringLiteral("0"));
-        for (int c = 12; c <= 14; ++c)
-            g.setTextMatrix(row, c, QString());
-        g.setTextMatrix(row, 6, ui::fmt::plain(ui::fmt::val(typed) * CellNumber(g.TextMatrix(row, 5))));
-        g.setTextMatrix(row, 4, typed);
-        return StatStep(row, false);
-    }
+    if (g.TextMatrix(row, 1).trimmed() == kOxygen)
+        return StatStep(row, PriceOxygenRow(m_app, g, row, typed, this, ReadingPrice::BySetting));
     if (ui::fmt::val(typed) <= 0) {
         m_app.ui().info(QStringLiteral("Quantity should be greater than Zero(0)!"), kNotification);
         txtEntry->clear();
@@ -251,8 +180,7 @@ bool frmCashAssessment::StatStep(int row, bool pricedByReading)
     if (!m_app.IsStat)
         return true;
     ui::EntryGrid &g = *mshflexEntry;
-    const bool stat = m_app.ui().message(QStringLiteral("Is it Stat/Holiday?"), ui::Buttons::YesNo, ui::Icon::Question,
-                                         kConfirmation, ui::DefaultButton::Second) == ui::Answer::Yes;
+    const bool stat = AskStat(m_app.ui());
     m_app.AssessmentStatFlag = stat ? QStringLiteral("Y") : QStringLiteral("N");
     g.setTextMatrix(row, 6, StatAmount({g.TextMatrix(row, 4), g.TextMatrix(row, 5), pricedByReading,
                                         g.TextMatrix(row, 6)},

@@ -2,6 +2,7 @@
 // (stock item, doctor's fee, service and its package items), the quantity with the oxygen
 // reading and the stat/holiday question, the unit price, and where the editor goes next.
 
+#include "assessments/EntryTestScripts.h"
 #include "assessments/PsiReadingDialog.h"
 #include "assessments/frmCashAssessment.h"
 #include "components/Dernival/clsCodeSearch.h"
@@ -105,15 +106,6 @@ struct Entry {
     Fixture f;
     std::unique_ptr<frmCashAssessment> w;
 };
-
-// Picks `code` from a code search list, or closes it without a pick when `code` is empty.
-auto pickFromList(const QString &code)
-{
-    return [code](QDialog &d) {
-        if (code.isEmpty() || !static_cast<Dernival::frmCodeSearchList &>(d).pickCode(code))
-            d.reject();
-    };
-}
 
 const QList<int> kPriced = {1, 2, 3, 4, 5, 6, 7, 8, 10};
 
@@ -511,14 +503,7 @@ private slots:
         e.f.ui.answer(ui::Answer::Yes);
         if (statAnswer)
             e.f.ui.answer(ui::Answer(statAnswer));
-        e.f.ui.onDialog(QStringLiteral("frmPSIReading"), [&](QDialog &d) {
-            auto &reading = static_cast<assessments::frmPSIReading &>(d);
-            reading.txtTank->setText(QStringLiteral("9"));
-            reading.LookUpTank();
-            reading.txtInitialReading->setText(readings.section(QLatin1Char('/'), 0, 0));
-            reading.txtLastReading->setText(readings.section(QLatin1Char('/'), 1));
-            reading.lblExit_Click(close == QLatin1String("save") ? 1 : 0);
-        });
+        e.f.ui.onDialog(QStringLiteral("frmPSIReading"), psiReading(readings, close == QLatin1String("save")));
         e.at(1, 4);
         e.enter(QStringLiteral("7"));
         QCOMPARE(e.f.ui.messages.first().text, QStringLiteral("Is this a PSI Oxygen?"));

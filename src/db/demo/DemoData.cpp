@@ -213,6 +213,7 @@ void seedDemo(Database &d, const Settings &settings)
     seedDemoChargeRevoke(d);
     seedDemoChargePanels(d);
     seedDemoRequestStatus(d);
+    seedDemoClinicalAssessments(d);
     tx.commit();
 }
 

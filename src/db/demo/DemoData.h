@@ -48,6 +48,7 @@ void seedDemoCentralSupply(Database &d); // supplies of the central supply reque
 void seedDemoChargeRevoke(Database &d); // saved charges of every kind to revoke (DemoChargeRevoke.cpp)
 void seedDemoChargePanels(Database &d); // processed requests for charging, admission packages, specimens (DemoChargePanels.cpp)
 void seedDemoRequestStatus(Database &d); // requests with results, another station's pending one (DemoRequestStatus.cpp)
+void seedDemoClinicalAssessments(Database &d); // priced exams, a package pack, clinical lines (DemoClinicalAssessments.cpp)
 
 // Creates the demo database file at `path` when it does not exist yet or is empty.
 void createDemoDatabaseIfAbsent(const QString &path, const Settings &settings);

@@ -33,11 +33,17 @@ QString storedTime(const QString &sent, const QString &what)
     return when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
-// The name of an assessed item: the department's service, else the stock item, else its code.
+// The name of an assessed item: the department's service, else the stock item, else the
+// laboratory, x-ray or ultrasound examination or the doctor of a clinical line, else its code.
 const QString kItemName = QStringLiteral(
     "COALESCE((SELECT MIN(O.OtherRevenue) FROM BUILD_FILE..tbCoOtherRevenue O WHERE O.OtherSectionID = A.RevenueID "
     "AND O.OtherRevenueID = A.ItemID), (SELECT MIN(TRIM(IFNULL(M.ItemName, '') || ' ' || IFNULL(M.Description, ''))) "
-    "FROM INVENTORY..tbInvMaster M WHERE M.ItemID = A.ItemID), A.ItemID)");
+    "FROM INVENTORY..tbInvMaster M WHERE M.ItemID = A.ItemID), "
+    "(SELECT MIN(L.Description) FROM BUILD_FILE..tbCoLabExam L WHERE A.RevenueID = 'LB' AND L.LabExamID = A.ItemID), "
+    "(SELECT MIN(X.Description) FROM BUILD_FILE..tbCoXrayExam X WHERE A.RevenueID = 'XR' AND X.XrayExamID = A.ItemID), "
+    "(SELECT MIN(U.Description) FROM BUILD_FILE..tbCoUltraExam U WHERE A.RevenueID = 'US' "
+    "AND U.UltraExamID = A.ItemID), (SELECT MIN(TRIM(IFNULL(D.LastName, '') || ', ' || IFNULL(D.FirstName, ''))) "
+    "FROM BUILD_FILE..tbCoDoctor D WHERE A.RevenueID = 'MD' AND D.DoctorID = A.ItemID), A.ItemID)");
 
 QString money(double v) { return QString::number(v, 'f', 2); }
 
