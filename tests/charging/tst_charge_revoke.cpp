@@ -309,7 +309,7 @@ private slots:
         QTest::newRow("equipment package") << slip(9108) << "KE001" << ""
                                            << QStringList{"SUP002|-1|NHICS|CS", "MED001|-1|NHIPH|PH"};
         QTest::newRow("consigned package, no items used")
-            << slip(9107) << "KV012" << "DELETE FROM INVENTORY..tbInvStockcard WHERE IDNum IS NULL" << QStringList{};
+            << slip(9107) << "KV012" << "DELETE FROM INVENTORY..tbInvStockcard WHERE IFNULL(IDNum, '') = ''" << QStringList{};
         QTest::newRow("equipment row, no equipment package")
             << slip(9108) << "KE001" << "DELETE FROM CLINICAL_AREA..tbKVEquipmentPackage WHERE PackageCode = 'KE001'"
             << QStringList{};
