@@ -87,7 +87,7 @@ struct Revoke {
     std::unique_ptr<charging::frmCharge> w;
 };
 
-// ---- the child mode: a station revoking the heparin of slip C1005Ã on a shared database
+// ---- the child mode: a station revoking the heparin of slip C9105Ã on a shared database
 int runChild(const QStringList &args)
 {
     // args: --revoke-child <database> <start file>
@@ -104,7 +104,7 @@ int runChild(const QStringList &args)
     app.DrugComponent = std::make_unique<Farvique::clsDrug>(app.componentEnv());
     app.DrugComponent->InitConnect(app.db());
     waitForStart(args.value(3));
-    const charging::ListedCharge line{"PH", "MED001", "HEPARIN", "2", "301.00", slip(1005), "", "PH01"};
+    const charging::ListedCharge line{"PH", "MED001", "HEPARIN", "2", "301.00", slip(9105), "", "PH01"};
     try {
         charging::PostChargeRevoke(app, line, {"000110", kVisit, "OPD"}, {"ADMIN", "", ""},
                                    QDateTime::currentDateTime(), charging::ChargingRevokeRules());
@@ -129,17 +129,17 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("icon");
         QTest::addColumn<bool>("reloaded");
-        QTest::newRow("nothing left to revoke") << slip(1005) << "HS002" << "" << kZero << int(ui::Icon::Critical) << false;
-        QTest::newRow("result verified") << slip(1009) << "KV001" << ""
+        QTest::newRow("nothing left to revoke") << slip(9105) << "HS002" << "" << kZero << int(ui::Icon::Critical) << false;
+        QTest::newRow("result verified") << slip(9109) << "KV001" << ""
                                          << "Can't proceed to revoke exam. Result already exist."
                                          << int(ui::Icon::Information) << true;
         QTest::newRow("account closed")
-            << slip(1005) << "HS001" << "UPDATE PATIENT_DATA..tbOutPatient SET BillingDate = '2026-12-14' WHERE IDNum = '2874B'"
+            << slip(9105) << "HS001" << "UPDATE PATIENT_DATA..tbOutPatient SET BillingDate = '2026-12-14' WHERE IDNum = '2874B'"
             << "The patient's account has already been closed. \n\nIf you have transactions to make, please notify the "
                "Billing staff immediately for further instructions."
             << int(ui::Icon::Exclamation) << false;
         QTest::newRow("department cleared")
-            << slip(1005) << "HS001"
+            << slip(9105) << "HS001"
             << "INSERT INTO STATION..tbNurseDischargeClearance (IDNum, DepartmentCode, ClearDate, UserID) "
                "VALUES ('2874B', 'KV', '2026-12-14 12:00:00', 'ADMIN')"
             << "Patient is already cleared by (Corvane Department). If you have charges to make, notify the Billing "
@@ -179,7 +179,7 @@ private slots:
         Revoke r;
         const int before = r.written();
         r.f.ui.answer(ui::Answer::No);
-        r.revoke(slip(1005), "HS001");
+        r.revoke(slip(9105), "HS001");
         QCOMPARE(r.f.ui.texts(), QStringList{kQuestion.arg("ECG, 12 LEADS")});
         QCOMPARE(r.f.ui.last().title, QStringLiteral("Confirmation"));
         QVERIFY(r.f.ui.dialogsShown.isEmpty());
@@ -192,7 +192,7 @@ private slots:
         });
         for (ui::Answer a : {ui::Answer::Yes, ui::Answer::Yes, ui::Answer::Yes, ui::Answer::No})
             r.f.ui.answer(a);
-        r.revoke(slip(1005), "HS001");
+        r.revoke(slip(9105), "HS001");
         QCOMPARE(shown, 3);
         QCOMPARE(r.f.ui.texts(), (QStringList{kQuestion.arg("ECG, 12 LEADS"), kApprovalRetry, kApprovalRetry, kApprovalRetry}));
         QCOMPARE(r.written(), before);
@@ -205,7 +205,7 @@ private slots:
         QVERIFY(shell::HasUserRight(*r.f.app, "22"));
         const int before = r.written();
         approveWithReason(r.f, QString::fromLatin1(db::kDemoNurse.id), QString::fromLatin1(db::kDemoNurse.password));
-        r.revoke(slip(1005), "MED001");
+        r.revoke(slip(9105), "MED001");
         QCOMPARE(r.f.ui.last().text, kNoRight);
         QCOMPARE(r.f.ui.last().title, QStringLiteral("Notification"));
         QCOMPARE(r.written(), before);
@@ -221,10 +221,10 @@ private slots:
         QTest::addColumn<QString>("credit");
         QTest::newRow("stock, pharmacy store")
             << "MED001" << "000110|2874B|-2|-301|ADMIN|PH01|OPD|PH|D|O"
-            << "2874B|PH|MED001|-301||-2|" + slip(1005) + "|WRONG PATIENT" << "<none>";
+            << "2874B|PH|MED001|-301||-2|" + slip(9105) + "|WRONG PATIENT" << "<none>";
         QTest::newRow("stock, central supply store")
             << "SUP002" << "000110|2874B|-1|-2200|ADMIN|CS01|OPD|CS|D|O"
-            << "2874B|CS|SUP002|-2200||-1|" + slip(1005) + "|WRONG PATIENT" << "<none>";
+            << "2874B|CS|SUP002|-2200||-1|" + slip(9105) + "|WRONG PATIENT" << "<none>";
         QTest::newRow("service of a visit") << "HS001" << "<none>" << "<none>"
                                             << "000110|C|1|420|ADMIN|OPD/ER|HS";
     }
@@ -236,11 +236,11 @@ private slots:
         QFETCH(QString, credit);
         Revoke r;
         r.f.ui.answer(ui::Answer::Yes);
-        r.revoke(slip(1005), item);
+        r.revoke(slip(9105), item);
         QCOMPARE(r.f.ui.messages.size(), 1);
         auto row = [&r](const QString &sql) { return charging_testing::firstRow(r.f.db(), sql, {}); };
         QCOMPARE(row("SELECT HospNum, IDNum, Quantity, Amount, UserID, LocationID, RoomID, InventoryType, DrCr, PatientType "
-                      "FROM INVENTORY..tbInvStockcard WHERE RefNum = '" + slip(1005) + "' AND Quantity < 0 AND ItemID = '" +
+                      "FROM INVENTORY..tbInvStockcard WHERE RefNum = '" + slip(9105) + "' AND Quantity < 0 AND ItemID = '" +
                       item + "'"),
                  stockCard);
         QCOMPARE(row("SELECT IDNum, RevenueID, ItemID, Amount, SupervisorID, Quantity, RequestNum, Remarks FROM "
@@ -257,7 +257,7 @@ private slots:
                 ++negative;
         QCOMPARE(negative, 1);
         r.f.ui.clear();
-        r.revoke(slip(1005), item);
+        r.revoke(slip(9105), item);
         QCOMPARE(r.f.ui.texts(), QStringList{kZero});
     }
 
@@ -267,11 +267,11 @@ private slots:
     {
         Revoke r;
         r.f.ui.answer(ui::Answer::Yes);
-        r.revoke(slip(1006), "KV008");
+        r.revoke(slip(9106), "KV008");
         db::Database &d = r.f.db();
         auto rows = [&d](const QString &sql) {
             QStringList out;
-            db::RowSet rs = d.query(sql, {slip(1006)});
+            db::RowSet rs = d.query(sql, {slip(9106)});
             while (rs.next()) {
                 QStringList v;
                 for (int i = 0; i < rs.columns().size(); ++i)
@@ -304,14 +304,14 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("setup");
         QTest::addColumn<QStringList>("returned");
-        QTest::newRow("consigned package") << slip(1007) << "KV012" << ""
+        QTest::newRow("consigned package") << slip(9107) << "KV012" << ""
                                            << QStringList{"SUP005|-1|KVSUP|CS", "MED003|-1|KVMED|PH"};
-        QTest::newRow("equipment package") << slip(1008) << "KE001" << ""
+        QTest::newRow("equipment package") << slip(9108) << "KE001" << ""
                                            << QStringList{"SUP002|-1|NHICS|CS", "MED001|-1|NHIPH|PH"};
         QTest::newRow("consigned package, no items used")
-            << slip(1007) << "KV012" << "DELETE FROM INVENTORY..tbInvStockcard WHERE IDNum IS NULL" << QStringList{};
+            << slip(9107) << "KV012" << "DELETE FROM INVENTORY..tbInvStockcard WHERE IFNULL(IDNum, '') = ''" << QStringList{};
         QTest::newRow("equipment row, no equipment package")
-            << slip(1008) << "KE001" << "DELETE FROM CLINICAL_AREA..tbKVEquipmentPackage WHERE PackageCode = 'KE001'"
+            << slip(9108) << "KE001" << "DELETE FROM CLINICAL_AREA..tbKVEquipmentPackage WHERE PackageCode = 'KE001'"
             << QStringList{};
     }
     void panelCascades()
@@ -355,7 +355,7 @@ private slots:
         });
         for (ui::Answer a : {ui::Answer::Yes, ui::Answer::Yes, ui::Answer::No})
             r.f.ui.answer(a);
-        r.revoke(slip(1005), "MED001");
+        r.revoke(slip(9105), "MED001");
         QCOMPARE(shown, 2);
         QCOMPARE(r.f.ui.texts().mid(1), (QStringList{kSupervisorRetry, kSupervisorRetry}));
         QCOMPARE(r.written(), before);
@@ -363,7 +363,7 @@ private slots:
         r.f.ui.clear();
         r.f.ui.onDialog("frmSupervisorAccessCode", [](QDialog &d) { signIn(d, "SUP01", "super"); });
         r.f.ui.answer(ui::Answer::Yes);
-        r.revoke(slip(1005), "MED001");
+        r.revoke(slip(9105), "MED001");
         QCOMPARE(charging_testing::firstRow(r.f.db(), "SELECT SupervisorID, Remarks FROM STATION..tbBillAdjustInfo", {}),
                  QStringLiteral("SUP01|Allowed"));
     }
@@ -375,14 +375,14 @@ private slots:
         const int before = r.written();
         injectWriteFailure(r.f.db(), "BEFORE INSERT", "STATION..tbBillAdjustInfo", "disk full");
         r.f.ui.answer(ui::Answer::Yes);
-        r.revoke(slip(1005), "MED001");
+        r.revoke(slip(9105), "MED001");
         removeWriteFailure(r.f.db());
         QCOMPARE(r.written(), before);
         QVERIFY(r.f.ui.last().text.contains("disk full"));
         // The line can be revoked once the failure is over.
         r.f.ui.clear();
         r.f.ui.answer(ui::Answer::Yes);
-        r.revoke(slip(1005), "MED001");
+        r.revoke(slip(9105), "MED001");
         QCOMPARE(r.count("SELECT COUNT(*) FROM STATION..tbBillAdjustInfo"), 1);
     }
 
@@ -390,7 +390,7 @@ private slots:
     void secondRevokeOfALine()
     {
         Revoke r;
-        const charging::ListedCharge line{"PH", "MED001", "HEPARIN", "2", "301.00", slip(1005), "", "PH01"};
+        const charging::ListedCharge line{"PH", "MED001", "HEPARIN", "2", "301.00", slip(9105), "", "PH01"};
         const charging::RevokePatient patient{"000110", kVisit, "OPD"};
         const charging::RevokeApproval approval{"ADMIN", "", ""};
         const charging::RevokeRules rules = charging::ChargingRevokeRules();
@@ -441,7 +441,7 @@ private slots:
         QFETCH(bool, printSlip);
         Revoke r;
         r.f.app->IsPrintChargeSlip = printSlip;
-        r.select(slip(1005), "MED001");
+        r.select(slip(9105), "MED001");
         QCOMPARE(r.w->cmdOption[0]->isEnabled(), printSlip);
         r.w->cmdOption_Click(0);
         if (!printSlip) {
@@ -453,10 +453,10 @@ private slots:
         const QString user = r.f.app->CurrentUser->EmployeeName();
         QVERIFY(!user.isEmpty());
         auto value = [&r](int i) { return r.f.app->CurrentReport->parameterValue(i).value_or(QVariant()).toString(); };
-        QCOMPARE(value(0), slip(1005));
+        QCOMPARE(value(0), slip(9105));
         QCOMPARE(value(7), kVisit);
-        QCOMPARE(value(8), QStringLiteral("12/14/2026 10:00:00 AM"));
-        QCOMPARE(value(9), QStringLiteral("12/14/2026 10:00:00 AM"));
+        QCOMPARE(value(8), QStringLiteral("11/30/2026 10:00:00 AM"));
+        QCOMPARE(value(9), QStringLiteral("11/30/2026 10:00:00 AM"));
         for (int i : {12, 13, 14})
             QCOMPARE(value(i), user);
         QCOMPARE(value(15), QStringLiteral("REPRINTED COPY"));

@@ -266,7 +266,7 @@ private slots:
     {
         Fixture f;
         frmCancelPackageItems d(*f.app);
-        d.SetHeader("JACINTO, AMELIA", "000110", "2874B", slip(1006), "CORONARY ANGIOGRAM PACKAGE");
+        d.SetHeader("JACINTO, AMELIA", "000110", "2874B", slip(9106), "CORONARY ANGIOGRAM PACKAGE");
         d.setPackageCode("KV008");
         d.show();
         ui::FlexGrid &g = *d.mshflexPackageItems;
@@ -294,7 +294,7 @@ private slots:
 
         // A package without used items: one empty row, marked used, the list disabled.
         frmCancelPackageItems empty(*f.app);
-        empty.SetHeader("", "000110", "2874B", slip(1005), "");
+        empty.SetHeader("", "000110", "2874B", slip(9105), "");
         empty.setPackageCode("KV008");
         empty.show();
         QCOMPARE(empty.mshflexPackageItems->Rows(), 2);
@@ -312,7 +312,7 @@ private slots:
         f.app->DrugComponent = std::make_unique<Farvique::clsDrug>(f.app->componentEnv());
         f.app->DrugComponent->InitConnect(f.db());
         frmCancelPackageItems d(*f.app);
-        d.SetHeader("JACINTO, AMELIA", "000110", "2874B", slip(1006), "CORONARY ANGIOGRAM PACKAGE");
+        d.SetHeader("JACINTO, AMELIA", "000110", "2874B", slip(9106), "CORONARY ANGIOGRAM PACKAGE");
         d.setPackageCode("KV008");
         d.show();
         ui::FlexGrid &g = *d.mshflexPackageItems;
@@ -324,7 +324,7 @@ private slots:
                                 "WHERE RefNum = ? ORDER BY SequenceNo";
         auto statuses = [&f, &logBook] {
             QStringList out;
-            db::RowSet rs = f.db().query(logBook, {slip(1006)});
+            db::RowSet rs = f.db().query(logBook, {slip(9106)});
             while (rs.next())
                 out << rs.value(0).toString();
             return out;
@@ -354,7 +354,7 @@ private slots:
         QCOMPARE(statuses(), (QStringList{"KV002:R", "SUP002:X", "MED001:R"}));
         db::RowSet rs = f.db().query("SELECT ItemID, Quantity, Amount, IFNULL(IDNum, ''), UserID, RoomID, InventoryType, "
                                      "DrCr, PatientType FROM INVENTORY..tbInvStockcard WHERE RefNum = ? AND Quantity < 0",
-                                     {slip(1006)});
+                                     {slip(9106)});
         QVERIFY(rs.next());
         QCOMPARE(rs.value(0).toString() + "|" + rs.value(1).toString() + "|" + rs.value(2).toString() + "|" +
                      rs.value(3).toString() + "|" + rs.value(4).toString() + "|" + rs.value(5).toString() + "|" +
@@ -372,7 +372,7 @@ private slots:
         rs = db::RowSet();
         QCOMPARE(f.db().scalar("SELECT COUNT(*) FROM INVENTORY..tbInvStockcard WHERE RefNum = ? AND PackageID = 'KV008' "
                                "AND Quantity < 0",
-                               {slip(1006)})
+                               {slip(9106)})
                      .toInt(),
                  1);
         QVERIFY(!d.isVisible());
