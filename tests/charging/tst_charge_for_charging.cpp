@@ -25,7 +25,7 @@ namespace {
 
 const QString kAdmission = QStringLiteral("2026-001202");
 // The demo's requests of the admission waiting for charging, in the panel's order.
-const QStringList kWaiting = {"KV-0007690", "KV-0007691", "KV-0007692", "KV-0007693"};
+const QStringList kWaiting = {"KV-0007691", "KV-0007692", "KV-0007693", "KV-0007690"};
 
 struct Panel {
     Panel()
@@ -88,9 +88,9 @@ private slots:
         QCOMPARE(requests, kWaiting);
         const QVariantList first = charging::ForChargingRequests(*f.app, kAdmission).front();
         QCOMPARE(first.size(), 10);
-        QCOMPARE(first.value(1).toString(), QString("KV006"));
-        QCOMPARE(first.value(2).toString(), QString("TEMPORARY PACEMAKER INSERTION"));
-        QCOMPARE(first.value(4).toDouble(), 15000.0);
+        QCOMPARE(first.value(1).toString(), QString("KV003"));
+        QCOMPARE(first.value(2).toString(), QString("RIGHT HEART CATHETERIZATION"));
+        QCOMPARE(first.value(4).toDouble(), 18500.0);
         QCOMPARE(first.value(5).toString(), QString("2F"));
         QCOMPARE(first.value(7).toString(), QString("KV"));
     }
@@ -195,13 +195,13 @@ private slots:
         QVERIFY(p.f.ui.texts().isEmpty());
         const ui::EntryGrid &g = *p.w->mshflexEntry;
         QCOMPARE(g.Rows(), 3);
-        const QStringList expected = {"KV", "KV001", "LEFT HEART CATHETERIZATION", "2", "21000", "42000"};
+        const QStringList expected = {"KV", "KV007", "INTRA-AORTIC BALLOON PUMP INSERTION", "2", "50000", "100000"};
         for (int c = 1; c <= 6; ++c)
             QCOMPARE(g.TextMatrix(1, c), expected[c - 1]);
         QCOMPARE(g.TextMatrix(1, 9), QString("KV-0007693"));
-        QCOMPARE(g.TextMatrix(1, 10), QString("21000"));
+        QCOMPARE(g.TextMatrix(1, 10), QString("50000"));
         QCOMPARE(g.TextMatrix(2, 2), QString());
-        QCOMPARE(p.w->txtGross->text(), QString("42,000.00"));
+        QCOMPARE(p.w->txtGross->text(), QString("100,000.00"));
         QVERIFY(!p.w->pctForCharging->isVisible());
         QVERIFY(p.w->Shape2->isVisible());
         QCOMPARE(p.w->lblPackageName->text(), QString());

@@ -146,10 +146,11 @@ private slots:
     {
         Picker p;
         QCOMPARE(column(*p.picker->mshflexPackage, 1),
-                 (QStringList{"ACP1", "ACP2", "PKG-CA01", "PKG-DX01", "PKG-EP01", "PKG-LB01", "PKG-PT01"}));
-        QCOMPARE(p.picker->mshflexPackage->TextMatrix(4, 2), QString("DIAGNOSTIC CATHETERIZATION PACKAGE"));
-        QCOMPARE(p.picker->mshflexPackage->TextMatrix(4, 3), QString("21500"));
-        QCOMPARE(p.picker->mshflexPackage->TextMatrix(1, 3), QString("0")); // no price of its own
+                 (QStringList{"ACP1", "ACP2", "PKG-CA01", "PKG-EP01", "PKG-PT01"}));
+        QCOMPARE(p.picker->mshflexPackage->TextMatrix(1, 2), QString("CARDIAC CATHETERIZATION PACKAGE"));
+        QCOMPARE(p.picker->mshflexPackage->TextMatrix(1, 3), QString("85000")); // its package rate
+        QCOMPARE(p.picker->mshflexPackage->TextMatrix(3, 3), QString("55000")); // its price under the department
+        QCOMPARE(p.picker->mshflexPackage->TextMatrix(4, 3), QString("0"));     // neither
         QVERIFY(p.picker->mshflexPackage->isEnabled());
         QVERIFY(!p.picker->cmdOption[1]->isEnabled());
         QCOMPARE(p.picker->lblPSI->text(), QString("CORVANE PACKAGE"));
@@ -160,7 +161,7 @@ private slots:
     void packageClick()
     {
         Picker p;
-        choose(*p.picker, QStringLiteral("PKG-DX01"));
+        choose(*p.picker, QStringLiteral("ACP1"));
         const ui::FlexGrid &items = *p.picker->mshflexPackageItems;
         QCOMPARE(column(items, 2), (QStringList{"KV003", "MED007", "SUP008", "L009"}));
         QCOMPARE(column(items, 8), (QStringList{"1", "1", "1", "1"}));
@@ -170,8 +171,8 @@ private slots:
         QCOMPARE(items.TextMatrix(2, 1), charging::checkedMark());
         QCOMPARE(items.TextMatrix(1, 6), QString("16000")); // a service at its regular rate
         QCOMPARE(items.TextMatrix(4, 4), QString("CULTURE AND SENSITIVITY")); // a laboratory examination
-        QCOMPARE(p.picker->lblInfo[1]->text(), QString("DIAGNOSTIC CATHETERIZATION PACKAGE"));
-        QCOMPARE(p.picker->lblInfo[2]->text(), QString("Gross: 21500"));
+        QCOMPARE(p.picker->lblInfo[1]->text(), QString("CARDIAC CATHETERIZATION PACKAGE"));
+        QCOMPARE(p.picker->lblInfo[2]->text(), QString("Gross: 85000"));
         QVERIFY(p.picker->cmdOption[1]->isEnabled());
         QVERIFY(p.f.ui.messages.isEmpty()); // neither stock nor specimens are asked for by default
 
@@ -198,7 +199,7 @@ private slots:
             if (sql.contains("tbInvOnHand", Qt::CaseInsensitive) || sql.contains("tbCoRevenueCode", Qt::CaseInsensitive))
                 stockReads << sql;
         });
-        choose(*p.picker, QStringLiteral("PKG-DX01"));
+        choose(*p.picker, QStringLiteral("ACP1"));
         const QString noStock =
             "There is no stock left for RADIAL SHEATH 6 FR, 7 CM, OLD MODEL. The item will not be included in the request.";
         const ui::FlexGrid &items = *p.picker->mshflexPackageItems;
@@ -220,7 +221,7 @@ private slots:
     void itemClicks()
     {
         Picker p;
-        choose(*p.picker, QStringLiteral("PKG-DX01"));
+        choose(*p.picker, QStringLiteral("ACP1"));
         const ui::FlexGrid &items = *p.picker->mshflexPackageItems;
         clickItem(*p.picker, "MED007");
         QCOMPARE(items.TextMatrix(2, 8), QString("2"));
@@ -256,7 +257,7 @@ private slots:
             }
             s.cmdEnter->click();
         });
-        choose(*p.picker, QStringLiteral("PKG-DX01"));
+        choose(*p.picker, QStringLiteral("ACP1"));
         const ui::FlexGrid &items = *p.picker->mshflexPackageItems;
         QCOMPARE(p.f.ui.dialogsShown, QStringList{"frmSpecimenEntry"});
         QCOMPARE(items.TextMatrix(4, 9), specimen);
@@ -264,7 +265,7 @@ private slots:
         QCOMPARE(items.TextMatrix(1, 9), QString()); // not a laboratory item
 
         p.f.ui.dialogsShown.clear();
-        choose(*p.picker, QStringLiteral("PKG-LB01"));
+        choose(*p.picker, QStringLiteral("PKG-EP01"));
         QVERIFY(p.f.ui.dialogsShown.isEmpty());
         QCOMPARE(column(items, 9), (QStringList{"", "2", "47", ""}));
         QCOMPARE(column(items, 10), (QStringList{"HEM", "COA", "CHE", "IMM"}));
@@ -274,16 +275,16 @@ private slots:
     void acceptRefused()
     {
         Picker p;
-        choose(*p.picker, QStringLiteral("PKG-LB01"));
-        for (const QString &code : {"L001", "L002", "L010", "L008"})
+        choose(*p.picker, QStringLiteral("PKG-EP01"));
+        for (const char *code : {"L001", "L002", "L010", "L008"})
             clickItem(*p.picker, code);
         p.picker->cmdOption[1]->click();
         QCOMPARE(p.f.ui.texts(), QStringList{"Please select package items!"});
         QCOMPARE(p.f.ui.last().icon, ui::Icon::Critical);
 
         p.source().setTextMatrix(1, 1, QStringLiteral("LB"));
-        p.source().setTextMatrix(1, 15, QStringLiteral("PKG-DX01"));
-        choose(*p.picker, QStringLiteral("PKG-DX01"));
+        p.source().setTextMatrix(1, 15, QStringLiteral("ACP1"));
+        choose(*p.picker, QStringLiteral("ACP1"));
         p.picker->cmdOption[1]->click();
         QCOMPARE(p.f.ui.last().text, QString("Package was previously added to the list of charges."));
         QCOMPARE(p.source().Rows(), 2);
@@ -295,7 +296,7 @@ private slots:
     void acceptAppends()
     {
         Picker p;
-        choose(*p.picker, QStringLiteral("PKG-DX01"));
+        choose(*p.picker, QStringLiteral("ACP1"));
         clickItem(*p.picker, "SUP008");
         p.picker->cmdOption[1]->click();
         QCOMPARE(p.picker->result(), int(QDialog::Accepted));
@@ -303,7 +304,7 @@ private slots:
         QCOMPARE(g.Rows(), 4);
         QCOMPARE(column(g, 2), (QStringList{"KV003", "MED007", "L009"}));
         const QStringList lidocaine = {"2", "PH", "MED007", "LIDOCAINE 2% 20 ML VIAL", "2", "75", "150", "PH01",
-                                       "", "", "75", "", "", "", "", "PKG-DX01", "21500"};
+                                       "", "", "75", "", "", "", "", "ACP1", "85000"};
         for (int c = 0; c < 17; ++c)
             QCOMPARE(g.TextMatrix(2, c), lidocaine[c]);
         QCOMPARE(g.TextMatrix(1, 0), QString("1"));
@@ -319,7 +320,7 @@ private slots:
         g.setTextMatrix(1, 1, QStringLiteral("KV"));
         g.setTextMatrix(1, 2, QStringLiteral("KV001"));
         g.setRows(3);
-        choose(*p.picker, QStringLiteral("PKG-LB01"));
+        choose(*p.picker, QStringLiteral("PKG-EP01"));
         clickItem(*p.picker, "L001");
         clickItem(*p.picker, "L008");
         p.picker->cmdOption[1]->click();
@@ -340,7 +341,7 @@ private slots:
     {
         QFETCH(QString, quantity);
         Picker p;
-        choose(*p.picker, QStringLiteral("PKG-DX01"));
+        choose(*p.picker, QStringLiteral("ACP1"));
         p.picker->mshflexPackageItems->setTextMatrix(2, 5, quantity);
         p.picker->cmdOption[1]->click();
         QCOMPARE(p.f.ui.texts().size(), 1);
@@ -364,7 +365,7 @@ private slots:
         QFETCH(QString, control);
         Picker p;
         p.picker->show();
-        choose(*p.picker, QStringLiteral("PKG-DX01"));
+        choose(*p.picker, QStringLiteral("ACP1"));
         p.picker->findChild<QPushButton *>(control)->click();
         QVERIFY(!p.picker->isVisible());
         QCOMPARE(p.picker->result(), int(QDialog::Rejected));
@@ -388,7 +389,7 @@ private slots:
         f.ui.onDialog(QStringLiteral("frmListPackage"), [accept](QDialog &d) {
             auto &picker = static_cast<frmListPackage &>(d);
             QVERIFY(picker.SourceGrid && picker.PackageGrid);
-            choose(picker, QStringLiteral("PKG-LB01"));
+            choose(picker, QStringLiteral("PKG-EP01"));
             picker.cmdOption[accept ? 1 : 0]->click();
         });
         w.Command1[1]->click();
@@ -412,13 +413,13 @@ private slots:
             auto &picker = static_cast<frmListPackage &>(d);
             QCOMPARE(picker.SourceGrid, w.mshflexEntry);
             QCOMPARE(picker.PackageGrid, w.mshflexPackageItems);
-            choose(picker, QStringLiteral("PKG-DX01"));
+            choose(picker, QStringLiteral("ACP1"));
             picker.cmdOption[1]->click();
         });
         f.app->hooks().call(charging::hooks::ShowPackagePicker, static_cast<QWidget &>(w), *w.mshflexEntry,
                             *w.mshflexPackageItems);
         QCOMPARE(w.mshflexEntry->TextMatrix(4, 2), QString("L009"));
-        QCOMPARE(w.mshflexEntry->TextMatrix(4, 15), QString("PKG-DX01"));
+        QCOMPARE(w.mshflexEntry->TextMatrix(4, 15), QString("ACP1"));
     }
 };
 

@@ -1,9 +1,10 @@
 // The demo of the charging window's processed-requests panel: more of Mrs. Bautista's ward
 // requests that the department processed and flagged for charging (a service, the coronary
 // angiogram package and a service asked twice), and one that a charge slip already answered.
-// The package picker's: two more admission packages (a catheterization work-up with a service, a
-// stocked medicine, a sheath out of stock and a culture; a laboratory package) and the specimens
-// their laboratory examinations offer: none, one, three, and one row without its specimen ID.
+// The package picker's: the components of two admission packages built of none yet (the cardiac
+// catheterization package: a service, a stocked medicine, a sheath out of stock and a culture; the
+// electrophysiology study package: four laboratory examinations) and the specimens those
+// examinations offer: none, one, three, and one row without its specimen ID.
 
 #include "db/Database.h"
 #include "db/demo/DemoData.h"
@@ -18,14 +19,14 @@ void seedDemoChargePanels(Database &d)
         const char *station, *requested, *processed, *reference;
     };
     const Request requests[] = {
-        {"KV-0007691", "KV003", "RIGHT HEART CATHETERIZATION", 1, 18500, "2F", "2026-12-14 07:10:00",
-         "2026-12-14 08:05:00", ""},
-        {"KV-0007692", "KV008", "CORONARY ANGIOGRAM PACKAGE", 1, 62000, "2F", "2026-12-14 07:15:00",
-         "2026-12-14 08:10:00", ""},
-        {"KV-0007693", "KV001", "LEFT HEART CATHETERIZATION", 2, 42000, "ICU", "2026-12-14 07:20:00",
-         "2026-12-14 08:15:00", ""},
-        {"KV-0007694", "KV002", "CORONARY ANGIOGRAPHY", 1, 32500, "2F", "2026-12-13 07:00:00",
-         "2026-12-13 08:00:00", "C1002\u00C3"},
+        {"KV-0007691", "KV003", "RIGHT HEART CATHETERIZATION", 1, 18500, "2F", "2026-12-13 07:10:00",
+         "2026-12-13 08:05:00", ""},
+        {"KV-0007692", "KV008", "CORONARY ANGIOGRAM PACKAGE", 1, 62000, "2F", "2026-12-13 07:15:00",
+         "2026-12-13 08:10:00", ""},
+        {"KV-0007693", "KV007", "INTRA-AORTIC BALLOON PUMP INSERTION", 2, 100000, "ICU", "2026-12-13 07:20:00",
+         "2026-12-13 08:15:00", ""},
+        {"KV-0007694", "KV002", "CORONARY ANGIOGRAPHY", 1, 32500, "2F", "2026-12-12 07:00:00",
+         "2026-12-12 08:00:00", "C1002\u00C3"},
     };
     for (const Request &r : requests) {
         const QString number = QString::fromLatin1(r.number);
@@ -45,29 +46,17 @@ void seedDemoChargePanels(Database &d)
                    QString::fromLatin1(r.description), QString::fromLatin1(r.station), QString::fromUtf8(r.reference)});
     }
 
-    const char *packages[][2] = {{"PKG-DX01", "DIAGNOSTIC CATHETERIZATION PACKAGE"},
-                                 {"PKG-LB01", "PRE-PROCEDURE LABORATORY PACKAGE"}};
-    const double prices[] = {21500, 1650};
-    for (int i = 0; i < 2; ++i) {
-        const QString code = QString::fromLatin1(packages[i][0]), name = QString::fromLatin1(packages[i][1]);
-        d.execute(QStringLiteral("INSERT INTO BUILD_FILE..tbCoAdmPackage (PackageID, Package, KVActive) VALUES (?, ?, 'Y')"),
-                  {code, name});
-        // Its price under the department: the package's gross amount.
-        d.execute(QStringLiteral("INSERT INTO BUILD_FILE..tbCoOtherRevenue (OtherSectionID, OtherRevenueID, OtherRevenue, "
-                                 "RateA) VALUES ('KV', ?, ?, ?)"),
-                  {code, name, prices[i]});
-    }
     // Package, department, item, quantity, unit price in the package (-1: the item's own), store.
     struct Component { const char *package, *revenue, *item; double qty, amount; const char *location; };
     const Component components[] = {
-        {"PKG-DX01", "KV", "KV003", 1, -1, ""},
-        {"PKG-DX01", "PH", "MED007", 2, 75, "PH01"},
-        {"PKG-DX01", "CS", "SUP008", 1, -1, "CS01"}, // none on hand in the central supply room
-        {"PKG-DX01", "LB", "L009", 1, 850, ""},
-        {"PKG-LB01", "LB", "L001", 1, 300, ""},
-        {"PKG-LB01", "LB", "L002", 1, 500, ""},
-        {"PKG-LB01", "LB", "L010", 1, 350, ""},
-        {"PKG-LB01", "LB", "L008", 1, 500, ""},
+        {"ACP1", "KV", "KV003", 1, -1, ""},
+        {"ACP1", "PH", "MED007", 2, 75, "PH01"},
+        {"ACP1", "CS", "SUP008", 1, -1, "CS01"}, // none on hand in the central supply room
+        {"ACP1", "LB", "L009", 1, 850, ""},
+        {"PKG-EP01", "LB", "L001", 1, 300, ""},
+        {"PKG-EP01", "LB", "L002", 1, 500, ""},
+        {"PKG-EP01", "LB", "L010", 1, 350, ""},
+        {"PKG-EP01", "LB", "L008", 1, 500, ""},
     };
     for (const Component &c : components)
         d.execute(QStringLiteral("INSERT INTO BUILD_FILE..tbCoPackageItems (PackageID, RevenueID, SummaryCode, ItemID, "

@@ -29,16 +29,18 @@ RowSet getKVForCharging(Database &d, const Params &args)
 
 // The admission packages the department offers (KVActive 'Y'), by code: Code, Description and
 // Gross, the package's regular price under the department's main revenue code (the setting
-// CorvaneMainRevenueID, "KV" when it is not set), 0 when it has none. The argument (12, the
+// CorvaneMainRevenueID, "KV" when it is not set), else its rate A among the packages' rates
+// (INVENTORY..tbInvPackage), 0 when it has neither. The argument (12, the
 // department's package group) is accepted for the callers' sake and chooses nothing.
 RowSet getAdmPackages(Database &d, const Params &)
 {
     return d.query(QStringLiteral(
-        "SELECT P.PackageID AS Code, IFNULL(P.Package, '') AS Description, IFNULL(O.RateA, 0) AS Gross "
+        "SELECT P.PackageID AS Code, IFNULL(P.Package, '') AS Description, COALESCE(O.RateA, I.RateA, 0) AS Gross "
         "FROM BUILD_FILE..tbCoAdmPackage P "
         "LEFT OUTER JOIN BUILD_FILE..tbCoOtherRevenue O ON O.OtherRevenueID = P.PackageID "
         "AND O.OtherSectionID = IFNULL((SELECT MAX(S.value) FROM STATION..tbNurseSetup S "
         "WHERE S.Field = 'CorvaneMainRevenueID' AND S.status = '1'), 'KV') "
+        "LEFT OUTER JOIN INVENTORY..tbInvPackage I ON I.PackageID = P.PackageID "
         "WHERE P.KVActive = 'Y' ORDER BY P.PackageID"));
 }
 
