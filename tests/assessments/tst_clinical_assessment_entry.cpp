@@ -208,6 +208,7 @@ private slots:
         QFETCH(QString, roomClass);
         QFETCH(QString, row);
         Entry e;
+        e.f.db().execute("INSERT INTO INVENTORY..tbInvOnHand (LocationID, ItemID, OnHand) VALUES ('CS01', 'CLPACK1P', 40)");
         e.f.app->RoomClassID = roomClass;
         e.f.ui.onDialog(QStringLiteral("frmListDrugs"), pickFromList(QStringLiteral("CLPACK1P")));
         e.item(1, QStringLiteral("CS"), QStringLiteral("PROCEDURE PACK"));

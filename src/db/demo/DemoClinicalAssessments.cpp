@@ -1,7 +1,8 @@
 // The clinical assessment's demo: laboratory, x-ray and ultrasound examinations priced per rate
 // letter (their tables price A to F; the other departments' lists are their service items, priced
-// A to H), a laboratory examination that may be taken up to three times, a procedure pack of the
-// central supply priced as a package by room class A to E, and Mrs. Dizon's clinical assessments
+// A to H; none of them on the request tab's common lists), a laboratory examination that may be
+// taken up to three times, a procedure pack priced as a package by room class A to E (not stocked
+// in any store, so the stores' lists stay as they are), and Mrs. Dizon's clinical assessments
 // (her laboratory is on cash basis): a pending line with its specimen and remarks, an x-ray line
 // without remarks under the same number, one the cashier has given and one revoked.
 
@@ -26,8 +27,8 @@ void seedDemoClinicalAssessments(Database &d)
                                                             : QStringLiteral("tbCoUltraExam (UltraExamID, Description, SectionID");
         const bool open = e.maxQty > 1;
         d.execute(QStringLiteral("INSERT INTO BUILD_FILE..") + into +
-                      QStringLiteral(", Isprocedure, Openquantity, MaxQty, RateA, RateB, RateC, RateD, RateE, RateF) "
-                                     "VALUES (?, ?, 'GEN', ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                      QStringLiteral(", Common, Isprocedure, Openquantity, MaxQty, RateA, RateB, RateC, RateD, RateE, "
+                                     "RateF) VALUES (?, ?, 'GEN', 'N', ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                   {QString::fromLatin1(e.code), QString::fromLatin1(e.name), open ? 1 : 0, open ? 1 : 0, e.maxQty,
                    e.rate[0], e.rate[1], e.rate[2], e.rate[3], e.rate[4], e.rate[5]});
     }
@@ -36,7 +37,6 @@ void seedDemoClinicalAssessments(Database &d)
                              "InventoryType, ItemClassificationID, SellingPriceIn, SellingPriceOut, HighAlert, Status) "
                              "VALUES ('CLPACK1P', 'CATH LAB PROCEDURE PACK', 'DRAPES, GOWNS, BOWLS', '', 'C', '', 0, 0, 0, "
                              "'A')"));
-    d.execute(QStringLiteral("INSERT INTO INVENTORY..tbInvOnHand (LocationID, ItemID, OnHand) VALUES ('CS01', 'CLPACK1P', 40)"));
     d.execute(QStringLiteral("INSERT INTO INVENTORY..tbInvPackage (PackageID, Description, RateA, RateB, RateC, RateD, "
                              "RateE) VALUES ('CLPACK1P', 'CATH LAB PROCEDURE PACK', 3500, 3800, 4100, 4400, 4700)"));
 
