@@ -1,7 +1,7 @@
 // The central supply request demo: the ward stock room "21" that central supply requests are
 // looked up in, its supplies under numeric codes as the hospital's own are typed (one inactive,
-// one out of stock), a transducer set kept only in the central supply room CS01 (not requestable
-// here), and the company prices of central supply (price code "21"). The company accounts are
+// one out of stock), a transducer set kept only in the operating room's store "22" (not
+// requestable here), and the company prices of central supply (price code "21"). The company accounts are
 // the earlier demos' (Mrs. Bautista's admission, Mrs. Hernandez's visit).
 
 #include "db/Database.h"
@@ -18,7 +18,7 @@ QString text(const char *s) { return QString::fromLatin1(s); }
 void seedDemoCentralSupply(Database &d)
 {
     d.execute(QStringLiteral("INSERT INTO INVENTORY..tbInvLocation (LocationID, LocationName, InventoryType) "
-                             "VALUES ('21', 'CENTRAL SUPPLY WARD STOCK', 'C')"));
+                             "VALUES ('21', 'CENTRAL SUPPLY WARD STOCK', 'C'), ('22', 'OPERATING ROOM SUPPLY STORE', 'C')"));
     struct Supply { const char *id, *name, *description, *status, *location; double in, out; int onHand; };
     const Supply supplies[] = {
         {"40101", "DISPOSABLE SYRINGE", "10 ML, LUER LOCK", "A", "21", 18, 15, 500},
@@ -26,7 +26,7 @@ void seedDemoCentralSupply(Database &d)
         {"40103", "URINARY CATHETER", "FOLEY 2-WAY, FR 16", "A", "21", 180, 170, 40},
         {"40104", "ECG ELECTRODES", "ADULT, PACK OF 3", "A", "21", 90, 85, 0},
         {"40105", "GAUZE PADS", "4 X 4 IN, STERILE, PACK OF 10", "I", "21", 35, 30, 300},
-        {"40106", "PRESSURE TRANSDUCER SET", "SINGLE, DISPOSABLE", "A", "CS01", 2500, 2400, 15},
+        {"40106", "PRESSURE TRANSDUCER SET", "SINGLE, DISPOSABLE", "A", "22", 2500, 2400, 15},
     };
     for (const Supply &s : supplies) {
         d.execute(QStringLiteral("INSERT INTO INVENTORY..tbInvMaster (ItemID, ItemName, Description, GenericName, "
