@@ -20,7 +20,8 @@ QStringList RevokeForChargingRequests(shell::AppState &app, const QStringList &r
     for (const QString &request : requestNums) {
         db::Transaction tx(app.db());
         db::RowSet rs = app.db().call(QStringLiteral("STATION..sp_Nurse_Revoke_Request"),
-                                      {request.trimmed(), approval.userId, approval.remarks});
+                                      {request.trimmed(), approval.userId, approval.remarks,
+                                       QStringLiteral("FORCHARGING")});
         const bool revoked = rs.next() && rs.value(0).toInt() > 0;
         rs = db::RowSet();
         tx.commit();

@@ -325,25 +325,30 @@ private slots:
         QCOMPARE(status("tbNurseLogBook", "KV-0007693"), QString("X"));
     }
 
-    // The revoke takes a pending request, or a processed one while it waits for charging; not one
+    // The revoke takes a request in the state its caller saw: pending (the status tab), or from the
+    // panel a processed one waiting for charging; not one that moved on to the other state, one
     // processed without the flag, one a slip answered, nor one revoked.
     void revokeProcedureTakesWaitingRequests_data()
     {
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("flag");
         QTest::addColumn<QString>("reference");
+        QTest::addColumn<bool>("forCharging");
         QTest::addColumn<int>("revoked");
-        QTest::newRow("pending") << "" << "" << "" << 1;
-        QTest::newRow("waiting for charging") << "X" << "Y" << "" << 1;
-        QTest::newRow("charged") << "X" << "Y" << "C1009\u00C3" << 0;
-        QTest::newRow("processed, not flagged") << "X" << "" << "" << 0;
-        QTest::newRow("revoked") << "R" << "Y" << "" << 0;
+        QTest::newRow("pending") << "" << "" << "" << false << 1;
+        QTest::newRow("pending, panel") << "" << "" << "" << true << 0;
+        QTest::newRow("waiting for charging, panel") << "X" << "Y" << "" << true << 1;
+        QTest::newRow("waiting for charging, status tab") << "X" << "Y" << "" << false << 0;
+        QTest::newRow("charged") << "X" << "Y" << "C1009\u00C3" << true << 0;
+        QTest::newRow("processed, not flagged") << "X" << "" << "" << true << 0;
+        QTest::newRow("revoked") << "R" << "Y" << "" << true << 0;
     }
     void revokeProcedureTakesWaitingRequests()
     {
         QFETCH(QString, status);
         QFETCH(QString, flag);
         QFETCH(QString, reference);
+        QFETCH(bool, forCharging);
         QFETCH(int, revoked);
         Fixture f;
         db::Database &d = f.db();
@@ -353,7 +358,10 @@ private slots:
         d.execute("INSERT INTO STATION..tbNurseLogBook (RequestNum, IDNum, ItemID, RecordStatus) VALUES "
                   "('T-1', 'ID-1', 'X1', ?)",
                   {status});
-        db::RowSet rs = d.call("STATION..sp_Nurse_Revoke_Request", {"T-1", "NURSE01", "WRONG PATIENT"});
+        db::Params args{"T-1", "NURSE01", "WRONG PATIENT"};
+        if (forCharging)
+            args << "FORCHARGING";
+        db::RowSet rs = d.call("STATION..sp_Nurse_Revoke_Request", args);
         QVERIFY(rs.next());
         QCOMPARE(rs.value(0).toInt(), revoked);
         rs = db::RowSet();

@@ -57,22 +57,30 @@ RowSet checkRequest(Database &d, const Params &args)
                    {arg(args, 0)});
 }
 
-// Revokes a request while it is still pending, or once processed (RecordStatus 'X') while it
-// waits for the department's charging (KVForCharging 'Y', no charge slip in ReferenceNum): its
-// communication-file row and its log-book row get status 'R', who revoked it and when, the log
-// book the reason. A request charged, processed without the flag, or revoked meanwhile is left as
-// it is. Arguments: request number, approving user, reason. One row: Revoked, the number of
-// requests revoked (0 or 1).
+// The charging panel's revoke names the state it expects (kForCharging): the others expect a
+// pending request.
+const QString kForCharging = QStringLiteral("FORCHARGING");
+
+// Revokes a request in the state its caller saw it in: pending (the request status tab, the
+// communication file) or, with a fourth argument "FORCHARGING" (the charging window's panel),
+// processed and waiting for the department's charging (RecordStatus 'X', KVForCharging 'Y', no
+// charge slip in ReferenceNum). Its communication-file row and its log-book row get status 'R',
+// who revoked it and when, the log book the reason. A request that has moved on meanwhile
+// (processed, charged or revoked) is left as it is. Arguments: request number, approving user,
+// reason[, "FORCHARGING"]. One row: Revoked, the number of requests revoked (0 or 1).
 RowSet revokeRequest(Database &d, const Params &args)
 {
     const QString requestNum = arg(args, 0).trimmed(), user = arg(args, 1).trimmed();
+    const bool forCharging = arg(args, 3).trimmed().compare(kForCharging, Qt::CaseInsensitive) == 0;
     const QString when = d.serverNow().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     Transaction tx(d);
-    const int revoked = d.execute(QStringLiteral("UPDATE STATION..tbNurseCommunicationFile SET RecordStatus = 'R', "
-                                                 "RevokeBy = ?, RevokeDate = ? WHERE RequestNum = ? "
-                                                 "AND (IFNULL(RecordStatus, '') = '' OR (RecordStatus = 'X' "
-                                                 "AND KVForCharging = 'Y' AND IFNULL(ReferenceNum, '') = ''))"),
-                                  {user, when, requestNum});
+    const int revoked =
+        d.execute(QStringLiteral("UPDATE STATION..tbNurseCommunicationFile SET RecordStatus = 'R', RevokeBy = ?, "
+                                 "RevokeDate = ? WHERE RequestNum = ? AND ") +
+                      (forCharging ? QStringLiteral("RecordStatus = 'X' AND KVForCharging = 'Y' "
+                                                    "AND IFNULL(ReferenceNum, '') = ''")
+                                   : QStringLiteral("IFNULL(RecordStatus, '') = ''")),
+                  {user, when, requestNum});
     if (revoked > 0)
         d.execute(QStringLiteral("UPDATE STATION..tbNurseLogBook SET RecordStatus = 'R', Reason = ? "
                                  "WHERE RequestNum = ? AND IFNULL(RecordStatus, '') IN ('', 'X')"),
