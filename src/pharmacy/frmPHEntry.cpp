@@ -48,7 +48,15 @@ T &component(const std::unique_ptr<T> &c, const char *name)
 } // namespace
 
 frmPHEntry::frmPHEntry(shell::AppState &app, const chart::ChartPatient &patient, QWidget *parent)
-    : QDialog(parent), m_app(app), m_patient(patient)
+    : frmPHEntry(app, patient, Twin{}, parent)
+{
+    // An approval given before this window opened belongs to another action.
+    m_app.SupervisorID.clear();
+    Form_Load();
+}
+
+frmPHEntry::frmPHEntry(shell::AppState &app, const chart::ChartPatient &patient, Twin twin, QWidget *parent)
+    : QDialog(parent), m_twin(std::move(twin)), m_app(app), m_patient(patient)
 {
     setObjectName(QStringLiteral("frmPHEntry"));
     setWindowTitle(QStringLiteral("Pharmacy Request Entry"));
@@ -126,10 +134,19 @@ frmPHEntry::frmPHEntry(shell::AppState &app, const chart::ChartPatient &patient,
     mshflexEntry->hooks().editorKeyDown = [this](QKeyEvent *key) { return txtEntry_KeyDown(key); };
     ui::FailureNotice notice;
     mshflexEntry->setGuard(m_app.ui(), notice);
+}
 
-    // An approval given before this window opened belongs to another action.
-    m_app.SupervisorID.clear();
-    Form_Load();
+void frmPHEntry::say(const Say &message)
+{
+    m_app.ui().message(message.text, ui::Buttons::OK, message.icon, message.title);
+}
+
+void frmPHEntry::DeleteKey()
+{
+    if (m_twin.deleteKey)
+        m_twin.deleteKey();
+    else
+        cmdMedOption_Click(2);
 }
 
 void frmPHEntry::guarded(const std::function<void()> &action) { ui::guardAction(m_app.ui(), action); }
@@ -165,7 +182,7 @@ std::vector<RequestRow> frmPHEntry::rows() const
     for (int r = g.FixedRows(); r < g.Rows(); ++r)
         out.push_back({g.TextMatrix(r, 1), g.TextMatrix(r, 2), g.TextMatrix(r, 3), g.TextMatrix(r, 4),
                        g.TextMatrix(r, 5), g.TextMatrix(r, 6), g.TextMatrix(r, kGenericCol),
-                       g.TextMatrix(r, kStatCol)});
+                       m_twin.statColumn ? g.TextMatrix(r, kStatCol) : QString()});
     return out;
 }
 
@@ -180,7 +197,7 @@ bool frmPHEntry::closedAt(int col) const
 void frmPHEntry::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_F3) {
-        cmdMedOption_Click(2);
+        DeleteKey();
         return;
     }
     if (event->key() == Qt::Key_Escape)
@@ -193,10 +210,11 @@ bool frmPHEntry::txtEntry_KeyDown(QKeyEvent *key)
     ui::EntryGrid &g = *mshflexEntry;
     const int row = g.Row();
     int col = g.Col();
-    g.columns().closed[5] = m_app.DefaultStatRequest ? kStatCol : kPriceCol;
+    if (m_twin.statColumn)
+        g.columns().closed[5] = m_app.DefaultStatRequest ? kStatCol : kPriceCol;
     switch (key->key()) {
     case Qt::Key_F3:
-        cmdMedOption_Click(2);
+        DeleteKey();
         return true;
     case Qt::Key_Home:
         if (col > 1)
@@ -207,9 +225,9 @@ bool frmPHEntry::txtEntry_KeyDown(QKeyEvent *key)
         break;
     case Qt::Key_End:
         // The closed columns 7 and 8 end the search: the cell stays where it was.
-        if (col < kCols - 3) {
+        if (col < g.Cols() - 3) {
             int c = col + 1;
-            while (closedAt(c) && c < kCols - 3)
+            while (closedAt(c) && c < g.Cols() - 3)
                 ++c;
             if (!closedAt(c))
                 g.setCol(c);
@@ -266,7 +284,7 @@ void frmPHEntry::AfterEnter(int col)
 {
     ui::EntryGrid &g = *mshflexEntry;
     int row = g.Row();
-    const bool statLast = !m_app.DefaultStatRequest;
+    const bool statLast = m_twin.statColumn && !m_app.DefaultStatRequest;
     if (col < (statLast ? kCols : 7) && g.CompleteRow(row))
         g.AddRow(row);
     if (col == (statLast ? kStatCol : 6)) {
@@ -323,30 +341,32 @@ bool frmPHEntry::ItemStep(int row)
     const bool isGeneric = byGeneric && drug.Generic.Search(txtEntry->text());
     if (!isGeneric) {
         if (!drug.SearchDrug(txtEntry->text())) {
-            m_app.ui().info(QStringLiteral("Code does not exist!"), kNotification);
+            say(m_twin.notFound);
             return false;
         }
         if (drug.Status) {
-            m_app.ui().warning(QStringLiteral("Item is inactive. Please check build file of items."), kNotification);
-            if (byName && !byGeneric)
+            say(m_twin.inactive);
+            if (!m_twin.requestChecks || (byName && !byGeneric))
                 return false; // the row and cell stay
             DropRow();
             return false;
         }
         txtEntry->setText(drug.DrugCode);
         if (g.Check_Code(txtEntry->text())) {
-            m_app.ui().info(QStringLiteral("Can't request the same medicine! Please check previous requests."),
-                            kNotification);
-            DropRow();
+            say(m_twin.duplicate);
+            if (m_twin.requestChecks)
+                DropRow();
+            else
+                txtEntry->clear();
             return false;
         }
     }
     const QString code = txtEntry->text();
-    if (shell::CheckExamPending(m_app, m_patient.txtId, code, kPharmacy)) {
+    if (m_twin.requestChecks && shell::CheckExamPending(m_app, m_patient.txtId, code, kPharmacy)) {
         DropRow();
         return false;
     }
-    if (shell::CheckRequestProcessedToday(m_app, m_patient.txtId, code, kPharmacy)) {
+    if (m_twin.requestChecks && shell::CheckRequestProcessedToday(m_app, m_patient.txtId, code, kPharmacy)) {
         if (!byName && byGeneric) {
             DropRow();
         } else {
@@ -355,7 +375,7 @@ bool frmPHEntry::ItemStep(int row)
         }
         return false;
     }
-    if (!byName && byGeneric && CheckUnadministeredMedicines(m_app, m_patient.txtId, code)) {
+    if (m_twin.requestChecks && !byName && byGeneric && CheckUnadministeredMedicines(m_app, m_patient.txtId, code)) {
         DropRow();
         return false;
     }
@@ -366,6 +386,8 @@ bool frmPHEntry::ItemStep(int row)
         g.setTextMatrix(row, 5, QStringLiteral("0"));
         g.setTextMatrix(row, kPriceCol, QStringLiteral("0"));
         g.setTextMatrix(row, kGenericCol, QStringLiteral("1"));
+    } else if (m_twin.fillDrugRow) {
+        m_twin.fillDrugRow(row, drug);
     } else {
         g.setTextMatrix(row, 2, drug.DrugName + QLatin1Char(' ') + drug.Description);
         const QString price = ui::fmt::plain(PriceFor(code));
@@ -376,6 +398,8 @@ bool frmPHEntry::ItemStep(int row)
         g.setTextMatrix(row, 6, QStringLiteral("PRN/REPLACEMENT"));
         g.setTextMatrix(row, kGenericCol, QStringLiteral("0"));
     }
+    if (!m_twin.requestChecks)
+        return true;
     g.setTextMatrix(row, kStatCol, m_app.DefaultStatRequest ? QStringLiteral("Y") : QStringLiteral("N"));
     if (m_app.AllowZeroOnHand && drug.Invent.StockOnHand <= 0) {
         m_app.ui().critical(QStringLiteral("There is no stock left for ") + drug.DrugName +
@@ -429,11 +453,13 @@ bool frmPHEntry::DosageStep(int row)
     ui::EntryGrid &g = *mshflexEntry;
     Dernival::clsCodeSearch &search = component(m_app.CodeSearch, Dernival::clsCodeSearch::ProgId);
     if (!search.SearchListing(Dernival::clsCodeSearch::Dosage, txtEntry->text())) {
-        m_app.ui().info(QStringLiteral("Dosage code does not exist!"), kNotification);
+        say(m_twin.noDosage);
         return false;
     }
     g.setTextMatrix(row, 3, search.DosageRecord.ResultCode);
     g.setTextMatrix(row, 4, search.DosageRecord.Frequency);
+    if (!m_twin.requestChecks)
+        return true;
     if (m_app.AllowZeroOnHand) {
         const Stock stock = RowStock(row);
         if (ui::fmt::val(g.TextMatrix(row, 4)) > stock.onHand) {
@@ -459,8 +485,10 @@ bool frmPHEntry::QuantityStep(int row)
 {
     ui::EntryGrid &g = *mshflexEntry;
     const QString typed = txtEntry->text();
-    const auto refuse = [&](const QString &text) {
-        m_app.ui().info(text, kNotification);
+    const auto refuse = [&](const Say &message) {
+        say(message);
+        if (!m_twin.requestChecks)
+            return false;
         txtEntry->clear();
         txtEntry->hide();
         g.setCol(4);
@@ -468,15 +496,15 @@ bool frmPHEntry::QuantityStep(int row)
         return false;
     };
     if (ui::fmt::val(typed) <= 0)
-        return refuse(QStringLiteral("Quantity should be greater than zero(0)!"));
-    if (!shell::IsAllDigits(typed))
-        return refuse(QStringLiteral("You are only allowed to enter whole number for quantity."));
-    if (m_app.AllowZeroOnHand) {
+        return refuse(m_twin.notPositive);
+    if (m_twin.requestChecks && !shell::IsAllDigits(typed))
+        return refuse({QStringLiteral("You are only allowed to enter whole number for quantity.")});
+    if (m_twin.requestChecks && m_app.AllowZeroOnHand) {
         const Stock stock = RowStock(row);
         if (ui::fmt::val(typed) > stock.onHand) {
             g.setTextMatrix(row, 4, QString());
-            return refuse(QStringLiteral("Stock is not enough for the quantity entered. Remaining stock is: ") +
-                          ui::fmt::plain(stock.onHand));
+            return refuse({QStringLiteral("Stock is not enough for the quantity entered. Remaining stock is: ") +
+                           ui::fmt::plain(stock.onHand)});
         }
     }
     g.setTextMatrix(row, 4, typed);
@@ -503,6 +531,10 @@ void frmPHEntry::cmdMedOption_Click(int index)
 {
     switch (index) {
     case 0: {
+        if (m_twin.save) {
+            m_twin.save();
+            break;
+        }
         std::optional<SaveRefusal> refusal;
         if (SavePharmacyRequests(m_app, m_patient, rows(), this, &refusal)) {
             accept();
@@ -528,17 +560,17 @@ void frmPHEntry::Delete()
     ui::EntryGrid &g = *mshflexEntry;
     const int row = g.Row();
     if (!g.QualifiedRow(row)) {
-        m_app.ui().info(QStringLiteral("Row cannot be deleted because there are no entries yet."), kNotification);
+        m_app.ui().info(QStringLiteral("Row cannot be deleted because there are no entries yet."), m_twin.deleteTitle);
         return;
     }
     bool removed = false;
-    if (m_app.ui().askYesNo(QStringLiteral("Are you sure to delete the request?"), QStringLiteral("Confirmation"))) {
+    if (m_app.ui().askYesNo(QStringLiteral("Are you sure to delete the request?"), m_twin.questionTitle)) {
         if (g.Rows() - g.FixedRows() > 1) {
             removed = g.RemoveItem(row);
             txtEntry->setText(g.Text());
         } else {
             txtEntry->clear();
-            for (int c = 1; c <= kStatCol; ++c)
+            for (int c = 1; c <= g.rules().lastQualifiedColumn; ++c)
                 g.setTextMatrix(row, c, QString());
         }
         txtEntry->hide();

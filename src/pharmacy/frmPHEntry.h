@@ -7,6 +7,7 @@
 
 #include "chart/frame/ChartHandOver.h"
 #include "pharmacy/PharmacyRequests.h"
+#include "ui/Ui.h"
 
 #include <QDialog>
 
@@ -19,6 +20,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace Farvique { class DrugItem; }
 namespace shell { class AppState; }
 namespace ui { class EntryGrid; }
 
@@ -51,6 +53,42 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+
+    // ---- A twin window on this window's code (the transcription notes): what it does
+    // differently. The defaults are this window's own.
+    struct Say {
+        QString text;
+        ui::Icon icon = ui::Icon::Information;
+        QString title = QStringLiteral("Notification");
+    };
+    struct Twin {
+        // The STAT column (9) ends the Enter cycle; without it the cycle ends at the remarks (6).
+        bool statColumn = true;
+        // The request's checks and defaults: pending, processed today, unadministered medicines,
+        // stock, the price by visit and account, the high-alert warning, the STAT flag, the
+        // remarks of a dosage and the whole-number quantity. With them a refused item drops its
+        // row and a refused quantity empties the editor; without them both stay as they were.
+        bool requestChecks = true;
+        Say notFound{QStringLiteral("Code does not exist!")};
+        Say inactive{QStringLiteral("Item is inactive. Please check build file of items."), ui::Icon::Exclamation};
+        Say duplicate{QStringLiteral("Can't request the same medicine! Please check previous requests.")};
+        Say noDosage{QStringLiteral("Dosage code does not exist!")};
+        Say notPositive{QStringLiteral("Quantity should be greater than zero(0)!")};
+        // Delete's titles: the refusal of an empty row, then the question.
+        QString deleteTitle = QStringLiteral("Notification");
+        QString questionTitle = QStringLiteral("Confirmation");
+        // A found drug's own columns (description, price, defaults); unset: this window's.
+        std::function<void(int row, const Farvique::DrugItem &drug)> fillDrugRow;
+        // F3; unset: the Delete button.
+        std::function<void()> deleteKey;
+        // The Save button; unset: the pharmacy request save.
+        std::function<void()> save;
+    };
+    // Builds the window on `twin`'s rules without loading it: the twin lays itself out and loads.
+    frmPHEntry(shell::AppState &app, const chart::ChartPatient &patient, Twin twin, QWidget *parent);
+    void say(const Say &message);
+    void DeleteKey();
+    Twin m_twin;
 
 private:
     bool ItemStep(int row);
