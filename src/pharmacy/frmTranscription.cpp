@@ -17,9 +17,32 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTextEdit>
 
 namespace pharmacy {
+
+namespace {
+
+// A button whose caption goes on over two lines where one is too short for it.
+class WrappingButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text.clear();
+        painter.drawControl(QStyle::CE_PushButton, option);
+        painter.drawText(rect().adjusted(4, 2, -4, -2), Qt::AlignCenter | Qt::TextWordWrap, text());
+    }
+};
+
+} // namespace
 
 frmPHEntry::Twin frmTranscription::rules(frmTranscription *self)
 {
@@ -66,21 +89,19 @@ frmTranscription::frmTranscription(shell::AppState &app, const chart::PatientHea
         {&txtDoctor1, "txtDoctor1", "Admitting Dr.", 60, 345, 1000, 3000},
         {&txtDoctor2, "txtDoctor2", "Attending Dr.", 60, 630, 1000, 3000},
         {&txtDiagnosis, "txtDiagnosis", "Diagnosis", 60, 915, 1000, 3000},
-        {&txtId, "txtId", "Admission #", 4170, 60, 1000, 1400},
-        {&txtPno, "txtPno", "Hospital #", 4170, 345, 1000, 1400},
-        {&txtAccount, "txtAccount", "Account #", 4170, 630, 1000, 1400},
-        {&txtAssessment, "txtAssessment", "Assessment #", 4170, 915, 1000, 1400},
+        {&txtId, "txtId", "Admission #", 4110, 60, 1080, 1380},
+        {&txtPno, "txtPno", "Hospital #", 4110, 345, 1080, 1380},
+        {&txtAccount, "txtAccount", "Account #", 4110, 630, 1080, 1380},
+        {&txtAssessment, "txtAssessment", "Assessment #", 4110, 915, 1080, 1380},
         {&txtDateAdmitted, "txtDateAdmitted", "ADM Date", 6690, 60, 800, 1900},
         {&txtRoom, "txtRoom", "Room #", 6690, 345, 800, 1900},
         {&txtStatus, "txtStatus", "Status", 6690, 630, 800, 1900},
-        {&txtSex, "txtSex", "Sex", 9510, 60, 450, 1740},
-        {&txtAge, "txtAge", "Age", 9510, 345, 450, 1740},
+        {&txtSex, "txtSex", "Sex", 9510, 60, 450, 1200},
+        {&txtAge, "txtAge", "Age", 9510, 345, 450, 1200},
     };
     for (const Box &b : boxes) {
-        const int captionLeft = b.left;
-        ui::caption(QString::fromLatin1(b.caption), frame3, captionLeft, b.top + 30, b.captionWidth);
-        *b.box = ui::lockedBox(QString::fromLatin1(b.name), frame3, captionLeft + b.captionWidth + 20, b.top, b.width,
-                               270);
+        ui::caption(QString::fromLatin1(b.caption), frame3, b.left, b.top + 30, b.captionWidth);
+        *b.box = ui::lockedBox(QString::fromLatin1(b.name), frame3, b.left + b.captionWidth + 20, b.top, b.width, 270);
         ui::showValueFromStart(*b.box);
     }
     txtStatus->setReadOnly(false);
@@ -111,9 +132,10 @@ frmTranscription::frmTranscription(shell::AppState &app, const chart::PatientHea
         cmdMedOption[size_t(i)]->setFont(ui::arial(9));
     }
     cmdMedOption[1]->setText(QStringLiteral("&Exit"));
-    cmdListTranscription = ui::button(QStringLiteral("cmdListTranscription"),
-                                      QStringLiteral("List of Pending Transcription Notes Entered"), this, 8760, 2760,
-                                      2295, 495);
+    cmdListTranscription = new WrappingButton(QStringLiteral("List of Pending Transcription Notes Entered"), this);
+    cmdListTranscription->setObjectName(QStringLiteral("cmdListTranscription"));
+    cmdListTranscription->setAutoDefault(false);
+    ui::place(cmdListTranscription, 8760, 2760, 2295, 495);
     connect(cmdListTranscription, &QPushButton::clicked, this, [this] { cmdListTranscription_Click(); });
 
     // The pharmacy grid's rules, but the editor opens on a row without a description, F3 empties

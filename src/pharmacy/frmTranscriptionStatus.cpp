@@ -66,7 +66,8 @@ void frmTranscriptionStatus::Form_Load()
     g.setCols(8);
     g.setRows(2);
     g.setFormatString(QStringLiteral(" |<TRANSNUM|^PATIENT NAME |<CODE|<DESCRIPTION|<ASSESS #|<AMOUNT|<STATUS"));
-    const int widths[] = {1, 1000, 3500, 600, 2650, 1000, 1, 2000};
+    // The codes column fits six characters (MED004).
+    const int widths[] = {1, 1000, 3500, 750, 2500, 1000, 1, 2000};
     for (int c = 0; c < 8; ++c)
         g.setColWidth(c, widths[c]);
     std::vector<QVariantList> notes;

@@ -3,11 +3,8 @@
 // save under one "AS" number drawn in its transaction (rolled back with the rows on a failure),
 // and the status list's refusals and approved revoke. Dialogs are played by scripts.
 
-#include "components/Dernival/clsCodeSearch.h"
-#include "components/Farvique/clsDrug.h"
-#include "components/Galmoret/clsListDrugs.h"
-#include "components/Halvesto/clsListGeneric.h"
 #include "db/Database.h"
+#include "pharmacy/MedicineEntry.h"
 #include "pharmacy/Transcriptions.h"
 #include "pharmacy/frmTranscription.h"
 #include "pharmacy/frmTranscriptionStatus.h"
@@ -42,57 +39,15 @@ chart::PatientHeader aquino(const QString &idNum = QStringLiteral("2026-001201")
     return h;
 }
 
-struct Window {
+struct Window : MedicineEntry<pharmacy::frmTranscription> {
     explicit Window(const QString &settings = QString(), const QString &idNum = QStringLiteral("2026-001201"))
+        : MedicineEntry(settings)
     {
-        if (!settings.isEmpty())
-            f.db().execute(QStringLiteral("UPDATE PATIENT_DATA..TBHOSPITALINFO SET ") + settings);
-        // A name opens the drug list: the code typed is picked, a name picks the generic 1003.
-        f.ui.onDialog(QStringLiteral("frmListDrugs"), [](QDialog &d) {
-            auto &list = static_cast<Dernival::frmCodeSearchList &>(d);
-            const QString search = d.findChild<QLineEdit *>(QStringLiteral("txtSearch"))->text().trimmed();
-            if (!list.pickCode(search) && !list.pickCode(QStringLiteral("1003")))
-                d.reject();
-        });
-        shell::AppState &a = *f.app;
-        a.LoadHospitalSettings();
-        a.DrugComponent = std::make_unique<Farvique::clsDrug>(a.componentEnv());
-        a.DrugComponent->InitConnect(f.db());
-        a.CodeSearch = std::make_unique<Dernival::clsCodeSearch>(a.componentEnv());
-        a.CodeSearch->Connection = &f.db();
-        if (a.ListDrugsByGeneric) {
-            auto list = std::make_unique<Halvesto::clsListGeneric>(a.componentEnv());
-            list->InitConnection(f.db());
-            a.DrugList = std::move(list);
-        } else {
-            auto list = std::make_unique<Galmoret::clsListDrugs>(a.componentEnv());
-            list->InitConnection(f.db());
-            a.DrugList = std::move(list);
-        }
-        w = std::make_unique<pharmacy::frmTranscription>(a, aquino(idNum));
+        w = std::make_unique<pharmacy::frmTranscription>(*f.app, aquino(idNum));
         w->show();
     }
-    void enter(const QString &text)
-    {
-        w->txtEntry->setText(text);
-        QTest::keyClick(w->txtEntry, Qt::Key_Return);
-    }
-    void at(int row, int col)
-    {
-        w->mshflexEntry->setRowCol(row, col);
-        w->mshflexEntry->EnterCell();
-    }
-    QString cell(int row, int col) const { return w->mshflexEntry->TextMatrix(row, col); }
-    // Columns 1 to 8.
-    QString row(int r) const
-    {
-        QStringList cells;
-        for (int c = 1; c <= 8; ++c)
-            cells << cell(r, c);
-        return cells.join('|');
-    }
-    int dataRows() const { return w->mshflexEntry->Rows() - 1; }
-    // A complete drug row in plain mode: code, dosage, quantity.
+    QString row(int r) const { return cells(r, 8); }
+    // A row's code, dosage and quantity, each with Enter.
     void drugRow(int r, const QString &code, const QString &dosage, const QString &quantity)
     {
         at(r, 1);
@@ -100,9 +55,6 @@ struct Window {
         enter(dosage);
         enter(quantity);
     }
-
-    Fixture f;
-    std::unique_ptr<pharmacy::frmTranscription> w;
 };
 
 int counter(Fixture &f) { return f.db().scalar("SELECT AssessmentNum FROM BILLING..tbAssessmentNum").toInt(); }
