@@ -3,6 +3,7 @@
 // save under one "AS" number drawn in its transaction (rolled back with the rows on a failure),
 // and the status list's refusals and approved revoke. Dialogs are played by scripts.
 
+#include "components/Calvento/clsPatientSearch.h"
 #include "db/Database.h"
 #include "pharmacy/MedicineEntry.h"
 #include "pharmacy/Transcriptions.h"
@@ -268,6 +269,11 @@ private slots:
         e.at(3, 1);
         e.enter("1003"); // a generic without dosage: incomplete, passed over
         QCOMPARE(e.dataRows(), 3);
+        e.f.app->PatientSearch->ValidateAdmission("2026-001202"); // another patient's admission loaded since
+        const QString doctor =
+            e.f.db().scalar("SELECT AttendingDr1 FROM PATIENT_DATA..tbPatient WHERE IDNum = '2026-001201'").toString();
+        QVERIFY(!doctor.isEmpty());
+        QVERIFY(doctor != e.f.app->PatientSearch->Admission().AttendingDoctor1.Code);
         e.w->cmdMedOption_Click(0);
         QCOMPARE(e.f.ui.texts(), QStringList{"DATA Successfully Save!!"});
         QCOMPARE(e.f.ui.last().icon, ui::Icon::None);
@@ -286,7 +292,7 @@ private slots:
                      QString("000101 2026-001201 I"));
             QVERIFY(rs.text("TransDate").startsWith("2026-12-14 10:00"));
             QCOMPARE(rs.text("RevenueID") + " " + rs.text("StationID") + " " + rs.text("Stat"), QString("PH KV Y"));
-            QVERIFY(!rs.text("DoctorID").isEmpty()); // the admission's attending doctor
+            QCOMPARE(rs.text("DoctorID"), doctor); // the window's own admission's attending doctor
             QCOMPARE(rs.text("UserID"), QString("ADMIN"));
             QCOMPARE(rs.text("RoomID"), QString("301-A"));
         }
