@@ -251,6 +251,17 @@ bool Database::isServerLocation(const QString &location)
 
 Database::Database() = default;
 
+QString Database::checkFile(const QString &location, const std::atomic<bool> *cancel)
+{
+    if (isServerLocation(location))
+        return QString();
+    try {
+        return openFileEngine(location, false)->integrityProblem(cancel);
+    } catch (const DbError &e) {
+        return e.text();
+    }
+}
+
 std::unique_ptr<Database> Database::open(const QString &location, bool create,
                                          const std::vector<Migration> &migrationList,
                                          const std::function<void(Database &)> &fill)
@@ -376,10 +387,18 @@ bool Database::initialise(const std::vector<Migration> &migrationList, bool mayC
     if (version > target)
         throw DbError(QStringLiteral("its schema version %1 is newer than this program knows (%2)")
                           .arg(version).arg(target));
+    const bool newSchema =
+        scalar(QStringLiteral("SELECT value FROM corvane_meta WHERE key = 'schema_fingerprint'")).toString() !=
+        script.fingerprint;
+    // A damaged file is refused before the schema is written to it.
+    if (newSchema || version < target) {
+        const QString problem = m_engine->integrityProblem(nullptr);
+        if (!problem.isEmpty())
+            throw DbError(problem);
+    }
     // A database made by an older build: new tables and new columns first, then the migrations
     // that change data of the tables it already has.
-    if (scalar(QStringLiteral("SELECT value FROM corvane_meta WHERE key = 'schema_fingerprint'")).toString() !=
-        script.fingerprint) {
+    if (newSchema) {
         Transaction tx(*this);
         m_engine->defineFunctions();
         applySchemaFiles(true);

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -115,6 +116,12 @@ public:
     static std::unique_ptr<Database> create(const QString &location,
                                             const std::function<void(Database &)> &fill);
     static bool isServerLocation(const QString &location);
+    // Checks every page of a database file on a connection of its own (a server database
+    // checks itself): "" when sound, else the message naming the file. It only reads, so it
+    // may run on another thread while the program works; setting `cancel` ends it early with
+    // "". Opening checks the file itself only before it writes (an older database brought up
+    // to date); the sign-in runs this check while the user types.
+    static QString checkFile(const QString &location, const std::atomic<bool> *cancel = nullptr);
     ~Database();
     Database(const Database &) = delete;
     Database &operator=(const Database &) = delete;

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -54,8 +55,11 @@ public:
 
     // Tables of the database: all (empty name) or the one named (unmapped, e.g. corvane_meta).
     virtual int tableCount(const QString &name) = 0;
-    // After the checks that write nothing: the file's integrity check and its journal mode.
+    // After the checks that write nothing: the file's journal mode and cache.
     virtual void startUsing(bool fresh) = 0;
+    // Reads every page of the file and checks it: "" when sound, else the message naming the
+    // file. Stops early, finding nothing, once `cancel` is set. A server checks its own.
+    virtual QString integrityProblem(const std::atomic<bool> *cancel) { (void)cancel; return QString(); }
     // Defines the SQL functions the back end lacks (see db/Dialect.h), within the schema's
     // transaction.
     virtual void defineFunctions() = 0;

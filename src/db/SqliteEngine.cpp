@@ -325,15 +325,7 @@ public:
 
     void startUsing(bool fresh) override
     {
-        if (!fresh) {
-            // Pages that start-up never reads are checked too: a damaged file is refused
-            // before anything is written to it.
-            auto st = prepare(QStringLiteral("PRAGMA quick_check(1)"), {});
-            const QString result = st->step() ? st->column(0).toString() : QString();
-            if (result != QLatin1String("ok"))
-                throw DbError(QStringLiteral("The database file %1 is damaged (%2). Restore it from the last "
-                                             "backup.").arg(m_path, result));
-        }
+        (void)fresh;
         execute(QStringLiteral("PRAGMA journal_mode=WAL"), {});
         execute(QStringLiteral("PRAGMA synchronous=NORMAL"), {});
         // 16 MB of pages (the default is 2 MB): the inner pages of the big tables and their
@@ -343,6 +335,30 @@ public:
     }
 
     void defineFunctions() override {} // registered on the connection when it opens
+
+    QString integrityProblem(const std::atomic<bool> *cancel) override
+    {
+        // The check reads the whole file (seconds for a million patients): a cancelled one is
+        // interrupted from SQLite's progress callback.
+        if (cancel)
+            sqlite3_progress_handler(
+                m_db, 100000,
+                [](void *flag) { return static_cast<const std::atomic<bool> *>(flag)->load() ? 1 : 0; },
+                const_cast<std::atomic<bool> *>(cancel));
+        QString result;
+        try {
+            auto st = prepare(QStringLiteral("PRAGMA quick_check(1)"), {});
+            result = st->step() ? st->column(0).toString() : QString();
+        } catch (const DbError &e) {
+            result = e.text();
+        }
+        if (cancel)
+            sqlite3_progress_handler(m_db, 0, nullptr, nullptr);
+        if (result == QLatin1String("ok") || (cancel && cancel->load()))
+            return QString();
+        return QStringLiteral("The database file %1 is damaged (%2). Restore it from the last backup.")
+            .arg(m_path, result);
+    }
 
     std::vector<QStringList> tableColumns(const QString &table) override
     {

@@ -3,6 +3,7 @@
 #include "db/demo/DemoData.h"
 #include "support/Fixture.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -136,6 +137,36 @@ private slots:
         const QString stored = rs.text("Password");
         QVERIFY(stored.startsWith("$argon2id$"));
         QVERIFY(!stored.contains("corvane"));
+    }
+
+    // A file damaged where the sign-in never reads: the right password is taken, then the file
+    // check refuses it with the damage named, and the connection is let go.
+    void damagedFileIsRefusedAtSignIn()
+    {
+        LoginWorld w;
+        if (w.f.onServer())
+            QSKIP("a server checks its own files");
+        {
+            db::Database &d = w.user->sqlconnection();
+            db::Transaction tx(d);
+            for (int i = 0; i < 400; ++i)
+                d.execute("INSERT INTO STATION..tbNurseErrLog (ModuleName, ErrMessage) VALUES ('x', ?)",
+                          {QString(300, QChar('A' + i % 26))});
+            tx.commit();
+            d.execute("PRAGMA wal_checkpoint(TRUNCATE)");
+        }
+        QFile file(w.f.dbPath());
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        file.seek((file.size() / 4096 - 3) * 4096);
+        file.write(QByteArray(4096, char(0x5a)));
+        file.close();
+        w.script({{"ADMIN", "corvane"}});
+        w.user->ShowMain();
+        QVERIFY(!w.user->Connected());
+        QVERIFY(!w.user->hasConnection());
+        QCOMPARE(w.f.ui.messages.size(), 1);
+        QVERIFY(w.f.ui.last().text.contains("is damaged"));
+        QCOMPARE(w.user->LastError(), w.f.ui.last().text);
     }
 
     void missingDatabaseFileIsNamedAndNotConnected()

@@ -486,8 +486,10 @@ private slots:
         });
     }
 
-    // Damage in pages start-up never reads is found by the integrity check at start.
-    void damagedFileIsRefused()
+    // Damage in pages start-up never reads is found by the file check (which the sign-in runs
+    // while the user types); opening refuses a damaged file only when it would write to it (an
+    // older database brought up to date). A cancelled check reports nothing.
+    void damagedFileIsFound()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("hospital.db");
@@ -500,7 +502,7 @@ private slots:
             tx.commit();
             d->execute("PRAGMA wal_checkpoint(TRUNCATE)");
         }
-        db::Database::open(path, false); // sound so far
+        QCOMPARE(db::Database::checkFile(path), QString()); // sound so far
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadWrite));
         const qint64 pageSize = 4096;
@@ -508,12 +510,25 @@ private slots:
         file.seek((file.size() / pageSize - 3) * pageSize);
         file.write(QByteArray(pageSize, char(0x5a)));
         file.close();
+
+        const QString problem = db::Database::checkFile(path);
+        QVERIFY2(problem.contains(path) && problem.contains("is damaged"), qPrintable(problem));
+        const std::atomic<bool> cancelled{true};
+        QCOMPARE(db::Database::checkFile(path, &cancelled), QString());
+        QVERIFY(db::Database::open(path, false)); // reads only
+
+        std::vector<db::Migration> later = db::Database::migrations();
+        const int version = later.back().version + 1;
+        bool applied = false;
+        later.push_back({version, "a later change", [&applied](db::Database &) { applied = true; }});
         try {
-            db::Database::open(path, false);
+            db::Database::open(path, false, later);
             QFAIL("expected an error");
         } catch (const db::DbError &e) {
             QVERIFY2(e.text().contains(path) && e.text().contains("is damaged"), qPrintable(e.text()));
         }
+        QVERIFY(!applied);
+        QCOMPARE(db::Database::open(path, false)->schemaVersion(), version - 1);
     }
 
     // Patient data and password hashes: the database and its journal files are readable by

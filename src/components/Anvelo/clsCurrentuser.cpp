@@ -7,6 +7,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+
+#include <future>
 
 namespace Anvelo {
 
@@ -42,11 +45,30 @@ void clsCurrentuser::ShowMain()
             return;
         }
     }
+    // Every page of the file is checked while the user types (seconds for a million patients):
+    // a damaged file is refused at sign-in, before the program writes to it.
+    auto cancel = std::make_shared<std::atomic<bool>>(false);
+    std::future<QString> check = std::async(std::launch::async, [path = m_db->path(), cancel] {
+        return db::Database::checkFile(path, cancel.get());
+    });
     frmLogin dialog(PasswordDeptCode, [this](const QString &id, const QString &pw) { return CheckLogin(id, pw); },
                     hwndParentForm);
-    if (m_env.ui.exec(dialog) != QDialog::Accepted)
+    if (m_env.ui.exec(dialog) != QDialog::Accepted || m_employeeCode.isEmpty()) {
+        *cancel = true;
+        check.wait();
         return;
-    m_connected = !m_employeeCode.isEmpty();
+    }
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString problem = check.get();
+    QGuiApplication::restoreOverrideCursor();
+    if (!problem.isEmpty()) {
+        m_lastError = problem;
+        m_employeeCode.clear();
+        m_db.reset();
+        m_env.ui.message(problem, ui::Buttons::OK, ui::Icon::Critical, QStringLiteral("Corvane"));
+        return;
+    }
+    m_connected = true;
 }
 
 bool clsCurrentuser::CheckLogin(const QString &employeeId, const QString &password)

@@ -21,7 +21,8 @@ public:
     QPointer<QWidget> hwndParentForm;
 
     // Opens the database named by the settings (unless one was handed in with UseConnection),
-    // then runs the login dialog: three refusals or Cancel leave Connected false.
+    // then runs the login dialog while the file's pages are checked: three refusals, Cancel or
+    // a damaged file leave Connected false.
     void ShowMain();
     bool Connected() const { return m_connected; }
 
@@ -45,7 +46,7 @@ public:
     // The check behind the login dialog: employee ID and typed password for the department.
     bool CheckLogin(const QString &employeeId, const QString &password);
 
-    // Why the last ShowMain could not open the database ("" when it could).
+    // Why the last ShowMain could not open or use the database ("" when it could).
     QString LastError() const { return m_lastError; }
 
 private:
