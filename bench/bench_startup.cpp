@@ -110,6 +110,42 @@ void BM_ValidatePatientAndAdmissionRaw(benchmark::State &state)
 }
 BENCHMARK(BM_ValidatePatientAndAdmissionRaw)->Unit(benchmark::kMicrosecond);
 
+// The chart's and the patient list's road: a patient and one of its own admissions, in one
+// statement (admission 3p is patient p's).
+bool validateTogether(shell::AppState &app, int i)
+{
+    const int p = int((qint64(i) * 7919) % bench_support::hospital().patients);
+    const auto found = app.PatientSearch->ValidatePatientAndAdmission(bench_support::hospNum(p),
+                                                                      bench_support::admissionNum(3 * p));
+    return found.patient && found.admission;
+}
+
+void BM_ValidateTogether(benchmark::State &state)
+{
+    World &w = world();
+    int i = 0;
+    for (auto _ : state)
+        if (!validateTogether(*w.app, i++))
+            state.SkipWithError("generated patient not found");
+}
+BENCHMARK(BM_ValidateTogether)->Unit(benchmark::kMicrosecond);
+
+void BM_ValidateTogetherRaw(benchmark::State &state)
+{
+    World &w = world();
+    std::vector<std::vector<std::pair<QString, db::Params>>> runs;
+    for (int i = 0; i < 256; ++i) {
+        bench_support::StatementRecorder recorder(w.app->db());
+        validateTogether(*w.app, i);
+        runs.push_back(recorder.statements());
+    }
+    size_t i = 0;
+    for (auto _ : state)
+        bench_support::replay(w.app->db(), runs[i++ % runs.size()]);
+    state.counters["statements"] = double(runs.front().size());
+}
+BENCHMARK(BM_ValidateTogetherRaw)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char **argv)
