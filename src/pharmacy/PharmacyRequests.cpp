@@ -13,22 +13,53 @@ namespace pharmacy {
 
 namespace {
 
-const QString kPharmacy = QStringLiteral("PH");
 const QString kNotification = QStringLiteral("Notification");
-// The price code of the company prices.
-const QString kCompanyPriceCode = QStringLiteral("20");
+
+RequestKind makeKind(const char *department, const char *clearedBy, const char *noItems, bool needsDosage,
+                     const QString &approvalQuestion, const QString &failure, ui::Icon icon, const char *title)
+{
+    ui::FailureNotice notice;
+    notice.icon = icon;
+    notice.title = QString::fromLatin1(title);
+    notice.text = [failure](const QString &description) { return failure + description; };
+    return {QString::fromLatin1(department), QString::fromLatin1(clearedBy), QString::fromLatin1(noItems), needsDosage,
+            approvalQuestion, notice};
+}
 
 } // namespace
 
-bool IsComplete(const RequestRow &row)
+const RequestKind &PharmacyKind()
 {
-    return !row.code.isEmpty() && !row.dosage.isEmpty() && !row.quantity.isEmpty() && !row.amount.isEmpty();
+    static const RequestKind kind = makeKind(
+        "PH", "Pharmacy Department", "Please enter medicines to request.", true,
+        QStringLiteral("Entered request(s) will not be saved! \r\nDo you want to save and send the request(s)?"),
+        QStringLiteral("Error While Saving Pharmacy Requests  "), ui::Icon::Information, "Notification");
+    return kind;
 }
 
-bool IsCompanyAccount(db::Database &d, const QString &idNum)
+const RequestKind &CentralSupplyKind()
 {
-    db::RowSet rs = d.query(QStringLiteral("SELECT IFNULL(HospNum, '') AS HospNum, IFNULL(AccountNum, '') AS AccountNum "
-                                           "FROM PATIENT_DATA..tbPatient WHERE IDNum = ?"),
+    static const RequestKind kind = makeKind(
+        "CS", "Central Supply Department", "Please enter supplies to request.", false,
+        QStringLiteral("You entered invalid user information. Entered request(s) will not be saved! \r\n"
+                       "Do you want to save the request(s)?"),
+        QStringLiteral("Error while saving requested supplies.  "), ui::Icon::Critical, "Warning!");
+    return kind;
+}
+
+bool IsComplete(const RequestRow &row, bool needsDosage)
+{
+    return !row.code.isEmpty() && (!needsDosage || !row.dosage.isEmpty()) && !row.quantity.isEmpty() &&
+           !row.amount.isEmpty();
+}
+
+bool IsCompanyAccount(db::Database &d, const QString &idNum, bool visits)
+{
+    const bool visit = visits && idNum.trimmed().endsWith(QLatin1Char('B'));
+    db::RowSet rs = d.query(visit ? QStringLiteral("SELECT IFNULL(HospNum, '') AS HospNum, IFNULL(AccountNum, '') AS "
+                                                   "AccountNum FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ?")
+                                  : QStringLiteral("SELECT IFNULL(HospNum, '') AS HospNum, IFNULL(AccountNum, '') AS "
+                                                   "AccountNum FROM PATIENT_DATA..tbPatient WHERE IDNum = ?"),
                             {idNum});
     return rs.next() && rs.text(QStringLiteral("AccountNum")) != rs.text(QStringLiteral("HospNum"));
 }
@@ -43,9 +74,9 @@ bool IsAntibiotic(db::Database &d, const QString &code)
     return rs.next() && !rs.text(QStringLiteral("AntiBioticClassID")).isEmpty();
 }
 
-std::optional<double> CompanyPrice(db::Database &d, const QString &code)
+std::optional<double> CompanyPrice(db::Database &d, const QString &code, const QString &priceCode)
 {
-    db::RowSet rs = d.call(QStringLiteral("Inventory..sp_Get_CompanyPrice"), {code.trimmed(), kCompanyPriceCode});
+    db::RowSet rs = d.call(QStringLiteral("Inventory..sp_Get_CompanyPrice"), {code.trimmed(), priceCode});
     if (!rs.next())
         return std::nullopt;
     return rs.value(QStringLiteral("CompanyPrice")).toDouble();
@@ -81,13 +112,13 @@ bool CheckUnadministeredMedicines(shell::AppState &app, const QString &idNum, co
 }
 
 std::optional<SaveRefusal> CheckBeforeSave(shell::AppState &app, const chart::ChartPatient &patient,
-                                           const std::vector<RequestRow> &rows)
+                                           const std::vector<RequestRow> &rows, const RequestKind &kind)
 {
     ui::Ui &ui = app.ui();
     if (shell::IsAccountClosed(app))
         return SaveRefusal::AccountClosed;
-    if (shell::IsDepartmentCleared(app, patient.txtId, kPharmacy)) {
-        ui.info(QStringLiteral("Patient is already cleared by (Pharmacy Department). ") +
+    if (shell::IsDepartmentCleared(app, patient.txtId, kind.department)) {
+        ui.info(QStringLiteral("Patient is already cleared by (") + kind.clearedBy + QStringLiteral("). ") +
                     QStringLiteral("If you have requests to make, notify the Billing staff") +
                     QStringLiteral(" immediately for further instructions."),
                 kNotification);
@@ -101,11 +132,11 @@ std::optional<SaveRefusal> CheckBeforeSave(shell::AppState &app, const chart::Ch
         return SaveRefusal::DischargeNotice;
     }
     if (rows.empty() || rows.front().description.isEmpty()) {
-        ui.info(QStringLiteral("Please enter medicines to request."), kNotification);
+        ui.info(kind.noItems, kNotification);
         return SaveRefusal::NoItems;
     }
     for (const RequestRow &row : rows) {
-        if (row.dosage.trimmed().isEmpty() && !row.description.trimmed().isEmpty()) {
+        if (kind.needsDosage && row.dosage.trimmed().isEmpty() && !row.description.trimmed().isEmpty()) {
             ui.info(QStringLiteral("Please provide dosage for ") + row.description + QStringLiteral("."), kNotification);
             return SaveRefusal::NoDosage;
         }
@@ -119,21 +150,21 @@ std::optional<SaveRefusal> CheckBeforeSave(shell::AppState &app, const chart::Ch
 }
 
 void WritePharmacyRequests(shell::AppState &app, const chart::ChartPatient &patient,
-                           const std::vector<RequestRow> &rows)
+                           const std::vector<RequestRow> &rows, const RequestKind &kind)
 {
     db::Database &d = app.db();
     db::Transaction tx(d);
     const QString when = ui::fmt::dateTime(app.GetServerDate());
     const QString supervisor = app.SupervisorID.trimmed();
     for (const RequestRow &row : rows) {
-        if (!IsComplete(row))
+        if (!IsComplete(row, kind.needsDosage))
             continue;
         // A row is sent as STAT only when its STAT column says so.
         const QString stat = row.stat.trimmed().toUpper() == QLatin1String("Y") ? QStringLiteral("Y") : QStringLiteral("N");
         db::RowSet added = d.call(
             QStringLiteral("STATION..Nurse_AppendNurseLogBook"),
             {patient.txtPno, patient.txtId, app.PatientType, row.code, row.amount, row.quantity, row.dosage,
-             QStringLiteral(" "), when, kPharmacy, app.RequestingDoctorCode, QStringLiteral(" "), app.ValidatedUserID,
+             QStringLiteral(" "), when, kind.department, app.RequestingDoctorCode, QStringLiteral(" "), app.ValidatedUserID,
              row.remarks, row.description, app.DepartmentCode, stat, row.generic.trimmed(), QStringLiteral("0"),
              QStringLiteral("0"), QStringLiteral("0"), 0, app.RequestingDoctorName});
         if (supervisor.isEmpty())
@@ -141,7 +172,7 @@ void WritePharmacyRequests(shell::AppState &app, const chart::ChartPatient &pati
         const QString requestNum = added.next() ? added.text(QStringLiteral("RequestNum")) : QString();
         added = db::RowSet();
         d.call(QStringLiteral("Station..sp_Nurse_Append_tbBillAdjustInfo"),
-               {patient.txtId.trimmed(), kPharmacy, row.code.trimmed(), ui::fmt::val(row.amount.trimmed()), supervisor,
+               {patient.txtId.trimmed(), kind.department, row.code.trimmed(), ui::fmt::val(row.amount.trimmed()), supervisor,
                 ui::fmt::val(row.quantity.trimmed()), requestNum.trimmed(),
                 app.ValidationRemarks.trimmed() + QStringLiteral(" Note: By pass Cash Basis Condition For STAT Request.")});
     }
@@ -151,13 +182,15 @@ void WritePharmacyRequests(shell::AppState &app, const chart::ChartPatient &pati
 bool SavePharmacyRequests(shell::AppState &app, const chart::ChartPatient &patient,
                           const std::vector<RequestRow> &rows, QWidget *parent, std::optional<SaveRefusal> *refusal)
 {
-    ui::FailureNotice notice;
-    notice.text = [](const QString &description) {
-        return QStringLiteral("Error While Saving Pharmacy Requests  ") + description;
-    };
+    return SaveRequests(app, patient, rows, PharmacyKind(), parent, refusal);
+}
+
+bool SaveRequests(shell::AppState &app, const chart::ChartPatient &patient, const std::vector<RequestRow> &rows,
+                  const RequestKind &kind, QWidget *parent, std::optional<SaveRefusal> *refusal)
+{
     bool saved = false;
-    ui::guardAction(app.ui(), notice, [&] {
-        const std::optional<SaveRefusal> refused = CheckBeforeSave(app, patient, rows);
+    ui::guardAction(app.ui(), kind.failure, [&] {
+        const std::optional<SaveRefusal> refused = CheckBeforeSave(app, patient, rows, kind);
         if (refusal)
             *refusal = refused;
         if (refused)
@@ -166,12 +199,10 @@ bool SavePharmacyRequests(shell::AppState &app, const chart::ChartPatient &patie
         for (;;) {
             if (shell::frmTransaction_UserValidation::Validate(app, 0, parent) && !app.ValidatedUserID.isEmpty())
                 break;
-            if (!app.ui().askYesNo(QStringLiteral("Entered request(s) will not be saved! ") + QStringLiteral("\r\n") +
-                                       QStringLiteral("Do you want to save and send the request(s)?"),
-                                   QStringLiteral("Confirmation"), ui::Icon::Information))
+            if (!app.ui().askYesNo(kind.approvalQuestion, QStringLiteral("Confirmation"), ui::Icon::Information))
                 return;
         }
-        WritePharmacyRequests(app, patient, rows);
+        WritePharmacyRequests(app, patient, rows, kind);
         // A supervisor's approval counts for this save only.
         app.SupervisorID.clear();
         saved = true;

@@ -30,7 +30,7 @@ namespace {
 const QString kNotification = QStringLiteral("Notification");
 const QString kPharmacy = QStringLiteral("PH");
 const QString kFirstHint = QStringLiteral("Type Item Code or first 4 letters of Item Name then Press <Enter>.");
-constexpr int kCols = 10;
+// The pharmacy grid's STAT, generic-flag and unit-price columns.
 constexpr int kStatCol = 9;
 constexpr int kGenericCol = 7;
 constexpr int kPriceCol = 8;
@@ -48,15 +48,42 @@ T &component(const std::unique_ptr<T> &c, const char *name)
 } // namespace
 
 frmPHEntry::frmPHEntry(shell::AppState &app, const chart::ChartPatient &patient, QWidget *parent)
-    : frmPHEntry(app, patient, Twin{}, parent)
+    : frmPHEntry(app, patient, PharmacyRules(), parent)
 {
-    // An approval given before this window opened belongs to another action.
-    m_app.SupervisorID.clear();
-    Form_Load();
 }
 
-frmPHEntry::frmPHEntry(shell::AppState &app, const chart::ChartPatient &patient, Twin twin, QWidget *parent)
-    : QDialog(parent), m_twin(std::move(twin)), m_app(app), m_patient(patient)
+RequestWindowRules frmPHEntry::PharmacyRules()
+{
+    RequestWindowRules r;
+    r.formatString = QStringLiteral("<# |<Code |<Item Description    |<Dosage |<Quantity|<Amount |<Remarks    |");
+    r.widths = {0, 800, 4900, 800, 1000, -1, 2200, 1, 1, 600};
+    // Item codes are up to six characters (MED004).
+    r.columns.length = {0, 6, 35, 8, 3, 3, 30, 0, 0, 1};
+    r.columns.numeric = {false, false, false, false, true, true, false, false, false, false};
+    r.columns.closed = {0, 0, 5, 7, 8, 0, 0, 0};
+    // A row is complete with code, dosage, quantity and amount.
+    r.complete = {{1, ui::EntryGrid::Test::Filled}, {3, ui::EntryGrid::Test::Filled},
+                  {4, ui::EntryGrid::Test::Filled}, {5, ui::EntryGrid::Test::Filled}};
+    r.hints = {{1, kFirstHint},
+               {3, QStringLiteral("Type Dosage Code or first letters of Dosage Name then Press <Enter>.")},
+               {4, QStringLiteral("Type Quantity to request then Press <Enter>.")},
+               {6, QStringLiteral("Type additional remarks and then press <Enter>.")},
+               {kStatCol, QStringLiteral("Type [Y]-YES if the medicine is STAT and [N]-NO if it is Routine and then "
+                                         "Press <Enter>.")}};
+    r.loadHint = kFirstHint + QStringLiteral("...");
+    r.priceCol = kPriceCol;
+    r.statCol = kStatCol;
+    r.genericCol = kGenericCol;
+    r.freeItem = true;
+    r.companyPriceCode = QStringLiteral("20");
+    r.statRefusal = QStringLiteral("Invalid entry! Please enter <Y> STAT and <N> Non STAT.");
+    r.kind = PharmacyKind();
+    return r;
+}
+
+frmPHEntry::frmPHEntry(shell::AppState &app, const chart::ChartPatient &patient, RequestWindowRules rules,
+                       QWidget *parent)
+    : QDialog(parent), m_app(app), m_patient(patient), m_rules(std::move(rules))
 {
     setObjectName(QStringLiteral("frmPHEntry"));
     setWindowTitle(QStringLiteral("Pharmacy Request Entry"));
@@ -72,11 +99,12 @@ frmPHEntry::frmPHEntry(shell::AppState &app, const chart::ChartPatient &patient,
     grey.setColor(QPalette::Window, ui::vbColor(0x00E0E0E0));
     banner->setPalette(grey);
     ui::place(banner, 90, 60, 11505, 855);
-    auto *bannerText = new QLabel(
+    auto *bannerText = Label1 = new QLabel(
         QStringLiteral("Upon hitting the SAVE button, all entered requests will be shown in the list of pending "
                        "requests (Nursing Activity) and Pharmacy department will be notified. Once processed, requests "
                        "will be transferred to list of processed requests."),
         banner);
+    bannerText->setObjectName(QStringLiteral("Label1"));
     bannerText->setWordWrap(true);
     bannerText->setFont(ui::arial(9, true));
     ui::place(bannerText, 600, 60, 10800, 735);
@@ -107,70 +135,55 @@ frmPHEntry::frmPHEntry(shell::AppState &app, const chart::ChartPatient &patient,
     }
     ui::setBold(cmdMedOption[0]);
 
-    // The grid's rules: a row is complete with code, dosage, quantity and amount; rows are
-    // numbered by the counter; a row whose code is "00" has no closed column.
-    ui::EntryGrid::Rules rules;
-    rules.departmentColumn = -1;
-    rules.codeColumn = 1;
-    rules.descriptionColumn = 2;
-    rules.complete = {{1, ui::EntryGrid::Test::Filled}, {3, ui::EntryGrid::Test::Filled},
-                      {4, ui::EntryGrid::Test::Filled}, {5, ui::EntryGrid::Test::Filled}};
-    rules.numbering = ui::EntryGrid::Numbering::Counter;
-    rules.lastClearedColumn = kStatCol;
-    rules.lastQualifiedColumn = kStatCol;
-    rules.addRowBeforeColumn = 7;
-    rules.numericMarks = QStringLiteral("./");
-    rules.hints = {{1, kFirstHint},
-                   {3, QStringLiteral("Type Dosage Code or first letters of Dosage Name then Press <Enter>.")},
-                   {4, QStringLiteral("Type Quantity to request then Press <Enter>.")},
-                   {6, QStringLiteral("Type additional remarks and then press <Enter>.")},
-                   {kStatCol, QStringLiteral("Type [Y]-YES if the medicine is STAT and [N]-NO if it is Routine and "
-                                             "then Press <Enter>.")}};
-    mshflexEntry->setRules(rules);
+    // Code in column 1, description in 2, rows numbered by the counter, the row cleared and
+    // looked at up to STAT; a row whose code is "00" (a free item) has no closed column.
+    ui::EntryGrid::Rules grid;
+    grid.departmentColumn = -1;
+    grid.codeColumn = 1;
+    grid.descriptionColumn = 2;
+    grid.complete = m_rules.complete;
+    grid.numbering = ui::EntryGrid::Numbering::Counter;
+    grid.lastClearedColumn = m_rules.statCol;
+    grid.lastQualifiedColumn = m_rules.statCol;
+    grid.addRowBeforeColumn = 7;
+    grid.numericMarks = QStringLiteral("./");
+    grid.hints = m_rules.hints;
+    mshflexEntry->setRules(grid);
     mshflexEntry->setHintLine(lblMessage);
-    mshflexEntry->hooks().openAnyway = [this](int row, int) {
-        return mshflexEntry->TextMatrix(row, 1).trimmed() == QLatin1String("00");
-    };
+    if (m_rules.freeItem)
+        mshflexEntry->hooks().openAnyway = [this](int row, int) {
+            return mshflexEntry->TextMatrix(row, 1).trimmed() == QLatin1String("00");
+        };
     mshflexEntry->hooks().editorKeyDown = [this](QKeyEvent *key) { return txtEntry_KeyDown(key); };
     ui::FailureNotice notice;
     mshflexEntry->setGuard(m_app.ui(), notice);
+
+    if (m_rules.loadsItself)
+        return;
+    // An approval given before this window opened belongs to another action.
+    m_app.SupervisorID.clear();
+    Form_Load();
 }
 
-void frmPHEntry::say(const Say &message)
+void frmPHEntry::say(const RequestWindowRules::Say &message)
 {
     m_app.ui().message(message.text, ui::Buttons::OK, message.icon, message.title);
 }
 
-void frmPHEntry::DeleteKey()
-{
-    if (m_twin.deleteKey)
-        m_twin.deleteKey();
-    else
-        cmdMedOption_Click(2);
-}
+void frmPHEntry::DeleteKey() { cmdMedOption_Click(2); }
 
-void frmPHEntry::guarded(const std::function<void()> &action) { ui::guardAction(m_app.ui(), action); }
+void frmPHEntry::guarded(const std::function<void()> &action) { ui::guardAction(m_app.ui(), m_rules.kind.failure, action); }
 
 void frmPHEntry::Form_Load()
 {
-    ui::EntryColumns &c = mshflexEntry->columns();
-    // Item codes are up to six characters (MED004).
-    c.length = {0, 6, 35, 8, 3, 3, 30, 0, 0, 1};
-    c.numeric = {false, false, false, false, true, true, false, false, false, false};
-    c.closed = {0, 0, 5, 7, 8, 0, 0, 0};
+    mshflexEntry->columns() = m_rules.columns;
     ui::EntryGrid &g = *mshflexEntry;
-    g.setUp(QStringLiteral("<# |<Code |<Item Description    |<Dosage |<Quantity|<Amount |<Remarks    |"), kCols);
-    const int widths[] = {0, 800, 4900, 800, 1000};
-    for (int i = 0; i < 5; ++i)
-        g.setColWidth(i, widths[i]);
+    g.setUp(m_rules.formatString, int(m_rules.widths.size()));
     m_app.LoadHospitalSettings();
-    g.setColWidth(5, m_app.IsShowAmount ? 800 : 0);
-    g.setColWidth(6, 2200);
-    g.setColWidth(7, 1);
-    g.setColWidth(8, 1);
-    g.setTextMatrix(0, kStatCol, QStringLiteral("STAT"));
-    g.setColWidth(kStatCol, 600);
-    lblMessage->setText(kFirstHint + QStringLiteral("..."));
+    for (int i = 0; i < m_rules.widths.size(); ++i)
+        g.setColWidth(i, m_rules.widths[i] >= 0 ? m_rules.widths[i] : m_app.IsShowAmount ? 800 : 0);
+    g.setTextMatrix(0, m_rules.statCol, QStringLiteral("STAT"));
+    lblMessage->setText(m_rules.loadHint);
     g.setRowCol(1, 1);
     g.EnterCell();
 }
@@ -181,14 +194,15 @@ std::vector<RequestRow> frmPHEntry::rows() const
     std::vector<RequestRow> out;
     for (int r = g.FixedRows(); r < g.Rows(); ++r)
         out.push_back({g.TextMatrix(r, 1), g.TextMatrix(r, 2), g.TextMatrix(r, 3), g.TextMatrix(r, 4),
-                       g.TextMatrix(r, 5), g.TextMatrix(r, 6), g.TextMatrix(r, kGenericCol),
-                       m_twin.statColumn ? g.TextMatrix(r, kStatCol) : QString()});
+                       g.TextMatrix(r, 5), g.TextMatrix(r, 6),
+                       m_rules.genericCol >= 0 ? g.TextMatrix(r, m_rules.genericCol) : QStringLiteral("0"),
+                       m_rules.statCol >= 0 ? g.TextMatrix(r, m_rules.statCol) : QString()});
     return out;
 }
 
 bool frmPHEntry::closedAt(int col) const
 {
-    return mshflexEntry->TextMatrix(mshflexEntry->Row(), 1).trimmed() != QLatin1String("00") &&
+    return (!m_rules.freeItem || mshflexEntry->TextMatrix(mshflexEntry->Row(), 1).trimmed() != QLatin1String("00")) &&
            mshflexEntry->ExcemptCol(col);
 }
 
@@ -210,8 +224,9 @@ bool frmPHEntry::txtEntry_KeyDown(QKeyEvent *key)
     ui::EntryGrid &g = *mshflexEntry;
     const int row = g.Row();
     int col = g.Col();
-    if (m_twin.statColumn)
-        g.columns().closed[5] = m_app.DefaultStatRequest ? kStatCol : kPriceCol;
+    const int cols = g.Cols();
+    if (m_rules.statCol >= 0)
+        g.columns().closed[5] = m_app.DefaultStatRequest ? m_rules.statCol : m_rules.priceCol;
     switch (key->key()) {
     case Qt::Key_F3:
         DeleteKey();
@@ -224,10 +239,10 @@ bool frmPHEntry::txtEntry_KeyDown(QKeyEvent *key)
         g.setCol(col);
         break;
     case Qt::Key_End:
-        // The closed columns 7 and 8 end the search: the cell stays where it was.
-        if (col < g.Cols() - 3) {
+        // The closed columns left of STAT end the search: the cell stays where it was.
+        if (col < cols - 3) {
             int c = col + 1;
-            while (closedAt(c) && c < g.Cols() - 3)
+            while (closedAt(c) && c < cols - 3)
                 ++c;
             if (!closedAt(c))
                 g.setCol(c);
@@ -249,26 +264,16 @@ bool frmPHEntry::txtEntry_KeyDown(QKeyEvent *key)
     case Qt::Key_Return:
     case Qt::Key_Enter: {
         bool moveOn = true;
-        switch (col) {
-        case 1:
+        if (col == 1)
             moveOn = ItemStep(row);
-            break;
-        case 3:
+        else if (col == 3 && m_rules.kind.needsDosage)
             moveOn = DosageStep(row);
-            break;
-        case 4:
+        else if (col == 4)
             moveOn = QuantityStep(row);
-            break;
-        case kStatCol:
+        else if (col == m_rules.statCol)
             moveOn = StatStep(row);
-            break;
-        case 2:
-        case 6:
+        else if (col == 2 || col == 6)
             g.setTextMatrix(row, col, txtEntry->text());
-            break;
-        default:
-            break;
-        }
         if (moveOn)
             AfterEnter(col);
         return true;
@@ -284,16 +289,17 @@ void frmPHEntry::AfterEnter(int col)
 {
     ui::EntryGrid &g = *mshflexEntry;
     int row = g.Row();
-    const bool statLast = m_twin.statColumn && !m_app.DefaultStatRequest;
-    if (col < (statLast ? kCols : 7) && g.CompleteRow(row))
+    const bool statLast = m_rules.statCol >= 0 && !m_app.DefaultStatRequest;
+    const int lastCol = m_rules.statCol >= 0 ? m_rules.statCol : g.Cols();
+    if (col < (statLast ? g.Cols() : 7) && g.CompleteRow(row))
         g.AddRow(row);
-    if (col == (statLast ? kStatCol : 6)) {
+    if (col == (statLast ? m_rules.statCol : 6)) {
         col = 1;
         if (row < g.Rows() - 1)
             ++row;
     } else {
         ++col;
-        while (col < kStatCol && closedAt(col))
+        while (col < lastCol && closedAt(col))
             ++col;
     }
     g.setRowCol(row, col);
@@ -308,7 +314,7 @@ void frmPHEntry::DropRow()
     if (row != g.Rows() - 1 && g.Rows() - g.FixedRows() > 1) {
         g.RemoveItem(row);
     } else {
-        for (int c = 1; c <= kStatCol; ++c)
+        for (int c = 1; c <= m_rules.statCol; ++c)
             g.setTextMatrix(row, c, QString());
     }
     g.setRowCol(g.Rows() - 1, 1);
@@ -325,7 +331,7 @@ bool frmPHEntry::ItemStep(int row)
         return true;
     }
     g.columns().closed[1] = 2;
-    Farvique::DrugItem &drug = component(m_app.DrugComponent, Farvique::clsDrug::ProgId).Drug;
+    Farvique::DrugItem &drug = Drug();
     const bool byGeneric = m_app.ListDrugsByGeneric;
     const bool byName = ui::fmt::val(txtEntry->text()) <= 0;
     if (byName) {
@@ -341,20 +347,20 @@ bool frmPHEntry::ItemStep(int row)
     const bool isGeneric = byGeneric && drug.Generic.Search(txtEntry->text());
     if (!isGeneric) {
         if (!drug.SearchDrug(txtEntry->text())) {
-            say(m_twin.notFound);
+            say(m_rules.notFound);
             return false;
         }
         if (drug.Status) {
-            say(m_twin.inactive);
-            if (!m_twin.requestChecks || (byName && !byGeneric))
+            say(m_rules.inactive);
+            if (!m_rules.requestChecks || (byName && !byGeneric))
                 return false; // the row and cell stay
             DropRow();
             return false;
         }
         txtEntry->setText(drug.DrugCode);
         if (g.Check_Code(txtEntry->text())) {
-            say(m_twin.duplicate);
-            if (m_twin.requestChecks)
+            say(m_rules.duplicate);
+            if (m_rules.requestChecks)
                 DropRow();
             else
                 txtEntry->clear();
@@ -362,11 +368,11 @@ bool frmPHEntry::ItemStep(int row)
         }
     }
     const QString code = txtEntry->text();
-    if (m_twin.requestChecks && shell::CheckExamPending(m_app, m_patient.txtId, code, kPharmacy)) {
+    if (m_rules.requestChecks && shell::CheckExamPending(m_app, m_patient.txtId, code, kPharmacy)) {
         DropRow();
         return false;
     }
-    if (m_twin.requestChecks && shell::CheckRequestProcessedToday(m_app, m_patient.txtId, code, kPharmacy)) {
+    if (m_rules.requestChecks && shell::CheckRequestProcessedToday(m_app, m_patient.txtId, code, kPharmacy)) {
         if (!byName && byGeneric) {
             DropRow();
         } else {
@@ -375,7 +381,7 @@ bool frmPHEntry::ItemStep(int row)
         }
         return false;
     }
-    if (m_twin.requestChecks && !byName && byGeneric && CheckUnadministeredMedicines(m_app, m_patient.txtId, code)) {
+    if (m_rules.requestChecks && !byName && byGeneric && CheckUnadministeredMedicines(m_app, m_patient.txtId, code)) {
         DropRow();
         return false;
     }
@@ -386,21 +392,38 @@ bool frmPHEntry::ItemStep(int row)
         g.setTextMatrix(row, 5, QStringLiteral("0"));
         g.setTextMatrix(row, kPriceCol, QStringLiteral("0"));
         g.setTextMatrix(row, kGenericCol, QStringLiteral("1"));
-    } else if (m_twin.fillDrugRow) {
-        m_twin.fillDrugRow(row, drug);
     } else {
-        g.setTextMatrix(row, 2, drug.DrugName + QLatin1Char(' ') + drug.Description);
-        const QString price = ui::fmt::plain(PriceFor(code));
-        g.setTextMatrix(row, 5, price);
-        g.setTextMatrix(row, kPriceCol, price);
-        g.setTextMatrix(row, 3, QStringLiteral("PRN"));
-        g.setTextMatrix(row, 4, QStringLiteral("1"));
-        g.setTextMatrix(row, 6, QStringLiteral("PRN/REPLACEMENT"));
-        g.setTextMatrix(row, kGenericCol, QStringLiteral("0"));
+        FillDrugRow(row, drug);
     }
-    if (!m_twin.requestChecks)
+    if (!m_rules.requestChecks)
         return true;
-    g.setTextMatrix(row, kStatCol, m_app.DefaultStatRequest ? QStringLiteral("Y") : QStringLiteral("N"));
+    if (!FinishItem(row))
+        return false;
+    if (m_app.HighAlert)
+        ShowHighAlertWarning(code);
+    return true;
+}
+
+void frmPHEntry::FillDrugRow(int row, const Farvique::DrugItem &drug)
+{
+    ui::EntryGrid &g = *mshflexEntry;
+    g.setTextMatrix(row, 2, drug.DrugName + QLatin1Char(' ') + drug.Description);
+    const QString price = ui::fmt::plain(PriceFor(g.TextMatrix(row, 1)));
+    g.setTextMatrix(row, 5, price);
+    g.setTextMatrix(row, kPriceCol, price);
+    g.setTextMatrix(row, 3, QStringLiteral("PRN"));
+    g.setTextMatrix(row, 4, QStringLiteral("1"));
+    g.setTextMatrix(row, 6, QStringLiteral("PRN/REPLACEMENT"));
+    g.setTextMatrix(row, kGenericCol, QStringLiteral("0"));
+}
+
+Farvique::DrugItem &frmPHEntry::Drug() { return component(m_app.DrugComponent, Farvique::clsDrug::ProgId).Drug; }
+
+bool frmPHEntry::FinishItem(int row)
+{
+    ui::EntryGrid &g = *mshflexEntry;
+    const Farvique::DrugItem &drug = Drug();
+    g.setTextMatrix(row, m_rules.statCol, m_app.DefaultStatRequest ? QStringLiteral("Y") : QStringLiteral("N"));
     if (m_app.AllowZeroOnHand && drug.Invent.StockOnHand <= 0) {
         m_app.ui().critical(QStringLiteral("There is no stock left for ") + drug.DrugName +
                                 QStringLiteral(". The system can't process the specified item."),
@@ -410,17 +433,15 @@ bool frmPHEntry::ItemStep(int row)
     }
     g.setTextMatrix(row, 5, ui::fmt::plain(isVisit(m_patient.txtId) ? drug.Invent.SellingPriceOut
                                                                      : drug.Invent.SellingPriceIn));
-    if (m_app.HighAlert)
-        ShowHighAlertWarning(code);
     return true;
 }
 
 double frmPHEntry::PriceFor(const QString &code)
 {
-    const Farvique::DrugItem &drug = m_app.DrugComponent->Drug;
+    const Farvique::DrugItem &drug = Drug();
     const double selling = isVisit(m_patient.txtId) ? drug.Invent.SellingPriceOut : drug.Invent.SellingPriceIn;
-    if (m_app.IsCompanyPrice && IsCompanyAccount(m_app.db(), m_patient.txtId))
-        return CompanyPrice(m_app.db(), code).value_or(selling); // no company price: the selling price
+    if (m_app.IsCompanyPrice && IsCompanyAccount(m_app.db(), m_patient.txtId, m_rules.companyVisits))
+        return CompanyPrice(m_app.db(), code, m_rules.companyPriceCode).value_or(selling); // none: the selling price
     return selling;
 }
 
@@ -436,11 +457,13 @@ void frmPHEntry::ShowHighAlertWarning(const QString &code)
 
 frmPHEntry::Stock frmPHEntry::RowStock(int row)
 {
-    Farvique::DrugItem &drug = component(m_app.DrugComponent, Farvique::clsDrug::ProgId).Drug;
+    Farvique::DrugItem &drug = Drug();
     const QString code = mshflexEntry->TextMatrix(row, 1);
-    const bool found = mshflexEntry->TextMatrix(row, kGenericCol).trimmed() == QLatin1String("1")
-                           ? drug.Generic.Search(code)
-                           : drug.SearchDrug(code);
+    const bool generic = m_rules.genericCol >= 0 &&
+                         mshflexEntry->TextMatrix(row, m_rules.genericCol).trimmed() == QLatin1String("1");
+    const bool found = generic                      ? drug.Generic.Search(code)
+                       : m_rules.location.isEmpty() ? drug.SearchDrug(code)
+                                                    : drug.SearchDrug(code, m_rules.location);
     if (!found)
         return {};
     return {drug.DrugName, drug.Invent.StockOnHand};
@@ -453,12 +476,12 @@ bool frmPHEntry::DosageStep(int row)
     ui::EntryGrid &g = *mshflexEntry;
     Dernival::clsCodeSearch &search = component(m_app.CodeSearch, Dernival::clsCodeSearch::ProgId);
     if (!search.SearchListing(Dernival::clsCodeSearch::Dosage, txtEntry->text())) {
-        say(m_twin.noDosage);
+        say(m_rules.noDosage);
         return false;
     }
     g.setTextMatrix(row, 3, search.DosageRecord.ResultCode);
     g.setTextMatrix(row, 4, search.DosageRecord.Frequency);
-    if (!m_twin.requestChecks)
+    if (!m_rules.requestChecks)
         return true;
     if (m_app.AllowZeroOnHand) {
         const Stock stock = RowStock(row);
@@ -485,9 +508,9 @@ bool frmPHEntry::QuantityStep(int row)
 {
     ui::EntryGrid &g = *mshflexEntry;
     const QString typed = txtEntry->text();
-    const auto refuse = [&](const Say &message) {
+    const auto refuse = [&](const RequestWindowRules::Say &message) {
         say(message);
-        if (!m_twin.requestChecks)
+        if (!m_rules.requestChecks)
             return false;
         txtEntry->clear();
         txtEntry->hide();
@@ -496,10 +519,10 @@ bool frmPHEntry::QuantityStep(int row)
         return false;
     };
     if (ui::fmt::val(typed) <= 0)
-        return refuse(m_twin.notPositive);
-    if (m_twin.requestChecks && !shell::IsAllDigits(typed))
+        return refuse(m_rules.notPositive);
+    if (m_rules.requestChecks && !shell::IsAllDigits(typed))
         return refuse({QStringLiteral("You are only allowed to enter whole number for quantity.")});
-    if (m_twin.requestChecks && m_app.AllowZeroOnHand) {
+    if (m_rules.requestChecks && m_app.AllowZeroOnHand) {
         const Stock stock = RowStock(row);
         if (ui::fmt::val(typed) > stock.onHand) {
             g.setTextMatrix(row, 4, QString());
@@ -508,7 +531,7 @@ bool frmPHEntry::QuantityStep(int row)
         }
     }
     g.setTextMatrix(row, 4, typed);
-    g.setTextMatrix(row, 5, ui::fmt::plain(ui::fmt::val(typed) * ui::fmt::val(g.TextMatrix(row, kPriceCol))));
+    g.setTextMatrix(row, 5, ui::fmt::plain(ui::fmt::val(typed) * ui::fmt::val(g.TextMatrix(row, m_rules.priceCol))));
     return true;
 }
 
@@ -517,11 +540,11 @@ bool frmPHEntry::StatStep(int row)
     ui::EntryGrid &g = *mshflexEntry;
     const QString flag = txtEntry->text().trimmed().toUpper();
     if (flag != QLatin1String("Y") && flag != QLatin1String("N")) {
-        m_app.ui().info(QStringLiteral("Invalid entry! Please enter <Y> STAT and <N> Non STAT."), kNotification);
-        g.setTextMatrix(row, kStatCol, QStringLiteral("N"));
+        m_app.ui().info(m_rules.statRefusal, kNotification);
+        g.setTextMatrix(row, m_rules.statCol, m_app.DefaultStatRequest ? QStringLiteral("Y") : QStringLiteral("N"));
         return false;
     }
-    g.setTextMatrix(row, kStatCol, flag);
+    g.setTextMatrix(row, m_rules.statCol, flag);
     return true;
 }
 
@@ -529,21 +552,14 @@ bool frmPHEntry::StatStep(int row)
 
 void frmPHEntry::cmdMedOption_Click(int index)
 {
-    switch (index) {
-    case 0: {
-        if (m_twin.save) {
-            m_twin.save();
-            break;
-        }
-        std::optional<SaveRefusal> refusal;
-        if (SavePharmacyRequests(m_app, m_patient, rows(), this, &refusal)) {
-            accept();
-        } else if (refusal == SaveRefusal::NoQuantity) {
-            txtEntry->hide();
-            txtEntry->clear();
-        }
-        break;
+    if (m_rules.clearsDoctor && index >= 0 && index <= 2) {
+        m_app.RequestingDoctorCode.clear();
+        m_app.RequestingDoctorName.clear();
     }
+    switch (index) {
+    case 0:
+        Save();
+        break;
     case 1:
         reject();
         break;
@@ -555,16 +571,27 @@ void frmPHEntry::cmdMedOption_Click(int index)
     }
 }
 
+void frmPHEntry::Save()
+{
+    std::optional<SaveRefusal> refusal;
+    if (SaveRequests(m_app, m_patient, rows(), m_rules.kind, this, &refusal)) {
+        accept();
+    } else if (refusal == SaveRefusal::NoQuantity) {
+        txtEntry->hide();
+        txtEntry->clear();
+    }
+}
+
 void frmPHEntry::Delete()
 {
     ui::EntryGrid &g = *mshflexEntry;
     const int row = g.Row();
     if (!g.QualifiedRow(row)) {
-        m_app.ui().info(QStringLiteral("Row cannot be deleted because there are no entries yet."), m_twin.deleteTitle);
+        m_app.ui().info(QStringLiteral("Row cannot be deleted because there are no entries yet."), m_rules.deleteTitle);
         return;
     }
     bool removed = false;
-    if (m_app.ui().askYesNo(QStringLiteral("Are you sure to delete the request?"), m_twin.questionTitle)) {
+    if (m_app.ui().askYesNo(QStringLiteral("Are you sure to delete the request?"), m_rules.questionTitle)) {
         if (g.Rows() - g.FixedRows() > 1) {
             removed = g.RemoveItem(row);
             txtEntry->setText(g.Text());

@@ -44,11 +44,19 @@ protected:
 
 } // namespace
 
-frmPHEntry::Twin frmTranscription::rules(frmTranscription *self)
+RequestWindowRules frmTranscription::TranscriptionRules()
 {
-    Twin t;
-    t.statColumn = false;
+    // The pharmacy grid without its STAT column; the hints end in "...." and the remarks' is its own.
+    RequestWindowRules t = PharmacyRules();
+    t.statCol = -1;
+    t.hints.remove(9);
+    for (int col : {1, 3, 4})
+        t.hints[col] += QStringLiteral("...");
+    t.hints[6] = QStringLiteral("Type Addition Remarks and then Press <Enter>....");
     t.requestChecks = false;
+    t.loadsItself = true;
+    // Its Save is its own: a failure of Delete is told with the client's plain failure text.
+    t.kind.failure = ui::FailureNotice();
     t.notFound = {QStringLiteral("Code Not Exists!"), ui::Icon::None, QString()};
     t.inactive = {QStringLiteral("Record is inactive...please reenter..."), ui::Icon::Exclamation,
                   QStringLiteral("Message")};
@@ -56,14 +64,11 @@ frmPHEntry::Twin frmTranscription::rules(frmTranscription *self)
     t.noDosage = {QStringLiteral("Dosage Code Does not Exist !"), ui::Icon::None, QString()};
     t.notPositive = {QStringLiteral("Quantity should be greater than zero!"), ui::Icon::None, QString()};
     t.deleteTitle = t.questionTitle = QStringLiteral("MESSAGE");
-    t.fillDrugRow = [self](int row, const Farvique::DrugItem &drug) { self->FillDrugRow(row, drug); };
-    t.deleteKey = [self] { self->DeleteCurrentRow(); };
-    t.save = [self] { self->Save(); };
     return t;
 }
 
 frmTranscription::frmTranscription(shell::AppState &app, const chart::PatientHeader &header, QWidget *parent)
-    : frmPHEntry(app, {header.txtId, header.txtPno, header.txtPatient}, rules(this), parent), m_state(app),
+    : frmPHEntry(app, {header.txtId, header.txtPno, header.txtPatient}, TranscriptionRules(), parent), m_state(app),
       m_header(header)
 {
     setObjectName(QStringLiteral("frmTranscription"));
@@ -139,15 +144,11 @@ frmTranscription::frmTranscription(shell::AppState &app, const chart::PatientHea
     connect(cmdListTranscription, &QPushButton::clicked, this, [this] { cmdListTranscription_Click(); });
 
     // The pharmacy grid's rules, but the editor opens on a row without a description, F3 empties
-    // the first row up to the remarks, Delete up to the unit price, and the hints are these.
+    // the first row up to the remarks, Delete up to the unit price.
     ui::EntryGrid::Rules grid = mshflexEntry->rules();
     grid.opensAfterFilledOnly = false;
     grid.lastClearedColumn = 6;
     grid.lastQualifiedColumn = 8;
-    grid.hints.remove(9);
-    for (int col : {1, 3, 4})
-        grid.hints[col] += QStringLiteral("...");
-    grid.hints[6] = QStringLiteral("Type Addition Remarks and then Press <Enter>....");
     mshflexEntry->setRules(grid);
 
     Form_Load();
@@ -208,7 +209,7 @@ void frmTranscription::FillDrugRow(int row, const Farvique::DrugItem &drug)
     }
 }
 
-void frmTranscription::DeleteCurrentRow()
+void frmTranscription::DeleteKey()
 {
     ui::EntryGrid &g = *mshflexEntry;
     g.DeleteRow(g.Row());

@@ -35,15 +35,18 @@ public:
     QTextEdit *txtOrders;
     QPushButton *cmdListTranscription;
 
-private:
-    static Twin rules(frmTranscription *self);
+protected:
     // A found drug: its name, its in-patient price as amount and unit price; "PRN" and "1" with
     // the by-generic drug list, else the drug flag "0".
-    void FillDrugRow(int row, const Farvique::DrugItem &drug);
+    void FillDrugRow(int row, const Farvique::DrugItem &drug) override;
     // F3: the current row removed without a question (the first row emptied), the rows numbered
     // again from 1.
-    void DeleteCurrentRow();
-    void Save();
+    void DeleteKey() override;
+    // The complete rows under one new "AS" number; the number shown, the window closed.
+    void Save() override;
+
+private:
+    static RequestWindowRules TranscriptionRules();
 
     shell::AppState &m_state;
     chart::PatientHeader m_header;

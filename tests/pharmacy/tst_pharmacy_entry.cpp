@@ -36,7 +36,6 @@ struct Window : MedicineEntry<pharmacy::frmPHEntry> {
                                                                                QStringLiteral("AQUINO, JOSE")});
         w->show();
     }
-    QString row(int r) const { return cells(r, 9); }
 };
 
 } // namespace

@@ -213,13 +213,23 @@ private slots:
     void approvalGivenUpWritesNothing_data()
     {
         QTest::addColumn<bool>("tryAgain");
-        QTest::newRow("No: nothing written") << false;
-        QTest::newRow("Yes: asked again, then approved") << true;
+        QTest::addColumn<bool>("centralSupply");
+        QTest::addColumn<QString>("question");
+        const QString pharmacy = "Entered request(s) will not be saved! \r\nDo you want to save and send the request(s)?";
+        const QString supply = "You entered invalid user information. Entered request(s) will not be saved! \r\n"
+                               "Do you want to save the request(s)?";
+        QTest::newRow("No: nothing written") << false << false << pharmacy;
+        QTest::newRow("Yes: asked again, then approved") << true << false << pharmacy;
+        QTest::newRow("central supply, No") << false << true << supply;
+        QTest::newRow("central supply, Yes") << true << true << supply;
     }
 
     void approvalGivenUpWritesNothing()
     {
         QFETCH(bool, tryAgain);
+        QFETCH(bool, centralSupply);
+        QFETCH(QString, question);
+        const pharmacy::RequestKind &kind = centralSupply ? pharmacy::CentralSupplyKind() : pharmacy::PharmacyKind();
         Fixture f;
         prepare(f);
         int shown = 0;
@@ -230,12 +240,14 @@ private slots:
                 signIn(d, QStringLiteral("NURSE1"), QStringLiteral("nurse"));
         });
         f.ui.answer(tryAgain ? ui::Answer::Yes : ui::Answer::No);
-        QCOMPARE(pharmacy::SavePharmacyRequests(*f.app, kPatient, threeRows()), tryAgain);
-        QCOMPARE(f.ui.messages.first().text, QString("Entered request(s) will not be saved! \r\n"
-                                                     "Do you want to save and send the request(s)?"));
+        QCOMPARE(pharmacy::SaveRequests(*f.app, kPatient, threeRows(), kind), tryAgain);
+        QCOMPARE(f.ui.messages.first().text, question);
         QCOMPARE(f.ui.messages.first().title, QString("Confirmation"));
+        QCOMPARE(f.ui.messages.first().icon, ui::Icon::Information);
         QCOMPARE(shown, tryAgain ? 2 : 1);
-        QCOMPARE(pendingPharmacyRows(f), tryAgain ? 3 : 0);
+        QCOMPARE(count(f, "SELECT COUNT(*) FROM STATION..tbNurseCommunicationFile WHERE IDNum = ? AND RevenueID = ?",
+                       {kPatient.txtId, kind.department}),
+                 tryAgain ? 3 : 0);
     }
 
     void lookUps()

@@ -47,7 +47,6 @@ struct Window : MedicineEntry<pharmacy::frmTranscription> {
         w = std::make_unique<pharmacy::frmTranscription>(*f.app, aquino(idNum));
         w->show();
     }
-    QString row(int r) const { return cells(r, 8); }
     // A row's code, dosage and quantity, each with Enter.
     void drugRow(int r, const QString &code, const QString &dosage, const QString &quantity)
     {

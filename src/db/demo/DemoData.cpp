@@ -210,6 +210,7 @@ void seedDemo(Database &d, const Settings &settings)
     seedDemoPharmacy(d);
     seedDemoTranscriptions(d);
     seedDemoFreeRequests(d);
+    seedDemoCentralSupply(d);
     tx.commit();
 }
 

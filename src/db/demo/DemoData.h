@@ -45,6 +45,7 @@ void seedDemoHeartResults(Database &d); // heart station examinations, a package
 void seedDemoPharmacy(Database &d); // drugs of the pharmacy requests, company prices (DemoPharmacy.cpp)
 void seedDemoTranscriptions(Database &d); // pharmacy transcription notes, their counter (DemoTranscriptions.cpp)
 void seedDemoFreeRequests(Database &d); // exams of the free request window (DemoFreeRequests.cpp)
+void seedDemoCentralSupply(Database &d); // supplies of the central supply requests (DemoCentralSupply.cpp)
 
 // Creates the demo database file at `path` when it does not exist yet or is empty.
 void createDemoDatabaseIfAbsent(const QString &path, const Settings &settings);
