@@ -58,7 +58,8 @@ struct RequestWindowRules {
     // of a dosage and the whole-number quantity. With them a refused item drops its row and a
     // refused quantity empties the editor; without them both stay as they were.
     bool requestChecks = true;
-    // The window lays out its grid and loads itself: the constructor leaves both to it.
+    // The window lays out its grid and loads itself: the constructor leaves both to it, and
+    // leaves the supervisor's approval as it is.
     bool loadsItself = false;
     Say notFound{QStringLiteral("Code does not exist!")};
     Say inactive{QStringLiteral("Item is inactive. Please check build file of items."), ui::Icon::Exclamation};
