@@ -158,10 +158,19 @@ frmPHEntry::frmPHEntry(shell::AppState &app, const chart::ChartPatient &patient,
     ui::FailureNotice notice;
     mshflexEntry->setGuard(m_app.ui(), notice);
 
+    if (m_rules.loadsItself)
+        return;
     // An approval given before this window opened belongs to another action.
     m_app.SupervisorID.clear();
     Form_Load();
 }
+
+void frmPHEntry::say(const RequestWindowRules::Say &message)
+{
+    m_app.ui().message(message.text, ui::Buttons::OK, message.icon, message.title);
+}
+
+void frmPHEntry::DeleteKey() { cmdMedOption_Click(2); }
 
 void frmPHEntry::guarded(const std::function<void()> &action) { ui::guardAction(m_app.ui(), m_rules.kind.failure, action); }
 
@@ -187,7 +196,7 @@ std::vector<RequestRow> frmPHEntry::rows() const
         out.push_back({g.TextMatrix(r, 1), g.TextMatrix(r, 2), g.TextMatrix(r, 3), g.TextMatrix(r, 4),
                        g.TextMatrix(r, 5), g.TextMatrix(r, 6),
                        m_rules.genericCol >= 0 ? g.TextMatrix(r, m_rules.genericCol) : QStringLiteral("0"),
-                       g.TextMatrix(r, m_rules.statCol)});
+                       m_rules.statCol >= 0 ? g.TextMatrix(r, m_rules.statCol) : QString()});
     return out;
 }
 
@@ -202,7 +211,7 @@ bool frmPHEntry::closedAt(int col) const
 void frmPHEntry::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_F3) {
-        cmdMedOption_Click(2);
+        DeleteKey();
         return;
     }
     if (event->key() == Qt::Key_Escape)
@@ -216,10 +225,11 @@ bool frmPHEntry::txtEntry_KeyDown(QKeyEvent *key)
     const int row = g.Row();
     int col = g.Col();
     const int cols = g.Cols();
-    g.columns().closed[5] = m_app.DefaultStatRequest ? m_rules.statCol : m_rules.priceCol;
+    if (m_rules.statCol >= 0)
+        g.columns().closed[5] = m_app.DefaultStatRequest ? m_rules.statCol : m_rules.priceCol;
     switch (key->key()) {
     case Qt::Key_F3:
-        cmdMedOption_Click(2);
+        DeleteKey();
         return true;
     case Qt::Key_Home:
         if (col > 1)
@@ -279,7 +289,8 @@ void frmPHEntry::AfterEnter(int col)
 {
     ui::EntryGrid &g = *mshflexEntry;
     int row = g.Row();
-    const bool statLast = !m_app.DefaultStatRequest;
+    const bool statLast = m_rules.statCol >= 0 && !m_app.DefaultStatRequest;
+    const int lastCol = m_rules.statCol >= 0 ? m_rules.statCol : g.Cols();
     if (col < (statLast ? g.Cols() : 7) && g.CompleteRow(row))
         g.AddRow(row);
     if (col == (statLast ? m_rules.statCol : 6)) {
@@ -288,7 +299,7 @@ void frmPHEntry::AfterEnter(int col)
             ++row;
     } else {
         ++col;
-        while (col < m_rules.statCol && closedAt(col))
+        while (col < lastCol && closedAt(col))
             ++col;
     }
     g.setRowCol(row, col);
@@ -336,30 +347,32 @@ bool frmPHEntry::ItemStep(int row)
     const bool isGeneric = byGeneric && drug.Generic.Search(txtEntry->text());
     if (!isGeneric) {
         if (!drug.SearchDrug(txtEntry->text())) {
-            m_app.ui().info(QStringLiteral("Code does not exist!"), kNotification);
+            say(m_rules.notFound);
             return false;
         }
         if (drug.Status) {
-            m_app.ui().warning(QStringLiteral("Item is inactive. Please check build file of items."), kNotification);
-            if (byName && !byGeneric)
+            say(m_rules.inactive);
+            if (!m_rules.requestChecks || (byName && !byGeneric))
                 return false; // the row and cell stay
             DropRow();
             return false;
         }
         txtEntry->setText(drug.DrugCode);
         if (g.Check_Code(txtEntry->text())) {
-            m_app.ui().info(QStringLiteral("Can't request the same medicine! Please check previous requests."),
-                            kNotification);
-            DropRow();
+            say(m_rules.duplicate);
+            if (m_rules.requestChecks)
+                DropRow();
+            else
+                txtEntry->clear();
             return false;
         }
     }
     const QString code = txtEntry->text();
-    if (shell::CheckExamPending(m_app, m_patient.txtId, code, kPharmacy)) {
+    if (m_rules.requestChecks && shell::CheckExamPending(m_app, m_patient.txtId, code, kPharmacy)) {
         DropRow();
         return false;
     }
-    if (shell::CheckRequestProcessedToday(m_app, m_patient.txtId, code, kPharmacy)) {
+    if (m_rules.requestChecks && shell::CheckRequestProcessedToday(m_app, m_patient.txtId, code, kPharmacy)) {
         if (!byName && byGeneric) {
             DropRow();
         } else {
@@ -368,7 +381,7 @@ bool frmPHEntry::ItemStep(int row)
         }
         return false;
     }
-    if (!byName && byGeneric && CheckUnadministeredMedicines(m_app, m_patient.txtId, code)) {
+    if (m_rules.requestChecks && !byName && byGeneric && CheckUnadministeredMedicines(m_app, m_patient.txtId, code)) {
         DropRow();
         return false;
     }
@@ -380,20 +393,28 @@ bool frmPHEntry::ItemStep(int row)
         g.setTextMatrix(row, kPriceCol, QStringLiteral("0"));
         g.setTextMatrix(row, kGenericCol, QStringLiteral("1"));
     } else {
-        g.setTextMatrix(row, 2, drug.DrugName + QLatin1Char(' ') + drug.Description);
-        const QString price = ui::fmt::plain(PriceFor(code));
-        g.setTextMatrix(row, 5, price);
-        g.setTextMatrix(row, kPriceCol, price);
-        g.setTextMatrix(row, 3, QStringLiteral("PRN"));
-        g.setTextMatrix(row, 4, QStringLiteral("1"));
-        g.setTextMatrix(row, 6, QStringLiteral("PRN/REPLACEMENT"));
-        g.setTextMatrix(row, kGenericCol, QStringLiteral("0"));
+        FillDrugRow(row, drug);
     }
+    if (!m_rules.requestChecks)
+        return true;
     if (!FinishItem(row))
         return false;
     if (m_app.HighAlert)
         ShowHighAlertWarning(code);
     return true;
+}
+
+void frmPHEntry::FillDrugRow(int row, const Farvique::DrugItem &drug)
+{
+    ui::EntryGrid &g = *mshflexEntry;
+    g.setTextMatrix(row, 2, drug.DrugName + QLatin1Char(' ') + drug.Description);
+    const QString price = ui::fmt::plain(PriceFor(g.TextMatrix(row, 1)));
+    g.setTextMatrix(row, 5, price);
+    g.setTextMatrix(row, kPriceCol, price);
+    g.setTextMatrix(row, 3, QStringLiteral("PRN"));
+    g.setTextMatrix(row, 4, QStringLiteral("1"));
+    g.setTextMatrix(row, 6, QStringLiteral("PRN/REPLACEMENT"));
+    g.setTextMatrix(row, kGenericCol, QStringLiteral("0"));
 }
 
 Farvique::DrugItem &frmPHEntry::Drug() { return component(m_app.DrugComponent, Farvique::clsDrug::ProgId).Drug; }
@@ -455,11 +476,13 @@ bool frmPHEntry::DosageStep(int row)
     ui::EntryGrid &g = *mshflexEntry;
     Dernival::clsCodeSearch &search = component(m_app.CodeSearch, Dernival::clsCodeSearch::ProgId);
     if (!search.SearchListing(Dernival::clsCodeSearch::Dosage, txtEntry->text())) {
-        m_app.ui().info(QStringLiteral("Dosage code does not exist!"), kNotification);
+        say(m_rules.noDosage);
         return false;
     }
     g.setTextMatrix(row, 3, search.DosageRecord.ResultCode);
     g.setTextMatrix(row, 4, search.DosageRecord.Frequency);
+    if (!m_rules.requestChecks)
+        return true;
     if (m_app.AllowZeroOnHand) {
         const Stock stock = RowStock(row);
         if (ui::fmt::val(g.TextMatrix(row, 4)) > stock.onHand) {
@@ -485,8 +508,10 @@ bool frmPHEntry::QuantityStep(int row)
 {
     ui::EntryGrid &g = *mshflexEntry;
     const QString typed = txtEntry->text();
-    const auto refuse = [&](const QString &text) {
-        m_app.ui().info(text, kNotification);
+    const auto refuse = [&](const RequestWindowRules::Say &message) {
+        say(message);
+        if (!m_rules.requestChecks)
+            return false;
         txtEntry->clear();
         txtEntry->hide();
         g.setCol(4);
@@ -494,15 +519,15 @@ bool frmPHEntry::QuantityStep(int row)
         return false;
     };
     if (ui::fmt::val(typed) <= 0)
-        return refuse(QStringLiteral("Quantity should be greater than zero(0)!"));
-    if (!shell::IsAllDigits(typed))
-        return refuse(QStringLiteral("You are only allowed to enter whole number for quantity."));
-    if (m_app.AllowZeroOnHand) {
+        return refuse(m_rules.notPositive);
+    if (m_rules.requestChecks && !shell::IsAllDigits(typed))
+        return refuse({QStringLiteral("You are only allowed to enter whole number for quantity.")});
+    if (m_rules.requestChecks && m_app.AllowZeroOnHand) {
         const Stock stock = RowStock(row);
         if (ui::fmt::val(typed) > stock.onHand) {
             g.setTextMatrix(row, 4, QString());
-            return refuse(QStringLiteral("Stock is not enough for the quantity entered. Remaining stock is: ") +
-                          ui::fmt::plain(stock.onHand));
+            return refuse({QStringLiteral("Stock is not enough for the quantity entered. Remaining stock is: ") +
+                           ui::fmt::plain(stock.onHand)});
         }
     }
     g.setTextMatrix(row, 4, typed);
@@ -532,16 +557,9 @@ void frmPHEntry::cmdMedOption_Click(int index)
         m_app.RequestingDoctorName.clear();
     }
     switch (index) {
-    case 0: {
-        std::optional<SaveRefusal> refusal;
-        if (SaveRequests(m_app, m_patient, rows(), m_rules.kind, this, &refusal)) {
-            accept();
-        } else if (refusal == SaveRefusal::NoQuantity) {
-            txtEntry->hide();
-            txtEntry->clear();
-        }
+    case 0:
+        Save();
         break;
-    }
     case 1:
         reject();
         break;
@@ -553,22 +571,33 @@ void frmPHEntry::cmdMedOption_Click(int index)
     }
 }
 
+void frmPHEntry::Save()
+{
+    std::optional<SaveRefusal> refusal;
+    if (SaveRequests(m_app, m_patient, rows(), m_rules.kind, this, &refusal)) {
+        accept();
+    } else if (refusal == SaveRefusal::NoQuantity) {
+        txtEntry->hide();
+        txtEntry->clear();
+    }
+}
+
 void frmPHEntry::Delete()
 {
     ui::EntryGrid &g = *mshflexEntry;
     const int row = g.Row();
     if (!g.QualifiedRow(row)) {
-        m_app.ui().info(QStringLiteral("Row cannot be deleted because there are no entries yet."), kNotification);
+        m_app.ui().info(QStringLiteral("Row cannot be deleted because there are no entries yet."), m_rules.deleteTitle);
         return;
     }
     bool removed = false;
-    if (m_app.ui().askYesNo(QStringLiteral("Are you sure to delete the request?"), QStringLiteral("Confirmation"))) {
+    if (m_app.ui().askYesNo(QStringLiteral("Are you sure to delete the request?"), m_rules.questionTitle)) {
         if (g.Rows() - g.FixedRows() > 1) {
             removed = g.RemoveItem(row);
             txtEntry->setText(g.Text());
         } else {
             txtEntry->clear();
-            for (int c = 1; c <= m_rules.statCol; ++c)
+            for (int c = 1; c <= g.rules().lastQualifiedColumn; ++c)
                 g.setTextMatrix(row, c, QString());
         }
         txtEntry->hide();

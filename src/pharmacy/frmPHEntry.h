@@ -4,11 +4,13 @@
 // code looks the item up through the drug component, refuses what cannot be requested now and
 // prices the rest for the patient; Save sends the complete rows as pending requests. Modal;
 // opened by the chart's F6 and by the pharmacy request chooser. The central supply request
-// window is this window with its own RequestWindowRules and item step.
+// window and the pharmacy transcription notes are this window with their own RequestWindowRules
+// and steps.
 
 #include "chart/frame/ChartHandOver.h"
 #include "pharmacy/PharmacyRequests.h"
 #include "ui/EntryGrid.h"
+#include "ui/Ui.h"
 
 #include <QDialog>
 
@@ -26,16 +28,23 @@ namespace shell { class AppState; }
 
 namespace pharmacy {
 
-// What sets a request window built on the pharmacy window apart: its grid, the stock location and
-// company price code of its look-ups, its STAT refusal and its save.
+// What sets a window built on the pharmacy window apart: its grid, the stock location and company
+// price code of its look-ups, its request checks, its messages and its save. The message defaults
+// are the pharmacy window's.
 struct RequestWindowRules {
+    struct Say {
+        QString text;
+        ui::Icon icon = ui::Icon::Information;
+        QString title = QStringLiteral("Notification");
+    };
     QString formatString;
     QVector<int> widths;      // per column; -1: the amount, shown with IsShowAmount on
     ui::EntryColumns columns; // editor lengths, numeric columns, the closed columns at load
     QList<ui::EntryGrid::ColumnTest> complete; // what makes a row complete
     QMap<int, QString> hints;                  // the hint line per column
     QString loadHint;
-    int priceCol = 0, statCol = 0;
+    int priceCol = 0;
+    int statCol = 0;                // -1: no STAT column; the Enter cycle ends at the remarks (6)
     int genericCol = -1;            // -1: no generic flag; every row a drug request ("0")
     bool freeItem = false;          // "00" is a free item, whose row has no closed column
     QString location;               // the stock location of the look-ups; empty: every location
@@ -44,6 +53,22 @@ struct RequestWindowRules {
     QString statRefusal;
     bool clearsDoctor = false;      // every button click first empties the requesting doctor
     RequestKind kind;
+    // The request's checks and defaults: pending, processed today, unadministered medicines,
+    // stock, the price by visit and account, the high-alert warning, the STAT flag, the remarks
+    // of a dosage and the whole-number quantity. With them a refused item drops its row and a
+    // refused quantity empties the editor; without them both stay as they were.
+    bool requestChecks = true;
+    // The window lays out its grid and loads itself: the constructor leaves both to it, and
+    // leaves the supervisor's approval as it is.
+    bool loadsItself = false;
+    Say notFound{QStringLiteral("Code does not exist!")};
+    Say inactive{QStringLiteral("Item is inactive. Please check build file of items."), ui::Icon::Exclamation};
+    Say duplicate{QStringLiteral("Can't request the same medicine! Please check previous requests.")};
+    Say noDosage{QStringLiteral("Dosage code does not exist!")};
+    Say notPositive{QStringLiteral("Quantity should be greater than zero(0)!")};
+    // Delete's titles: the refusal of an empty row, then the question.
+    QString deleteTitle = QStringLiteral("Notification");
+    QString questionTitle = QStringLiteral("Confirmation");
 };
 
 class frmPHEntry : public QDialog {
@@ -76,11 +101,19 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
-    // ---- A twin window: its rules, its item step (Enter in column 1) and the steps it shares.
+    // ---- A twin window: its rules, its steps (item, a found drug's columns, F3, Save) and the
+    // steps it shares.
     frmPHEntry(shell::AppState &app, const chart::ChartPatient &patient, RequestWindowRules rules, QWidget *parent);
     shell::AppState &app() { return m_app; }
     // True when the item was accepted; the cell then moves on.
     virtual bool ItemStep(int row);
+    // A found drug's own columns: description, price, dosage, quantity and remarks defaults.
+    virtual void FillDrugRow(int row, const Farvique::DrugItem &drug);
+    // F3: the Delete button.
+    virtual void DeleteKey();
+    // The Save button: the complete rows sent as pending requests of the rules' kind.
+    virtual void Save();
+    void say(const RequestWindowRules::Say &message);
     // The drug component's item; a failure when the component is not loaded.
     Farvique::DrugItem &Drug();
     // The unit price of the item just looked up: its company price for a company account (with
@@ -94,8 +127,10 @@ protected:
     // column 1 of the last row.
     void DropRow();
 
-private:
+    // The pharmacy window's own rules, for a twin to start from.
     static RequestWindowRules PharmacyRules();
+
+private:
     bool DosageStep(int row);
     bool QuantityStep(int row);
     bool StatStep(int row);

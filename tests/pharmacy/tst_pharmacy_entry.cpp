@@ -10,10 +10,10 @@
 #include "components/Halvesto/clsListGeneric.h"
 #include "db/Database.h"
 #include "pharmacy/PharmacyWindows.h"
-#include "pharmacy/RequestWindowDriver.h"
 #include "pharmacy/frmPHEntry.h"
 #include "pharmacy/frmPharmacyRequest.h"
 #include "shell/frmMessage.h"
+#include "pharmacy/MedicineEntry.h"
 #include "support/Fixture.h"
 #include "support/SignIn.h"
 #include "ui/EntryGrid.h"
@@ -27,36 +27,13 @@ using namespace testing_support;
 
 namespace {
 
-struct Window : pharmacy_testing::RequestWindowDriver<pharmacy::frmPHEntry> {
+struct Window : MedicineEntry<pharmacy::frmPHEntry> {
     explicit Window(const QString &idNum = QStringLiteral("2026-001201"), const QString &settings = QString())
+        : MedicineEntry(settings)
     {
-        if (!settings.isEmpty())
-            f.db().execute(QStringLiteral("UPDATE PATIENT_DATA..TBHOSPITALINFO SET ") + settings);
-        // A name opens the drug list: the code typed is picked, a name picks the generic 1003.
-        f.ui.onDialog(QStringLiteral("frmListDrugs"), [](QDialog &d) {
-            auto &list = static_cast<Dernival::frmCodeSearchList &>(d);
-            const QString search = d.findChild<QLineEdit *>(QStringLiteral("txtSearch"))->text().trimmed();
-            if (!list.pickCode(search) && !list.pickCode(QStringLiteral("1003")))
-                d.reject();
-        });
-        shell::AppState &a = *f.app;
-        a.LoadHospitalSettings();
-        a.PatientType = idNum.endsWith('B') ? QStringLiteral("O") : QStringLiteral("I");
-        a.DrugComponent = std::make_unique<Farvique::clsDrug>(a.componentEnv());
-        a.DrugComponent->InitConnect(f.db());
-        a.CodeSearch = std::make_unique<Dernival::clsCodeSearch>(a.componentEnv());
-        a.CodeSearch->Connection = &f.db();
-        if (a.ListDrugsByGeneric) {
-            auto list = std::make_unique<Halvesto::clsListGeneric>(a.componentEnv());
-            list->InitConnection(f.db());
-            a.DrugList = std::move(list);
-        } else {
-            auto list = std::make_unique<Galmoret::clsListDrugs>(a.componentEnv());
-            list->InitConnection(f.db());
-            a.DrugList = std::move(list);
-        }
-        w = std::make_unique<pharmacy::frmPHEntry>(a, chart::ChartPatient{idNum, QStringLiteral("000101"),
-                                                                          QStringLiteral("AQUINO, JOSE")});
+        f.app->PatientType = idNum.endsWith('B') ? QStringLiteral("O") : QStringLiteral("I");
+        w = std::make_unique<pharmacy::frmPHEntry>(*f.app, chart::ChartPatient{idNum, QStringLiteral("000101"),
+                                                                               QStringLiteral("AQUINO, JOSE")});
         w->show();
     }
 };

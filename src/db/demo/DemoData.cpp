@@ -208,6 +208,7 @@ void seedDemo(Database &d, const Settings &settings)
     seedDemoLabResults(d);
     seedDemoHeartResults(d);
     seedDemoPharmacy(d);
+    seedDemoTranscriptions(d);
     seedDemoFreeRequests(d);
     seedDemoCentralSupply(d);
     seedDemoChargeRevoke(d);

@@ -43,6 +43,7 @@ void seedDemoAssessments(Database &d); // the oxygen department, generic names, 
 void seedDemoLabResults(Database &d); // laboratory sections, normal values and results (DemoLabResults.cpp)
 void seedDemoHeartResults(Database &d); // heart station examinations, a package, findings (DemoHeartResults.cpp)
 void seedDemoPharmacy(Database &d); // drugs of the pharmacy requests, company prices (DemoPharmacy.cpp)
+void seedDemoTranscriptions(Database &d); // pharmacy transcription notes, their counter (DemoTranscriptions.cpp)
 void seedDemoFreeRequests(Database &d); // exams of the free request window (DemoFreeRequests.cpp)
 void seedDemoCentralSupply(Database &d); // supplies of the central supply requests (DemoCentralSupply.cpp)
 void seedDemoChargeRevoke(Database &d); // saved charges of every kind to revoke (DemoChargeRevoke.cpp)

@@ -40,6 +40,7 @@ void registerBuiltinProcedures(Database &d)
     registerPharmacyRequestProcedures(d);
     registerChargePanelProcedures(d);
     registerRequestStatusProcedures(d);
+    registerTranscriptionProcedures(d);
 }
 
 } // namespace db

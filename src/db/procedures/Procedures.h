@@ -44,4 +44,5 @@ void registerHeartResultProcedures(Database &d);
 void registerPharmacyRequestProcedures(Database &d);
 void registerChargePanelProcedures(Database &d);
 void registerRequestStatusProcedures(Database &d);
+void registerTranscriptionProcedures(Database &d);
 } // namespace db

@@ -304,3 +304,15 @@ CREATE TABLE IF NOT EXISTS STATION..tbNurseDischargeList (
     StationID TEXT NOT NULL, DischargeDate TEXT NOT NULL, IDNum TEXT, HospNum TEXT, PatientName TEXT,
     RoomID TEXT, AdmDate TEXT, DateDischarged TEXT, DischargedBy TEXT
 );
+-- The pharmacy transcription notes (STATION..sp_Nurse_SaveTranscriptionNote): one row a medicine,
+-- the medicines of one entry under its "AS" number (AssessNum, drawn from BILLING..tbAssessmentNum).
+-- Status: empty while pending, the pharmacy's "OR..." reference once processed, "REVOKED" once
+-- revoked (by RevokeBy, the approving user).
+CREATE TABLE IF NOT EXISTS STATION..tbNurseTranscriptionNotes (
+    TransNum INTEGER PRIMARY KEY AUTOINCREMENT,
+    HospNum TEXT, IDNum TEXT, PatientType TEXT, ItemID TEXT, Amount REAL, Quantity TEXT, Dosage TEXT,
+    TransDate TEXT, RevenueID TEXT, DoctorID TEXT, UserID TEXT, Remarks TEXT, Description TEXT,
+    StationID TEXT, Stat TEXT, IsGeneric TEXT, AssessNum TEXT, RoomID TEXT, Status TEXT,
+    RevokeBy TEXT, RevokeDate TEXT
+);
+CREATE INDEX IF NOT EXISTS STATION_tbNurseTranscriptionNotes_Admission ON STATION..tbNurseTranscriptionNotes (IDNum, AssessNum, ItemID);
