@@ -209,6 +209,7 @@ void seedDemo(Database &d, const Settings &settings)
     seedDemoHeartResults(d);
     seedDemoPharmacy(d);
     seedDemoFreeRequests(d);
+    seedDemoIncomingRequests(d);
     tx.commit();
 }
 

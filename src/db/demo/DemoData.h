@@ -44,6 +44,7 @@ void seedDemoLabResults(Database &d); // laboratory sections, normal values and 
 void seedDemoHeartResults(Database &d); // heart station examinations, a package, findings (DemoHeartResults.cpp)
 void seedDemoPharmacy(Database &d); // drugs of the pharmacy requests, company prices (DemoPharmacy.cpp)
 void seedDemoFreeRequests(Database &d); // exams of the free request window (DemoFreeRequests.cpp)
+void seedDemoIncomingRequests(Database &d); // requests wards address to the department (DemoIncomingRequests.cpp)
 
 // Creates the demo database file at `path` when it does not exist yet or is empty.
 void createDemoDatabaseIfAbsent(const QString &path, const Settings &settings);

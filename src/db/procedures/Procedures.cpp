@@ -37,6 +37,7 @@ void registerBuiltinProcedures(Database &d)
     registerLabResultProcedures(d);
     registerHeartResultProcedures(d);
     registerPharmacyRequestProcedures(d);
+    registerIncomingRequestProcedures(d);
 }
 
 } // namespace db

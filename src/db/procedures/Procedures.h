@@ -41,4 +41,5 @@ void registerAssessmentProcedures(Database &d);
 void registerLabResultProcedures(Database &d);
 void registerHeartResultProcedures(Database &d);
 void registerPharmacyRequestProcedures(Database &d);
+void registerIncomingRequestProcedures(Database &d);
 } // namespace db
