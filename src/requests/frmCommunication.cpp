@@ -24,7 +24,7 @@ constexpr quint32 kStatText = 0x000000EE;    // red
 constexpr quint32 kPrintedBack = 0x00C0FFC0; // light green
 constexpr quint32 kHintText = 0x00C00000;
 constexpr int kWidths[frmCommunication::ColumnCount] = {1000, 1500, 1500, 1500, 4000, 1500, 3000, 1000, 0, 0, 0, 0, 0};
-constexpr int kWidthTwips = 15600;
+constexpr int kWidthTwips = 16800;
 constexpr int kHeightTwips = 6600;
 
 } // namespace
