@@ -129,7 +129,8 @@ private slots:
     void noPendingItemLeavesOneBlankDisabledRow()
     {
         Processing p("2026-001201");
-        p.f.ui.onDialog("frmCodeSearchList", [](QDialog &d) { d.reject(); });
+        // The doctor look-up still runs, with a blank code: the pick list of every doctor.
+        QCOMPARE(p.f.ui.dialogsShown, QStringList{"frmCodeSearchList"});
         QCOMPARE(p.list().Rows(), 2);
         QVERIFY(!p.list().isEnabled());
         QVERIFY(p.w->txtDoctorID->text().isEmpty());
@@ -180,8 +181,8 @@ private slots:
         QCOMPARE(p.f.ui.last().title, QStringLiteral("Notification"));
         QCOMPARE(p.listed(), before); // the exclusions are kept
         QCOMPARE(p.w->result(), 0);   // still open
-        QCOMPARE(p.f.db().scalar("SELECT count(*) FROM STATION..tbNurseCommunicationFile WHERE RevenueID = 'KV' "
-                                 "AND IFNULL(KVForCharging, '') <> '' AND ProcessBy IS NULL").toInt(),
+        QCOMPARE(p.f.db().scalar("SELECT count(*) FROM STATION..tbNurseCommunicationFile WHERE RequestNum LIKE "
+                                 "'KV-00077%' AND (IFNULL(RecordStatus, '') <> '' OR KVForCharging IS NOT NULL)").toInt(),
                  0);
         QCOMPARE(p.f.db().scalar("SELECT count(*) FROM STATION..tbNurseLogBook WHERE RequestNum LIKE 'KV-00077%' "
                                  "AND RecordStatus <> ''").toInt(),
