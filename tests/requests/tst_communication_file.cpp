@@ -140,7 +140,7 @@ private slots:
                                               << "Please register DIZON TERESITA as Corvane patient first."
                                               << QStringList{};
         QTest::newRow("open case") << "KV-0007713" << ""
-                                   << QStringList{"CASTILLO", "ERNESTO", "GOMEZ", "2026-001203"};
+                                   << QStringList{"RAMIREZ", "ROBERTO", "RIVERA", "3010B"};
     }
     void processHandsTheRowOverOnlyForAPatientWithAnOpenCase()
     {
@@ -211,7 +211,7 @@ private slots:
         });
         w.cmdRevoke->click();
         QCOMPARE(f.ui.messages.first().text,
-                 QStringLiteral("Do you want to revoke this request?\r\n\r\nPatient: CASTILLO, ERNESTOGOMEZ\r\n"
+                 QStringLiteral("Do you want to revoke this request?\r\n\r\nPatient: RAMIREZ, ROBERTORIVERA\r\n"
                                 "Exam: LEFT HEART CATHETERIZATION"));
         QCOMPARE(f.ui.messages.first().title, QStringLiteral("Question"));
         QCOMPARE(f.ui.messages.first().icon, ui::Icon::Question);

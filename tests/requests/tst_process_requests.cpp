@@ -111,7 +111,7 @@ private slots:
 
     void listsThePatientsPendingItemsWithPackageRowsMarked()
     {
-        Processing p("2026-001203");
+        Processing p("3010B");
         QCOMPARE(p.listed(), (QStringList{"KV-0007711", "KV-0007712", "KV-0007713"}));
         ui::FlexGrid &g = p.list();
         QVERIFY(g.isEnabled());
@@ -147,15 +147,15 @@ private slots:
         QTest::addColumn<QString>("setup");
         QTest::addColumn<bool>("approve");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("zero amount") << "2026-001203" << "" << "" << true
+        QTest::newRow("zero amount") << "3010B" << "" << "" << true
                                      << "Zero amount is not allowed for processing.";
         QTest::newRow("blank amount")
             << "2871B" << ""
             << "UPDATE STATION..tbNurseCommunicationFile SET Amount = NULL WHERE RequestNum = 'KV-0007715'" << true
             << "Zero amount is not allowed for processing.";
-        QTest::newRow("no requesting doctor") << "2026-001203" << "KV-0007713" << "" << true
+        QTest::newRow("no requesting doctor") << "3010B" << "KV-0007713" << "" << true
                                               << "Please provide requesting doctor.";
-        QTest::newRow("approval cancelled") << "2026-001203" << "KV-0007713" << "" << false
+        QTest::newRow("approval cancelled") << "3010B" << "KV-0007713" << "" << false
                                             << "Requests were not processed.";
     }
     void refusals()
@@ -191,7 +191,7 @@ private slots:
 
     void saveMarksEachListedRequest()
     {
-        Processing p("2026-001203");
+        Processing p("3010B");
         p.exclude("KV-0007713");
         p.f.ui.clear();
         approveAs(p.f, "ADMIN", "corvane");
@@ -253,7 +253,7 @@ private slots:
         QFETCH(QString, meanwhile);
         QFETCH(QString, state);
         QFETCH(QString, why);
-        Processing p("2026-001203");
+        Processing p("3010B");
         p.exclude("KV-0007713");
         p.f.ui.clear();
         p.f.ui.onDialog("frmTransaction_UserValidation", [&](QDialog &d) {
@@ -271,7 +271,7 @@ private slots:
     // A failing write rolls back the request being marked and says which were processed.
     void failureRollsTheRequestBackAndNamesTheProcessedOnes()
     {
-        Processing p("2026-001203");
+        Processing p("3010B");
         p.exclude("KV-0007713");
         p.f.ui.clear();
         approveAs(p.f, "ADMIN", "corvane");
@@ -292,10 +292,10 @@ private slots:
         QTest::addColumn<QStringList>("left");
         QTest::addColumn<QStringList>("messages");
         QTest::newRow("one of several")
-            << "2026-001203" << QStringList{} << QStringList{"KV-0007711", "KV-0007712"}
+            << "3010B" << QStringList{} << QStringList{"KV-0007711", "KV-0007712"}
             << QStringList{"Are you sure you want to exclude INTRA-AORTIC BALLOON PUMP INSERTION?"};
         QTest::newRow("the only one")
-            << "2026-001203"
+            << "3010B"
             << QStringList{"UPDATE STATION..tbNurseCommunicationFile SET RecordStatus = 'X' "
                            "WHERE RequestNum IN ('KV-0007711', 'KV-0007712')"}
             << QStringList{"KV-0007713"}
@@ -329,7 +329,7 @@ private slots:
         QFETCH(QString, requestNum);
         QFETCH(bool, menu);
         QFETCH(bool, packageItems);
-        Processing p("2026-001203");
+        Processing p("3010B");
         p.w->PopupMenuAt(requestNum.isEmpty() ? 0 : p.rowOf(requestNum), QPoint(0, 0));
         QCOMPARE(p.w->mnuPopup->isVisible(), menu);
         if (menu) {
@@ -342,7 +342,7 @@ private slots:
 
     void packagePanelShowsTheComponents()
     {
-        Processing p("2026-001203");
+        Processing p("3010B");
         p.list().setRow(p.rowOf("KV-0007712"));
         p.w->LoadPackageItems();
         ui::FlexGrid &g = *p.w->mshFlexPackageItems;
@@ -365,7 +365,7 @@ private slots:
 
     void packageWithoutComponentsShowsOneDisabledRow()
     {
-        Processing p("2026-001203", {"DELETE FROM BUILD_FILE..tbCoPackageItems WHERE PackageID = 'PKG-CA01'"});
+        Processing p("3010B", {"DELETE FROM BUILD_FILE..tbCoPackageItems WHERE PackageID = 'PKG-CA01'"});
         p.list().setRow(p.rowOf("KV-0007712"));
         p.w->LoadPackageItems();
         QCOMPARE(p.w->mshFlexPackageItems->Rows(), 2);
@@ -377,7 +377,7 @@ private slots:
     // key clears the name but keeps the code.
     void doctorCodeBox()
     {
-        Processing p("2026-001203");
+        Processing p("3010B");
         p.w->show();
         QLineEdit *code = p.w->txtDoctorID;
         QTest::keyClick(code, Qt::Key_Backspace);
@@ -399,7 +399,7 @@ private slots:
 
     void closeAsksFirst()
     {
-        Processing p("2026-001203");
+        Processing p("3010B");
         p.f.ui.answer(ui::Answer::No);
         p.w->cmdClose->click();
         QCOMPARE(p.w->result(), 0);

@@ -1,7 +1,8 @@
-// Demo data of the requests that ward stations address to the department: Mr. Castillo's from
-// the ICU (a STAT catheterization, a package whose request form was printed, a balloon pump
-// entered without an amount) and Mr. Gonzales's from the 4F ward (an angiography already charged
-// to his visit, STAT and printed, and a right heart catheterization). With the pending requests
+// Demo data of the requests that stations address to the department: Mr. Ramirez's from the
+// emergency room (a STAT catheterization, a package whose request form was printed, a balloon
+// pump entered without an amount) and Mr. Gonzales's from the 4F ward (an angiography already
+// charged to his visit, STAT and printed, and a right heart catheterization). Both have an open
+// department case and no other request to the department. With the pending requests
 // of patients without an open department case (DemoLookups.cpp), the communication file lists
 // every kind of row.
 
@@ -18,12 +19,12 @@ void seedDemoIncomingRequests(Database &d)
         const char *station, *doctor, *requested, *by, *stat, *printed;
     };
     const Request requests[] = {
-        {"KV-0007711", "2026-001203", "000103", "I", "KV001", "LEFT HEART CATHETERIZATION", 19500, "ICU", "1001",
-         "2026-12-14 07:50:00", "NURSEICU", "Y", ""},
-        {"KV-0007712", "2026-001203", "000103", "I", "KV008", "CORONARY ANGIOGRAM PACKAGE", 58000, "ICU", "1001",
-         "2026-12-14 07:52:00", "NURSEICU", "N", "P"},
-        {"KV-0007713", "2026-001203", "000103", "I", "KV007", "INTRA-AORTIC BALLOON PUMP INSERTION", 0, "ICU", "1001",
-         "2026-12-14 07:55:00", "NURSEICU", "N", ""},
+        {"KV-0007711", "3010B", "000211", "O", "KV001", "LEFT HEART CATHETERIZATION", 19500, "ER", "1001",
+         "2026-12-14 07:50:00", "NURSEER", "Y", ""},
+        {"KV-0007712", "3010B", "000211", "O", "KV008", "CORONARY ANGIOGRAM PACKAGE", 58000, "ER", "1001",
+         "2026-12-14 07:52:00", "NURSEER", "N", "P"},
+        {"KV-0007713", "3010B", "000211", "O", "KV007", "INTRA-AORTIC BALLOON PUMP INSERTION", 0, "ER", "1001",
+         "2026-12-14 07:55:00", "NURSEER", "N", ""},
         {"KV-0007714", "2871B", "000107", "O", "KV002", "CORONARY ANGIOGRAPHY", 28000, "4F", "1002",
          "2026-12-14 08:20:00", "NURSE4F", "Y", "P"},
         {"KV-0007715", "2871B", "000107", "O", "KV003", "RIGHT HEART CATHETERIZATION", 16000, "4F", "1002",
