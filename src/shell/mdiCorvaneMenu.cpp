@@ -461,12 +461,11 @@ void mdiCorvaneMenu::initialiseComponents()
         return;
     if (!initDrugList(a.DrugList.get(), connection))
         return;
-    if (a.ListDrugsByGeneric) {
-        if (a.DrugListPlain->InitConnection(connection))
-            a.DrugListPlain->DrugsORCSR = false;
-    } else {
+    // The plain list serves the name searches of charging, the assessments and central supply
+    // whichever list the setting picks, so it gets the connection in both modes (left without
+    // one, a typed name failed with "no database connection").
+    if (a.DrugListPlain->InitConnection(connection) || !a.ListDrugsByGeneric)
         a.DrugListPlain->DrugsORCSR = false;
-    }
 }
 
 void mdiCorvaneMenu::Timer1_Timer()

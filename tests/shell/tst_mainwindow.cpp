@@ -430,14 +430,15 @@ private slots:
             auto *list = dynamic_cast<Halvesto::clsListGeneric *>(s.app->DrugList.get());
             QVERIFY(list);
             QCOMPARE(list->connection(), s.connection);
-            QCOMPARE(s.app->DrugListPlain->connection(), s.connection);
             QCOMPARE(s.log.at(1), QString("create Halvesto.clsListGeneric"));
         } else {
             auto *list = dynamic_cast<Galmoret::clsListDrugs *>(s.app->DrugList.get());
             QVERIFY(list);
             QCOMPARE(list->connection(), s.connection);
-            QCOMPARE(s.app->DrugListPlain->connection(), static_cast<db::Database *>(nullptr));
         }
+        // The plain list (the name searches of charging, assessments and central supply) is
+        // connected in both modes.
+        QCOMPARE(s.app->DrugListPlain->connection(), s.connection);
         QVERIFY(!s.app->DrugListPlain->DrugsORCSR);
     }
 
