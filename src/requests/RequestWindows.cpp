@@ -4,9 +4,12 @@
 
 #include "chart/requests/RequestHooks.h"
 #include "requests/ExamCheckList.h"
+#include "requests/frmCommunication.h"
 #include "requests/frmRemarks.h"
 #include "requests/frmRequest.h"
 #include "shell/AppState.h"
+#include "shell/MainWindowHooks.h"
+#include "shell/mdiCorvaneMenu.h"
 #include "ui/CheckList.h"
 #include "ui/Ui.h"
 
@@ -56,6 +59,10 @@ void installRequestWindows(shell::AppState &app)
     hooks.set(chart::hooks::ShowRequestEntry, [&app](chart::frmFinal &chart, const chart::RequestEntryOpening &opening) {
         frmRequest::Show(app, chart, opening);
     });
+    // The main window's request button: the communication file of the requests addressed to the
+    // department.
+    hooks.set(shell::hooks::OpenCommunicationFile,
+              [&app](shell::mdiCorvaneMenu &menu) { frmCommunication::Show(app, &menu); });
 }
 
 } // namespace requests

@@ -215,6 +215,7 @@ void seedDemo(Database &d, const Settings &settings)
     seedDemoChargePanels(d);
     seedDemoRequestStatus(d);
     seedDemoClinicalAssessments(d);
+    seedDemoIncomingRequests(d);
     tx.commit();
 }
 

@@ -50,6 +50,7 @@ void seedDemoChargeRevoke(Database &d); // saved charges of every kind to revoke
 void seedDemoChargePanels(Database &d); // processed requests for charging, admission packages, specimens (DemoChargePanels.cpp)
 void seedDemoRequestStatus(Database &d); // requests with results, another station's pending one (DemoRequestStatus.cpp)
 void seedDemoClinicalAssessments(Database &d); // priced exams, a package pack, clinical lines (DemoClinicalAssessments.cpp)
+void seedDemoIncomingRequests(Database &d); // requests wards address to the department (DemoIncomingRequests.cpp)
 
 // Creates the demo database file at `path` when it does not exist yet or is empty.
 void createDemoDatabaseIfAbsent(const QString &path, const Settings &settings);

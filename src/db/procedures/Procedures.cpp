@@ -41,6 +41,7 @@ void registerBuiltinProcedures(Database &d)
     registerChargePanelProcedures(d);
     registerRequestStatusProcedures(d);
     registerTranscriptionProcedures(d);
+    registerIncomingRequestProcedures(d);
 }
 
 } // namespace db

@@ -45,4 +45,5 @@ void registerPharmacyRequestProcedures(Database &d);
 void registerChargePanelProcedures(Database &d);
 void registerRequestStatusProcedures(Database &d);
 void registerTranscriptionProcedures(Database &d);
+void registerIncomingRequestProcedures(Database &d);
 } // namespace db

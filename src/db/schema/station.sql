@@ -202,7 +202,9 @@ CREATE TABLE IF NOT EXISTS STATION..tbNurseLogBook (
     DoctorName TEXT, PortableMachine INTEGER, Reason TEXT,
     RecordStatus TEXT, DrCr TEXT, RoomID TEXT, RequestDocID TEXT, ReferenceNum TEXT, ARCode TEXT, PackageID TEXT,
     -- Medicine requests: the dosage code, and "1" a generic request, "0" a drug; empty for others.
-    Dosage TEXT, IsGeneric TEXT
+    Dosage TEXT, IsGeneric TEXT,
+    -- A request the receiving department processed: who approved it and when (server clock).
+    ProcessBy TEXT, ProcessDate TEXT
 );
 CREATE INDEX IF NOT EXISTS STATION_tbNurseLogBook_IDNum ON STATION..tbNurseLogBook (IDNum);
 CREATE INDEX IF NOT EXISTS STATION_tbNurseLogBook_Request ON STATION..tbNurseLogBook (RequestNum);
