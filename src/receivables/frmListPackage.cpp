@@ -2,7 +2,7 @@
 
 #include "charging/TickMarks.h"
 #include "receivables/PackagePicker.h"
-#include "receivables/frmSpecimenEntry.h"
+#include "receivables/SamplePrompt.h"
 #include "shell/AppState.h"
 #include "shell/ExamLookups.h"
 #include "ui/ActionGuard.h"

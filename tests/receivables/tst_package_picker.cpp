@@ -9,7 +9,7 @@
 #include "receivables/PackagePicker.h"
 #include "receivables/frmListPackage.h"
 #include "receivables/frmRecievable.h"
-#include "receivables/frmSpecimenEntry.h"
+#include "receivables/SamplePrompt.h"
 #include "shell/AppState.h"
 #include "shell/mdiCorvaneMenu.h"
 #include "support/Fixture.h"

@@ -1,4 +1,4 @@
-#include "receivables/frmSpecimenEntry.h"
+#include "receivables/SamplePrompt.h"
 
 #include "receivables/PackagePicker.h"
 #include "shell/AppState.h"
