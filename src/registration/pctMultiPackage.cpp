@@ -16,7 +16,8 @@
 
 namespace registration {
 
-void PrintNHICensusCharging(shell::AppState &app, const QString &idNum, const QString &hospNum, const QString &refNum)
+void PrintNHICensusCharging(shell::AppState &app, const QString &idNum, const QString &hospNum, const QString &refNum,
+                            bool modalViewer)
 {
     const QVariantList params{idNum, hospNum, refNum};
     shell::OpenReport(app, shell::ReportPath(QStringLiteral("NHICensusCharging.rpt")), params);
@@ -24,7 +25,7 @@ void PrintNHICensusCharging(shell::AppState &app, const QString &idNum, const QS
                              "NHICensussUBrEPORT.rpt", "AddtionalSupplies.rpt - 01 - 01",
                              "AddtionalSupplies.rpt - 01 - 02", "AddtionalSupplies.rpt - 01 - 03"})
         shell::OpenSubreport(app, QString::fromLatin1(name), params);
-    shell::ShowReport(app, false, QStringLiteral("NHI Census Charging"), false, false);
+    shell::ShowReport(app, false, QStringLiteral("NHI Census Charging"), false, modalViewer);
 }
 
 pctMultiPackage::pctMultiPackage(shell::AppState &app, QWidget *parent) : QFrame(parent), m_app(app)

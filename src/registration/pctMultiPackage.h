@@ -38,7 +38,9 @@ private:
 };
 
 // The census charging report and its seven sub-reports for one case, through the report
-// runner, in the modeless viewer. Errors rise to the caller.
-void PrintNHICensusCharging(shell::AppState &app, const QString &idNum, const QString &hospNum, const QString &refNum);
+// runner, in the modeless viewer (the modal one when `modalViewer`, which returns when it is
+// closed). Errors rise to the caller.
+void PrintNHICensusCharging(shell::AppState &app, const QString &idNum, const QString &hospNum, const QString &refNum,
+                            bool modalViewer = false);
 
 } // namespace registration

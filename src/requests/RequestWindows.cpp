@@ -7,6 +7,8 @@
 #include "requests/frmCommunication.h"
 #include "requests/frmRemarks.h"
 #include "requests/frmRequest.h"
+#include "requests/frmRequestCensusCharging.h"
+#include "requests/frmRequestReprint.h"
 #include "shell/AppState.h"
 #include "shell/MainWindowHooks.h"
 #include "shell/mdiCorvaneMenu.h"
@@ -63,6 +65,15 @@ void installRequestWindows(shell::AppState &app)
     // department.
     hooks.set(shell::hooks::OpenCommunicationFile,
               [&app](shell::mdiCorvaneMenu &menu) { frmCommunication::Show(app, &menu); });
+    // The File menu's two reprint lists, modal over the main window.
+    hooks.set(shell::hooks::OpenCensusReprintList, [&app](shell::mdiCorvaneMenu &menu) {
+        frmRequestCensusCharging window(app, &menu);
+        app.ui().exec(window);
+    });
+    hooks.set(shell::hooks::OpenRequestFormReprintList, [&app](shell::mdiCorvaneMenu &menu) {
+        frmRequestReprint window(app, &menu);
+        app.ui().exec(window);
+    });
 }
 
 } // namespace requests

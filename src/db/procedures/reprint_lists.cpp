@@ -1,0 +1,88 @@
+// Procedures of the two reprint lists of the main window: the department's cases for the census
+// charging report and the processed requests addressed to the department for their request form.
+//
+// Both search by a type code and a key: "A" the hospital number, "B" the admission number, each
+// equal to the key; "C" the last name, beginning with the key, letter case aside. Any other type
+// code, or an empty key, finds nothing. The key is compared as it comes: blanks around it count,
+// and an apostrophe, "%" or "_" is a plain character (the comparisons use no pattern).
+
+#include "db/Database.h"
+#include "db/procedures/Procedures.h"
+
+namespace db {
+
+namespace {
+
+// The filter both searches share, on the columns of the hospital number, admission number and
+// last name; its values are the type code and the key (searchValues).
+QString searchFilter(const QString &hospNum, const QString &idNum, const QString &lastName)
+{
+    return QStringLiteral("? <> '' AND ((? = 'A' AND %1 = ?) OR (? = 'B' AND %2 = ?) "
+                          "OR (? = 'C' AND instr(upper(IFNULL(%3, '')), upper(?)) = 1))")
+        .arg(hospNum, idNum, lastName);
+}
+
+Params searchValues(const Params &args)
+{
+    const QString type = args.value(0).toString();
+    const QString key = args.value(1).toString();
+    return {key, type, key, type, key, type, key};
+}
+
+const QString kPatientName = QStringLiteral(
+    "TRIM(IFNULL(M.LastName, '')) || ', ' || TRIM(IFNULL(M.FirstName, '')) || ' ' || TRIM(IFNULL(M.MiddleName, ''))");
+
+// The department's cases: one row per admission and case reference number of its active package
+// charges, by patient and date. Six columns: patient name, hospital number, admission number,
+// the case's first charge date, its package (the name in the price list, else the code) and the
+// case reference number. Arguments: type code, key.
+RowSet searchCases(Database &d, const Params &args)
+{
+    return d.query(
+        QStringLiteral("SELECT %1 AS \"Patient Name\", L.HospNum AS \"Hospital No.\", L.IDNum AS \"ID. No\", "
+                       "MIN(L.TransDate) AS \"Transaction Date\", "
+                       "COALESCE(MAX(O.OtherRevenue), MAX(L.PackageID)) AS \"Package\", L.RefNum AS \"Ref. No\" "
+                       "FROM CLINICAL_AREA..tbCorvaneLogbook L "
+                       "JOIN PATIENT_DATA..tbMaster M ON M.HospNum = L.HospNum "
+                       "LEFT JOIN BUILD_FILE..tbCoOtherRevenue O ON O.OtherSectionID = L.RevenueID "
+                       "AND O.OtherRevenueID = L.PackageID "
+                       "WHERE L.RecordStatus = 'X' AND IFNULL(L.PackageID, '') <> '' AND IFNULL(L.RefNum, '') <> '' "
+                       "AND %2 "
+                       "GROUP BY L.HospNum, L.IDNum, L.RefNum, M.LastName, M.FirstName, M.MiddleName "
+                       "ORDER BY M.LastName, M.FirstName, L.HospNum, MIN(L.TransDate), L.RefNum")
+            .arg(kPatientName, searchFilter(QStringLiteral("L.HospNum"), QStringLiteral("L.IDNum"),
+                                            QStringLiteral("M.LastName"))),
+        searchValues(args));
+}
+
+// The processed requests addressed to a revenue code, newest first. Eleven columns: patient name,
+// hospital number, admission number, request date, item code, description, remarks, requesting
+// nurse, the charge slip that charged it, the requesting station and the request number.
+// Arguments: type code, key, revenue code.
+RowSet searchRequests(Database &d, const Params &args)
+{
+    return d.query(
+        QStringLiteral("SELECT %1 AS \"Patient Name\", IFNULL(C.HospNum, '') AS \"Hosp. #\", "
+                       "IFNULL(C.IDNum, '') AS \"ID #\", IFNULL(C.RequestDate, '') AS \"Request Date\", "
+                       "IFNULL(C.ItemID, '') AS \"Item ID\", IFNULL(C.Description, '') AS \"Description\", "
+                       "IFNULL(C.Remarks, '') AS \"Remarks\", IFNULL(C.RequestBy, '') AS \"Requested By\", "
+                       "IFNULL(C.ReferenceNum, '') AS \"Ref. #\", IFNULL(C.StationID, '') AS \"Station\", "
+                       "C.RequestNum AS \"Request No.\" "
+                       "FROM STATION..tbNurseCommunicationFile C "
+                       "LEFT JOIN PATIENT_DATA..tbMaster M ON M.HospNum = C.HospNum "
+                       "WHERE C.RevenueID = ? AND C.RecordStatus = 'X' AND %2 "
+                       "ORDER BY C.RequestDate DESC, C.RequestNum")
+            .arg(kPatientName, searchFilter(QStringLiteral("C.HospNum"), QStringLiteral("C.IDNum"),
+                                            QStringLiteral("M.LastName"))),
+        Params{args.value(2).toString().trimmed()} + searchValues(args));
+}
+
+} // namespace
+
+void registerReprintListProcedures(Database &d)
+{
+    d.registerProcedure(QStringLiteral("CLINICAL_AREA..KVSearchCases"), searchCases);
+    d.registerProcedure(QStringLiteral("CLINICAL_AREA..KVSearchRequest"), searchRequests);
+}
+
+} // namespace db

@@ -1,0 +1,629 @@
+// The File menu's two reprint lists: the search type codes and refusals, the department's cases
+// and processed requests found by a key taken as typed, the grid each window lays out and fills,
+// the "Search" label's look, the census charging report and request form reprints with their
+// failures, and the menu items that open the windows.
+
+#include "app/InstallWindows.h"
+#include "components/Anvelo/clsCurrentuser.h"
+#include "db/Database.h"
+#include "requests/ReprintLists.h"
+#include "requests/frmRequestCensusCharging.h"
+#include "requests/frmRequestReprint.h"
+#include "shell/mdiCorvaneMenu.h"
+#include "support/Fixture.h"
+#include "ui/Fit.h"
+#include "ui/FlexGrid.h"
+#include "ui/Twips.h"
+#include "ui/report/ReportDocument.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QTextDocument>
+
+#include <memory>
+
+using namespace testing_support;
+using requests::frmRequestCensusCharging;
+using requests::frmRequestReprint;
+using requests::ReprintListWindow;
+
+namespace {
+
+const QStringList kSubreports = {"AddtionalSupplies.rpt",           "AddtionalSupplies.rpt - 02",
+                                 "AddtionalSupplies.rpt - 01",      "NHICensussUBrEPORT.rpt",
+                                 "AddtionalSupplies.rpt - 01 - 01", "AddtionalSupplies.rpt - 01 - 02",
+                                 "AddtionalSupplies.rpt - 01 - 03"};
+
+std::unique_ptr<ReprintListWindow> openWindow(Fixture &f, const QString &window)
+{
+    if (window == QLatin1String("census"))
+        return std::make_unique<frmRequestCensusCharging>(*f.app);
+    return std::make_unique<frmRequestReprint>(*f.app);
+}
+
+// The column the window's reprint reads: the case reference or the request number.
+int keyColumn(const QString &window)
+{
+    return window == QLatin1String("census") ? int(frmRequestCensusCharging::ColRefNum)
+                                             : int(frmRequestReprint::ColRequestNum);
+}
+
+void search(ReprintListWindow &w, const QString &type, const QString &key)
+{
+    w.cboSearchType->setCurrentText(type);
+    w.txtKey->setText(key);
+    w.Search();
+}
+
+QStringList column(const ui::FlexGrid &g, int col)
+{
+    QStringList out;
+    for (int r = 1; r < g.Rows(); ++r)
+        out << g.TextMatrix(r, col);
+    return out;
+}
+
+int rowOf(const ui::FlexGrid &g, int col, const QString &value)
+{
+    for (int r = 1; r < g.Rows(); ++r)
+        if (g.TextMatrix(r, col) == value)
+            return r;
+    return -1;
+}
+
+QStringList found(const requests::ReprintSearch &s, int col)
+{
+    QStringList out;
+    for (const QVariantList &row : s.rows)
+        out << row.value(col).toString();
+    return out;
+}
+
+// The colour the "Search" rectangle is painted in, read off the screen inside its border.
+QColor shapeColour(const ReprintListWindow &w) { return w.Shape6->grab().toImage().pixelColor(4, 4); }
+
+void mouse(QWidget *target, QEvent::Type type)
+{
+    const QPointF at(target->width() / 2.0, target->height() / 2.0);
+    QMouseEvent event(type, at, target->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &event);
+}
+
+// A folder without report files: every reprint fails to open its report.
+struct NoReports {
+    QTemporaryDir empty;
+    QByteArray saved = qgetenv("CORVANE_REPORTS_DIR");
+    NoReports() { qputenv("CORVANE_REPORTS_DIR", empty.path().toUtf8()); }
+    ~NoReports() { qputenv("CORVANE_REPORTS_DIR", saved); }
+};
+
+} // namespace
+
+class TestReprintLists : public QObject {
+    Q_OBJECT
+private slots:
+    // ---- without widgets
+
+    void searchTypeCodes_data()
+    {
+        QTest::addColumn<QString>("typeText");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("hospital number") << "Hospital No." << "A";
+        QTest::newRow("admission number") << "ID No." << "B";
+        QTest::newRow("last name") << "Lastname" << "C";
+        QTest::newRow("compared in capitals") << "lastNAME" << "C";
+        QTest::newRow("another text") << "Last name" << "";
+        QTest::newRow("blanks around") << " ID No. " << "";
+    }
+    void searchTypeCodes()
+    {
+        QFETCH(QString, typeText);
+        QFETCH(QString, code);
+        QCOMPARE(requests::SearchTypeCode(typeText), code);
+    }
+
+    void searchRefusals_data()
+    {
+        QTest::addColumn<QString>("typeText");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("no type") << "" << "AQUINO" << "Please select search type.";
+        QTest::newRow("type of blanks") << "   " << "AQUINO" << "Please select search type.";
+        QTest::newRow("type before key") << "" << "" << "Please select search type.";
+        QTest::newRow("no key") << "Lastname" << "" << "Please enter search key.";
+        QTest::newRow("key of blanks") << "Lastname" << "   " << "Please enter search key.";
+        QTest::newRow("an unknown type searches") << "Patient" << "AQUINO" << "";
+        QTest::newRow("blanks around a key") << "Lastname" << " AQUINO " << "";
+    }
+    void searchRefusals()
+    {
+        QFETCH(QString, typeText);
+        QFETCH(QString, key);
+        QFETCH(QString, refusal);
+        QCOMPARE(requests::SearchRefusal(typeText, key), refusal);
+    }
+
+    void casesFound_data()
+    {
+        QTest::addColumn<QString>("typeText");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QStringList>("refNums");
+        // Active package charges make the cases; a revoked package and a charge outside any
+        // package make none.
+        QTest::newRow("hospital number") << "Hospital No." << "000202"
+                                         << QStringList{"KV-0000201", "KV-0000202", "KV-0000203", "KV-0000206"};
+        QTest::newRow("admission number") << "ID No." << "2873B" << QStringList{"KV-0000301"};
+        QTest::newRow("last name with an apostrophe") << "Lastname" << "O'BRIEN" << QStringList{"KV-0000301"};
+        QTest::newRow("start of a last name") << "Lastname" << "o'b" << QStringList{"KV-0000301"};
+        QTest::newRow("blanks are kept") << "Lastname" << " O'BRIEN" << QStringList{};
+        QTest::newRow("blanks kept in a number") << "ID No." << "2873B " << QStringList{};
+        QTest::newRow("% is a plain character") << "Lastname" << "%" << QStringList{};
+        QTest::newRow("_ is a plain character") << "Lastname" << "_'BRIEN" << QStringList{};
+        QTest::newRow("unknown type") << "Name" << "O'BRIEN" << QStringList{};
+        QTest::newRow("no case for a charge outside a package") << "ID No." << "2871B" << QStringList{};
+    }
+    void casesFound()
+    {
+        QFETCH(QString, typeText);
+        QFETCH(QString, key);
+        QFETCH(QStringList, refNums);
+        Fixture f;
+        const requests::ReprintSearch s = requests::SearchCases(*f.app, typeText, key);
+        QStringList refs = found(s, 5);
+        refs.sort();
+        QCOMPARE(refs, refNums);
+        QCOMPARE(s.columns.size(), 6);
+    }
+
+    void aCaseRowHoldsWhatTheReportNeeds()
+    {
+        Fixture f;
+        const requests::ReprintSearch s = requests::SearchCases(*f.app, "Hospital No.", "000202");
+        QStringList packages;
+        for (const QVariantList &row : s.rows)
+            packages << row.value(5).toString() + "=" + row.value(4).toString();
+        // A package without a name in the price list shows its code.
+        QCOMPARE(packages, (QStringList{"KV-0000201=CORONARY ANGIOGRAM PACKAGE",
+                                        "KV-0000202=PTCA WITH ONE STENT PACKAGE",
+                                        "KV-0000203=CORONARY ANGIOGRAM PACKAGE", "KV-0000206=KV099"}));
+        const QVariantList row = requests::SearchCases(*f.app, "ID No.", "2873B").rows.at(0);
+        QCOMPARE(row, (QVariantList{"O'BRIEN, PATRICK QUINTO", "000109", "2873B", "2026-12-13 17:10:00",
+                                    "CORONARY ANGIOGRAM PACKAGE", "KV-0000301"}));
+    }
+
+    void requestsFound_data()
+    {
+        QTest::addColumn<QString>("typeText");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QStringList>("requestNums");
+        // Processed requests to the department, newest first; pending and revoked ones, and
+        // requests to other departments, are not listed.
+        QTest::newRow("last name with an apostrophe") << "Lastname" << "O'BRIEN"
+                                                      << QStringList{"KV-0007802", "KV-0007801"};
+        QTest::newRow("admission number") << "ID No." << "2026-001202"
+                                          << QStringList{"KV-0007690", "KV-0007693", "KV-0007692", "KV-0007691",
+                                                         "KV-0007694"};
+        QTest::newRow("hospital number") << "Hospital No." << "000109" << QStringList{"KV-0007802", "KV-0007801"};
+        QTest::newRow("pending requests only") << "ID No." << "3010B" << QStringList{};
+        QTest::newRow("requests to other departments") << "Lastname" << "AQUINO" << QStringList{};
+        QTest::newRow("blanks are kept") << "Hospital No." << "000109 " << QStringList{};
+    }
+    void requestsFound()
+    {
+        QFETCH(QString, typeText);
+        QFETCH(QString, key);
+        QFETCH(QStringList, requestNums);
+        Fixture f;
+        const requests::ReprintSearch s = requests::SearchRequests(*f.app, typeText, key);
+        QCOMPARE(found(s, 10), requestNums);
+    }
+
+    // ---- the windows
+
+    void windowsAtLoad_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("frame");
+        QTest::addColumn<QStringList>("headers");
+        QTest::addColumn<QList<int>>("widths");
+        QTest::newRow("census") << "census" << "NHI Census Charging Report - Reprinting" << "LIST OF CORVANE CASES"
+                                << QStringList{"# ", "Patient Name ", "Hospital No.    ", "ID. No   ",
+                                               "Transaction Date  ", "Package", ""}
+                                << QList<int>{0, 3000, 1500, 1000, 1700, 7000, 0};
+        QTest::newRow("request form") << "request" << "Corvane Requests - Reprint" << "LIST OF REQUESTS"
+                                      << QStringList{"# ", "Patient Name ", "Hosp. #    ", "ID #   ",
+                                                     "Request Date  ", "Item ID   ", "Description   ",
+                                                     "Remarks     ", "Requested By   ", "Ref. #", "", "", ""}
+                                      << QList<int>{0, 3000, 1000, 1000, 1300, 1000, 3000, 1000, 1500, 1000, 0, 0};
+    }
+    void windowsAtLoad()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, caption);
+        QFETCH(QString, frame);
+        QFETCH(QStringList, headers);
+        QFETCH(QList<int>, widths);
+        Fixture f;
+        auto w = openWindow(f, window);
+        QCOMPARE(w->windowTitle(), caption);
+        QCOMPARE(w->fraList->title(), frame);
+        QStringList entries;
+        for (int i = 0; i < w->cboSearchType->count(); ++i)
+            entries << w->cboSearchType->itemText(i);
+        QCOMPARE(entries, (QStringList{"Hospital No.", "ID No.", "Lastname"}));
+        QCOMPARE(w->cboSearchType->currentText(), QString("Lastname"));
+        QCOMPARE(w->lblRegister->text(), QString("Search"));
+        QCOMPARE(w->cmdPrint->text(), QString("&Reprint"));
+        QCOMPARE(w->cmdClose->text(), QString("&Close"));
+        const ui::FlexGrid &g = *w->mshRequests;
+        QCOMPARE(g.Rows(), 2);
+        QCOMPARE(g.Cols(), headers.size());
+        QCOMPARE((QList<int>{g.FixedRows(), g.FixedCols()}), (QList<int>{1, 1}));
+        for (int c = 0; c < headers.size(); ++c)
+            QCOMPARE(g.TextMatrix(0, c), headers[c]);
+        for (int c = 0; c < widths.size(); ++c)
+            QCOMPARE(g.ColWidth(c), widths[c]);
+        QCOMPARE(shapeColour(*w), ui::vbColor(0x00BC7200));
+        QVERIFY(f.ui.messages.isEmpty());
+    }
+
+    void reprintWithoutARowIsRefused_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("foundKey");   // a search that finds rows first ("" none)
+        QTest::addColumn<QString>("missingKey"); // then one that finds nothing ("" none)
+        QTest::addColumn<QString>("refusal");
+        const QString census = "Please select patient case to print.";
+        const QString request = "Please select request to proceed printing of request form.";
+        QTest::newRow("census, before any search") << "census" << "" << "" << census;
+        QTest::newRow("census, after finding nothing") << "census" << "000202" << "000999" << census;
+        QTest::newRow("request form, before any search") << "request" << "" << "" << request;
+        QTest::newRow("request form, after finding nothing") << "request" << "000109" << "000999" << request;
+    }
+    void reprintWithoutARowIsRefused()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, foundKey);
+        QFETCH(QString, missingKey);
+        QFETCH(QString, refusal);
+        Fixture f;
+        auto w = openWindow(f, window);
+        ui::FlexGrid &g = *w->mshRequests;
+        int rows = 2;
+        if (!foundKey.isEmpty()) {
+            search(*w, "Hospital No.", foundKey);
+            QVERIFY(g.Rows() > 2);
+            rows = g.Rows();
+            g.setRow(1);
+            search(*w, "Hospital No.", missingKey);
+        }
+        // Nothing found: the rows stay, blank, with blank headers, and nothing is said.
+        QVERIFY(f.ui.messages.isEmpty());
+        QCOMPARE(g.Rows(), rows);
+        if (!foundKey.isEmpty())
+            for (int r = 0; r < g.Rows(); ++r)
+                for (int c = 0; c < g.Cols(); ++c)
+                    QVERIFY(g.TextMatrix(r, c).isEmpty());
+        w->cmdPrint->click();
+        QCOMPARE(f.ui.texts(), QStringList{refusal});
+        QCOMPARE(f.ui.last().title, QString("Notification"));
+        QCOMPARE(f.ui.last().icon, ui::Icon::Information);
+        QVERIFY(f.ui.dialogsShown.isEmpty());
+        QVERIFY(!f.app->CurrentReport);
+    }
+
+    void aSearchIsRefusedWithoutTypeOrKey_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("typeIndex");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("census, key of blanks") << "census" << 2 << "   " << "Please enter search key.";
+        QTest::newRow("census, no type") << "census" << -1 << "O'BRIEN" << "Please select search type.";
+        QTest::newRow("request form, key of blanks") << "request" << 2 << " " << "Please enter search key.";
+        QTest::newRow("request form, no type") << "request" << -1 << "O'BRIEN" << "Please select search type.";
+    }
+    void aSearchIsRefusedWithoutTypeOrKey()
+    {
+        QFETCH(QString, window);
+        QFETCH(int, typeIndex);
+        QFETCH(QString, key);
+        QFETCH(QString, refusal);
+        Fixture f;
+        auto w = openWindow(f, window);
+        // A list found before stays as it is.
+        search(*w, "ID No.", "2873B");
+        const QString before = w->mshRequests->TextMatrix(1, keyColumn(window));
+        QVERIFY(!before.isEmpty());
+        w->cboSearchType->setCurrentIndex(typeIndex);
+        w->txtKey->setText(key);
+        QTest::keyClick(w->txtKey, Qt::Key_Return);
+        QCOMPARE(f.ui.texts(), QStringList{refusal});
+        QCOMPARE(f.ui.last().title, QString("Notification"));
+        QCOMPARE(f.ui.last().icon, ui::Icon::Information);
+        QCOMPARE(w->mshRequests->TextMatrix(1, keyColumn(window)), before);
+    }
+
+    // The key goes to the search procedure as typed (capitals, blanks and apostrophe kept), with the
+    // type code, and for the request form the department's main revenue code; Enter in the key box
+    // and a click on "Search" both search.
+    void theKeyGoesInAsTyped_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("byEnter");
+        QTest::addColumn<QString>("procedure");
+        QTest::addColumn<QVariantList>("args");
+        QTest::newRow("census, Enter") << "census" << true << "CLINICAL_AREA..KVSearchCases"
+                                       << QVariantList{"C", " O'BRIEN "};
+        QTest::newRow("census, Search") << "census" << false << "CLINICAL_AREA..KVSearchCases"
+                                        << QVariantList{"C", " O'BRIEN "};
+        QTest::newRow("request form, Enter") << "request" << true << "CLINICAL_AREA..KVSearchRequest"
+                                             << QVariantList{"C", " O'BRIEN ", "KV"};
+        QTest::newRow("request form, Search") << "request" << false << "CLINICAL_AREA..KVSearchRequest"
+                                              << QVariantList{"C", " O'BRIEN ", "KV"};
+    }
+    void theKeyGoesInAsTyped()
+    {
+        QFETCH(QString, window);
+        QFETCH(bool, byEnter);
+        QFETCH(QString, procedure);
+        QFETCH(QVariantList, args);
+        Fixture f;
+        QList<QVariantList> calls;
+        f.db().registerProcedure(procedure, [&calls](db::Database &, const db::Params &p) {
+            calls.append(p);
+            return db::RowSet::fromRows({"Name"}, {});
+        });
+        auto w = openWindow(f, window);
+        w->show();
+        QTest::keyClicks(w->txtKey, " o'brien ");
+        QCOMPARE(w->txtKey->text(), QString(" O'BRIEN "));
+        if (byEnter) {
+            QTest::keyClick(w->txtKey, Qt::Key_Enter);
+        } else {
+            mouse(w->lblRegister, QEvent::MouseButtonPress);
+            mouse(w->lblRegister, QEvent::MouseButtonRelease);
+        }
+        QCOMPARE(calls, QList<QVariantList>{args});
+        QVERIFY(f.ui.messages.isEmpty());
+    }
+
+    void foundRowsFillTheGrid_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QStringList>("keys");   // the reprint column, row by row
+        QTest::addColumn<QStringList>("shown");  // cells 1 to 3 of the first row
+        QTest::addColumn<QList<int>>("hidden");  // columns not shown
+        QTest::newRow("census") << "census" << "Lastname" << "O'BRIEN" << QStringList{"KV-0000301"}
+                                << QStringList{"O'BRIEN, PATRICK QUINTO", "000109", "2873B"} << QList<int>{0, 6};
+        QTest::newRow("request form") << "request" << "Hospital No." << "000109"
+                                      << QStringList{"KV-0007802", "KV-0007801"}
+                                      << QStringList{"O'BRIEN, PATRICK QUINTO", "000109", "2873B"}
+                                      << QList<int>{0, 10, 11};
+    }
+    void foundRowsFillTheGrid()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, type);
+        QFETCH(QString, key);
+        QFETCH(QStringList, keys);
+        QFETCH(QStringList, shown);
+        QFETCH(QList<int>, hidden);
+        Fixture f;
+        auto w = openWindow(f, window);
+        search(*w, type, key);
+        const ui::FlexGrid &g = *w->mshRequests;
+        QCOMPARE(column(g, keyColumn(window)), keys);
+        QCOMPARE((QStringList{g.TextMatrix(1, 1), g.TextMatrix(1, 2), g.TextMatrix(1, 3)}), shown);
+        QCOMPARE(g.TextMatrix(0, 1), QString("Patient Name"));
+        for (int c : hidden)
+            QCOMPARE(g.ColWidth(c), 0);
+        QVERIFY2(ui::cutValues(&g).isEmpty(), qPrintable(ui::cutValues(&g).join("; ")));
+        QVERIFY(f.ui.messages.isEmpty());
+    }
+
+    void theSearchTypeIsChosenWithTheMouseOnly()
+    {
+        Fixture f;
+        frmRequestCensusCharging w(*f.app);
+        w.show();
+        for (int key : {int(Qt::Key_Up), int(Qt::Key_Down), int(Qt::Key_H), int(Qt::Key_End)})
+            QTest::keyClick(w.cboSearchType, Qt::Key(key));
+        QCOMPARE(w.cboSearchType->currentText(), QString("Lastname"));
+    }
+
+    void theSearchLabelsLook()
+    {
+        Fixture f;
+        frmRequestReprint w(*f.app);
+        w.show();
+        const QColor fill = ui::vbColor(0x00BC7200), blue = ui::vbColor(0x00FF0000);
+        const qreal size = w.lblRegister->font().pointSizeF();
+        QVERIFY(w.lblRegister->font().bold());
+        mouse(w.lblRegister, QEvent::MouseMove);
+        QCOMPARE(shapeColour(w), blue);
+        mouse(w.fraList, QEvent::MouseMove);
+        QCOMPARE(shapeColour(w), fill);
+        mouse(w.lblRegister, QEvent::MouseButtonPress);
+        QCOMPARE(w.lblRegister->font().pointSizeF(), size + 1);
+        QVERIFY(w.lblRegister->font().underline());
+        mouse(w.lblRegister, QEvent::MouseButtonRelease);
+        QCOMPARE(w.lblRegister->font().pointSizeF(), size);
+        QVERIFY(!w.lblRegister->font().underline());
+        // The release on the label searched: the empty key is refused.
+        QCOMPARE(f.ui.texts(), QStringList{"Please enter search key."});
+    }
+
+    void onlyCloseEndsTheWindow()
+    {
+        Fixture f;
+        frmRequestCensusCharging w(*f.app);
+        w.show();
+        QTest::keyClick(&w, Qt::Key_Escape);
+        QVERIFY(w.isVisible());
+        w.cmdClose->click();
+        QVERIFY(!w.isVisible());
+        QVERIFY(f.ui.messages.isEmpty());
+    }
+
+    // ---- the reprints
+
+    void theCensusReprintShowsTheCasesReport()
+    {
+        Fixture f;
+        frmRequestCensusCharging w(*f.app);
+        w.show();
+        search(w, "Hospital No.", "000202");
+        w.mshRequests->setRow(rowOf(*w.mshRequests, frmRequestCensusCharging::ColRefNum, "KV-0000202"));
+        QStringList captions, values, printed;
+        f.ui.onDialog("frmReportMedicationsheet", [&](QDialog &v) {
+            captions << v.windowTitle();
+            ui::report::ReportDocument &report = *f.app->CurrentReport;
+            QVERIFY(report.path().endsWith("NHICensusCharging.rpt"));
+            for (const QString &s : QStringList{""} + kSubreports) {
+                ui::report::ReportDocument &r = s.isEmpty() ? report : report.subreport(s);
+                QStringList three;
+                for (int i = 0; i < 3; ++i)
+                    three << r.parameterValue(i).value_or(QVariant()).toString();
+                values << three.join("|");
+            }
+            printed << report.render(f.db(), f.now).toPlainText();
+            v.close();
+        });
+        w.cmdPrint->click();
+        QVERIFY(f.ui.messages.isEmpty());
+        QCOMPARE(captions, QStringList{"NHI Census Charging"});
+        QCOMPARE(values, QStringList(8, "3001B|000202|KV-0000202"));
+        for (const char *expected : {"Case Ref.:\nKV-0000202", "PTCA WITH ONE STENT PACKAGE", "201,000.00"})
+            QVERIFY2(printed.value(0).contains(QString::fromLatin1(expected)), expected);
+        QVERIFY(!printed.value(0).contains("KV-0000201"));
+        // The window stays open for another reprint.
+        QVERIFY(w.isVisible());
+    }
+
+    void aFailedCensusReprintIsTold()
+    {
+        Fixture f;
+        frmRequestCensusCharging w(*f.app);
+        w.show();
+        search(w, "ID No.", "2873B");
+        NoReports none;
+        w.cmdPrint->click();
+        QCOMPARE(f.ui.messages.size(), 1);
+        QVERIFY(f.ui.last().text.endsWith("\n\nPlease notify the IT department."));
+        QVERIFY(f.ui.last().text.size() > QString("\n\nPlease notify the IT department.").size());
+        QCOMPARE(f.ui.last().title, QString("Notification"));
+        QCOMPARE(f.ui.last().icon, ui::Icon::Information);
+        QVERIFY(f.ui.dialogsShown.isEmpty());
+        QVERIFY(w.isVisible());
+    }
+
+    void theRequestFormReprintNamesTheLoggedInUser()
+    {
+        Fixture f;
+        // The logged-in employee's name in mixed case: the form names them in capitals.
+        f.db().execute("UPDATE PASSWORD..tbpasswordmain SET LastName = 'Santos', FirstName = 'Maria' "
+                       "WHERE EmployeeID = 'ADMIN'");
+        f.app->CurrentUser->SignInAs("ADMIN");
+        frmRequestReprint w(*f.app);
+        w.show();
+        search(w, "Lastname", "O'BRIEN");
+        w.mshRequests->setRow(rowOf(*w.mshRequests, frmRequestReprint::ColRequestNum, "KV-0007802"));
+        QStringList captions, values, printed;
+        f.ui.onDialog("frmReportMedicationsheet", [&](QDialog &v) {
+            captions << v.windowTitle();
+            ui::report::ReportDocument &report = *f.app->CurrentReport;
+            QVERIFY(report.path().endsWith("CorvaneRequestForm.RPT"));
+            for (int i = 0; i < 5; ++i)
+                values << report.parameterValue(i).value_or(QVariant()).toString();
+            printed << report.render(f.db(), f.now).toPlainText();
+            v.close();
+        });
+        w.cmdPrint->click();
+        QVERIFY(f.ui.messages.isEmpty());
+        QCOMPARE(captions, QStringList{"Print Request Form"});
+        QCOMPARE(values,
+                 (QStringList{f.app->HospitalName, f.app->HospitalAddress, "MARIA R. SANTOS", "KV-0007802", "0"}));
+        QVERIFY(!f.app->HospitalName.isEmpty());
+        for (const char *expected : {"TEMPORARY PACEMAKER INSERTION", "O'BRIEN", "STAT", "MARIA R. SANTOS"})
+            QVERIFY2(printed.value(0).contains(QString::fromLatin1(expected)), expected);
+        // The reprint writes nothing: the request is still not marked printed.
+        QCOMPARE(f.db()
+                     .scalar("SELECT IFNULL(Printed, '') FROM STATION..tbNurseCommunicationFile WHERE RequestNum = ?",
+                             {"KV-0007802"})
+                     .toString(),
+                 QString());
+        QVERIFY(w.isVisible());
+    }
+
+    void aFailedRequestFormReprintIsTold()
+    {
+        Fixture f;
+        frmRequestReprint w(*f.app);
+        w.show();
+        search(w, "ID No.", "2873B");
+        NoReports none;
+        w.cmdPrint->click();
+        QCOMPARE(f.ui.messages.size(), 1);
+        QVERIFY(f.ui.last().text.endsWith("\n\nPlease notify your IT Department."));
+        QVERIFY(f.ui.last().text.size() > QString("\n\nPlease notify your IT Department.").size());
+        QCOMPARE(f.ui.last().title, QString("Warning"));
+        QCOMPARE(f.ui.last().icon, ui::Icon::Information);
+        QVERIFY(w.isVisible());
+    }
+
+    // ---- the main window's File menu
+
+    void theMenuItemsOpenTheLists_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("viewer");
+        QTest::newRow("census charging") << "mnuReprintNHI" << "frmRequestCensusCharging" << "2873B"
+                                         << "NHI Census Charging";
+        QTest::newRow("request form") << "mnuRequestForm" << "frmRequestReprint" << "2873B" << "Print Request Form";
+    }
+    void theMenuItemsOpenTheLists()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, window);
+        QFETCH(QString, key);
+        QFETCH(QString, viewer);
+        Fixture f;
+        shell::mdiCorvaneMenu main{*f.app};
+        app::installWindows(*f.app, main);
+        QStringList viewers;
+        f.ui.onDialog("frmReportMedicationsheet", [&](QDialog &v) {
+            viewers << v.windowTitle();
+            v.close();
+        });
+        bool modal = false;
+        f.ui.onDialog(window, [&](QDialog &d) {
+            auto &w = static_cast<ReprintListWindow &>(d);
+            modal = w.isModal();
+            search(w, "ID No.", key);
+            w.cmdPrint->click();
+            w.cmdClose->click();
+        });
+        main.findChild<QAction *>(item)->trigger();
+        QCOMPARE(f.ui.dialogsShown, (QStringList{window, "frmReportMedicationsheet"}));
+        QVERIFY(modal);
+        QCOMPARE(viewers, QStringList{viewer});
+        QVERIFY(f.ui.messages.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestReprintLists)
+#include "tst_reprint_lists.moc"
