@@ -28,7 +28,7 @@ constexpr quint32 kFrameText = 0x008D5500;
 constexpr quint32 kShapeFill = 0x00BC7200;
 constexpr quint32 kShapeHover = 0x00FF0000;
 constexpr quint32 kWhite = 0x00FFFFFF;
-constexpr int kWidthTwips = 15200, kHeightTwips = 7350;
+constexpr int kWidthTwips = 16800, kHeightTwips = 7350;
 constexpr int kFrameHeight = 6420;
 
 } // namespace
