@@ -397,6 +397,32 @@ private slots:
         QVERIFY(f.ui.messages.isEmpty());
     }
 
+    void aFailedSearchIsToldAndLeavesNoRows_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("procedure");
+        QTest::newRow("census") << "census" << "CLINICAL_AREA..KVSearchCases";
+        QTest::newRow("request form") << "request" << "CLINICAL_AREA..KVSearchRequest";
+    }
+    void aFailedSearchIsToldAndLeavesNoRows()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, procedure);
+        Fixture f;
+        auto w = openWindow(f, window);
+        search(*w, "ID No.", "2873B");
+        f.db().registerProcedure(procedure, [](db::Database &, const db::Params &) -> db::RowSet {
+            throw db::DbError("The server went away.");
+        });
+        search(*w, "ID No.", "2873B");
+        QCOMPARE(f.ui.texts(), QStringList{"The server went away.\n\nPlease notify the IT department."});
+        // No row of the list before is left to reprint.
+        w->cmdPrint->click();
+        QCOMPARE(f.ui.messages.size(), 2);
+        QVERIFY(f.ui.last().text.startsWith("Please select"));
+        QVERIFY(f.ui.dialogsShown.isEmpty());
+    }
+
     void foundRowsFillTheGrid_data()
     {
         QTest::addColumn<QString>("window");
@@ -512,23 +538,6 @@ private slots:
         QVERIFY(w.isVisible());
     }
 
-    void aFailedCensusReprintIsTold()
-    {
-        Fixture f;
-        frmRequestCensusCharging w(*f.app);
-        w.show();
-        search(w, "ID No.", "2873B");
-        NoReports none;
-        w.cmdPrint->click();
-        QCOMPARE(f.ui.messages.size(), 1);
-        QVERIFY(f.ui.last().text.endsWith("\n\nPlease notify the IT department."));
-        QVERIFY(f.ui.last().text.size() > QString("\n\nPlease notify the IT department.").size());
-        QCOMPARE(f.ui.last().title, QString("Notification"));
-        QCOMPARE(f.ui.last().icon, ui::Icon::Information);
-        QVERIFY(f.ui.dialogsShown.isEmpty());
-        QVERIFY(w.isVisible());
-    }
-
     void theRequestFormReprintNamesTheLoggedInUser()
     {
         Fixture f;
@@ -567,20 +576,33 @@ private slots:
         QVERIFY(w.isVisible());
     }
 
-    void aFailedRequestFormReprintIsTold()
+    void aFailedReprintIsTold_data()
     {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("notice");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("census") << "census" << "\n\nPlease notify the IT department." << "Notification";
+        QTest::newRow("request form") << "request" << "\n\nPlease notify your IT Department." << "Warning";
+    }
+    void aFailedReprintIsTold()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, notice);
+        QFETCH(QString, title);
         Fixture f;
-        frmRequestReprint w(*f.app);
-        w.show();
-        search(w, "ID No.", "2873B");
+        auto w = openWindow(f, window);
+        w->show();
+        search(*w, "ID No.", "2873B");
         NoReports none;
-        w.cmdPrint->click();
+        w->cmdPrint->click();
         QCOMPARE(f.ui.messages.size(), 1);
-        QVERIFY(f.ui.last().text.endsWith("\n\nPlease notify your IT Department."));
-        QVERIFY(f.ui.last().text.size() > QString("\n\nPlease notify your IT Department.").size());
-        QCOMPARE(f.ui.last().title, QString("Warning"));
+        // The reason, then the notice.
+        QVERIFY(f.ui.last().text.endsWith(notice));
+        QVERIFY(f.ui.last().text.size() > notice.size());
+        QCOMPARE(f.ui.last().title, title);
         QCOMPARE(f.ui.last().icon, ui::Icon::Information);
-        QVERIFY(w.isVisible());
+        QVERIFY(f.ui.dialogsShown.isEmpty());
+        QVERIFY(w->isVisible());
     }
 
     // ---- the main window's File menu
