@@ -10,6 +10,7 @@
 #include "ui/Ui.h"
 #include "ui/Widgets.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
@@ -85,6 +86,7 @@ ReprintListWindow::ReprintListWindow(shell::AppState &app, const QString &name, 
                           buttonTop, buttonWidth, buttonHeight);
 
     cboSearchType->installEventFilter(this);
+    cboSearchType->view()->installEventFilter(this);
     lblRegister->installEventFilter(this);
     fraList->installEventFilter(this);
     connect(txtKey, &QLineEdit::returnPressed, this, &ReprintListWindow::Search);
@@ -135,7 +137,7 @@ void ReprintListWindow::paintShape(quint32 colour)
 bool ReprintListWindow::eventFilter(QObject *watched, QEvent *event)
 {
     // The search type is chosen with the mouse only.
-    if (watched == cboSearchType)
+    if (watched == cboSearchType || watched == cboSearchType->view())
         return event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
     if (watched == lblRegister) {
         QFont f = lblRegister->font();

@@ -16,6 +16,7 @@
 #include "ui/Twips.h"
 #include "ui/report/ReportDocument.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QFrame>
@@ -464,8 +465,9 @@ private slots:
         Fixture f;
         frmRequestCensusCharging w(*f.app);
         w.show();
-        for (int key : {int(Qt::Key_Up), int(Qt::Key_Down), int(Qt::Key_H), int(Qt::Key_End)})
-            QTest::keyClick(w.cboSearchType, Qt::Key(key));
+        for (QWidget *target : {static_cast<QWidget *>(w.cboSearchType), static_cast<QWidget *>(w.cboSearchType->view())})
+            for (int key : {int(Qt::Key_Up), int(Qt::Key_Down), int(Qt::Key_H), int(Qt::Key_End), int(Qt::Key_Return)})
+                QTest::keyClick(target, Qt::Key(key));
         QCOMPARE(w.cboSearchType->currentText(), QString("Lastname"));
     }
 
