@@ -98,6 +98,24 @@ void mouse(QWidget *target, QEvent::Type type)
     QCoreApplication::sendEvent(target, &event);
 }
 
+// The demo world with Mr. O'Brien's department case of his visit 2873B: a coronary angiogram
+// package with a pacemaker under one case reference, and a package charge revoked since.
+struct WithCase : Fixture {
+    WithCase()
+    {
+        const char *charges[][6] = {
+            {"KV-0000301", "KV008", "CORONARY ANGIOGRAM PACKAGE", "KV008", "X", "2026-12-13 17:10:00"},
+            {"KV-0000301", "KV006", "TEMPORARY PACEMAKER INSERTION", "KV008", "X", "2026-12-13 17:40:00"},
+            {"KV-0000302", "KV009", "PTCA WITH ONE STENT PACKAGE", "KV009", "R", "2026-12-13 17:05:00"},
+        };
+        for (const auto &c : charges)
+            db().execute("INSERT INTO CLINICAL_AREA..tbCorvaneLogbook (IDNum, HospNum, RefNum, RevenueID, ItemID, "
+                         "Description, Quantity, Amount, PackageID, RecordStatus, TransDate, UserID) "
+                         "VALUES ('2873B', '000109', ?, 'KV', ?, ?, 1, 50000, ?, ?, ?, 'ADMIN')",
+                         {c[0], c[1], c[2], c[3], c[4], c[5]});
+    }
+};
+
 // A folder without report files: every reprint fails to open its report.
 struct NoReports {
     QTemporaryDir empty;
@@ -176,7 +194,7 @@ private slots:
         QFETCH(QString, typeText);
         QFETCH(QString, key);
         QFETCH(QStringList, refNums);
-        Fixture f;
+        WithCase f;
         const requests::ReprintSearch s = requests::SearchCases(*f.app, typeText, key);
         QStringList refs = found(s, 5);
         refs.sort();
@@ -186,7 +204,7 @@ private slots:
 
     void aCaseRowHoldsWhatTheReportNeeds()
     {
-        Fixture f;
+        WithCase f;
         const requests::ReprintSearch s = requests::SearchCases(*f.app, "Hospital No.", "000202");
         QStringList packages;
         for (const QVariantList &row : s.rows)
@@ -339,7 +357,7 @@ private slots:
         QFETCH(int, typeIndex);
         QFETCH(QString, key);
         QFETCH(QString, refusal);
-        Fixture f;
+        WithCase f;
         auto w = openWindow(f, window);
         // A list found before stays as it is.
         search(*w, "ID No.", "2873B");
@@ -409,7 +427,7 @@ private slots:
     {
         QFETCH(QString, window);
         QFETCH(QString, procedure);
-        Fixture f;
+        WithCase f;
         auto w = openWindow(f, window);
         search(*w, "ID No.", "2873B");
         f.db().registerProcedure(procedure, [](db::Database &, const db::Params &) -> db::RowSet {
@@ -447,7 +465,7 @@ private slots:
         QFETCH(QStringList, keys);
         QFETCH(QStringList, shown);
         QFETCH(QList<int>, hidden);
-        Fixture f;
+        WithCase f;
         auto w = openWindow(f, window);
         search(*w, type, key);
         const ui::FlexGrid &g = *w->mshRequests;
@@ -591,7 +609,7 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QString, notice);
         QFETCH(QString, title);
-        Fixture f;
+        WithCase f;
         auto w = openWindow(f, window);
         w->show();
         search(*w, "ID No.", "2873B");
@@ -625,7 +643,7 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QString, key);
         QFETCH(QString, viewer);
-        Fixture f;
+        WithCase f;
         shell::mdiCorvaneMenu main{*f.app};
         app::installWindows(*f.app, main);
         QStringList viewers;

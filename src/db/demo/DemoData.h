@@ -51,7 +51,7 @@ void seedDemoChargePanels(Database &d); // processed requests for charging, admi
 void seedDemoRequestStatus(Database &d); // requests with results, another station's pending one (DemoRequestStatus.cpp)
 void seedDemoClinicalAssessments(Database &d); // priced exams, a package pack, clinical lines (DemoClinicalAssessments.cpp)
 void seedDemoIncomingRequests(Database &d); // requests wards address to the department (DemoIncomingRequests.cpp)
-void seedDemoReprintLists(Database &d); // a case and processed requests to reprint (DemoReprintLists.cpp)
+void seedDemoReprintLists(Database &d); // processed requests to reprint (DemoReprintLists.cpp)
 
 // Creates the demo database file at `path` when it does not exist yet or is empty.
 void createDemoDatabaseIfAbsent(const QString &path, const Settings &settings);

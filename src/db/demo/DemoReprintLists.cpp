@@ -1,9 +1,8 @@
-// Demo rows of the main window's reprint lists: Mr. O'Brien's department case from his visit of
-// 13 December (a coronary angiogram package with a pacemaker under the same case reference, and
-// an earlier package charge that was revoked), and the requests the emergency room addressed to
-// the department for him: two processed, one of them with its form printed, and one revoked.
-// With the cases of the worklist's visit 3001B and Mrs. Bautista's processed requests, the
-// census list finds several cases of one patient and the request list several requests.
+// Demo rows of the main window's request form reprint list: the requests the emergency room
+// addressed to the department for Mr. O'Brien's visit of 13 December, two processed (one with its
+// form printed, one STAT) and one revoked. With Mrs. Bautista's processed requests, the list finds
+// several requests of one patient; the census list finds the cases of the worklist's visit 3001B
+// and of Mrs. Fernandez's admission.
 
 #include "db/Database.h"
 #include "db/demo/DemoData.h"
@@ -12,24 +11,6 @@ namespace db {
 
 void seedDemoReprintLists(Database &d)
 {
-    struct Charge {
-        const char *refNum, *item, *description;
-        double amount;
-        const char *package, *status, *when;
-    };
-    const Charge charges[] = {
-        {"KV-0000301", "KV008", "CORONARY ANGIOGRAM PACKAGE", 62000, "KV008", "X", "2026-12-13 17:10:00"},
-        {"KV-0000301", "KV006", "TEMPORARY PACEMAKER INSERTION", 17000, "KV008", "X", "2026-12-13 17:40:00"},
-        {"KV-0000302", "KV009", "PTCA WITH ONE STENT PACKAGE", 201000, "KV009", "R", "2026-12-13 17:05:00"},
-    };
-    for (const Charge &c : charges)
-        d.execute(QStringLiteral("INSERT INTO CLINICAL_AREA..tbCorvaneLogbook (IDNum, HospNum, RefNum, RevenueID, "
-                                 "ItemID, Description, Quantity, Amount, PackageID, RecordStatus, TransDate, UserID) "
-                                 "VALUES ('2873B', '000109', ?, 'KV', ?, ?, 1, ?, ?, ?, ?, 'ADMIN')"),
-                  {QString::fromLatin1(c.refNum), QString::fromLatin1(c.item), QString::fromLatin1(c.description),
-                   c.amount, QString::fromLatin1(c.package), QString::fromLatin1(c.status),
-                   QString::fromLatin1(c.when)});
-
     struct Request {
         const char *requestNum, *item, *description;
         double amount;
