@@ -216,6 +216,7 @@ void seedDemo(Database &d, const Settings &settings)
     seedDemoRequestStatus(d);
     seedDemoClinicalAssessments(d);
     seedDemoIncomingRequests(d);
+    seedDemoPostedExams(d);
     tx.commit();
 }
 

@@ -51,6 +51,7 @@ void seedDemoChargePanels(Database &d); // processed requests for charging, admi
 void seedDemoRequestStatus(Database &d); // requests with results, another station's pending one (DemoRequestStatus.cpp)
 void seedDemoClinicalAssessments(Database &d); // priced exams, a package pack, clinical lines (DemoClinicalAssessments.cpp)
 void seedDemoIncomingRequests(Database &d); // requests wards address to the department (DemoIncomingRequests.cpp)
+void seedDemoPostedExams(Database &d); // posted laboratory exams on two slips, x-ray and ultrasound results (DemoPostedExams.cpp)
 
 // Creates the demo database file at `path` when it does not exist yet or is empty.
 void createDemoDatabaseIfAbsent(const QString &path, const Settings &settings);

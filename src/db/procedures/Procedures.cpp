@@ -42,6 +42,7 @@ void registerBuiltinProcedures(Database &d)
     registerRequestStatusProcedures(d);
     registerTranscriptionProcedures(d);
     registerIncomingRequestProcedures(d);
+    registerPostedExamProcedures(d);
 }
 
 } // namespace db

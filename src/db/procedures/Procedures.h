@@ -46,4 +46,5 @@ void registerChargePanelProcedures(Database &d);
 void registerRequestStatusProcedures(Database &d);
 void registerTranscriptionProcedures(Database &d);
 void registerIncomingRequestProcedures(Database &d);
+void registerPostedExamProcedures(Database &d);
 } // namespace db
