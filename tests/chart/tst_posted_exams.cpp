@@ -4,7 +4,6 @@
 
 #include "chart/ChartTestSupport.h"
 #include "chart/ChartWindows.h"
-#include "chart/frame/ChartHooks.h"
 #include "chart/requests/PostedExams.h"
 #include "chart/requests/RequestSend.h"
 #include "chart/requests/frmPrintRequestForm.h"
@@ -12,15 +11,16 @@
 #include "chart/requests/frmXray.h"
 #include "components/Calvento/clsPatientSearch.h"
 #include "db/Database.h"
+#include "shell/ReportRunner.h"
 #include "shell/frmReportViewer.h"
 #include "shell/mdiCorvaneMenu.h"
 #include "ui/Fit.h"
 #include "ui/FlexGrid.h"
 #include "ui/report/ReportDocument.h"
+#include "ui/report/ReportPrinter.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -314,6 +314,14 @@ private slots:
         QVERIFY(printedFiles(f).first().startsWith("LabRequestForm_Reprint"));
         QVERIFY(!viewerTitled("RE-PRINT LABORATORY REQUEST FORM"));
         QVERIFY(w.isVisible());
+        // What the printed form lists of the staged rows, none of it cut.
+        QVariantList values;
+        for (int i = 0; i < 18; ++i)
+            values << (i == 16 ? QString("ADMIN") : QString("VALUE %1").arg(i + 1));
+        shell::OpenReport(*f.app, shell::ReportPath("LabRequestForm_Reprint.RPT"), values);
+        const QString text = f.app->CurrentReport->render(f.db(), f.now).toPlainText();
+        QVERIFY(text.contains("TROPONIN I") && text.contains("PROTHROMBIN TIME (PT)") && text.contains("VALUE 10"));
+        QCOMPARE(ui::report::cutCells(*f.app->CurrentReport), QStringList());
 
         w.mshflexLabList->setRowCol(1, 1);
         w.cmdOption[0]->click();
