@@ -2,7 +2,9 @@
 
 #include "chart/discharge/frmClearPatient.h"
 #include "chart/discharge/frmDischargeNotice.h"
+#include "chart/frame/ChartHooks.h"
 #include "chart/frame/frmFinal.h"
+#include "chart/requests/frmReprintLabForm.h"
 #include "shell/AppState.h"
 #include "shell/MainWindowHooks.h"
 #include "shell/mdiCorvaneMenu.h"
@@ -34,6 +36,8 @@ ChartWindows &installChartWindows(shell::AppState &app, shell::mdiCorvaneMenu &m
         if (keeper)
             keeper->chart().OpenPatient(hospNum, idNum);
     });
+    // The chart's hidden "Reprint Req. Form": the posted laboratory exams of the chart's admission.
+    hooks.set(chart::hooks::ShowReprintLabForm, [&app](frmFinal &c) { frmReprintLabForm::Show(app, c); });
     // The notice list: its picked admission number goes to the clearance dialog. The notice
     // poll runs again once the list has closed.
     hooks.set(shell::hooks::OpenDischargeNoticeList, [&app](shell::mdiCorvaneMenu &main, QString &idNum) {

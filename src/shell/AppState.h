@@ -164,6 +164,8 @@ public:
     QString ReferenceNum;
     QString ExamPendingMsgHead;
     QString ExamPendingMsgTail;
+    // The department whose examinations the radiology exam list shows: "XR", "US" or "CT".
+    QString ExamResultsDepartment;
 
     // ---- load-once tab flags of the chart
     bool ReloadXrayResults = false;

@@ -129,14 +129,24 @@ std::optional<LabFormLast> StageLabRequestForm(db::Database &d, const LabFormSta
     if (rows.empty())
         return std::nullopt;
     // Stat, SectionID, ExamID, SpecimenID, REQUESTNUM
-    db::Transaction tx(d);
-    d.call(QStringLiteral("LABORATORY..Lab_CleanUp_tbLabRequestForm"), {s.employee});
+    std::vector<LabFormRow> form;
     for (const QVariantList &r : rows)
-        d.call(QStringLiteral("LABORATORY..Lab_SaveRequestForm"),
-               {QStringLiteral("NS"), r[2], r[3], s.employee, r[1], s.employee, r[0], s.account.trimmed(), r[4],
-                s.doctorCode, stamp(s.serverTime), s.employee});
-    tx.commit();
+        form.push_back({r[2].toString(), r[3].toString(), r[1].toString(), s.employee, r[0].toString(),
+                        r[4].toString(), s.doctorCode, s.serverTime});
+    StageLabFormRows(d, s.employee, s.account, form);
     return LabFormLast{rows.back()[0].toString(), rows.back()[1].toString()};
+}
+
+void StageLabFormRows(db::Database &d, const QString &employee, const QString &account,
+                      const std::vector<LabFormRow> &rows)
+{
+    db::Transaction tx(d);
+    d.call(QStringLiteral("LABORATORY..Lab_CleanUp_tbLabRequestForm"), {employee});
+    for (const LabFormRow &r : rows)
+        d.call(QStringLiteral("LABORATORY..Lab_SaveRequestForm"),
+               {QStringLiteral("NS"), r.exam, r.specimen, employee, r.section, r.nurse, r.requestType,
+                account.trimmed(), r.requestNum, r.doctorCode, stamp(r.requested), employee});
+    tx.commit();
 }
 
 QString RoomAccommodation(db::Database &d, const QString &room)

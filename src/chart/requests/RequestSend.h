@@ -79,6 +79,19 @@ struct LabFormLast {
 // one transaction; nothing when the look-up finds no row (the earlier rows then stay).
 std::optional<LabFormLast> StageLabRequestForm(db::Database &d, const LabFormStaging &staging);
 
+// One examination row of a laboratory request form.
+struct LabFormRow {
+    QString exam, specimen, section;
+    QString nurse;       // the requesting nurse
+    QString requestType; // the row's stat flag: "Y" for STAT
+    QString requestNum, doctorCode;
+    QDateTime requested;
+};
+// Replaces the employee's staged form rows by `rows`, in one transaction: a failure leaves the
+// employee's earlier rows as they were and none of these.
+void StageLabFormRows(db::Database &d, const QString &employee, const QString &account,
+                      const std::vector<LabFormRow> &rows);
+
 // The chart patient as the form prints it.
 struct LabFormPatient {
     QString hospitalAddress, hospitalPhone;

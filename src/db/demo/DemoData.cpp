@@ -217,6 +217,7 @@ void seedDemo(Database &d, const Settings &settings)
     seedDemoClinicalAssessments(d);
     seedDemoIncomingRequests(d);
     seedDemoReprintLists(d);
+    seedDemoPostedExams(d);
     tx.commit();
 }
 

@@ -52,6 +52,7 @@ void seedDemoRequestStatus(Database &d); // requests with results, another stati
 void seedDemoClinicalAssessments(Database &d); // priced exams, a package pack, clinical lines (DemoClinicalAssessments.cpp)
 void seedDemoIncomingRequests(Database &d); // requests wards address to the department (DemoIncomingRequests.cpp)
 void seedDemoReprintLists(Database &d); // processed requests to reprint (DemoReprintLists.cpp)
+void seedDemoPostedExams(Database &d); // posted laboratory exams on two slips, x-ray and ultrasound results (DemoPostedExams.cpp)
 
 // Creates the demo database file at `path` when it does not exist yet or is empty.
 void createDemoDatabaseIfAbsent(const QString &path, const Settings &settings);

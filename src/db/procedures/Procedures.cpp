@@ -43,6 +43,7 @@ void registerBuiltinProcedures(Database &d)
     registerTranscriptionProcedures(d);
     registerIncomingRequestProcedures(d);
     registerReprintListProcedures(d);
+    registerPostedExamProcedures(d);
 }
 
 } // namespace db

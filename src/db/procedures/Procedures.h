@@ -47,4 +47,5 @@ void registerRequestStatusProcedures(Database &d);
 void registerTranscriptionProcedures(Database &d);
 void registerIncomingRequestProcedures(Database &d);
 void registerReprintListProcedures(Database &d);
+void registerPostedExamProcedures(Database &d);
 } // namespace db
