@@ -13,6 +13,7 @@
 #include "ui/Ui.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 #include "support/SilentUi.h"
 
@@ -78,6 +79,25 @@ World &world()
     return *theWorld();
 }
 
+// The read calls the process has made (/proc/self/io): each page SQLite takes from the file
+// instead of its own cache is one, so the validations' page reads show beside their time.
+double readCalls()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (io.open(QIODevice::ReadOnly))
+        for (const QByteArray &line : io.readAll().split('\n'))
+            if (line.startsWith("syscr:"))
+                return line.mid(6).trimmed().toDouble();
+    return 0;
+}
+
+// Reports the read calls per iteration of the run since `before`.
+void reportReads(benchmark::State &state, double before)
+{
+    if (state.iterations() > 0)
+        state.counters["file reads"] = (readCalls() - before) / double(state.iterations());
+}
+
 bool validate(shell::AppState &app, int i)
 {
     return app.PatientSearch->ValidatePatient(bench_support::hospNum(i * 7919)) &&
@@ -88,9 +108,11 @@ void BM_ValidatePatientAndAdmission(benchmark::State &state)
 {
     World &w = world();
     int i = 0;
+    const double reads = readCalls();
     for (auto _ : state)
         if (!validate(*w.app, i++))
             state.SkipWithError("generated patient not found");
+    reportReads(state, reads);
 }
 BENCHMARK(BM_ValidatePatientAndAdmission)->Unit(benchmark::kMicrosecond);
 
@@ -104,8 +126,10 @@ void BM_ValidatePatientAndAdmissionRaw(benchmark::State &state)
         runs.push_back(recorder.statements());
     }
     size_t i = 0;
+    const double reads = readCalls();
     for (auto _ : state)
         bench_support::replay(w.app->db(), runs[i++ % runs.size()]);
+    reportReads(state, reads);
     state.counters["statements"] = double(runs.front().size());
 }
 BENCHMARK(BM_ValidatePatientAndAdmissionRaw)->Unit(benchmark::kMicrosecond);
@@ -124,9 +148,11 @@ void BM_ValidateTogether(benchmark::State &state)
 {
     World &w = world();
     int i = 0;
+    const double reads = readCalls();
     for (auto _ : state)
         if (!validateTogether(*w.app, i++))
             state.SkipWithError("generated patient not found");
+    reportReads(state, reads);
 }
 BENCHMARK(BM_ValidateTogether)->Unit(benchmark::kMicrosecond);
 
@@ -140,8 +166,10 @@ void BM_ValidateTogetherRaw(benchmark::State &state)
         runs.push_back(recorder.statements());
     }
     size_t i = 0;
+    const double reads = readCalls();
     for (auto _ : state)
         bench_support::replay(w.app->db(), runs[i++ % runs.size()]);
+    reportReads(state, reads);
     state.counters["statements"] = double(runs.front().size());
 }
 BENCHMARK(BM_ValidateTogetherRaw)->Unit(benchmark::kMicrosecond);

@@ -22,8 +22,9 @@
 namespace bench_support {
 
 namespace {
-// Bump when the generated content changes, so an old file is rebuilt.
-constexpr int kGeneratorVersion = 3;
+// Bump when the generated content or the form of its tables changes, so an old file is rebuilt
+// (and files of other builds are left alone).
+constexpr int kGeneratorVersion = 4;
 
 // One admission or visit in `step` is actively registered.
 int activeStep(const Hospital &h)

@@ -43,8 +43,11 @@ QString readPassword(const QString &prompt)
 void copyRows(Database &from, Database &to)
 {
     Transaction tx(to);
+    const QStringList keyOrdered = keyOrderedTables();
     for (const QString &table : Database::schemaTables()) {
-        RowSet rs = from.query(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table));
+        // Rows in the file's order: a table stored by its key has no rowid and reads in key order.
+        RowSet rs = from.query(QStringLiteral("SELECT * FROM %1").arg(table) +
+                               (keyOrdered.contains(table) ? QString() : QStringLiteral(" ORDER BY rowid")));
         const QStringList columns = rs.columns();
         std::vector<QVariantList> rows = rs.readAll();
         if (rows.empty())

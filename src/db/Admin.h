@@ -14,6 +14,10 @@ struct Settings;
 // the rows were entered; the server's row counters continue after the copied rows.
 void copyRows(Database &from, Database &to);
 
+// The program's tables a database file stores in the order of their key (WITHOUT ROWID, so
+// without a rowid), by their hospital names, in schema order.
+QStringList keyOrderedTables();
+
 // Stores the hash of a new sign-in password of `employee` (scrambled with the settings' key, as
 // the sign-in dialog sends it); false when there is no such user.
 bool setPassword(Database &d, const QString &employee, const QString &password, const Settings &settings);

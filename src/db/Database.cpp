@@ -1,4 +1,5 @@
 #include "db/Database.h"
+#include "db/Admin.h"
 
 #include "db/Dialect.h"
 #include "db/Engine.h"
@@ -186,6 +187,7 @@ QString Database::mapNames(const QString &sql) { return dialect::mapNames(sql, B
 
 namespace {
 const QString kMetaTable = QStringLiteral("corvane_meta");
+void storeByKey(Database &d, const QString &table);
 
 void applyMigrationList(Database &d, const std::vector<Migration> &list, int from)
 {
@@ -215,6 +217,15 @@ const std::vector<Migration> &Database::migrations()
          [](Database &d) {
              if (d.backend() == Backend::PostgreSQL)
                  d.execute(QStringLiteral("ALTER TABLE STATION..tbNurseOxygenMonitoring ALTER COLUMN TankNumber TYPE TEXT"));
+         }},
+        // A file's patient master and the tables read with it by hospital or admission number
+        // move to tables stored by their key; the server's tables stay as they are.
+        {4, QStringLiteral("the patient tables read by key are stored in its order"),
+         [](Database &d) {
+             if (d.backend() != Backend::SQLite)
+                 return;
+             for (const QString &table : db::keyOrderedTables())
+                 storeByKey(d, table);
          }},
     };
     return list;
@@ -333,7 +344,15 @@ const SchemaScript &schemaScript()
 
 const QHash<QString, QString> &schemaSpellings() { return schemaScript().spellings; }
 
-QStringList Database::schemaTables()
+namespace {
+const QRegularExpression &withoutRowid()
+{
+    static const QRegularExpression re(QStringLiteral(R"(\)\s*WITHOUT\s+ROWID\s*$)"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    return re;
+}
+
+QStringList tablesMade(bool keyOrderedOnly)
 {
     static const QRegularExpression createTable(
         QStringLiteral(R"(^\s*CREATE\s+TABLE\s+IF\s+NOT\s+EXISTS\s+([A-Za-z_][A-Za-z0-9_.]*)\s*\()"),
@@ -341,11 +360,42 @@ QStringList Database::schemaTables()
     QStringList out;
     for (const QString &stmt : schemaScript().statements) {
         const auto m = createTable.match(stmt);
-        if (m.hasMatch())
+        if (m.hasMatch() && (!keyOrderedOnly || withoutRowid().match(stmt).hasMatch()))
             out << m.captured(1);
     }
     return out;
 }
+
+// Stores a table of the file in the order of its key: its rows, with the columns, indexes and
+// triggers the file gives it, move to a table of the same definition made WITHOUT ROWID. Runs
+// inside the migration's transaction, so a failure leaves the table as it was.
+void storeByKey(Database &d, const QString &table)
+{
+    const QString name = Database::mapNames(table);
+    const QString made =
+        d.scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?"), {name}).toString();
+    if (made.isEmpty() || withoutRowid().match(made).hasMatch())
+        return;
+    QStringList dependents;
+    RowSet rs = d.query(QStringLiteral("SELECT sql FROM sqlite_master WHERE tbl_name = ? AND type IN ('index', 'trigger') "
+                                       "AND sql IS NOT NULL ORDER BY type, name"),
+                        {name});
+    while (rs.next())
+        dependents << rs.text(QStringLiteral("sql"));
+    // The definitions are the file's own, as SQLite keeps them; the names are the schema's.
+    d.execute(QStringLiteral("CREATE TEMP TABLE corvane_rebuild AS SELECT * FROM ") + table);
+    d.execute(QStringLiteral("DROP TABLE ") + table);
+    d.execute(made + QStringLiteral(" WITHOUT ROWID"));
+    d.execute(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" SELECT * FROM temp.corvane_rebuild"));
+    d.execute(QStringLiteral("DROP TABLE temp.corvane_rebuild"));
+    for (const QString &sql : std::as_const(dependents))
+        d.execute(sql);
+}
+} // namespace
+
+QStringList Database::schemaTables() { return tablesMade(false); }
+
+QStringList keyOrderedTables() { return tablesMade(true); }
 
 void Database::continueRowCounters() { m_engine->continueRowCounters(); }
 

@@ -236,7 +236,11 @@ QString schemaToServer(const QString &statement)
     static const QRegularExpression createIndex(
         QStringLiteral(R"(^\s*CREATE\s+(UNIQUE\s+)?INDEX\s+IF\s+NOT\s+EXISTS\s+[A-Za-z_][A-Za-z0-9_]*\s+ON\s+[A-Za-z_][A-Za-z0-9_.]*\s*\()"),
         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression withoutRowid(QStringLiteral(R"(\)\s*WITHOUT\s+ROWID\s*$)"),
+                                                 QRegularExpression::CaseInsensitiveOption);
     QString out = statement;
+    // A table the file stores in the order of its key is an ordinary table of the server.
+    out.replace(withoutRowid, QStringLiteral(")"));
     // The server has no CREATE VIEW IF NOT EXISTS: its view is made anew, with the same columns.
     out.replace(createView, QStringLiteral("\\1CREATE OR REPLACE VIEW"));
     // The file sorts NULL before every value; an index of the server does so when told, and only

@@ -38,7 +38,8 @@ ServerStatement toServer(const QString &sql);
 // A CREATE TABLE of the schema files with the server's column types (BIGINT, DOUBLE
 // PRECISION, identity keys) and, where no integer key stands for it, a rowid column numbering
 // the rows as the file does; an index's columns sorting NULL first, as the file's do; a CREATE
-// VIEW IF NOT EXISTS as CREATE OR REPLACE VIEW (the server lacks the former); other statements
+// VIEW IF NOT EXISTS as CREATE OR REPLACE VIEW (the server lacks the former); a table the file
+// stores by its key (WITHOUT ROWID) as an ordinary table with its rowid column; other statements
 // go through toServer.
 QString schemaToServer(const QString &statement);
 

@@ -408,7 +408,12 @@ private:
     Clock m_clock;
     QHash<QString, QByteArray> m_mappedSql;
     QMultiHash<QString, sqlite3_stmt *> m_freeStatements; // prepared, reset, ready for reuse
-    QHash<QString, std::shared_ptr<const ColumnIndex>> m_columnIndexes; // by statement text
+    // The column names of each prepared statement, with its count of preparations when read.
+    struct KnownColumns {
+        std::shared_ptr<const ColumnIndex> index;
+        int prepared = 0;
+    };
+    QHash<sqlite3_stmt *, KnownColumns> m_columnIndexes;
     std::vector<std::weak_ptr<SqliteStatement>> m_liveStatements;
 };
 
@@ -416,23 +421,15 @@ std::shared_ptr<const ColumnIndex> SqliteStatement::columns() const
 {
     if (!owner || !st)
         return Statement::columns();
-    // The names of a statement text are taken from the cache while the prepared statement still
-    // gives the same ones (a schema change can give a re-prepared statement other columns).
-    const int n = sqlite3_column_count(st);
-    auto &cached = owner->m_columnIndexes[sql];
-    if (cached && cached->names.size() == n) {
-        bool same = true;
-        for (int i = 0; i < n && same; ++i)
-            same = QAnyStringView::compare(cached->names[i], QUtf8StringView(sqlite3_column_name(st, i))) == 0;
-        if (same)
-            return cached;
+    // A prepared statement's names are read once: they change only when SQLite prepares it
+    // again after a schema change, which its count of such preparations shows.
+    const int prepared = sqlite3_stmt_status(st, SQLITE_STMTSTATUS_REPREPARE, 0);
+    SqliteEngine::KnownColumns &known = owner->m_columnIndexes[st];
+    if (!known.index || known.prepared != prepared) {
+        known.index = Statement::columns();
+        known.prepared = prepared;
     }
-    if (owner->m_columnIndexes.size() > 1024) { // statement texts built at run time stay bounded
-        owner->m_columnIndexes.clear();
-        return Statement::columns();
-    }
-    cached = Statement::columns();
-    return cached;
+    return known.index;
 }
 
 SqliteStatement::~SqliteStatement()
@@ -444,6 +441,8 @@ SqliteStatement::~SqliteStatement()
         sqlite3_clear_bindings(st);
         owner->m_freeStatements.insert(sql, st);
     } else {
+        if (owner)
+            owner->m_columnIndexes.remove(st);
         sqlite3_finalize(st);
     }
 }

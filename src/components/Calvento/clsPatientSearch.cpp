@@ -295,10 +295,10 @@ void setVisitPatient(Visit &v, const PatientMasterInfo *patient)
 
 bool clsPatientSearch::loadPatient(const QString &hospNum, PatientMasterInfo &out)
 {
-    db::RowSet rs = connection().query(QStringLiteral("SELECT ") + kPatientColumns + QStringLiteral(", ") +
-                                           kLatestAccount + QStringLiteral(" FROM PATIENT_DATA..tbMaster M") +
-                                           kPatientJoins + QStringLiteral(" WHERE M.HospNum = ?"),
-                                       {hospNum});
+    static const QString sql = QStringLiteral("SELECT ") + kPatientColumns + QStringLiteral(", ") + kLatestAccount +
+                               QStringLiteral(" FROM PATIENT_DATA..tbMaster M") + kPatientJoins +
+                               QStringLiteral(" WHERE M.HospNum = ?");
+    db::RowSet rs = connection().query(sql, {hospNum});
     return rs.next() && patientFrom(rs, out);
 }
 
@@ -314,12 +314,14 @@ bool clsPatientSearch::ValidatePatient(const QString &hospNum)
 bool clsPatientSearch::loadVisit(const QString &idNum, bool outPatient, Visit &out)
 {
     // One statement: the visit with its doctors and its patient.
-    db::RowSet rs = connection().query(QStringLiteral("SELECT ") + visitColumns(outPatient) + QStringLiteral(", ") +
-                                           kPatientColumns + QStringLiteral(" FROM ") + visitTable(outPatient) +
-                                           QStringLiteral(" V") + visitJoins(outPatient) +
-                                           QStringLiteral(" LEFT JOIN PATIENT_DATA..tbMaster M ON M.HospNum = V.HospNum") +
-                                           kPatientJoins + QStringLiteral(" WHERE V.IDNum = ?"),
-                                       {idNum});
+    const auto text = [](bool outPatient) {
+        return QStringLiteral("SELECT ") + visitColumns(outPatient) + QStringLiteral(", ") + kPatientColumns +
+               QStringLiteral(" FROM ") + visitTable(outPatient) + QStringLiteral(" V") + visitJoins(outPatient) +
+               QStringLiteral(" LEFT JOIN PATIENT_DATA..tbMaster M ON M.HospNum = V.HospNum") + kPatientJoins +
+               QStringLiteral(" WHERE V.IDNum = ?");
+    };
+    static const QString admission = text(false), outPatientVisit = text(true);
+    db::RowSet rs = connection().query(outPatient ? outPatientVisit : admission, {idNum});
     Visit v;
     if (!rs.next() || !visitFrom(rs, outPatient, v))
         return false;
@@ -343,11 +345,11 @@ clsPatientSearch::Validated clsPatientSearch::ValidatePatientAndAdmission(const 
 {
     // One statement reads the patient, the admission with its doctors and, when the admission
     // is the patient's, the admission's patient too.
-    db::RowSet rs = connection().query(
+    static const QString sql =
         QStringLiteral("SELECT ") + visitColumns(false) + QStringLiteral(", ") + kPatientColumns + QStringLiteral(", ") +
-            kLatestAccount + QStringLiteral(" FROM (SELECT 1 AS One) X LEFT JOIN PATIENT_DATA..tbMaster M ON M.HospNum = ?") +
-            kPatientJoins + QStringLiteral(" LEFT JOIN PATIENT_DATA..tbPatient V ON V.IDNum = ?") + visitJoins(false),
-        {hospNum, idNum});
+        kLatestAccount + QStringLiteral(" FROM (SELECT 1 AS One) X LEFT JOIN PATIENT_DATA..tbMaster M ON M.HospNum = ?") +
+        kPatientJoins + QStringLiteral(" LEFT JOIN PATIENT_DATA..tbPatient V ON V.IDNum = ?") + visitJoins(false);
+    db::RowSet rs = connection().query(sql, {hospNum, idNum});
     PatientMasterInfo patient;
     Visit v;
     Validated found;

@@ -13,7 +13,9 @@ CREATE TABLE IF NOT EXISTS PATIENT_DATA..TBHOSPITALINFO (
     IsCompanyPrice INTEGER, HighAlert INTEGER, IsAllowOPDShowLabSpecimen INTEGER
 );
 
--- Patient master.
+-- Patient master. It and the tables read with it by hospital or admission number are stored in
+-- the order of their key (WITHOUT ROWID): a look-up walks one B-tree instead of a key index and
+-- then the rows.
 CREATE TABLE IF NOT EXISTS PATIENT_DATA..tbMaster (
     HospNum TEXT PRIMARY KEY,
     LastName TEXT, FirstName TEXT, MiddleName TEXT,
@@ -21,7 +23,7 @@ CREATE TABLE IF NOT EXISTS PATIENT_DATA..tbMaster (
     BirthDate TEXT, Age TEXT, CivilStatus TEXT, Cellnum TEXT, Telnum TEXT, Email TEXT,
     Sex TEXT, Occupation TEXT, BloodType TEXT, CardNumber TEXT,
     SeniorCitizen INTEGER DEFAULT 0
-);
+) WITHOUT ROWID;
 -- The patients in the lists' order (last, first, middle name): the worklist, the hospital list
 -- and the master search read their pages along it.
 CREATE INDEX IF NOT EXISTS PATIENT_DATA_tbMaster_Names ON PATIENT_DATA..tbMaster (LastName, FirstName, MiddleName, HospNum);
@@ -31,7 +33,7 @@ CREATE TABLE IF NOT EXISTS PATIENT_DATA..tbMaster2 (
     Birthplace TEXT, Nationalityid TEXT, Religionid TEXT, Spouse TEXT, SpouseEmpName TEXT,
     ContactName TEXT, ContactRelation TEXT, ContactAddress TEXT, ContactTelnum TEXT,
     Father TEXT, Mother TEXT, Philhealth TEXT
-);
+) WITHOUT ROWID;
 
 -- In-patient admissions. DcrDate NULL: not discharged; BillingDate NULL: account open;
 -- LateCharges 0: charges were added after billing (the receivable update).
@@ -56,7 +58,7 @@ CREATE TABLE IF NOT EXISTS PATIENT_DATA..tbPatient2 (
     PackageID TEXT, PatientsMed INTEGER DEFAULT 0,
     transplantID TEXT, dialysisID TEXT, VIP INTEGER DEFAULT 0,
     DietID TEXT, DietRemarks TEXT, Membership TEXT
-);
+) WITHOUT ROWID;
 
 -- Out-patient and emergency visits; their numbers end in "B".
 CREATE TABLE IF NOT EXISTS PATIENT_DATA..tbOutPatient (
