@@ -3,10 +3,8 @@
 // where the editor goes next, Up and Down, and a failure during entry.
 
 #include "charging/ChargingTestSupport.h"
-#include "components/Dernival/clsCodeSearch.h"
-#include "components/Farvique/clsDrug.h"
-#include "components/Galmoret/clsListDrugs.h"
 #include "shell/AppState.h"
+#include "support/EntryDriver.h"
 #include "ui/EntryGrid.h"
 
 #include <QDialog>
@@ -24,54 +22,18 @@ using charging_testing::writeRow;
 namespace {
 
 // The charging window of an admission with the components start-up gives the program.
-struct Entry {
+struct Entry : EntryDriver<charging::frmCharge> {
     explicit Entry(const QString &idNum = QStringLiteral("2026-001202"), const QString &room = QStringLiteral("W101"),
                    bool showAmount = true)
     {
         if (!showAmount)
-            f.db().execute(QStringLiteral("UPDATE PATIENT_DATA..TBHOSPITALINFO SET IsShowAmount = 0"));
-        charging_testing::loadEntryComponents(f);
+            hideAmounts(f);
+        loadEntryComponents(f);
         w = charging_testing::openCharge(f, QStringLiteral("000102"), idNum);
         w->txtRoom->setText(room);
         f.ui.clear();
     }
-    ui::EntryGrid &grid() { return *w->mshflexEntry; }
-    // Puts the editor on the cell, as a click does.
-    void at(int row, int col)
-    {
-        grid().setRowCol(row, 0);
-        grid().setRowCol(row, col);
-    }
-    // Types the text into the editor and presses Enter.
-    void enter(const QString &text)
-    {
-        w->txtEntry->setText(text);
-        QTest::keyClick(w->txtEntry, Qt::Key_Return);
-    }
-    QString cells(int row, const QList<int> &cols)
-    {
-        QStringList out;
-        for (int c : cols)
-            out << grid().TextMatrix(row, c);
-        return out.join(QLatin1Char('|'));
-    }
-    QString where() { return QStringLiteral("%1,%2").arg(grid().Row()).arg(grid().Col()); }
-    QString lastMessage() { return f.ui.messages.isEmpty() ? QString() : f.ui.last().text; }
-
-    Fixture f;
-    std::unique_ptr<charging::frmCharge> w;
 };
-
-// Picks `code` from a code search list, or closes it without a pick when `code` is empty.
-auto pickFromList(const QString &code)
-{
-    return [code](QDialog &d) {
-        if (code.isEmpty() || !static_cast<Dernival::frmCodeSearchList &>(d).pickCode(code))
-            d.reject();
-    };
-}
-
-const QList<int> kPriced = {1, 2, 3, 4, 5, 6, 7, 8, 10};
 
 } // namespace
 
@@ -235,7 +197,7 @@ private slots:
         e.at(target, 2);
         e.enter(typed);
         QCOMPARE(e.lastMessage(), message);
-        QCOMPARE(e.cells(target, kPriced), row);
+        QCOMPARE(e.cells(target, kPricedColumns), row);
         if (message == QLatin1String("Code does not exist."))
             QCOMPARE(searched, QString()); // a number is searched directly
         if (message.startsWith(QLatin1String("Record is inactive")))
@@ -295,7 +257,7 @@ private slots:
         e.at(1, 2);
         e.enter(QStringLiteral("KV001"));
         QVERIFY(e.f.ui.messages.isEmpty());
-        QCOMPARE(e.cells(1, kPriced), row);
+        QCOMPARE(e.cells(1, kPricedColumns), row);
         // A complete row: the editor goes to the quantity.
         QCOMPARE(e.where(), QStringLiteral("1,4"));
     }
@@ -699,7 +661,7 @@ private slots:
         e.enter(QStringLiteral("HS"));
         e.enter(QStringLiteral("HS002"));
         e.enter(QStringLiteral("2"));
-        QCOMPARE(e.cells(1, kPriced), QStringLiteral("HS|HS002|2D ECHOCARDIOGRAPHY WITH DOPPLER|2|3200|6400|||3200"));
+        QCOMPARE(e.cells(1, kPricedColumns), QStringLiteral("HS|HS002|2D ECHOCARDIOGRAPHY WITH DOPPLER|2|3200|6400|||3200"));
         QCOMPARE(e.where(), QStringLiteral("2,1"));
         QCOMPARE(e.grid().TextMatrix(2, 0), QStringLiteral(" 2"));
         QCOMPARE(e.w->txtGross->text(), QStringLiteral("6,400.00"));
