@@ -1,7 +1,7 @@
-// Keying items into the cash assessment: the editor's keys, Enter on the department, the item
-// (doctor's fee, service and its package items), the quantity with the oxygen reading and the
-// stat/holiday question, the unit price, and where the editor goes next. The stock item and the
-// declined oxygen reading are tested with the receivable window's (tst_entry_windows).
+// Keying items into the cash assessment: the editor's keys, the item (service and its package
+// items), the quantity with the oxygen reading and the stat/holiday question, the unit price,
+// and where the editor goes next. Enter on the department, the stock item, the doctor's fee and
+// the declined oxygen reading are tested with the other entry windows (tst_entry_windows).
 
 #include "assessments/EntryTestScripts.h"
 #include "assessments/PsiReadingDialog.h"
@@ -68,53 +68,6 @@ private slots:
         QVERIFY(e.f.ui.messages.isEmpty());
     }
 
-    void department_data()
-    {
-        QTest::addColumn<QString>("before"); // row 1 before
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<int>("answer");
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("after"); // columns 1 to 4 and 14
-        QTest::addColumn<QString>("where");
-        QTest::addColumn<bool>("editor");
-        const QString remove = QStringLiteral("This will remove CORONARY ANGIOGRAPHY.\r\n\r\n"
-                                              "Are you sure you want to continue?");
-        const QString row = QStringLiteral("KV|KV002|CORONARY ANGIOGRAPHY|1||||||||||7");
-        QTest::newRow("listed") << "" << "PH" << 0 << "" << "PH||||" << "1,2" << true;
-        QTest::newRow("not listed: the old code back")
-            << "KV" << "ZZ" << 0 << "Department code does not exist! Please refer to the list of department codes."
-            << "KV||||" << "1,1" << true;
-        QTest::newRow("changed, answered Yes: the row emptied") << row << "HS" << int(ui::Answer::Yes) << remove
-                                                                << "HS||||" << "1,2" << true;
-        QTest::newRow("changed, answered No: the row kept")
-            << row << "HS" << int(ui::Answer::No) << remove << "KV|KV002|CORONARY ANGIOGRAPHY|1|7" << "1,1" << false;
-        QTest::newRow("unchanged: nothing asked") << row << "KV" << 0 << "" << "KV|KV002|CORONARY ANGIOGRAPHY|1|7"
-                                                  << "1,2" << true;
-        QTest::newRow("no description: nothing asked") << "KV|KV002||1" << "HS" << 0 << "" << "HS|KV002||1|" << "1,2"
-                                                       << true;
-    }
-    void department()
-    {
-        QFETCH(QString, before);
-        QFETCH(QString, typed);
-        QFETCH(int, answer);
-        QFETCH(QString, message);
-        QFETCH(QString, after);
-        QFETCH(QString, where);
-        QFETCH(bool, editor);
-        Entry e;
-        e.row(1, before);
-        if (answer)
-            e.f.ui.answer(ui::Answer(answer));
-        e.department(1, typed);
-        QCOMPARE(e.lastMessage(), message);
-        if (message.startsWith(QLatin1String("Department")))
-            QCOMPARE(e.f.ui.last().title, QStringLiteral("Notification!"));
-        QCOMPARE(e.cells(1, {1, 2, 3, 4, 14}), after);
-        QCOMPARE(e.where(), where);
-        QCOMPARE(e.w->txtEntry->isVisible(), editor);
-    }
-
     void packageItemsFollowTheirService_data()
     {
         QTest::addColumn<QString>("change"); // "department" or "service"
@@ -148,48 +101,6 @@ private slots:
             QVERIFY(!e.packageItems().contains(QLatin1String("SUP001")));
             QVERIFY(e.packageItems().contains(QLatin1String("SUP005")));
         }
-    }
-
-    void doctorsFee_data()
-    {
-        QTest::addColumn<bool>("showAmount");
-        QTest::addColumn<QString>("doctor");
-        QTest::addColumn<bool>("picker");
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("row"); // columns 1 to 8 and 10
-        QTest::addColumn<QString>("where");
-        QTest::newRow("no fee table, amounts shown: the rate of class D")
-            << true << "1004" << false << "" << "MD|1004|NAVARRO ,ELENA|1|8000|8000|||8000" << "1,4";
-        QTest::newRow("fee table: the picked fee")
-            << true << "1001" << true << "" << "MD|1001|REYES ,ANTONIO|1|35000|35000|||35000" << "1,4";
-        QTest::newRow("fee table, amounts hidden: the picked fee")
-            << false << "1001" << true << "" << "MD|1001|REYES ,ANTONIO|1|35000|35000|||35000" << "1,4";
-        QTest::newRow("amounts hidden, no fee table: the row emptied")
-            << false << "1004" << false
-            << "No Record(s) found in the Doctor's Fee table! \r\nPlease contact EDP for further assistance."
-            << "||||||||" << "1,1";
-    }
-    void doctorsFee()
-    {
-        QFETCH(bool, showAmount);
-        QFETCH(QString, doctor);
-        QFETCH(bool, picker);
-        QFETCH(QString, message);
-        QFETCH(QString, row);
-        QFETCH(QString, where);
-        Entry e(kInPatient, showAmount);
-        bool picked = false;
-        e.f.ui.onDialog(QStringLiteral("frmDoctorsFee"), [&](QDialog &d) {
-            picked = true;
-            QTest::keyClick(d.findChild<QTableWidget *>(QStringLiteral("mshFlexDoctorsFee")), Qt::Key_Return);
-        });
-        e.item(1, QStringLiteral("MD"), doctor);
-        QCOMPARE(picked, picker);
-        QCOMPARE(e.lastMessage(), message);
-        if (!message.isEmpty())
-            QCOMPARE(e.f.ui.last().icon, ui::Icon::Critical);
-        QCOMPARE(e.cells(1, {1, 2, 3, 4, 5, 6, 7, 8, 10}), row);
-        QCOMPARE(e.where(), where);
     }
 
     void service_data()

@@ -44,6 +44,21 @@ inline std::unique_ptr<charging::frmCharge> openCharge(testing_support::Fixture 
 
 using testing_support::loadEntryComponents;
 
+// The charging window of an admission (the in-patient of room W101 unless told), with the
+// components start-up gives the program.
+struct ChargeEntry : testing_support::EntryDriver<charging::frmCharge> {
+    explicit ChargeEntry(const QString &idNum = QStringLiteral("2026-001202"), const QString &room = QStringLiteral("W101"),
+                         bool showAmount = true)
+    {
+        if (!showAmount)
+            testing_support::hideAmounts(f);
+        loadEntryComponents(f);
+        w = openCharge(f, QStringLiteral("000102"), idNum);
+        w->txtRoom->setText(room);
+        f.ui.clear();
+    }
+};
+
 // Writes a row of the entry grid: "dept|code|description|quantity|price|amount", then any of
 // columns 7 to 18 as "col=text".
 inline void writeRow(charging::frmCharge &w, int row, const QString &rowText, const QStringList &more = {})

@@ -1,6 +1,7 @@
 // Keying charges into the charging window: Enter on the department, the item (stock,
-// other-revenue, doctor's fee, nurse and consigned packages), the quantity and the unit price,
-// where the editor goes next, Up and Down, and a failure during entry.
+// other-revenue, nurse and consigned packages), the quantity and the unit price, where the
+// editor goes next, Up and Down, and a failure during entry. The doctor's fee is tested with the
+// other entry windows (tst_entry_windows).
 
 #include "charging/ChargingTestSupport.h"
 #include "shell/AppState.h"
@@ -21,19 +22,7 @@ using charging_testing::writeRow;
 
 namespace {
 
-// The charging window of an admission with the components start-up gives the program.
-struct Entry : EntryDriver<charging::frmCharge> {
-    explicit Entry(const QString &idNum = QStringLiteral("2026-001202"), const QString &room = QStringLiteral("W101"),
-                   bool showAmount = true)
-    {
-        if (!showAmount)
-            hideAmounts(f);
-        loadEntryComponents(f);
-        w = charging_testing::openCharge(f, QStringLiteral("000102"), idNum);
-        w->txtRoom->setText(room);
-        f.ui.clear();
-    }
-};
+using Entry = charging_testing::ChargeEntry;
 
 } // namespace
 
@@ -415,50 +404,6 @@ private slots:
             QCOMPARE(e.f.ui.last().icon, ui::Icon::Critical);
             QCOMPARE(e.f.ui.last().title, QStringLiteral("Message"));
         }
-    }
-
-    void doctorsFee_data()
-    {
-        QTest::addColumn<bool>("showAmount");
-        QTest::addColumn<QString>("doctor");
-        QTest::addColumn<bool>("picker");
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("row"); // columns 1 to 6 and 10
-        QTest::addColumn<QString>("where");
-        QTest::newRow("no fee table, the doctor's rate") << true << "1004" << false << ""
-                                                         << "MD|1004|NAVARRO ,ELENA|1|6500|6500|6500" << "1,4";
-        QTest::newRow("a fee table, the picked fee") << true << "1001" << true << ""
-                                                     << "MD|1001|REYES ,ANTONIO|1|35000|35000|35000" << "1,4";
-        QTest::newRow("amounts hidden, the picked fee") << false << "1001" << true << ""
-                                                        << "MD|1001|REYES ,ANTONIO|1|35000|35000|35000" << "1,4";
-        QTest::newRow("amounts hidden, no fee table")
-            << false << "1004" << false
-            << "No Record(s) found in the Doctor's Fee table! \r\nPlease contact EDP for further assistance."
-            << "||||||" << "1,1";
-    }
-    void doctorsFee()
-    {
-        QFETCH(bool, showAmount);
-        QFETCH(QString, doctor);
-        QFETCH(bool, picker);
-        QFETCH(QString, message);
-        QFETCH(QString, row);
-        QFETCH(QString, where);
-        Entry e(QStringLiteral("2026-001202"), QStringLiteral("S201"), showAmount);
-        writeRow(*e.w, 1, QStringLiteral("MD|||||"));
-        bool picked = false;
-        e.f.ui.onDialog(QStringLiteral("frmDoctorsFee"), [&](QDialog &d) {
-            picked = true;
-            QTest::keyClick(d.findChild<QTableWidget *>(QStringLiteral("mshFlexDoctorsFee")), Qt::Key_Return);
-        });
-        e.at(1, 2);
-        e.enter(doctor);
-        QCOMPARE(picked, picker);
-        QCOMPARE(e.lastMessage(), message);
-        if (!message.isEmpty())
-            QCOMPARE(e.f.ui.last().icon, ui::Icon::Critical);
-        QCOMPARE(e.cells(1, {1, 2, 3, 4, 5, 6, 10}), row);
-        QCOMPARE(e.where(), where);
     }
 
     void quantity_data()

@@ -1,16 +1,22 @@
-// Item entry the receivable window and the cash assessment window do alike, each row naming its
-// window ("receivable" or "cash"): a stock item looked up in the location's list and priced by
-// the patient's class, the same medicine or supply refused on a second row, and an oxygen row
-// that is no PSI oxygen taking any quantity.
+// Item entry the entry windows do alike, each row naming its window ("receivable", "cash" or
+// "charge"): Enter on the department (listed or not, a change asked first), a stock item looked
+// up in the location's list and priced by the patient's class, the same medicine or supply
+// refused on a second row, the doctor's fee from the fee table or the doctor's rate, and an
+// oxygen row that is no PSI oxygen taking any quantity.
 
 #include "assessments/EntryTestScripts.h"
+#include "charging/ChargingTestSupport.h"
 #include "receivables/ReceivableTestSupport.h"
 #include "shell/AppState.h"
 #include "support/EntryDriver.h"
 #include "ui/EntryGrid.h"
 
 #include <QDialog>
+#include <QLineEdit>
+#include <QTableWidget>
 #include <QTest>
+
+#include <type_traits>
 
 using namespace testing_support;
 
@@ -18,14 +24,19 @@ namespace {
 
 const QString kInPatient = QStringLiteral("2026-001205"); // room X401, class "D"
 
-// Runs `test` on the entry of the window named, opened for the patient.
-template <class Test> void onEntry(const QString &window, const QString &idNum, Test test)
+// Runs `test` on the entry of the window named, opened for the patient (the charging window:
+// the admission of room W101 unless `room` is given), amounts shown or hidden.
+template <class Test>
+void onEntry(const QString &window, const QString &idNum, Test test, bool showAmount = true, const QString &room = {})
 {
     if (window == QLatin1String("cash")) {
-        assessment_testing::CashEntry e(idNum);
+        assessment_testing::CashEntry e(idNum, showAmount);
+        test(e);
+    } else if (window == QLatin1String("charge")) {
+        charging_testing::ChargeEntry e(idNum, room.isEmpty() ? QStringLiteral("W101") : room, showAmount);
         test(e);
     } else {
-        receivables_testing::ReceivableEntry e(idNum);
+        receivables_testing::ReceivableEntry e(idNum, showAmount);
         test(e);
     }
 }
@@ -35,6 +46,69 @@ template <class Test> void onEntry(const QString &window, const QString &idNum, 
 class TestEntryWindows : public QObject {
     Q_OBJECT
 private slots:
+    void department_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("before"); // row 1 before
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("after"); // columns 1 to 4 and 14
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<bool>("editor");
+        const QString remove = QStringLiteral("This will remove CORONARY ANGIOGRAPHY.\r\n\r\n"
+                                              "Are you sure you want to continue?");
+        const QString notListed =
+            QStringLiteral("Department code does not exist! Please refer to the list of department codes.");
+        const QString cashRow = QStringLiteral("KV|KV002|CORONARY ANGIOGRAPHY|1||||||||||7");
+        QTest::newRow("cash: listed") << "cash" << "" << "PH" << 0 << "" << "PH||||" << "1,2" << true;
+        QTest::newRow("cash: not listed: the old code back")
+            << "cash" << "KV" << "ZZ" << 0 << notListed << "KV||||" << "1,1" << true;
+        QTest::newRow("cash: changed, answered Yes: the row emptied")
+            << "cash" << cashRow << "HS" << int(ui::Answer::Yes) << remove << "HS||||" << "1,2" << true;
+        QTest::newRow("cash: changed, answered No: the row kept")
+            << "cash" << cashRow << "HS" << int(ui::Answer::No) << remove << "KV|KV002|CORONARY ANGIOGRAPHY|1|7"
+            << "1,1" << false;
+        QTest::newRow("cash: unchanged: nothing asked")
+            << "cash" << cashRow << "KV" << 0 << "" << "KV|KV002|CORONARY ANGIOGRAPHY|1|7" << "1,2" << true;
+        QTest::newRow("cash: no description: nothing asked")
+            << "cash" << "KV|KV002||1" << "HS" << 0 << "" << "HS|KV002||1|" << "1,2" << true;
+        const QString row = QStringLiteral("KV|KV002|CORONARY ANGIOGRAPHY|1");
+        QTest::newRow("receivable: listed") << "receivable" << "" << "PH" << 0 << "" << "PH||||" << "1,2" << true;
+        QTest::newRow("receivable: not listed: the old code back")
+            << "receivable" << "KV" << "ZZ" << 0 << notListed << "KV||||" << "1,1" << true;
+        QTest::newRow("receivable: change answered Yes empties the row")
+            << "receivable" << row << "HS" << int(ui::Answer::Yes) << remove << "HS||||" << "1,2" << true;
+        QTest::newRow("receivable: change answered No keeps the row")
+            << "receivable" << row << "HS" << int(ui::Answer::No) << remove << "KV|KV002|CORONARY ANGIOGRAPHY|1|"
+            << "1,1" << false;
+        QTest::newRow("receivable: change without a description asks nothing")
+            << "receivable" << "KV|KV002||1" << "HS" << 0 << "" << "HS|KV002||1|" << "1,2" << true;
+    }
+    void department()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, before);
+        QFETCH(QString, typed);
+        QFETCH(int, answer);
+        QFETCH(QString, message);
+        QFETCH(QString, after);
+        QFETCH(QString, where);
+        QFETCH(bool, editor);
+        onEntry(window, kInPatient, [&](auto &e) {
+            e.row(1, before);
+            if (answer)
+                e.f.ui.answer(ui::Answer(answer));
+            e.department(1, typed);
+            QCOMPARE(e.lastMessage(), message);
+            if (message.startsWith(QLatin1String("Department")))
+                QCOMPARE(e.f.ui.last().title, QStringLiteral("Notification!"));
+            QCOMPARE(e.cells(1, {1, 2, 3, 4, 14}), after);
+            QCOMPARE(e.where(), where);
+            QCOMPARE(e.w->txtEntry->isVisible(), editor);
+        });
+    }
+
     void stockItem_data()
     {
         QTest::addColumn<QString>("window");
@@ -141,6 +215,74 @@ private slots:
             QCOMPARE(e.cells(2, {2, 3, 4, 5, 6}), after);
             QCOMPARE(e.where(), QStringLiteral("2,2"));
         });
+    }
+
+    void doctorsFee_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("showAmount");
+        QTest::addColumn<QString>("doctor");
+        QTest::addColumn<bool>("picker");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("row"); // columns 1 to 8 and 10
+        QTest::addColumn<QString>("where");
+        const QString noFee = QStringLiteral("No Record(s) found in the Doctor's Fee table! \r\n"
+                                             "Please contact EDP for further assistance.");
+        const QString reyes = QStringLiteral("MD|1001|REYES ,ANTONIO|1|35000|35000|||35000");
+        QTest::newRow("cash: no fee table, amounts shown: the rate of class D")
+            << "cash" << true << "1004" << false << "" << "MD|1004|NAVARRO ,ELENA|1|8000|8000|||8000" << "1,4";
+        QTest::newRow("cash: fee table: the picked fee") << "cash" << true << "1001" << true << "" << reyes << "1,4";
+        QTest::newRow("cash: fee table, amounts hidden: the picked fee")
+            << "cash" << false << "1001" << true << "" << reyes << "1,4";
+        QTest::newRow("cash: amounts hidden, no fee table: the row emptied")
+            << "cash" << false << "1004" << false << noFee << "||||||||" << "1,1";
+        QTest::newRow("receivable: no fee table, amounts shown: the rate of class D")
+            << "receivable" << true << "1004" << false << "" << "MD|1004|NAVARRO ,ELENA|1|8000|8000|||8000" << "1,4";
+        QTest::newRow("receivable: fee table: the picked fee")
+            << "receivable" << true << "1001" << true << "" << reyes << "1,4";
+        QTest::newRow("receivable: amounts hidden, no fee table: the row emptied")
+            << "receivable" << false << "1004" << false << noFee << "||||||||" << "1,1";
+        QTest::newRow("charge: no fee table, the doctor's rate")
+            << "charge" << true << "1004" << false << "" << "MD|1004|NAVARRO ,ELENA|1|6500|6500|||6500" << "1,4";
+        QTest::newRow("charge: a fee table, the picked fee") << "charge" << true << "1001" << true << "" << reyes << "1,4";
+        QTest::newRow("charge: amounts hidden, the picked fee")
+            << "charge" << false << "1001" << true << "" << reyes << "1,4";
+        QTest::newRow("charge: amounts hidden, no fee table")
+            << "charge" << false << "1004" << false << noFee << "||||||||" << "1,1";
+    }
+    void doctorsFee()
+    {
+        QFETCH(QString, window);
+        QFETCH(bool, showAmount);
+        QFETCH(QString, doctor);
+        QFETCH(bool, picker);
+        QFETCH(QString, message);
+        QFETCH(QString, row);
+        QFETCH(QString, where);
+        // The charging window's admission lies in room S201; its row has the department already.
+        const bool charge = window == QLatin1String("charge");
+        onEntry(
+            window, charge ? QStringLiteral("2026-001202") : kInPatient,
+            [&](auto &e) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(e)>, charging_testing::ChargeEntry>)
+                    charging_testing::writeRow(*e.w, 1, QStringLiteral("MD|||||"));
+                else
+                    e.department(1, QStringLiteral("MD"));
+                bool picked = false;
+                e.f.ui.onDialog(QStringLiteral("frmDoctorsFee"), [&](QDialog &d) {
+                    picked = true;
+                    QTest::keyClick(d.findChild<QTableWidget *>(QStringLiteral("mshFlexDoctorsFee")), Qt::Key_Return);
+                });
+                e.at(1, 2);
+                e.enter(doctor);
+                QCOMPARE(picked, picker);
+                QCOMPARE(e.lastMessage(), message);
+                if (!message.isEmpty())
+                    QCOMPARE(e.f.ui.last().icon, ui::Icon::Critical);
+                QCOMPARE(e.cells(1, {1, 2, 3, 4, 5, 6, 7, 8, 10}), row);
+                QCOMPARE(e.where(), where);
+            },
+            showAmount, QStringLiteral("S201"));
     }
 
     void oxygenDeclinedTakesAnyQuantity_data()

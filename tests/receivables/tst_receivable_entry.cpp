@@ -1,7 +1,8 @@
-// Keying late charges into the receivable window: the editor's keys, Enter on the department,
-// the item (doctor's fee, other revenue, package), the quantity with the oxygen reading, the
-// unit price and the amount, where the editor goes next, and a failure during entry. The stock
-// item and the declined oxygen reading are tested with the cash assessment's (tst_entry_windows).
+// Keying late charges into the receivable window: the editor's keys, the item (other revenue,
+// package), the quantity with the oxygen reading, the unit price and the amount, where the
+// editor goes next, and a failure during entry. Enter on the department, the stock item, the
+// doctor's fee and the declined oxygen reading are tested with the other entry windows
+// (tst_entry_windows).
 
 #include "assessments/PsiReadingDialog.h"
 #include "receivables/ReceivableTestSupport.h"
@@ -72,54 +73,6 @@ private slots:
         QVERIFY(e.f.ui.messages.isEmpty());
     }
 
-    void department_data()
-    {
-        QTest::addColumn<QString>("before"); // row 1 before
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<int>("answer");
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("after"); // columns 1 to 4
-        QTest::addColumn<QString>("where");
-        QTest::addColumn<bool>("editor");
-        QTest::newRow("listed") << "" << "PH" << 0 << "" << "PH|||" << "1,2" << true;
-        QTest::newRow("not listed: the old code back")
-            << "KV" << "ZZ" << 0 << "Department code does not exist! Please refer to the list of department codes."
-            << "KV|||" << "1,1" << true;
-        QTest::newRow("change answered Yes empties the row")
-            << "KV|KV002|CORONARY ANGIOGRAPHY|1" << "HS" << int(ui::Answer::Yes)
-            << "This will remove CORONARY ANGIOGRAPHY.\r\n\r\nAre you sure you want to continue?" << "HS|||" << "1,2"
-            << true;
-        QTest::newRow("change answered No keeps the row")
-            << "KV|KV002|CORONARY ANGIOGRAPHY|1" << "HS" << int(ui::Answer::No)
-            << "This will remove CORONARY ANGIOGRAPHY.\r\n\r\nAre you sure you want to continue?"
-            << "KV|KV002|CORONARY ANGIOGRAPHY|1" << "1,1" << false;
-        QTest::newRow("change without a description asks nothing") << "KV|KV002||1" << "HS" << 0 << "" << "HS|KV002||1"
-                                                                  << "1,2" << true;
-    }
-    void department()
-    {
-        QFETCH(QString, before);
-        QFETCH(QString, typed);
-        QFETCH(int, answer);
-        QFETCH(QString, message);
-        QFETCH(QString, after);
-        QFETCH(QString, where);
-        QFETCH(bool, editor);
-        Entry e;
-        e.row(1, before);
-        if (answer)
-            e.f.ui.answer(ui::Answer(answer));
-        e.department(1, typed);
-        QCOMPARE(e.lastMessage(), message);
-        if (message.startsWith(QLatin1String("Department")))
-            QCOMPARE(e.f.ui.last().title, QStringLiteral("Notification!"));
-        QCOMPARE(e.cells(1, {1, 2, 3, 4}), after);
-        QCOMPARE(e.where(), where);
-        QCOMPARE(e.w->txtEntry->isVisible(), editor);
-        if (message.startsWith(QLatin1String("Department")))
-            QCOMPARE(e.w->txtEntry->text(), typed); // the code typed stays in the editor
-    }
-
     void changingAPackagesDepartmentTakesItsItems()
     {
         Entry e;
@@ -131,48 +84,6 @@ private slots:
         e.department(1, QStringLiteral("KV"));
         QCOMPARE(e.packageItems(), QString());
         QCOMPARE(e.cells(1, {1, 2, 3}), QStringLiteral("KV||"));
-    }
-
-    void doctorsFee_data()
-    {
-        QTest::addColumn<bool>("showAmount");
-        QTest::addColumn<QString>("doctor");
-        QTest::addColumn<bool>("picker");
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("row"); // columns 1 to 6 and 10
-        QTest::addColumn<QString>("where");
-        QTest::newRow("no fee table, amounts shown: the rate of class D")
-            << true << "1004" << false << "" << "MD|1004|NAVARRO ,ELENA|1|8000|8000|8000" << "1,4";
-        QTest::newRow("fee table: the picked fee")
-            << true << "1001" << true << "" << "MD|1001|REYES ,ANTONIO|1|35000|35000|35000" << "1,4";
-        QTest::newRow("amounts hidden, no fee table: the row emptied")
-            << false << "1004" << false
-            << "No Record(s) found in the Doctor's Fee table! \r\nPlease contact EDP for further assistance." << "||||||"
-            << "1,1";
-    }
-    void doctorsFee()
-    {
-        QFETCH(bool, showAmount);
-        QFETCH(QString, doctor);
-        QFETCH(bool, picker);
-        QFETCH(QString, message);
-        QFETCH(QString, row);
-        QFETCH(QString, where);
-        Entry e(kInPatient, showAmount);
-        e.department(1, QStringLiteral("MD"));
-        bool picked = false;
-        e.f.ui.onDialog(QStringLiteral("frmDoctorsFee"), [&](QDialog &d) {
-            picked = true;
-            QTest::keyClick(d.findChild<QTableWidget *>(QStringLiteral("mshFlexDoctorsFee")), Qt::Key_Return);
-        });
-        e.at(1, 2);
-        e.enter(doctor);
-        QCOMPARE(picked, picker);
-        QCOMPARE(e.lastMessage(), message);
-        if (!message.isEmpty())
-            QCOMPARE(e.f.ui.last().icon, ui::Icon::Critical);
-        QCOMPARE(e.cells(1, {1, 2, 3, 4, 5, 6, 10}), row);
-        QCOMPARE(e.where(), where);
     }
 
     void otherRevenue_data()
