@@ -10,8 +10,8 @@ namespace {
 
 void BM_SaveFiftyRowAssessment(benchmark::State &state)
 {
-    bench_support::SaveProgram program(bench_support::counterDatabase(QStringLiteral("assessment-save-v1.db"), 20000, 5000),
-                                       {});
+    bench_support::SaveProgram program(
+        bench_support::counterDatabase(QStringLiteral("assessment-save-v1.db"), 20000, 5000), {});
     shell::AppState &app = program.app;
 
     assessments::AssessmentEntry e;

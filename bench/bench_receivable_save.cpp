@@ -10,8 +10,8 @@ namespace {
 
 void BM_SaveFiftyRowLateChargeSlip(benchmark::State &state)
 {
-    bench_support::SaveProgram program(bench_support::counterDatabase(QStringLiteral("receivable-save-v1.db"), 30000, 1),
-                                       {.drugs = true});
+    bench_support::SaveProgram program(
+        bench_support::counterDatabase(QStringLiteral("receivable-save-v1.db"), 30000, 1), {.drugs = true});
     shell::AppState &app = program.app;
 
     receivables::ReceivableSlip s;

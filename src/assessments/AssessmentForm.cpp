@@ -176,8 +176,8 @@ void buildAssessmentControls(QWidget *window, AssessmentControls &c, const std::
     c.txtMessage->hide();
 
     c.lblNote = ui::caption(QStringLiteral("Note  :  To cancel assessment, click on the list of cash assessment "
-                                           "entered.Use the Arrow Keys to choose and then press the Enter Key or Double "
-                                           "Click the Assessment.."),
+                                           "entered.Use the Arrow Keys to choose and then press the Enter Key or "
+                                           "Double Click the Assessment.."),
                             window, 30, list.noteTop, 6255, 435);
     c.lblNote->setObjectName(QStringLiteral("lblNote"));
     c.lblNote->setWordWrap(true);
@@ -347,7 +347,8 @@ void clickEntryButton(const EntryButtons &buttons, int index)
         (*steps[index])();
 }
 
-bool deleteCurrentRow(ui::Ui &ui, ui::EntryGrid &grid, const RowDeleteTexts &texts, const std::function<void(int)> &before)
+bool deleteCurrentRow(ui::Ui &ui, ui::EntryGrid &grid, const RowDeleteTexts &texts,
+                      const std::function<void(int)> &before)
 {
     const int row = grid.Row();
     if (!confirmRowDelete(ui, grid, row, texts.refusal, texts.question))

@@ -73,8 +73,8 @@ frmPSIReading::frmPSIReading(shell::AppState &app, QWidget *parent) : QDialog(pa
     setPalette(white);
     setMouseTracking(true);
 
-    const ui::PictureBanner banner = ui::pictureBanner(this, 5820, QStringLiteral("lblPSI"), QStringLiteral("PSI READING"),
-                                                       ui::arial(12, true), kRed, 3000, 5400);
+    const ui::PictureBanner banner = ui::pictureBanner(
+        this, 5820, QStringLiteral("lblPSI"), QStringLiteral("PSI READING"), ui::arial(12, true), kRed, 3000, 5400);
     Image1 = banner.image;
     lblPSI = banner.heading;
     imgLegend = banner.exit;

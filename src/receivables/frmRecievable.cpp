@@ -47,8 +47,8 @@ ui::FailureNotice receivableFailure() { return {}; }
 frmRecievable::frmRecievable(shell::AppState &app, QWidget *parent) : QWidget(parent), m_app(app)
 {
     // The department list lies right of the entry part; below this size it would be cut off.
-    ui::setUpEntryWindow(this,
-                         {QStringLiteral("frmRecievable"), QStringLiteral("Receivable Update"), 8.25, 15240, 7500, 7500});
+    ui::setUpEntryWindow(
+        this, {QStringLiteral("frmRecievable"), QStringLiteral("Receivable Update"), 8.25, 15240, 7500, 7500});
 
     buildHeader();
     buildEntry();

@@ -1,7 +1,7 @@
 #pragma once
 // The two assessment windows (cash and clinical) in a test: a window of its own over a few
-// departments, a patient's window for the save and the list, rows written straight into its entry grid, the editor put on a cell, and what the
-// grid then holds, and the captions cut off.
+// departments, a patient's window for the save and the list, rows written straight into its
+// entry grid, the editor put on a cell, what the grid then holds, and the captions cut off.
 
 #include "db/Database.h"
 #include "shell/AppState.h"

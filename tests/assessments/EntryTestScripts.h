@@ -33,7 +33,8 @@ inline auto psiReading(const QString &readings, bool save)
 
 namespace assessment_testing {
 
-// The cash assessment window for a patient (an in-patient of room X401 unless told), with the components start-up gives the program.
+// The cash assessment window for a patient (an in-patient of room X401 unless told), with the
+// components start-up gives the program.
 struct CashEntry : testing_support::EntryDriver<assessments::frmCashAssessment> {
     explicit CashEntry(const QString &idNum = QStringLiteral("2026-001205"), bool showAmount = true, bool stat = false)
     {

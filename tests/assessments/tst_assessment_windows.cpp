@@ -46,8 +46,14 @@ QStringList rowsBeingEntered(const QString &dept, const QString &prefix, const Q
         rows << QStringLiteral("%1|%2%3|%4 %3|1|100|100").arg(dept, prefix).arg(i).arg(word);
     return rows << QStringLiteral("%1|%2%3|%4 %3|1||").arg(dept, prefix).arg(n).arg(word);
 }
-QStringList cashRows(int n) { return rowsBeingEntered(QStringLiteral("KV"), QStringLiteral("KV00"), QStringLiteral("SERVICE"), n); }
-QStringList labRows(int n) { return rowsBeingEntered(QStringLiteral("LB"), QStringLiteral("L00"), QStringLiteral("EXAM"), n); }
+QStringList cashRows(int n)
+{
+    return rowsBeingEntered(QStringLiteral("KV"), QStringLiteral("KV00"), QStringLiteral("SERVICE"), n);
+}
+QStringList labRows(int n)
+{
+    return rowsBeingEntered(QStringLiteral("LB"), QStringLiteral("L00"), QStringLiteral("EXAM"), n);
+}
 
 // A hidden column of each window's grid, past the amount: the clinical window's remarks.
 constexpr int kCashHidden = 14;
@@ -90,7 +96,8 @@ private slots:
         QTest::newRow("clinical: description: never") << "clinical" << "LB|L001|X|1" << 3 << false;
         QTest::newRow("clinical: quantity without a description") << "clinical" << "LB|L001||1" << 4 << false;
         QTest::newRow("clinical: quantity once described") << "clinical" << "LB|L001|X|1" << 4 << true;
-        QTest::newRow("clinical: unit price: not on an examination") << "clinical" << "LB|L001|X|1|100|100" << 5 << false;
+        QTest::newRow("clinical: unit price: not on an examination")
+            << "clinical" << "LB|L001|X|1|100|100" << 5 << false;
         QTest::newRow("clinical: unit price of a doctor's fee") << "clinical" << "MD|1001|DR. X|1|100|100" << 5 << true;
         QTest::newRow("clinical: amount: never") << "clinical" << "MD|1001|DR. X|1|100|100" << 6 << false;
         QTest::newRow("clinical: the remarks column") << "clinical" << "LB|L001|X|1|100|100" << 16 << false;
@@ -118,14 +125,16 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("hint");
-        QTest::newRow("cash: department upper-cased") << "cash" << "KV||X" << 1 << "kv'" << "KV" << "Enter Department Code.";
+        QTest::newRow("cash: department upper-cased")
+            << "cash" << "KV||X" << 1 << "kv'" << "KV" << "Enter Department Code.";
         QTest::newRow("cash: item code, at most 8")
             << "cash" << "KV||X" << 2 << "kv0011234" << "KV001123"
             << "Enter the Service Code or First letters of Service Name then Press the <Enter> Key";
         QTest::newRow("cash: quantity: digits, point and slash")
             << "cash" << "KV||X" << 4 << "1a.5/2'" << "1.5/2" << "Enter quantity to charge.";
         QTest::newRow("clinical: department upper-cased, at most 3")
-            << "clinical" << "LB||X" << 1 << "lb'x" << "LBX" << "Type the Department Code.(See Department Codes for the list)";
+            << "clinical" << "LB||X" << 1 << "lb'x" << "LBX"
+            << "Type the Department Code.(See Department Codes for the list)";
         QTest::newRow("clinical: item code, at most 8")
             << "clinical" << "LB||X" << 2 << "l0011234x" << "L0011234"
             << "Type the Service Code or First letters of Service Name then Press the <Enter> Key.";
@@ -365,7 +374,9 @@ private slots:
         QFETCH(QString, row);
         QFETCH(QString, message);
         onWindow(window, [&](Fixture &f, auto &w) {
-            const auto assessNum = [&f] { return f.db().scalar("SELECT AssessNum FROM STATION..tbKVChargeSlip").toInt(); };
+            const auto assessNum = [&f] {
+                return f.db().scalar("SELECT AssessNum FROM STATION..tbKVChargeSlip").toInt();
+            };
             writeRows(w, {row});
             const int before = assessNum();
             w.Command1[0]->click();

@@ -47,8 +47,8 @@ using testing_support::loadEntryComponents;
 // The charging window of an admission (the in-patient of room W101 unless told), with the
 // components start-up gives the program.
 struct ChargeEntry : testing_support::EntryDriver<charging::frmCharge> {
-    explicit ChargeEntry(const QString &idNum = QStringLiteral("2026-001202"), const QString &room = QStringLiteral("W101"),
-                         bool showAmount = true)
+    explicit ChargeEntry(const QString &idNum = QStringLiteral("2026-001202"),
+                         const QString &room = QStringLiteral("W101"), bool showAmount = true)
     {
         if (!showAmount)
             testing_support::hideAmounts(f);

@@ -606,7 +606,8 @@ private slots:
         e.enter(QStringLiteral("HS"));
         e.enter(QStringLiteral("HS002"));
         e.enter(QStringLiteral("2"));
-        QCOMPARE(e.cells(1, kPricedColumns), QStringLiteral("HS|HS002|2D ECHOCARDIOGRAPHY WITH DOPPLER|2|3200|6400|||3200"));
+        QCOMPARE(e.cells(1, kPricedColumns),
+                 QStringLiteral("HS|HS002|2D ECHOCARDIOGRAPHY WITH DOPPLER|2|3200|6400|||3200"));
         QCOMPARE(e.where(), QStringLiteral("2,1"));
         QCOMPARE(e.grid().TextMatrix(2, 0), QStringLiteral(" 2"));
         QCOMPARE(e.w->txtGross->text(), QStringLiteral("6,400.00"));

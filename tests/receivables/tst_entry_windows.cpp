@@ -143,7 +143,8 @@ private slots:
         QTest::newRow("receivable: visit of another class: price in")
             << "receivable" << visit << "B" << "" << "MED001" << "" << receivable.arg(350) << "1,4" << 0;
         QTest::newRow("receivable: a number is looked up at once")
-            << "receivable" << kInPatient << "" << "9999" << "-" << "Code does not exist." << "PH||||||||" << "1,2" << 0;
+            << "receivable" << kInPatient << "" << "9999" << "-" << "Code does not exist." << "PH||||||||" << "1,2"
+            << 0;
         QTest::newRow("receivable: the list closed without a pick")
             << "receivable" << kInPatient << "" << "HEP" << "" << "Code does not exist." << "PH||||||||" << "1,2" << 0;
         QTest::newRow("receivable: inactive") << "receivable" << kInPatient << "" << "RAD" << "SUP008"
@@ -244,7 +245,8 @@ private slots:
             << "receivable" << false << "1004" << false << noFee << "||||||||" << "1,1";
         QTest::newRow("charge: no fee table, the doctor's rate")
             << "charge" << true << "1004" << false << "" << "MD|1004|NAVARRO ,ELENA|1|6500|6500|||6500" << "1,4";
-        QTest::newRow("charge: a fee table, the picked fee") << "charge" << true << "1001" << true << "" << reyes << "1,4";
+        QTest::newRow("charge: a fee table, the picked fee")
+            << "charge" << true << "1001" << true << "" << reyes << "1,4";
         QTest::newRow("charge: amounts hidden, the picked fee")
             << "charge" << false << "1001" << true << "" << reyes << "1,4";
         QTest::newRow("charge: amounts hidden, no fee table")
