@@ -2,39 +2,17 @@
 // reading) on the large hospital: the number drawn from the counter, every row posted, all in
 // one transaction. Target: under 50 ms.
 
-#include "support/BigDatabase.h"
-#include "support/SilentUi.h"
+#include "support/SaveSetUp.h"
 
 #include "assessments/AssessmentSave.h"
-#include "components/Anvelo/clsCurrentuser.h"
-#include "db/Database.h"
-#include "db/Settings.h"
-#include "shell/AppState.h"
-
-#include <QCoreApplication>
-
-#include <benchmark/benchmark.h>
 
 namespace {
 
-// The large hospital with the department's assessment counter.
-QString saveDatabase()
-{
-    return bench_support::derivedDatabase(QStringLiteral("assessment-save-v1.db"), [](db::Database &d) {
-        d.execute(QStringLiteral("DELETE FROM STATION..tbKVChargeSlip"));
-        d.execute(QStringLiteral("INSERT INTO STATION..tbKVChargeSlip (StationID, ChargeSlip, AssessNum) "
-                                 "VALUES ('KV', 20000, 5000)"));
-    });
-}
-
 void BM_SaveFiftyRowAssessment(benchmark::State &state)
 {
-    bench_support::SilentUi silent;
-    shell::AppState app(silent, db::Settings());
-    app.CurrentUser = std::make_unique<Anvelo::clsCurrentuser>(app.componentEnv());
-    app.CurrentUser->PasswordDeptCode = QStringLiteral("KV");
-    app.CurrentUser->UseConnection(db::Database::open(bench_support::onBackend(saveDatabase()), false));
-    app.DepartmentCode = QStringLiteral("KV");
+    bench_support::SaveProgram program(
+        bench_support::counterDatabase(QStringLiteral("assessment-save-v1.db"), 20000, 5000), {});
+    shell::AppState &app = program.app;
 
     assessments::AssessmentEntry e;
     e.hospNum = bench_support::hospNum(4242);
@@ -66,11 +44,4 @@ BENCHMARK(BM_SaveFiftyRowAssessment)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return bench_support::runBenchmarks(argc, argv); }

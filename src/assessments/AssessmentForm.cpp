@@ -1,20 +1,26 @@
 #include "assessments/AssessmentForm.h"
 
 #include "charging/ChargeLookups.h"
+#include "charging/PackageItems.h"
 #include "chart/frame/ChartHandOver.h"
 #include "shell/AppState.h"
 #include "ui/Fit.h"
+#include "ui/FlexGrid.h"
+#include "ui/HeaderBoxes.h"
+#include "ui/EntryWindow.h"
 #include "ui/Twips.h"
 #include "ui/Ui.h"
 #include "ui/Widgets.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <iterator>
 #include <utility>
 
 namespace assessments {
@@ -41,41 +47,33 @@ QFrame *buildPatientHeader(QWidget *window, const HeaderBoxes &boxes)
     frame3->setFrameShape(QFrame::StyledPanel);
     place(frame3, 60, 0, 11775, 1275);
 
-    struct Box {
-        const char *name, *label;
-        int labelLeft, labelWidth, left, top, width;
-    };
-    // In the order of HeaderBoxes.
-    const Box layout[] = {
-        {"txtPatient", "Patient Name", 60, 1000, 1080, 90, 2895},
-        {"txtDoctor1", "Admitting Dr.:", 60, 1000, 1080, 390, 2895},
-        {"txtDoctor2", "Attending Dr.:", 60, 1000, 1080, 660, 2895},
-        {"txtDoctor3", "Attending Dr.:", 60, 1000, 1080, 930, 2895},
-        {"txtId", "Admission#", 4050, 900, 4980, 90, 1095},
-        {"txtPno", "Hospital#", 4050, 900, 4980, 480, 1095},
-        {"txtDateAdmitted", "ADM. Date", 4050, 900, 4980, 870, 1095},
-        {"txtDob", "Birthdate", 6090, 795, 6885, 90, 1095},
-        {"txtRoom", "Room #", 6090, 795, 6885, 480, 1095},
-        {"txtDateDischarged", "DCR. Date", 6090, 795, 6885, 870, 1095},
-        {"txtAge", "Age", 8040, 360, 8415, 90, 435},
-        {"txtSex", "Sex", 8040, 360, 8415, 480, 435},
-        {"txtBloodType", "B.T.", 8040, 360, 8415, 870, 435},
-        {"txtStatus", "Status", 8910, 560, 9480, 90, 2250},
-        {"txtAdiet", "Diet", 8910, 560, 9480, 480, 2250},
-        {"txtDiagnosis", "Diag.", 8910, 560, 9480, 870, 2250},
-    };
-    for (size_t i = 0; i < boxes.size(); ++i) {
-        const Box &b = layout[i];
-        QLabel *label = ui::caption(QString::fromLatin1(b.label), frame3, b.labelLeft, b.top + 30, b.labelWidth);
-        label->setObjectName(QStringLiteral("lbl") + QString::fromLatin1(b.name).mid(3));
-        *boxes[i] = ui::lockedBox(QString::fromLatin1(b.name), frame3, b.left, b.top, b.width, 285);
-        ui::showValueFromStart(*boxes[i]); // a long value shows its start, whole in the tool tip
-    }
+    // In the order of HeaderBoxes; boxes 285 twips high, captions 30 below their tops.
+    ui::buildHeaderBoxes(frame3,
+                         {
+                             {boxes[0], "txtPatient", "Patient Name", 60, 1000, 1080, 90, 2895, 285},
+                             {boxes[1], "txtDoctor1", "Admitting Dr.:", 60, 1000, 1080, 390, 2895, 285},
+                             {boxes[2], "txtDoctor2", "Attending Dr.:", 60, 1000, 1080, 660, 2895, 285},
+                             {boxes[3], "txtDoctor3", "Attending Dr.:", 60, 1000, 1080, 930, 2895, 285},
+                             {boxes[4], "txtId", "Admission#", 4050, 900, 4980, 90, 1095, 285},
+                             {boxes[5], "txtPno", "Hospital#", 4050, 900, 4980, 480, 1095, 285},
+                             {boxes[6], "txtDateAdmitted", "ADM. Date", 4050, 900, 4980, 870, 1095, 285},
+                             {boxes[7], "txtDob", "Birthdate", 6090, 795, 6885, 90, 1095, 285},
+                             {boxes[8], "txtRoom", "Room #", 6090, 795, 6885, 480, 1095, 285},
+                             {boxes[9], "txtDateDischarged", "DCR. Date", 6090, 795, 6885, 870, 1095, 285},
+                             {boxes[10], "txtAge", "Age", 8040, 360, 8415, 90, 435, 285},
+                             {boxes[11], "txtSex", "Sex", 8040, 360, 8415, 480, 435, 285},
+                             {boxes[12], "txtBloodType", "B.T.", 8040, 360, 8415, 870, 435, 285},
+                             {boxes[13], "txtStatus", "Status", 8910, 560, 9480, 90, 2250, 285},
+                             {boxes[14], "txtAdiet", "Diet", 8910, 560, 9480, 480, 2250, 285},
+                             {boxes[15], "txtDiagnosis", "Diag.", 8910, 560, 9480, 870, 2250, 285},
+                         },
+                         30);
     (*boxes.back())->setFont(ui::arial(6.75));
     return frame3;
 }
 
-void buildDepartmentList(QWidget *window, QGroupBox *&frame, QTreeWidget *&departments, QLabel *&lblDeptCode)
+void buildDepartmentList(QWidget *window, QGroupBox *&frame, QTreeWidget *&departments, QLabel *&lblDeptCode,
+                         int height)
 {
     frame = new QGroupBox(QStringLiteral("Department Codes"), window);
     frame->setObjectName(QStringLiteral("Frame1"));
@@ -83,7 +81,7 @@ void buildDepartmentList(QWidget *window, QGroupBox *&frame, QTreeWidget *&depar
     QPalette teal = frame->palette();
     teal.setColor(QPalette::WindowText, ui::vbColor(0x00808000));
     frame->setPalette(teal);
-    place(frame, 11880, 0, 3255, 7185);
+    place(frame, 11880, 0, 3255, height);
     departments = new QTreeWidget(frame);
     departments->setObjectName(QStringLiteral("lvwDepartments"));
     departments->setFont(ui::arial(8.25));
@@ -91,7 +89,7 @@ void buildDepartmentList(QWidget *window, QGroupBox *&frame, QTreeWidget *&depar
     departments->setHeaderLabels({QStringLiteral("Code"), QStringLiteral("Department")});
     departments->setRootIsDecorated(false);
     departments->setColumnWidth(0, twips(600));
-    place(departments, 120, 270, 3015, 6795);
+    place(departments, 120, 270, 3015, height - 390);
 
     lblDeptCode = new QLabel(window);
     lblDeptCode->setObjectName(QStringLiteral("lblDeptCode"));
@@ -110,6 +108,29 @@ ui::EntryGrid *buildEntryGrid(QWidget *parent)
     return grid;
 }
 
+void buildMessageFrame(QWidget *window, int top, int height, QGroupBox *&fraMessage, QLabel *&lblMessage)
+{
+    fraMessage = new QGroupBox(QStringLiteral("Message"), window);
+    fraMessage->setObjectName(QStringLiteral("fraMessage"));
+    place(fraMessage, 9780, top, 2055, height);
+    lblMessage = ui::caption(QString(), fraMessage, 60, 195, 1935, height - 255);
+    lblMessage->setObjectName(QStringLiteral("lblMessage"));
+    lblMessage->setWordWrap(true);
+    lblMessage->setFrameShape(QFrame::Box);
+    lblMessage->setAutoFillBackground(true);
+    lblMessage->setBackgroundRole(QPalette::Window);
+}
+
+void buildPackageItemsGrids(QWidget *window, ui::FlexGrid *&items, ui::FlexGrid *&cancelled)
+{
+    items = new ui::FlexGrid(window);
+    items->setObjectName(QStringLiteral("mshflexPackageItems"));
+    charging::setUpPackageItemsGrid(*items);
+    cancelled = new ui::FlexGrid(window);
+    cancelled->setObjectName(QStringLiteral("mshflexCancelPackageItems"));
+    charging::setUpPackageItemsGrid(*cancelled);
+}
+
 void buildEntryButtons(QWidget *window, std::array<QPushButton *, 5> &command1, QGroupBox *&fraMessage,
                        QLabel *&lblMessage, QPushButton *&cmdCDF, const std::function<void(int)> &click)
 {
@@ -126,19 +147,59 @@ void buildEntryButtons(QWidget *window, std::array<QPushButton *, 5> &command1, 
         QObject::connect(command1[size_t(index)], &QPushButton::clicked, window, [click, index] { click(index); });
     }
 
-    fraMessage = new QGroupBox(QStringLiteral("Message"), window);
-    fraMessage->setObjectName(QStringLiteral("fraMessage"));
-    place(fraMessage, 9780, 3090, 2055, 870);
-    lblMessage = ui::caption(QString(), fraMessage, 60, 195, 1935, 615);
-    lblMessage->setObjectName(QStringLiteral("lblMessage"));
-    lblMessage->setWordWrap(true);
-    lblMessage->setFrameShape(QFrame::Box);
-    lblMessage->setAutoFillBackground(true);
-    lblMessage->setBackgroundRole(QPalette::Window);
+    buildMessageFrame(window, 3090, 870, fraMessage, lblMessage);
 
     // The CDF details are not reached from here: the button stays disabled.
     cmdCDF = ui::button(QStringLiteral("cmdCDF"), QStringLiteral("CDF"), window, 9840, 4005, 1995, 345);
     cmdCDF->setEnabled(false);
+}
+
+void buildAssessmentControls(QWidget *window, AssessmentControls &c, const std::function<void()> &buildEntry,
+                             const std::function<void(int)> &click, const ListLayout &list)
+{
+    c.frame3 = buildPatientHeader(window, headerBoxesOf(c));
+    buildEntry();
+    buildEntryButtons(window, c.Command1, c.fraMessage, c.lblMessage, c.cmdCDF, click);
+    buildDepartmentList(window, c.Frame1, c.lvwDepartments, c.lblDeptCode);
+
+    c.fraList = new QGroupBox(list.title, window);
+    c.fraList->setObjectName(QStringLiteral("fraList"));
+    place(c.fraList, 0, list.top, 11835, list.height);
+    c.mshflexList = new ui::FlexGrid(c.fraList);
+    c.mshflexList->setObjectName(QStringLiteral("mshflexList"));
+    place(c.mshflexList, 60, 240, 11715, list.gridHeight);
+    c.txtMessage = ui::lockedBox(QStringLiteral("txtMessage"), c.fraList, 4170, list.messageTop, 3495, 510);
+    c.txtMessage->setText(QStringLiteral("No Assessment Entered"));
+    c.txtMessage->setFrame(false);
+    c.txtMessage->setFont(ui::arial(14.25, true));
+    c.txtMessage->setAlignment(Qt::AlignCenter);
+    c.txtMessage->hide();
+
+    c.lblNote = ui::caption(QStringLiteral("Note  :  To cancel assessment, click on the list of cash assessment "
+                                           "entered.Use the Arrow Keys to choose and then press the Enter Key or "
+                                           "Double Click the Assessment.."),
+                            window, 30, list.noteTop, 6255, 435);
+    c.lblNote->setObjectName(QStringLiteral("lblNote"));
+    c.lblNote->setWordWrap(true);
+    c.Command1[3] = ui::button(QStringLiteral("Command1(3)"), QStringLiteral("Refresh"), window, 7080, list.buttonsTop,
+                               1515, 375);
+    QObject::connect(c.Command1[3], &QPushButton::clicked, window, [click] { click(3); });
+    const char *options[] = {"Reprint", "Revoke"};
+    for (int i = 0; i < 2; ++i) {
+        c.cmdOption[size_t(i)] = ui::button(QStringLiteral("cmdOption(%1)").arg(i), QString::fromLatin1(options[i]),
+                                            window, 8670 + i * 1590, list.buttonsTop, 1515, 375);
+        c.cmdOption[size_t(i)]->setEnabled(false);
+    }
+}
+
+void watchEntryKeys(QWidget *window, const std::function<void()> &f3)
+{
+    ui::previewWindowKeys(window, [f3](QKeyEvent *key) {
+        if (key->key() != Qt::Key_F3)
+            return false;
+        f3();
+        return true;
+    });
 }
 
 // ---- the chart's filling -----------------------------------------------------------------------
@@ -158,7 +219,11 @@ void showChartFill(QWidget *window, const HeaderBoxes &boxes, QTreeWidget *depar
     lblDeptCode->setText(fill.lblDeptCode);
     if (!fill.caption.isEmpty())
         window->setWindowTitle(fill.caption);
-    const chart::PatientHeader &h = fill.header;
+    showPatientHeader(boxes, fill.header);
+}
+
+void showPatientHeader(const HeaderBoxes &boxes, const chart::PatientHeader &h)
+{
     // In the order of HeaderBoxes.
     const QString texts[] = {h.txtPatient,      h.txtDoctor1,   h.txtDoctor2, h.txtDoctor3,
                              h.txtId,           h.txtPno,       h.txtDateAdmitted, h.txtDob,
@@ -170,11 +235,8 @@ void showChartFill(QWidget *window, const HeaderBoxes &boxes, QTreeWidget *depar
 
 // ---- the entry grid ----------------------------------------------------------------------------
 
-void setUpAssessmentGrid(shell::AppState &app, ui::EntryGrid &grid, QLabel *hintLine, QTreeWidget *departments,
-                         AssessmentGridRules windowRules)
+std::shared_ptr<ui::EntryColumns> entryColumns()
 {
-    // The editor's lengths and numeric columns of columns 0 to 7; cell entry closes columns by
-    // writing the closed-column list (entries 1 to 3), as the item entry does.
     auto columns = std::make_shared<ui::EntryColumns>();
     columns->length = QVector<int>(8, 0);
     columns->length[1] = 3;
@@ -182,7 +244,15 @@ void setUpAssessmentGrid(shell::AppState &app, ui::EntryGrid &grid, QLabel *hint
     columns->length[3] = 35;
     columns->numeric = QVector<bool>(8, false);
     columns->numeric[4] = true;
-    grid.setColumns(columns);
+    return columns;
+}
+
+void setUpAssessmentGrid(shell::AppState &app, ui::EntryGrid &grid, QLabel *hintLine, QTreeWidget *departments,
+                         AssessmentGridRules windowRules)
+{
+    // Cell entry closes columns by writing the closed-column list (entries 1 to 3), as the item
+    // entry does.
+    grid.setColumns(entryColumns());
 
     ui::EntryGrid::Rules rules;
     rules.complete = std::move(windowRules.complete);
@@ -214,10 +284,8 @@ void setUpAssessmentGrid(shell::AppState &app, ui::EntryGrid &grid, QLabel *hint
     hooks.stockLocation = [a](const QString &department) { return charging::Check_LocationID(*a, department); };
 }
 
-void loadAssessmentGrid(shell::AppState &app, ui::EntryGrid &grid, int cols)
+void sizeEntryColumns(ui::EntryGrid &grid)
 {
-    app.ChargeSlipTaken = false;
-    grid.setUp(kEntryFormat, cols);
     // Widths in this order: column 4 first; column 0 from the width the header gave column 3.
     grid.setColWidth(4, 1000);
     grid.setColWidth(0, grid.ColWidth(3) / 3 + 50);
@@ -225,21 +293,36 @@ void loadAssessmentGrid(shell::AppState &app, ui::EntryGrid &grid, int cols)
     grid.setColWidth(2, grid.ColWidth(0) * 2 - 300);
     grid.setColWidth(3, grid.ColWidth(4) * 4);
     // An item code of its full length stays readable under the editor's bold letters.
-    QLineEdit *editor = grid.editor();
     const QString longestCode(grid.columns().length[2], QLatin1Char('N'));
-    const int codeWidth = ui::toTwips(QFontMetrics(editor->font()).horizontalAdvance(longestCode) + 8);
+    const int codeWidth = ui::toTwips(QFontMetrics(grid.editor()->font()).horizontalAdvance(longestCode) + 8);
     grid.setColWidth(2, std::max(grid.ColWidth(2), codeWidth));
-    ui::guardAction(app.ui(), assessmentFailure(), [&app] { app.LoadHospitalSettings(); });
-    grid.setColWidth(5, app.IsShowAmount ? 1000 : 0);
-    grid.setColWidth(6, app.IsShowAmount ? 1000 : 0);
+}
+
+void hideWorkingColumns(ui::EntryGrid &grid, int cols)
+{
     for (int c = 7; c <= 10; ++c)
         grid.setColWidth(c, 1);
     for (int c = 11; c < cols; ++c)
         grid.setColWidth(c, 0);
+}
 
+void startEntry(ui::EntryGrid &grid)
+{
     grid.setRowCol(1, 1);
-    editor->setMaxLength(grid.columns().length[1]);
+    grid.editor()->setMaxLength(grid.columns().length[1]);
     grid.PutTextBox(1, 1);
+}
+
+void loadAssessmentGrid(shell::AppState &app, ui::EntryGrid &grid, int cols)
+{
+    app.ChargeSlipTaken = false;
+    grid.setUp(kEntryFormat, cols);
+    sizeEntryColumns(grid);
+    ui::guardAction(app.ui(), assessmentFailure(), [&app] { app.LoadHospitalSettings(); });
+    grid.setColWidth(5, app.IsShowAmount ? 1000 : 0);
+    grid.setColWidth(6, app.IsShowAmount ? 1000 : 0);
+    hideWorkingColumns(grid, cols);
+    startEntry(grid);
 }
 
 void clearEntryRows(ui::EntryGrid &grid)
@@ -254,6 +337,26 @@ void clearEntryRows(ui::EntryGrid &grid)
     grid.PutTextBox(1, 1);
     if (grid.editorShown())
         grid.editor()->setFocus();
+}
+
+void clickEntryButton(const EntryButtons &buttons, int index)
+{
+    const std::function<void()> *steps[] = {&buttons.save, &buttons.ignore, &buttons.exit, &buttons.refresh,
+                                            &buttons.remove};
+    if (index >= 0 && index < int(std::size(steps)) && *steps[index])
+        (*steps[index])();
+}
+
+bool deleteCurrentRow(ui::Ui &ui, ui::EntryGrid &grid, const RowDeleteTexts &texts,
+                      const std::function<void(int)> &before)
+{
+    const int row = grid.Row();
+    if (!confirmRowDelete(ui, grid, row, texts.refusal, texts.question))
+        return false;
+    if (before)
+        before(row);
+    removeEntryRow(grid, row);
+    return true;
 }
 
 bool confirmRowDelete(ui::Ui &ui, const ui::EntryGrid &grid, int row, const QString &refusal, const QString &question)

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class QFrame;
 class QGroupBox;
@@ -22,10 +23,42 @@ class QPushButton;
 class QTreeWidget;
 class QWidget;
 
-namespace chart { struct EntryWindowFill; }
+namespace chart {
+struct EntryWindowFill;
+struct PatientHeader;
+} // namespace chart
 namespace shell { class AppState; }
+namespace ui { class FlexGrid; }
 
 namespace assessments {
+
+// The patient header's frame and its 16 locked boxes, by the names the tests find them: the
+// entry windows of the assessments and of the receivables have them alike.
+struct PatientHeaderControls {
+    QFrame *frame3;
+    QLineEdit *txtPatient, *txtDoctor1, *txtDoctor2, *txtDoctor3, *txtId, *txtPno, *txtDateAdmitted, *txtDateDischarged,
+        *txtDob, *txtRoom, *txtAge, *txtSex, *txtBloodType, *txtStatus, *txtAdiet, *txtDiagnosis;
+};
+
+// The controls both assessment windows have besides the header.
+struct AssessmentControls : PatientHeaderControls {
+    ui::EntryGrid *mshflexEntry;
+    QLineEdit *txtEntry;
+    // 0 "&Save", 1 "&Ignore", 2 "E&xit", 3 "Refresh", 4 "&Delete".
+    std::array<QPushButton *, 5> Command1{};
+    QGroupBox *fraMessage;
+    QLabel *lblMessage;
+    QPushButton *cmdCDF;
+    QGroupBox *Frame1;
+    QTreeWidget *lvwDepartments;
+    QGroupBox *fraList;
+    ui::FlexGrid *mshflexList;
+    QLineEdit *txtMessage;
+    // 0 "Reprint", 1 "Revoke".
+    std::array<QPushButton *, 2> cmdOption{};
+    QLabel *lblNote;
+    QLabel *lblDeptCode;
+};
 
 // How a failed action of an assessment window is told.
 ui::FailureNotice assessmentFailure();
@@ -45,12 +78,21 @@ template <class Window> HeaderBoxes headerBoxesOf(Window &w)
 // The header frame `frame3` across the top of the window, with the boxes and their labels.
 QFrame *buildPatientHeader(QWidget *window, const HeaderBoxes &boxes);
 
-// The frame "Department Codes" down the right side with `lvwDepartments`, and the hidden
-// `lblDeptCode`.
-void buildDepartmentList(QWidget *window, QGroupBox *&frame, QTreeWidget *&departments, QLabel *&lblDeptCode);
+// The frame "Department Codes" down the right side, `height` high, with `lvwDepartments`, and
+// the hidden `lblDeptCode`.
+void buildDepartmentList(QWidget *window, QGroupBox *&frame, QTreeWidget *&departments, QLabel *&lblDeptCode,
+                         int height = 7185);
 
 // The entry grid `mshflexEntry` with its light cyan editor `txtEntry`, in `parent`.
 ui::EntryGrid *buildEntryGrid(QWidget *parent);
+
+// Right of the grid at `top`, `height` high: the frame "Message" with the word-wrapped
+// `lblMessage`, the hint line.
+void buildMessageFrame(QWidget *window, int top, int height, QGroupBox *&fraMessage, QLabel *&lblMessage);
+
+// The hidden grids of the entered packages' stock items, `mshflexPackageItems`, and of the
+// ones a revoke takes back, `mshflexCancelPackageItems`, both empty.
+void buildPackageItemsGrids(QWidget *window, ui::FlexGrid *&items, ui::FlexGrid *&cancelled);
 
 // Right of the grid: `Command1` 4 "&Delete", 0 "&Save", 1 "&Ignore", 2 "E&xit" (top to
 // bottom), the frame "Message" with `lblMessage`, and `cmdCDF`, which stays disabled. A click
@@ -58,12 +100,39 @@ ui::EntryGrid *buildEntryGrid(QWidget *parent);
 void buildEntryButtons(QWidget *window, std::array<QPushButton *, 5> &command1, QGroupBox *&fraMessage,
                        QLabel *&lblMessage, QPushButton *&cmdCDF, const std::function<void(int)> &click);
 
+// Where a window's list of assessments lies, in twips: the frame `fraList` (`title`, at `top`,
+// `height` high) with the grid `mshflexList` (`gridHeight` high) and the hidden box "No
+// Assessment Entered" `txtMessage` (at `messageTop` in the frame); below it the note `lblNote`
+// (at `noteTop`) beside "Refresh" `Command1(3)` and the disabled "Reprint" and "Revoke"
+// `cmdOption` (at `buttonsTop`).
+struct ListLayout {
+    QString title;
+    int top, height, gridHeight, messageTop, noteTop, buttonsTop;
+};
+
+// The controls both windows have, built in this order: the patient header, the entry part
+// (`buildEntry`, which puts the grid where the window has it), the buttons beside the grid (a
+// click calls `click` with the button's index; "Refresh" too), the department list and the list
+// of assessments.
+void buildAssessmentControls(QWidget *window, AssessmentControls &controls, const std::function<void()> &buildEntry,
+                             const std::function<void(int)> &click, const ListLayout &list);
+// Once the window's controls are built: the apostrophe is never typed into it; F3, wherever the
+// focus is, runs `f3`.
+void watchEntryKeys(QWidget *window, const std::function<void()> &f3);
+
 // True when the chart opens the window for another admission than the one it shows.
 bool isAnotherAdmission(const QLineEdit *txtId, const chart::EntryWindowFill &fill);
 // The chart's filling: the department list replaced (never doubled), the posting department,
 // the caption when the chart gives one, and the header boxes.
 void showChartFill(QWidget *window, const HeaderBoxes &boxes, QTreeWidget *departments, QLabel *lblDeptCode,
                    const chart::EntryWindowFill &fill);
+
+// The header boxes filled with the patient's header.
+void showPatientHeader(const HeaderBoxes &boxes, const chart::PatientHeader &header);
+
+// The editor's lengths and numeric columns of columns 0 to 7: a department code of 3, an item
+// code of 8, a description of 35; the quantity numeric.
+std::shared_ptr<ui::EntryColumns> entryColumns();
 
 // What differs between the windows' grids: what makes a row complete and the column hints.
 struct AssessmentGridRules {
@@ -81,8 +150,36 @@ void setUpAssessmentGrid(shell::AppState &app, ui::EntryGrid &grid, QLabel *hint
 // row 1, column 1.
 void loadAssessmentGrid(shell::AppState &app, ui::EntryGrid &grid, int cols);
 
+// The widths of columns 0 to 4 from the heading's (column 4 first, column 0 from the width the
+// heading gave column 3), the item code column wide enough for a whole code under the editor's
+// bold letters.
+void sizeEntryColumns(ui::EntryGrid &grid);
+// Columns 7 to 10 one twip wide (the row's working values), the columns after them up to
+// `cols` hidden.
+void hideWorkingColumns(ui::EntryGrid &grid, int cols);
+// The editor on row 1, column 1, as long as a department code.
+void startEntry(ui::EntryGrid &grid);
+
 // Empties the grid to one blank row numbered 1; the editor over row 1, column 1.
 void clearEntryRows(ui::EntryGrid &grid);
+
+// What the buttons beside the grid do in a window: Command1(0) "&Save", (1) "&Ignore",
+// (2) "E&xit", (3) "Refresh", (4) "&Delete". An unset one does nothing.
+struct EntryButtons {
+    std::function<void()> save, ignore, exit, refresh, remove;
+};
+// Runs the step of button `index`.
+void clickEntryButton(const EntryButtons &buttons, int index);
+
+// The texts of Delete's questions: the refusal of a row without entries, the question asked
+// before any other row goes.
+struct RowDeleteTexts {
+    QString refusal, question;
+};
+// Delete on the grid's current row: its questions (confirmRowDelete), then `before` on the row
+// (what goes with it), then the row removed (removeEntryRow). False when refused or answered No.
+bool deleteCurrentRow(ui::Ui &ui, ui::EntryGrid &grid, const RowDeleteTexts &texts,
+                      const std::function<void(int)> &before = {});
 
 // Delete's questions on `row`: a row without entries is refused with `refusal` (information,
 // "Notification"); otherwise `question` is asked (Yes/No, "Confirmation"). True on Yes.

@@ -7,6 +7,7 @@
 #include "ui/Formats.h"
 #include "ui/KeyRules.h"
 #include "ui/PictureButtons.h"
+#include "ui/PictureDialog.h"
 #include "ui/Twips.h"
 #include "ui/Ui.h"
 #include "ui/Widgets.h"
@@ -72,25 +73,11 @@ frmPSIReading::frmPSIReading(shell::AppState &app, QWidget *parent) : QDialog(pa
     setPalette(white);
     setMouseTracking(true);
 
-    Image1 = new QFrame(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setStyleSheet(QStringLiteral("QFrame { background-color: qlineargradient(x1:0, y1:0, x2:1, y2:0, "
-                                         "stop:0 #dfe8f3, stop:1 #ffffff); border-bottom: 1px solid #9fb4cc; }"));
-    place(Image1, 0, 0, 5820, 480);
-    lblPSI = new QLabel(QStringLiteral("PSI READING"), Image1);
-    lblPSI->setObjectName(QStringLiteral("lblPSI"));
-    lblPSI->setFont(ui::arial(12, true));
-    lblPSI->setStyleSheet(QStringLiteral("color: %1; background: transparent; border: none;").arg(ui::vbColor(kRed).name()));
-    place(lblPSI, 180, 90, 3000, 330);
-    imgLegend = new QLabel(QStringLiteral("X"), this);
-    imgLegend->setObjectName(QStringLiteral("imgLegend(1)"));
-    imgLegend->setToolTip(QStringLiteral("Exit"));
-    imgLegend->setAlignment(Qt::AlignCenter);
-    imgLegend->setFont(ui::arial(9.75, true));
-    imgLegend->setStyleSheet(QStringLiteral("QLabel { color: white; background-color: #c0392b; border-radius: 3px; }"));
-    imgLegend->setCursor(Qt::PointingHandCursor);
-    place(imgLegend, 5400, 90, 300, 300);
-    imgLegend->installEventFilter(this);
+    const ui::PictureBanner banner = ui::pictureBanner(
+        this, 5820, QStringLiteral("lblPSI"), QStringLiteral("PSI READING"), ui::arial(12, true), kRed, 3000, 5400);
+    Image1 = banner.image;
+    lblPSI = banner.heading;
+    imgLegend = banner.exit;
 
     fieldCaption(QStringLiteral("Code"), kBlue, this, 600);
     lblCode = borderedLabel(QStringLiteral("lblCode"), this, 1680, 600, 1500);
@@ -110,14 +97,7 @@ frmPSIReading::frmPSIReading(shell::AppState &app, QWidget *parent) : QDialog(pa
     for (QLineEdit *box : {txtTank, txtInitialReading, txtLastReading})
         box->installEventFilter(this);
 
-    const char *captions[] = {"Exit", "Save"};
-    const int lefts[] = {4500, 3300};
-    for (int i = 0; i < 2; ++i) {
-        const ui::PictureButton b =
-            ui::pictureButton(this, i, QString::fromLatin1(captions[i]), ui::arial(9.75, true), lefts[i], 2970, this);
-        imgOption[size_t(i)] = b.picture;
-        lblExit[size_t(i)] = b.caption;
-    }
+    ui::exitSaveButtons(this, ui::arial(9.75, true), 4500, 3300, 2970, imgOption, lblExit);
 
     // The apostrophe never reaches a box.
     ui::KeyRules::discardApostrophe(this);
@@ -268,20 +248,10 @@ void frmPSIReading::mouseMoveEvent(QMouseEvent *event)
 
 bool frmPSIReading::eventFilter(QObject *watched, QEvent *event)
 {
-    for (int i = 0; i < 2; ++i) {
-        if (watched != lblExit[size_t(i)])
-            continue;
-        if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter)
-            highlightOption(i);
-        else if (event->type() == QEvent::MouseButtonRelease)
-            lblExit_Click(i);
+    if (ui::pictureButtonMouse(
+            watched, event, imgOption, lblExit, imgLegend, [this](int index) { lblExit_Click(index); },
+            [this] { imgLegend_Click(); }))
         return false;
-    }
-    if (watched == imgLegend) {
-        if (event->type() == QEvent::MouseButtonRelease)
-            imgLegend_Click();
-        return false;
-    }
     auto *box = qobject_cast<QLineEdit *>(watched);
     if (!box || event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);

@@ -6,7 +6,6 @@
 #include "shell/AppState.h"
 #include "ui/EntryGrid.h"
 #include "ui/FlexGrid.h"
-#include "ui/KeyRules.h"
 #include "ui/Twips.h"
 #include "ui/Ui.h"
 #include "ui/Widgets.h"
@@ -43,14 +42,15 @@ frmAssessmentClinical::frmAssessmentClinical(shell::AppState &app, QWidget *pare
     setFixedSize(twips(15270), twips(7515));
     move(twips(45), twips(1410));
 
-    frame3 = buildPatientHeader(this, headerBoxesOf(*this));
-    buildEntry();
-    buildEntryButtons(this, Command1, fraMessage, lblMessage, cmdCDF, [this](int index) { Command1_Click(index); });
-    buildDepartmentList(this, Frame1, lvwDepartments, lblDeptCode);
-    buildList();
-    // The apostrophe is never typed into the window; F3 is seen wherever the focus is.
-    ui::KeyRules::discardApostrophe(this);
-    ui::KeyRules::preview(this, [this](QWidget *, QKeyEvent *key) { return PreviewKey(key); });
+    buildAssessmentControls(
+        this, *this, [this] { buildEntry(); }, [this](int index) { Command1_Click(index); },
+        {QStringLiteral("List of Assessment"), 4800, 2190, 1875, 930, 7020, 7050});
+    connect(mshflexList, &ui::FlexGrid::click, this, &frmAssessmentClinical::mshflexList_Click);
+    connect(mshflexList, &ui::FlexGrid::dblClick, this, [this] { runStep(steps.revoke); });
+    connect(cmdOption[0], &QPushButton::clicked, this, [this] { runStep(steps.reprint); });
+    connect(cmdOption[1], &QPushButton::clicked, this, [this] { runStep(steps.revoke); });
+    // F3 deletes the current row wherever the focus is.
+    watchEntryKeys(this, [this] { guarded([this] { F3DeleteRow(); }); });
 
     setUpEntryGrid();
     Form_Load();
@@ -84,41 +84,6 @@ void frmAssessmentClinical::buildEntry()
     mshflexEntry = buildEntryGrid(fraCharges);
     place(mshflexEntry, 30, 45, 9615, 3390);
     txtEntry = mshflexEntry->editor();
-}
-
-void frmAssessmentClinical::buildList()
-{
-    fraList = new QGroupBox(QStringLiteral("List of Assessment"), this);
-    fraList->setObjectName(QStringLiteral("fraList"));
-    place(fraList, 0, 4800, 11835, 2190);
-    mshflexList = new ui::FlexGrid(fraList);
-    mshflexList->setObjectName(QStringLiteral("mshflexList"));
-    place(mshflexList, 60, 240, 11715, 1875);
-    txtMessage = ui::lockedBox(QStringLiteral("txtMessage"), fraList, 4170, 930, 3495, 510);
-    txtMessage->setText(QStringLiteral("No Assessment Entered"));
-    txtMessage->setFrame(false);
-    txtMessage->setFont(ui::arial(14.25, true));
-    txtMessage->setAlignment(Qt::AlignCenter);
-    txtMessage->hide();
-    connect(mshflexList, &ui::FlexGrid::click, this, &frmAssessmentClinical::mshflexList_Click);
-    connect(mshflexList, &ui::FlexGrid::dblClick, this, [this] { runStep(steps.revoke); });
-
-    lblNote = ui::caption(QStringLiteral("Note  :  To cancel assessment, click on the list of cash assessment "
-                                         "entered.Use the Arrow Keys to choose and then press the Enter Key or Double "
-                                         "Click the Assessment.."),
-                          this, 30, 7020, 6255, 435);
-    lblNote->setObjectName(QStringLiteral("lblNote"));
-    lblNote->setWordWrap(true);
-    Command1[3] = ui::button(QStringLiteral("Command1(3)"), QStringLiteral("Refresh"), this, 7080, 7050, 1515, 375);
-    connect(Command1[3], &QPushButton::clicked, this, [this] { Command1_Click(3); });
-    const char *options[] = {"Reprint", "Revoke"};
-    for (int i = 0; i < 2; ++i) {
-        cmdOption[size_t(i)] = ui::button(QStringLiteral("cmdOption(%1)").arg(i), QString::fromLatin1(options[i]), this,
-                                          8670 + i * 1590, 7050, 1515, 375);
-        cmdOption[size_t(i)]->setEnabled(false);
-    }
-    connect(cmdOption[0], &QPushButton::clicked, this, [this] { runStep(steps.reprint); });
-    connect(cmdOption[1], &QPushButton::clicked, this, [this] { runStep(steps.revoke); });
 }
 
 // ---- load ------------------------------------------------------------------------------------
@@ -182,37 +147,22 @@ void frmAssessmentClinical::AskRemarks(int row)
 
 void frmAssessmentClinical::Command1_Click(int index)
 {
-    switch (index) {
-    case 0:
-        runStep(steps.save);
-        break;
-    case 1:
-        IgnoreRows();
-        break;
-    case 2:
-        // Closes at once, whatever the grid holds.
-        close();
-        break;
-    case 3:
-        runStep(steps.loadList);
-        break;
-    case 4:
-        guarded([this] { DeleteCurrentRow(); });
-        break;
-    default:
-        break;
-    }
+    clickEntryButton({.save = [this] { runStep(steps.save); },
+                      .ignore = [this] { IgnoreRows(); },
+                      // Closes at once, whatever the grid holds.
+                      .exit = [this] { close(); },
+                      .refresh = [this] { runStep(steps.loadList); },
+                      .remove = [this] { guarded([this] { DeleteCurrentRow(); }); }},
+                     index);
 }
 
 void frmAssessmentClinical::DeleteCurrentRow()
 {
     ui::EntryGrid &grid = *mshflexEntry;
-    const int row = grid.Row();
-    if (!confirmRowDelete(m_app.ui(), grid, row, QStringLiteral("Row can not be deleted because there are no entries yet."),
-                          QStringLiteral("Are you sure to delete this item?")))
-        return;
-    removeEntryRow(grid, row);
-    grid.RowCounter = grid.Rows() - grid.FixedRows();
+    if (deleteCurrentRow(m_app.ui(), grid,
+                         {QStringLiteral("Row can not be deleted because there are no entries yet."),
+                          QStringLiteral("Are you sure to delete this item?")}))
+        grid.RowCounter = grid.Rows() - grid.FixedRows();
 }
 
 void frmAssessmentClinical::IgnoreRows() { clearEntryRows(*mshflexEntry); }
@@ -223,15 +173,6 @@ void frmAssessmentClinical::mshflexList_Click()
 {
     cmdOption[0]->setEnabled(m_app.IsPrintChargeSlip);
     cmdOption[1]->setEnabled(true);
-}
-
-bool frmAssessmentClinical::PreviewKey(QKeyEvent *key)
-{
-    if (key->key() == Qt::Key_F3) {
-        guarded([this] { F3DeleteRow(); });
-        return true;
-    }
-    return false;
 }
 
 } // namespace assessments

@@ -11,23 +11,9 @@
 
 #include <QWidget>
 
-#include <array>
 #include <functional>
 
-class QFrame;
-class QGroupBox;
 class QKeyEvent;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTreeWidget;
-
-namespace chart { struct EntryWindowFill; }
-namespace shell { class AppState; }
-namespace ui {
-class EntryGrid;
-class FlexGrid;
-} // namespace ui
 
 namespace assessments {
 
@@ -44,7 +30,7 @@ struct ClinicalAssessmentSteps {
     std::function<void(frmAssessmentClinical &)> revoke;   // "Revoke" and a double click on the list
 };
 
-class frmAssessmentClinical : public QWidget {
+class frmAssessmentClinical : public QWidget, public AssessmentControls {
     Q_OBJECT
 public:
     // Creating the window runs its load (Form_Load).
@@ -92,38 +78,18 @@ public:
     // A click on the list: Reprint when slips are printed, Revoke always.
     void mshflexList_Click();
 
-    // ---- controls
-    QFrame *frame3;
-    QLineEdit *txtPatient, *txtDoctor1, *txtDoctor2, *txtDoctor3, *txtId, *txtPno, *txtDateAdmitted, *txtDateDischarged,
-        *txtDob, *txtRoom, *txtAge, *txtSex, *txtBloodType, *txtStatus, *txtAdiet, *txtDiagnosis;
+    // ---- controls besides the ones both assessment windows have (AssessmentControls)
+    // The frame round the entry grid.
     QFrame *fraCharges;
-    ui::EntryGrid *mshflexEntry;
-    QLineEdit *txtEntry;
-    // 0 "&Save", 1 "&Ignore", 2 "E&xit", 3 "Refresh", 4 "&Delete".
-    std::array<QPushButton *, 5> Command1{};
-    QGroupBox *fraMessage;
-    QLabel *lblMessage;
-    QPushButton *cmdCDF;
-    QGroupBox *Frame1;
-    QTreeWidget *lvwDepartments;
-    QGroupBox *fraList;
-    ui::FlexGrid *mshflexList;
-    QLineEdit *txtMessage;
-    // 0 "Reprint", 1 "Revoke".
-    std::array<QPushButton *, 2> cmdOption{};
-    QLabel *lblNote;
-    QLabel *lblDeptCode;
 
 protected:
     void changeEvent(QEvent *event) override;
 
 private:
     void buildEntry();
-    void buildList();
     void setUpEntryGrid();
     void guarded(const std::function<void()> &action);
     void runStep(const std::function<void(frmAssessmentClinical &)> &step);
-    bool PreviewKey(QKeyEvent *key);
     LineRules lineRules();
 
     // The item entry's steps: true when the editor moves on.

@@ -9,9 +9,9 @@
 #include "shell/ChildWindows.h"
 #include "ui/ActionGuard.h"
 #include "ui/EntryGrid.h"
+#include "ui/EntryWindow.h"
 #include "ui/Fit.h"
 #include "ui/FlexGrid.h"
-#include "ui/KeyRules.h"
 #include "ui/Twips.h"
 #include "ui/Ui.h"
 #include "ui/Widgets.h"
@@ -29,7 +29,6 @@ namespace assessments {
 namespace {
 
 using ui::place;
-using ui::twips;
 
 constexpr int kEntryCols = 15;
 const QString kNotification = QStringLiteral("Notification");
@@ -39,21 +38,16 @@ const QString kConfirmation = QStringLiteral("Confirmation");
 
 frmCashAssessment::frmCashAssessment(shell::AppState &app, QWidget *parent) : QWidget(parent), m_app(app)
 {
-    setObjectName(QStringLiteral("frmCashAssessment"));
-    setWindowTitle(QStringLiteral("Cash Assessment Entry"));
-    setFont(ui::arial(8.25));
-    resize(twips(15240), twips(7800));
-    // The department list lies right of the entry part; below this it would be cut off.
-    setMinimumSize(twips(15240), twips(7800));
+    // The department list lies right of the entry part; below this size it would be cut off.
+    ui::setUpEntryWindow(
+        this, {QStringLiteral("frmCashAssessment"), QStringLiteral("Cash Assessment Entry"), 8.25, 15240, 7800, 7800});
 
-    buildHeader();
-    buildEntry();
-    buildButtons();
-    buildDepartments();
-    buildList();
-    // The apostrophe is never typed into the window; F3 is seen wherever the focus is.
-    ui::KeyRules::discardApostrophe(this);
-    ui::KeyRules::preview(this, [this](QWidget *, QKeyEvent *key) { return PreviewKey(key); });
+    buildAssessmentControls(
+        this, *this, [this] { buildEntry(); }, [this](int index) { Command1_Click(index); },
+        {QStringLiteral("List of Charges Entered"), 4440, 2745, 2415, 1200, 7230, 7260});
+    buildListActions();
+    // F3 deletes the current row wherever the focus is.
+    watchEntryKeys(this, [this] { guarded([this] { F3DeleteRow(); }); });
 
     setUpEntryGrid();
     Form_Load();
@@ -68,63 +62,22 @@ void frmCashAssessment::guarded(const std::function<void()> &action)
 
 // ---- layout ----------------------------------------------------------------------------------
 
-void frmCashAssessment::buildHeader() { frame3 = buildPatientHeader(this, headerBoxesOf(*this)); }
-
 void frmCashAssessment::buildEntry()
 {
     mshflexEntry = buildEntryGrid(this);
     place(mshflexEntry, 60, 1335, 9675, 3030);
     txtEntry = mshflexEntry->editor();
 
-    mshflexPackageItems = new ui::FlexGrid(this);
-    mshflexPackageItems->setObjectName(QStringLiteral("mshflexPackageItems"));
-    charging::setUpPackageItemsGrid(*mshflexPackageItems);
-    mshflexCancelPackageItems = new ui::FlexGrid(this);
-    mshflexCancelPackageItems->setObjectName(QStringLiteral("mshflexCancelPackageItems"));
-    charging::setUpPackageItemsGrid(*mshflexCancelPackageItems);
+    buildPackageItemsGrids(this, mshflexPackageItems, mshflexCancelPackageItems);
 }
 
-void frmCashAssessment::buildButtons()
+void frmCashAssessment::buildListActions()
 {
-    buildEntryButtons(this, Command1, fraMessage, lblMessage, cmdCDF, [this](int index) { Command1_Click(index); });
-}
-
-void frmCashAssessment::buildDepartments() { buildDepartmentList(this, Frame1, lvwDepartments, lblDeptCode); }
-
-void frmCashAssessment::buildList()
-{
-    fraList = new QGroupBox(QStringLiteral("List of Charges Entered"), this);
-    fraList->setObjectName(QStringLiteral("fraList"));
-    place(fraList, 0, 4440, 11835, 2745);
-    mshflexList = new ui::FlexGrid(fraList);
-    mshflexList->setObjectName(QStringLiteral("mshflexList"));
-    place(mshflexList, 60, 240, 11715, 2415);
-    txtMessage = ui::lockedBox(QStringLiteral("txtMessage"), fraList, 4170, 1200, 3495, 510);
-    txtMessage->setText(QStringLiteral("No Assessment Entered"));
-    txtMessage->setFrame(false);
-    txtMessage->setFont(ui::arial(14.25, true));
-    txtMessage->setAlignment(Qt::AlignCenter);
-    txtMessage->hide();
-
-    lblNote = ui::caption(QStringLiteral("Note  :  To cancel assessment, click on the list of cash assessment "
-                                         "entered.Use the Arrow Keys to choose and then press the Enter Key or Double "
-                                         "Click the Assessment.."),
-                          this, 30, 7230, 6255, 435);
-    lblNote->setObjectName(QStringLiteral("lblNote"));
-    lblNote->setWordWrap(true);
-    Command1[3] = ui::button(QStringLiteral("Command1(3)"), QStringLiteral("Refresh"), this, 7080, 7260, 1515, 375);
-    const char *options[] = {"Reprint", "Revoke"};
-    for (int i = 0; i < 2; ++i) {
-        cmdOption[size_t(i)] = ui::button(QStringLiteral("cmdOption(%1)").arg(i), QString::fromLatin1(options[i]), this,
-                                          8670 + i * 1590, 7260, 1515, 375);
-        cmdOption[size_t(i)]->setEnabled(false);
-    }
     // In the place of "Revoke": a line the cashier has taken shows this one instead.
     cmdCashCM = ui::button(QStringLiteral("cmdCashCM"), QStringLiteral("Cash Credit Memo"), this, 10260, 7260, 1515, 375);
     cmdCashCM->setEnabled(false);
     cmdCashCM->hide();
 
-    connect(Command1[3], &QPushButton::clicked, this, [this] { Command1_Click(3); });
     connect(cmdOption[0], &QPushButton::clicked, this, [this] { guarded([this] { ReprintCurrentLine(); }); });
     connect(cmdOption[1], &QPushButton::clicked, this, [this] { guarded([this] { RevokeCurrentLine(); }); });
     connect(cmdCashCM, &QPushButton::clicked, this, [this] { guarded([this] { OpenCashCreditMemo(); }); });
@@ -238,36 +191,21 @@ void frmCashAssessment::Cancel_PackageItems(const QString &reference)
 
 void frmCashAssessment::Command1_Click(int index)
 {
-    switch (index) {
-    case 0:
-        guarded([this] { SaveAssessment(); });
-        break;
-    case 3:
-        guarded([this] { Get_Assessments(); });
-        break;
-    case 1:
-        IgnoreRows();
-        break;
-    case 2:
-        ExitWindow();
-        break;
-    case 4:
-        guarded([this] { DeleteCurrentRow(); });
-        break;
-    default:
-        break;
-    }
+    clickEntryButton({.save = [this] { guarded([this] { SaveAssessment(); }); },
+                      .ignore = [this] { IgnoreRows(); },
+                      .exit = [this] { ExitWindow(); },
+                      .refresh = [this] { guarded([this] { Get_Assessments(); }); },
+                      .remove = [this] { guarded([this] { DeleteCurrentRow(); }); }},
+                     index);
 }
 
 void frmCashAssessment::DeleteCurrentRow()
 {
-    ui::EntryGrid &grid = *mshflexEntry;
-    const int row = grid.Row();
-    if (!confirmRowDelete(m_app.ui(), grid, row, QStringLiteral("Row cannot be deleted because there are no entries yet."),
-                          QStringLiteral("Are you sure to delete this entry?")))
-        return;
-    TakeOutRowPackage(row);
-    removeEntryRow(grid, row);
+    // A package row takes its stock items with it.
+    deleteCurrentRow(m_app.ui(), *mshflexEntry,
+                     {QStringLiteral("Row cannot be deleted because there are no entries yet."),
+                      QStringLiteral("Are you sure to delete this entry?")},
+                     [this](int row) { TakeOutRowPackage(row); });
 }
 
 void frmCashAssessment::clearRows() { clearEntryRows(*mshflexEntry); }
@@ -291,15 +229,6 @@ void frmCashAssessment::F3DeleteRow()
     const int row = mshflexEntry->Row();
     TakeOutRowPackage(row);
     mshflexEntry->DeleteRow(row);
-}
-
-bool frmCashAssessment::PreviewKey(QKeyEvent *key)
-{
-    if (key->key() == Qt::Key_F3) {
-        guarded([this] { F3DeleteRow(); });
-        return true;
-    }
-    return false;
 }
 
 } // namespace assessments

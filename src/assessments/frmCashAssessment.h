@@ -11,30 +11,15 @@
 
 #include <QWidget>
 
-#include <array>
 #include <functional>
 
-class QFrame;
-class QGroupBox;
 class QKeyEvent;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTreeWidget;
-
-namespace chart { struct EntryWindowFill; }
-namespace shell { class AppState; }
-namespace ui {
-class EntryGrid;
-class FlexGrid;
-struct FailureNotice;
-} // namespace ui
 
 namespace assessments {
 
 struct LineRules;
 
-class frmCashAssessment : public QWidget {
+class frmCashAssessment : public QWidget, public AssessmentControls {
     Q_OBJECT
 public:
     // Creating the window runs its load (Form_Load).
@@ -97,36 +82,16 @@ public:
     void ExitWindow();       // "E&xit"
     void F3DeleteRow();      // F3
 
-    // ---- controls
-    QFrame *frame3;
-    QLineEdit *txtPatient, *txtDoctor1, *txtDoctor2, *txtDoctor3, *txtId, *txtPno, *txtDateAdmitted, *txtDateDischarged,
-        *txtDob, *txtRoom, *txtAge, *txtSex, *txtBloodType, *txtStatus, *txtAdiet, *txtDiagnosis;
-    ui::EntryGrid *mshflexEntry;
-    QLineEdit *txtEntry;
-    // 0 "&Save", 1 "&Ignore", 2 "E&xit", 3 "Refresh", 4 "&Delete".
-    std::array<QPushButton *, 5> Command1{};
-    QGroupBox *fraMessage;
-    QLabel *lblMessage;
-    QPushButton *cmdCDF;
-    QGroupBox *Frame1;
-    QTreeWidget *lvwDepartments;
-    QGroupBox *fraList;
-    ui::FlexGrid *mshflexList;
-    QLineEdit *txtMessage;
-    // 0 "Reprint", 1 "Revoke".
-    std::array<QPushButton *, 2> cmdOption{};
+    // ---- controls besides the ones both assessment windows have (AssessmentControls)
+    // In the place of "Revoke" for a line the cashier has taken.
     QPushButton *cmdCashCM;
-    QLabel *lblNote;
-    QLabel *lblDeptCode;
     ui::FlexGrid *mshflexPackageItems;
     ui::FlexGrid *mshflexCancelPackageItems;
 
 private:
-    void buildHeader();
     void buildEntry();
-    void buildButtons();
-    void buildDepartments();
-    void buildList();
+    // The list's buttons and keys, and "Cash Credit Memo" in the place of "Revoke".
+    void buildListActions();
     void changeEvent(QEvent *event) override;
     // The current line's status (column 11), trimmed.
     QString currentStatus() const;
@@ -134,7 +99,6 @@ private:
     LineRules lineRules();
     void setUpEntryGrid();
     void guarded(const std::function<void()> &action);
-    bool PreviewKey(QKeyEvent *key);
     charging::PackageItemRows packageItems() const;
     void showPackageItems(charging::PackageItemRows rows);
     // Empties the grid to one blank row numbered 1; the editor over row 1, column 1.

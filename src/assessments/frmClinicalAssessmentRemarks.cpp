@@ -5,9 +5,9 @@
 #include "shell/AppState.h"
 #include "shell/ExamLookups.h"
 #include "ui/ActionGuard.h"
-#include "ui/Fit.h"
 #include "ui/FlexGrid.h"
 #include "ui/KeyRules.h"
+#include "ui/SpecimenChoice.h"
 #include "ui/Twips.h"
 #include "ui/Ui.h"
 #include "ui/Widgets.h"
@@ -51,43 +51,19 @@ frmClinicalAssessmentRemarks::frmClinicalAssessmentRemarks(shell::AppState &app,
     place(txtRemarks, 120, 870, 5370, 1590);
     ui::KeyRules::limitLength(txtRemarks, kRemarksLength);
 
-    fraSpecimen = new QFrame(this);
-    fraSpecimen->setObjectName(QStringLiteral("fraSpecimen"));
-    place(fraSpecimen, 120, 120, 5370, 375);
-    lblSpecimen[0] = ui::caption(QStringLiteral("Specimen"), fraSpecimen, 0, 60, 900);
-    lblSpecimen[0]->setObjectName(QStringLiteral("lblSpecimen(0)"));
-    lblSpecimen[1] = new QLabel(fraSpecimen);
-    lblSpecimen[1]->setObjectName(QStringLiteral("lblSpecimen(1)"));
-    lblSpecimen[1]->setFrameShape(QFrame::Box);
-    lblSpecimen[1]->setAutoFillBackground(true);
-    QPalette white = lblSpecimen[1]->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    lblSpecimen[1]->setPalette(white);
-    place(lblSpecimen[1], 960, 15, 3840, 330);
-    cmdSpecimen = ui::button(QStringLiteral("cmdSpecimen"), QStringLiteral("..."), fraSpecimen, 4860, 15, 510, 330);
-    ui::setBold(cmdSpecimen);
+    const ui::SpecimenLine line = ui::buildSpecimenLine(this, 120, 120);
+    fraSpecimen = line.frame;
+    lblSpecimen[0] = line.caption;
+    lblSpecimen[1] = line.chosen;
+    cmdSpecimen = line.button;
 
     cmdOption = ui::button(QStringLiteral("cmdOption"), QStringLiteral("&Ok"), this, 4290, 2580, 1200, 405);
 
-    // The specimen list: a blue panel over the right-hand part, shown while a choice is open.
-    Picture1 = new QFrame(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setAutoFillBackground(true);
-    QPalette blue = Picture1->palette();
-    blue.setColor(QPalette::Window, ui::vbColor(0x00FF0000));
-    Picture1->setPalette(blue);
-    place(Picture1, 2160, 60, 3390, 2400);
-    lblHeading = new QLabel(QStringLiteral("Click on the list to Select a Specimen"), Picture1);
-    lblHeading->setObjectName(QStringLiteral("lblHeading"));
-    lblHeading->setAlignment(Qt::AlignCenter);
-    QPalette yellow = lblHeading->palette();
-    yellow.setColor(QPalette::WindowText, ui::vbColor(0x0000FFFF));
-    lblHeading->setPalette(yellow);
-    place(lblHeading, 60, 60, 3270, 255);
-    mshflexSpecimen = new ui::FlexGrid(Picture1);
-    mshflexSpecimen->setObjectName(QStringLiteral("mshflexSpecimen"));
-    place(mshflexSpecimen, 60, 360, 3270, 1980);
-    Picture1->hide();
+    // The specimen list over the right-hand part, shown while a choice is open.
+    const ui::SpecimenPanel panel = ui::buildSpecimenPanel(this, 2400);
+    Picture1 = panel.panel;
+    lblHeading = panel.heading;
+    mshflexSpecimen = panel.list;
 
     connect(cmdOption, &QPushButton::clicked, this, &frmClinicalAssessmentRemarks::cmdOption_Click);
     connect(cmdSpecimen, &QPushButton::clicked, this, [this] { guarded([this] { FillSpecimenList(); }); });
@@ -117,16 +93,7 @@ void frmClinicalAssessmentRemarks::Form_Load()
     FillSpecimenList();
 }
 
-void frmClinicalAssessmentRemarks::resetSpecimenGrid()
-{
-    mshflexSpecimen->Clear();
-    mshflexSpecimen->setRows(2);
-    mshflexSpecimen->setCols(3);
-    mshflexSpecimen->setColWidth(0, 0);
-    mshflexSpecimen->setColWidth(1, 0);
-    mshflexSpecimen->setColWidth(2, 3000);
-    mshflexSpecimen->setTextMatrix(0, 2, QStringLiteral("List of Specimens"));
-}
+void frmClinicalAssessmentRemarks::resetSpecimenGrid() { ui::resetSpecimenList(*mshflexSpecimen); }
 
 void frmClinicalAssessmentRemarks::FillSpecimenList()
 {
@@ -138,18 +105,16 @@ void frmClinicalAssessmentRemarks::FillSpecimenList()
     const std::vector<QVariantList> rows = shell::LabExamSpecimens(m_app, ExamID.trimmed());
     if (!rows.empty())
         mshflexSpecimen->fill(rows, 1);
-    ui::widenColumnsToValues(mshflexSpecimen);
-    Picture1->show();
-    Picture1->raise();
+    ui::showSpecimenPanel(Picture1, mshflexSpecimen);
 }
 
 void frmClinicalAssessmentRemarks::mshflexSpecimen_Click()
 {
-    const int row = mshflexSpecimen->Row();
-    if (row < mshflexSpecimen->FixedRows() || mshflexSpecimen->TextMatrix(row, 1).isEmpty())
+    const auto picked = ui::pickedSpecimen(*mshflexSpecimen);
+    if (!picked)
         return;
-    m_app.AssessmentSpecimenID = mshflexSpecimen->TextMatrix(row, 1);
-    lblSpecimen[1]->setText(mshflexSpecimen->TextMatrix(row, 2));
+    m_app.AssessmentSpecimenID = picked->first;
+    lblSpecimen[1]->setText(picked->second);
     Picture1->hide();
 }
 

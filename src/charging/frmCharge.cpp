@@ -6,9 +6,10 @@
 #include "shell/frmSearchCodes.h"
 #include "ui/ActionGuard.h"
 #include "ui/EntryGrid.h"
+#include "ui/EntryWindow.h"
 #include "ui/Fit.h"
 #include "ui/FlexGrid.h"
-#include "ui/KeyRules.h"
+#include "ui/HeaderBoxes.h"
 #include "ui/Twips.h"
 #include "ui/Widgets.h"
 
@@ -47,21 +48,16 @@ ui::FailureNotice chargeFailure() { return {}; }
 
 frmCharge::frmCharge(shell::AppState &app, QWidget *parent) : QWidget(parent), m_app(app)
 {
-    setObjectName(QStringLiteral("frmCharge"));
-    setWindowTitle(QStringLiteral("Charging Entry"));
-    setFont(ui::arial(9));
-    resize(twips(15240), twips(9000));
-    // Below this the right column or the charges list would be cut off.
-    setMinimumSize(twips(15240), twips(8400));
+    // Below 8400 twips high the right column or the charges list would be cut off.
+    ui::setUpEntryWindow(this, {QStringLiteral("frmCharge"), QStringLiteral("Charging Entry"), 9, 15240, 9000, 8400});
 
     buildHeader();
     buildEntry();
     buildSide();
     buildList();
     buildMarkUp();
-    // The apostrophe is never typed into the window; F3 is seen wherever the focus is.
-    ui::KeyRules::discardApostrophe(this);
-    ui::KeyRules::preview(this, [this](QWidget *, QKeyEvent *key) { return PreviewKey(key); });
+    // F3 is seen wherever the focus is.
+    ui::previewWindowKeys(this, [this](QKeyEvent *key) { return PreviewKey(key); });
 
     setUpEntryGrid();
     buildPanels();
@@ -91,35 +87,27 @@ void frmCharge::buildHeader()
     fraHeader->setFrameShape(QFrame::StyledPanel);
     place(fraHeader, 60, 0, 15060, 1380);
 
-    struct Box {
-        QLineEdit **box;
-        const char *name, *label;
-        int labelLeft, labelWidth, left, top, width;
-    };
-    const Box boxes[] = {
-        {&txtPatient, "txtPatient", "Patient Name", 60, 1080, 1170, 120, 3060},
-        {&txtDoctor1, "txtDoctor1", "Admitting Dr.:", 60, 1080, 1170, 420, 3060},
-        {&txtDoctor2, "txtDoctor2", "Attending Dr.:", 60, 1080, 1170, 720, 3060},
-        {&txtDoctor3, "txtDoctor3", "Attending Dr.:", 60, 1080, 1170, 1020, 3060},
-        {&txtId, "txtId", "Admission #", 4350, 960, 5340, 120, 2460},
-        {&txtPno, "txtPno", "Hospita l#", 4350, 960, 5340, 420, 2460},
-        {&txtDateAdmitted, "txtDateAdmitted", "ADM. Date", 4350, 960, 5340, 720, 2460},
-        {&txtDateDischarged, "txtDateDischarged", "DCR. Date", 4350, 960, 5340, 1020, 2460},
-        {&txtDob, "txtDob", "Birthdate", 7920, 780, 8700, 120, 1260},
-        {&txtRoom, "txtRoom", "Room #", 7920, 780, 8700, 420, 1260},
-        {&txtAge, "txtAge", "Age", 7920, 420, 8340, 720, 540},
-        {&txtSex, "txtSex", "Sex", 8940, 360, 9300, 720, 660},
-        {&txtBloodType, "txtBloodType", "B.T.", 7920, 420, 8340, 1020, 540},
-        {&txtStatus, "txtStatus", "Status", 10080, 600, 10680, 120, 4260},
-        {&txtAdiet, "txtAdiet", "Diet", 10080, 600, 10680, 420, 4260},
-        {&txtDiagnosis, "txtDiagnosis", "Diag.", 10080, 600, 10680, 720, 4260},
-    };
-    for (const Box &b : boxes) {
-        QLabel *label = ui::caption(QString::fromLatin1(b.label), fraHeader, b.labelLeft, b.top + 15, b.labelWidth);
-        label->setObjectName(QStringLiteral("lbl") + QString::fromLatin1(b.name).mid(3));
-        *b.box = ui::lockedBox(QString::fromLatin1(b.name), fraHeader, b.left, b.top, b.width, 285);
-        ui::showValueFromStart(*b.box); // a long value shows its start, whole in the tool tip
-    }
+    // Boxes 285 twips high, their captions 15 below their tops.
+    ui::buildHeaderBoxes(fraHeader,
+                         {
+                             {&txtPatient, "txtPatient", "Patient Name", 60, 1080, 1170, 120, 3060, 285},
+                             {&txtDoctor1, "txtDoctor1", "Admitting Dr.:", 60, 1080, 1170, 420, 3060, 285},
+                             {&txtDoctor2, "txtDoctor2", "Attending Dr.:", 60, 1080, 1170, 720, 3060, 285},
+                             {&txtDoctor3, "txtDoctor3", "Attending Dr.:", 60, 1080, 1170, 1020, 3060, 285},
+                             {&txtId, "txtId", "Admission #", 4350, 960, 5340, 120, 2460, 285},
+                             {&txtPno, "txtPno", "Hospita l#", 4350, 960, 5340, 420, 2460, 285},
+                             {&txtDateAdmitted, "txtDateAdmitted", "ADM. Date", 4350, 960, 5340, 720, 2460, 285},
+                             {&txtDateDischarged, "txtDateDischarged", "DCR. Date", 4350, 960, 5340, 1020, 2460, 285},
+                             {&txtDob, "txtDob", "Birthdate", 7920, 780, 8700, 120, 1260, 285},
+                             {&txtRoom, "txtRoom", "Room #", 7920, 780, 8700, 420, 1260, 285},
+                             {&txtAge, "txtAge", "Age", 7920, 420, 8340, 720, 540, 285},
+                             {&txtSex, "txtSex", "Sex", 8940, 360, 9300, 720, 660, 285},
+                             {&txtBloodType, "txtBloodType", "B.T.", 7920, 420, 8340, 1020, 540, 285},
+                             {&txtStatus, "txtStatus", "Status", 10080, 600, 10680, 120, 4260, 285},
+                             {&txtAdiet, "txtAdiet", "Diet", 10080, 600, 10680, 420, 4260, 285},
+                             {&txtDiagnosis, "txtDiagnosis", "Diag.", 10080, 600, 10680, 720, 4260, 285},
+                         },
+                         15);
     txtDiagnosis->setFont(ui::arial(6.75));
     for (QLineEdit *box : {txtPatient, txtId, txtPno})
         ui::setBold(box);

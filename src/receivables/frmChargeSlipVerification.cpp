@@ -9,6 +9,7 @@
 #include "ui/Formats.h"
 #include "ui/KeyRules.h"
 #include "ui/PictureButtons.h"
+#include "ui/PictureDialog.h"
 #include "ui/Twips.h"
 #include "ui/Ui.h"
 #include "ui/Widgets.h"
@@ -79,26 +80,12 @@ frmChargeSlipVerification::frmChargeSlipVerification(shell::AppState &app, QWidg
     setFixedSize(twips(6225), twips(2175));
     setMouseTracking(true);
 
-    Image1 = new QFrame(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setStyleSheet(QStringLiteral("QFrame { background-color: qlineargradient(x1:0, y1:0, x2:1, y2:0, "
-                                         "stop:0 #dfe8f3, stop:1 #ffffff); border-bottom: 1px solid #9fb4cc; }"));
-    place(Image1, 0, 0, 6225, 480);
-    lblheading = new QLabel(QStringLiteral("Charge Slip Sequence Number"), Image1);
-    lblheading->setObjectName(QStringLiteral("lblheading"));
-    lblheading->setFont(ui::arial(9.75, true));
-    lblheading->setStyleSheet(QStringLiteral("color: %1; background: transparent; border: none;")
-                                  .arg(ui::vbColor(0x000000FF).name()));
-    place(lblheading, 180, 90, 4500, 330);
-    imgLegend = new QLabel(QStringLiteral("X"), this);
-    imgLegend->setObjectName(QStringLiteral("imgLegend(1)"));
-    imgLegend->setToolTip(QStringLiteral("Exit"));
-    imgLegend->setAlignment(Qt::AlignCenter);
-    imgLegend->setFont(ui::arial(9.75, true));
-    imgLegend->setStyleSheet(QStringLiteral("QLabel { color: white; background-color: #c0392b; border-radius: 3px; }"));
-    imgLegend->setCursor(Qt::PointingHandCursor);
-    place(imgLegend, 5805, 90, 300, 300);
-    imgLegend->installEventFilter(this);
+    const ui::PictureBanner banner =
+        ui::pictureBanner(this, 6225, QStringLiteral("lblheading"), QStringLiteral("Charge Slip Sequence Number"),
+                          ui::arial(9.75, true), 0x000000FF, 4500, 5805);
+    Image1 = banner.image;
+    lblheading = banner.heading;
+    imgLegend = banner.exit;
 
     lblInfo[0] = infoCaption(QStringLiteral("lblInfo(0)"), QStringLiteral("Charge Slip #"), this, 660);
     Shape1[0] = shadow(QStringLiteral("Shape1(0)"), this, 1800, 660, 1500, 330);
@@ -128,16 +115,9 @@ frmChargeSlipVerification::frmChargeSlipVerification(shell::AppState &app, QWidg
     Line1->setFrameShadow(QFrame::Sunken);
     place(Line1, 120, 1560, 5985, 30);
 
-    const char *captions[] = {"Exit", "Save"};
-    const int lefts[] = {4920, 3660};
     QFont captionFont(QStringLiteral("MS Sans Serif"));
     captionFont.setPointSizeF(8.25);
-    for (int i = 0; i < 2; ++i) {
-        const ui::PictureButton b =
-            ui::pictureButton(this, i, QString::fromLatin1(captions[i]), captionFont, lefts[i], 1680, this);
-        imgOption[size_t(i)] = b.picture;
-        lblExit[size_t(i)] = b.caption;
-    }
+    ui::exitSaveButtons(this, captionFont, 4920, 3660, 1680, imgOption, lblExit);
 
     // The apostrophe never reaches the box.
     ui::KeyRules::discardApostrophe(this);
@@ -248,20 +228,12 @@ void frmChargeSlipVerification::mouseMoveEvent(QMouseEvent *event)
 
 bool frmChargeSlipVerification::eventFilter(QObject *watched, QEvent *event)
 {
-    for (int i = 0; i < 2; ++i) {
-        if (watched != lblExit[size_t(i)])
-            continue;
-        if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter)
-            highlightOption(i);
-        else if (event->type() == QEvent::MouseButtonRelease)
-            lblExit_Click(i);
+    if (ui::pictureButtonMouse(
+            watched, event, imgOption, lblExit, imgLegend, [this](int index) { lblExit_Click(index); },
+            [this] { imgLegend_Click(); }))
         return false;
-    }
-    if (event->type() == QEvent::MouseButtonRelease) {
-        if (watched == imgLegend)
-            imgLegend_Click();
-        else if (watched == imgSearch)
-            imgSearch_Click();
+    if (watched == imgSearch && event->type() == QEvent::MouseButtonRelease) {
+        imgSearch_Click();
         return false;
     }
     if (watched == txtChargeSlip && event->type() == QEvent::KeyPress)

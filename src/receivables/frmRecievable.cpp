@@ -3,6 +3,7 @@
 #include "charging/ChargeLookups.h"
 #include "components/Anvelo/clsCurrentuser.h"
 #include "charging/ChargesList.h"
+#include "assessments/AssessmentForm.h"
 #include "chart/frame/ChartLoad.h"
 #include "receivables/PackageItems.h"
 #include "receivables/ReceivablePatient.h"
@@ -11,15 +12,15 @@
 #include "shell/AppState.h"
 #include "ui/ActionGuard.h"
 #include "ui/EntryGrid.h"
+#include "ui/EntryWindow.h"
 #include "ui/Fit.h"
 #include "ui/FlexGrid.h"
+#include "ui/HeaderBoxes.h"
 #include "ui/Formats.h"
-#include "ui/KeyRules.h"
 #include "ui/Twips.h"
 #include "ui/Widgets.h"
 
 #include <QCloseEvent>
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -34,7 +35,6 @@ namespace receivables {
 namespace {
 
 using ui::place;
-using ui::twips;
 
 const QString kEntryFormat =
     QStringLiteral("<# |<Dept.Code|<Item Code|< Item   Description    |<Quantity |<Unit Price|<Amount ");
@@ -46,12 +46,9 @@ ui::FailureNotice receivableFailure() { return {}; }
 
 frmRecievable::frmRecievable(shell::AppState &app, QWidget *parent) : QWidget(parent), m_app(app)
 {
-    setObjectName(QStringLiteral("frmRecievable"));
-    setWindowTitle(QStringLiteral("Receivable Update"));
-    setFont(ui::arial(8.25));
-    resize(twips(15240), twips(7500));
-    // The department list lies right of the entry part; below this it would be cut off.
-    setMinimumSize(twips(15240), twips(7500));
+    // The department list lies right of the entry part; below this size it would be cut off.
+    ui::setUpEntryWindow(
+        this, {QStringLiteral("frmRecievable"), QStringLiteral("Receivable Update"), 8.25, 15240, 7500, 7500});
 
     buildHeader();
     buildEntry();
@@ -59,9 +56,8 @@ frmRecievable::frmRecievable(shell::AppState &app, QWidget *parent) : QWidget(pa
     buildList();
     buildDepartments();
     buildRevoke();
-    // The apostrophe is never typed into the window; F3 is seen wherever the focus is.
-    ui::KeyRules::discardApostrophe(this);
-    ui::KeyRules::preview(this, [this](QWidget *, QKeyEvent *key) { return PreviewKey(key); });
+    // F3 is seen wherever the focus is.
+    ui::previewWindowKeys(this, [this](QKeyEvent *key) { return PreviewKey(key); });
 
     Form_Load();
 }
@@ -82,35 +78,27 @@ void frmRecievable::buildHeader()
     frame3->setFrameShape(QFrame::StyledPanel);
     place(frame3, 60, -90, 11775, 1275);
 
-    struct Box {
-        QLineEdit **box;
-        const char *name, *label;
-        int labelLeft, labelWidth, left, top, width, height;
-    };
-    const Box boxes[] = {
-        {&txtPatient, "txtPatient", "Patient Name", 60, 1000, 1080, 180, 2895, 315},
-        {&txtDoctor1, "txtDoctor1", "Admitting Dr.:", 60, 1000, 1080, 480, 2895, 315},
-        {&txtDoctor2, "txtDoctor2", "Attending Dr.:", 60, 1000, 1080, 720, 2895, 255},
-        {&txtDoctor3, "txtDoctor3", "Attending Dr.:", 60, 1000, 1080, 960, 2895, 255},
-        {&txtId, "txtId", "Admission#", 4050, 900, 4980, 180, 1095, 315},
-        {&txtPno, "txtPno", "Hospital#", 4050, 900, 4980, 540, 1095, 315},
-        {&txtDateAdmitted, "txtDateAdmitted", "ADM. Date", 4050, 900, 4980, 900, 1095, 315},
-        {&txtDob, "txtDob", "Birthdate", 6090, 795, 6885, 180, 1095, 315},
-        {&txtRoom, "txtRoom", "Room #", 6090, 795, 6885, 540, 1095, 315},
-        {&txtDateDischarged, "txtDateDischarged", "DCR. Date", 6090, 795, 6885, 900, 1095, 315},
-        {&txtAge, "txtAge", "Age", 8040, 360, 8415, 180, 435, 315},
-        {&txtSex, "txtSex", "Sex", 8040, 360, 8415, 540, 435, 315},
-        {&txtBloodType, "txtBloodType", "B.T.", 8040, 360, 8415, 900, 435, 315},
-        {&txtStatus, "txtStatus", "Status", 8910, 560, 9480, 180, 2250, 315},
-        {&txtAdiet, "txtAdiet", "Diet", 8910, 560, 9480, 540, 2250, 315},
-        {&txtDiagnosis, "txtDiagnosis", "Diag.", 8910, 560, 9480, 900, 2250, 315},
-    };
-    for (const Box &b : boxes) {
-        QLabel *label = ui::caption(QString::fromLatin1(b.label), frame3, b.labelLeft, b.top + 30, b.labelWidth);
-        label->setObjectName(QStringLiteral("lbl") + QString::fromLatin1(b.name).mid(3));
-        *b.box = ui::lockedBox(QString::fromLatin1(b.name), frame3, b.left, b.top, b.width, b.height);
-        ui::showValueFromStart(*b.box); // a long value shows its start, whole in the tool tip
-    }
+    // Captions 30 twips below their boxes' tops.
+    ui::buildHeaderBoxes(frame3,
+                         {
+                             {&txtPatient, "txtPatient", "Patient Name", 60, 1000, 1080, 180, 2895, 315},
+                             {&txtDoctor1, "txtDoctor1", "Admitting Dr.:", 60, 1000, 1080, 480, 2895, 315},
+                             {&txtDoctor2, "txtDoctor2", "Attending Dr.:", 60, 1000, 1080, 720, 2895, 255},
+                             {&txtDoctor3, "txtDoctor3", "Attending Dr.:", 60, 1000, 1080, 960, 2895, 255},
+                             {&txtId, "txtId", "Admission#", 4050, 900, 4980, 180, 1095, 315},
+                             {&txtPno, "txtPno", "Hospital#", 4050, 900, 4980, 540, 1095, 315},
+                             {&txtDateAdmitted, "txtDateAdmitted", "ADM. Date", 4050, 900, 4980, 900, 1095, 315},
+                             {&txtDob, "txtDob", "Birthdate", 6090, 795, 6885, 180, 1095, 315},
+                             {&txtRoom, "txtRoom", "Room #", 6090, 795, 6885, 540, 1095, 315},
+                             {&txtDateDischarged, "txtDateDischarged", "DCR. Date", 6090, 795, 6885, 900, 1095, 315},
+                             {&txtAge, "txtAge", "Age", 8040, 360, 8415, 180, 435, 315},
+                             {&txtSex, "txtSex", "Sex", 8040, 360, 8415, 540, 435, 315},
+                             {&txtBloodType, "txtBloodType", "B.T.", 8040, 360, 8415, 900, 435, 315},
+                             {&txtStatus, "txtStatus", "Status", 8910, 560, 9480, 180, 2250, 315},
+                             {&txtAdiet, "txtAdiet", "Diet", 8910, 560, 9480, 540, 2250, 315},
+                             {&txtDiagnosis, "txtDiagnosis", "Diag.", 8910, 560, 9480, 900, 2250, 315},
+                         },
+                         30);
     txtDiagnosis->setFont(ui::arial(6.75));
 }
 
@@ -119,21 +107,11 @@ void frmRecievable::buildEntry()
     fraCharges = new QGroupBox(this);
     fraCharges->setObjectName(QStringLiteral("fraCharges"));
     place(fraCharges, 30, 1140, 9735, 3165);
-    mshflexEntry = new ui::EntryGrid(QStringLiteral("txtEntry"), fraCharges);
-    mshflexEntry->setObjectName(QStringLiteral("mshflexEntry"));
+    mshflexEntry = assessments::buildEntryGrid(fraCharges);
     place(mshflexEntry, 0, 120, 9705, 3000);
     txtEntry = mshflexEntry->editor();
-    // Light cyan, as the window's editor has always been.
-    QPalette cyan = txtEntry->palette();
-    cyan.setColor(QPalette::Base, ui::vbColor(0x00FFFFC0));
-    txtEntry->setPalette(cyan);
 
-    mshflexPackageItems = new ui::FlexGrid(this);
-    mshflexPackageItems->setObjectName(QStringLiteral("mshflexPackageItems"));
-    charging::setUpPackageItemsGrid(*mshflexPackageItems);
-    mshflexCancelPackageItems = new ui::FlexGrid(this);
-    mshflexCancelPackageItems->setObjectName(QStringLiteral("mshflexCancelPackageItems"));
-    charging::setUpPackageItemsGrid(*mshflexCancelPackageItems);
+    assessments::buildPackageItemsGrids(this, mshflexPackageItems, mshflexCancelPackageItems);
 }
 
 void frmRecievable::buildButtons()
@@ -156,15 +134,7 @@ void frmRecievable::buildButtons()
     connect(Command1[4], &QPushButton::clicked, this, [this] { guarded([this] { DeleteRow(); }); });
     connect(Command1[1], &QPushButton::clicked, this, [this] { guarded([this] { ViewPackages(); }); });
 
-    fraMessage = new QGroupBox(QStringLiteral("Message"), this);
-    fraMessage->setObjectName(QStringLiteral("fraMessage"));
-    place(fraMessage, 9780, 3210, 2055, 930);
-    lblMessage = ui::caption(QString(), fraMessage, 60, 195, 1935, 675);
-    lblMessage->setObjectName(QStringLiteral("lblMessage"));
-    lblMessage->setWordWrap(true);
-    lblMessage->setFrameShape(QFrame::Box);
-    lblMessage->setAutoFillBackground(true);
-    lblMessage->setBackgroundRole(QPalette::Window);
+    assessments::buildMessageFrame(this, 3210, 930, fraMessage, lblMessage);
 }
 
 void frmRecievable::buildList()
@@ -201,41 +171,15 @@ void frmRecievable::buildList()
 
 void frmRecievable::buildDepartments()
 {
-    Frame1 = new QGroupBox(QStringLiteral("Department Codes"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setFont(ui::arial(9, true));
-    QPalette teal = Frame1->palette();
-    teal.setColor(QPalette::WindowText, ui::vbColor(0x00808000));
-    Frame1->setPalette(teal);
-    place(Frame1, 11880, 0, 3255, 6885);
-    lvwDepartments = new QTreeWidget(Frame1);
-    lvwDepartments->setObjectName(QStringLiteral("lvwDepartments"));
-    lvwDepartments->setFont(ui::arial(8.25));
-    lvwDepartments->setPalette(palette());
-    lvwDepartments->setHeaderLabels({QStringLiteral("Code"), QStringLiteral("Department")});
-    lvwDepartments->setRootIsDecorated(false);
-    lvwDepartments->setColumnWidth(0, twips(600));
-    place(lvwDepartments, 120, 270, 3015, 6495);
-
-    lblDeptCode = new QLabel(this);
-    lblDeptCode->setObjectName(QStringLiteral("lblDeptCode"));
-    lblDeptCode->hide();
+    assessments::buildDepartmentList(this, Frame1, lvwDepartments, lblDeptCode, 6885);
 }
 
 // ---- load ------------------------------------------------------------------------------------
 
 void frmRecievable::setUpEntryGrid()
 {
-    // The editor's lengths and numeric columns of columns 0 to 7; the item entry closes columns
-    // by writing the closed-column list.
-    auto columns = std::make_shared<ui::EntryColumns>();
-    columns->length = QVector<int>(8, 0);
-    columns->length[1] = 3;
-    columns->length[2] = 8;
-    columns->length[3] = 35;
-    columns->numeric = QVector<bool>(8, false);
-    columns->numeric[4] = true;
-    mshflexEntry->setColumns(columns);
+    // The item entry closes columns by writing the closed-column list.
+    mshflexEntry->setColumns(assessments::entryColumns());
 
     ui::EntryGrid::Rules rules;
     using T = ui::EntryGrid::Test;
@@ -284,29 +228,14 @@ void frmRecievable::Form_Load()
 void frmRecievable::ClearEntries()
 {
     mshflexEntry->setUp(kEntryFormat, kEntryCols);
-    // Widths in this order: column 4 first; column 0 from the width the header gave column 3.
-    mshflexEntry->setColWidth(4, 1000);
-    mshflexEntry->setColWidth(0, mshflexEntry->ColWidth(3) / 3 + 50);
-    mshflexEntry->setColWidth(1, mshflexEntry->ColWidth(0) * 2 - 300);
-    mshflexEntry->setColWidth(2, mshflexEntry->ColWidth(0) * 2 - 300);
-    mshflexEntry->setColWidth(3, mshflexEntry->ColWidth(4) * 4);
-    // An item code of its full length stays readable under the editor's bold letters.
-    const QString longestCode(mshflexEntry->columns().length[2], QLatin1Char('N'));
-    const int codeWidth = ui::toTwips(QFontMetrics(txtEntry->font()).horizontalAdvance(longestCode) + 8);
-    mshflexEntry->setColWidth(2, std::max(mshflexEntry->ColWidth(2), codeWidth));
+    assessments::sizeEntryColumns(*mshflexEntry);
     guarded([this] {
         m_app.LoadHospitalSettings();
         mshflexEntry->setColWidth(5, m_app.IsShowAmount ? 1000 : 0);
         mshflexEntry->setColWidth(6, m_app.IsShowAmount ? 1000 : 0);
     });
-    for (int c = 7; c <= 10; ++c)
-        mshflexEntry->setColWidth(c, 1);
-    for (int c = 11; c < kEntryCols; ++c)
-        mshflexEntry->setColWidth(c, 0);
-
-    mshflexEntry->setRowCol(1, 1);
-    txtEntry->setMaxLength(mshflexEntry->columns().length[1]);
-    mshflexEntry->PutTextBox(1, 1);
+    assessments::hideWorkingColumns(*mshflexEntry, kEntryCols);
+    assessments::startEntry(*mshflexEntry);
     charging::showPackageItems(*mshflexPackageItems, {});
     charging::showPackageItems(*mshflexCancelPackageItems, {});
 }
@@ -315,20 +244,10 @@ void frmRecievable::ClearEntries()
 
 void frmRecievable::LoadReceivablePatient()
 {
-    for (QLineEdit *box : {txtPatient, txtDoctor1, txtDoctor2, txtDoctor3, txtId, txtPno, txtDateAdmitted,
-                           txtDateDischarged, txtDob, txtRoom, txtAge, txtSex, txtBloodType, txtStatus, txtAdiet,
-                           txtDiagnosis})
-        box->clear();
-    const chart::PatientHeader h = receivables::LoadReceivablePatient(m_app);
-    const std::pair<QLineEdit *, QString> boxes[] = {
-        {txtPatient, h.txtPatient},           {txtDoctor1, h.txtDoctor1},     {txtDoctor2, h.txtDoctor2},
-        {txtDoctor3, h.txtDoctor3},           {txtId, h.txtId},               {txtPno, h.txtPno},
-        {txtDateAdmitted, h.txtDateAdmitted}, {txtDateDischarged, h.txtDateDischarged},
-        {txtDob, h.txtDob},                   {txtRoom, h.txtRoom},           {txtAge, h.txtAge},
-        {txtSex, h.txtSex},                   {txtBloodType, h.txtBloodType}, {txtStatus, h.txtStatus},
-        {txtAdiet, h.txtAdiet},               {txtDiagnosis, h.txtDiagnosis}};
-    for (const auto &[box, text] : boxes)
-        box->setText(text);
+    const assessments::HeaderBoxes boxes = assessments::headerBoxesOf(*this);
+    for (QLineEdit **box : boxes)
+        (*box)->clear();
+    assessments::showPatientHeader(boxes, receivables::LoadReceivablePatient(m_app));
 }
 
 void frmRecievable::LoadDepartmentCodes()

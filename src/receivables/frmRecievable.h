@@ -5,6 +5,8 @@
 // and the list of the charges the department has posted for the patient. Opened modeless, one
 // at a time, from the main window's "Receivable Update" (installReceivableWindows).
 
+#include "assessments/AssessmentForm.h"
+
 #include <QVariantList>
 #include <QWidget>
 
@@ -12,13 +14,7 @@
 #include <functional>
 #include <vector>
 
-class QFrame;
-class QGroupBox;
 class QKeyEvent;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTreeWidget;
 
 namespace charging { struct ChargeLine; }
 namespace shell { class AppState; }
@@ -35,7 +31,7 @@ class frmSearchRecievable;
 // How a failed action of the window is told: information icon, "Notification".
 ui::FailureNotice receivableFailure();
 
-class frmRecievable : public QWidget {
+class frmRecievable : public QWidget, public assessments::PatientHeaderControls {
     Q_OBJECT
 public:
     // Creating the window runs its load: the receivable patient values cleared, the grid set up
@@ -114,10 +110,7 @@ public:
     // Empty: nothing happens.
     std::function<void(bool info, bool ledgerAndStatus)> SetPatientMenus;
 
-    // ---- controls
-    QFrame *frame3;
-    QLineEdit *txtPatient, *txtDoctor1, *txtDoctor2, *txtDoctor3, *txtId, *txtPno, *txtDateAdmitted, *txtDateDischarged,
-        *txtDob, *txtRoom, *txtAge, *txtSex, *txtBloodType, *txtStatus, *txtAdiet, *txtDiagnosis;
+    // ---- controls besides the patient header (PatientHeaderControls)
     QGroupBox *fraCharges;
     ui::EntryGrid *mshflexEntry;
     QLineEdit *txtEntry;

@@ -4,9 +4,9 @@
 #include "shell/AppState.h"
 #include "shell/ExamLookups.h"
 #include "ui/ActionGuard.h"
-#include "ui/Fit.h"
 #include "ui/FlexGrid.h"
 #include "ui/KeyRules.h"
+#include "ui/SpecimenChoice.h"
 #include "ui/Twips.h"
 #include "ui/Ui.h"
 #include "ui/Widgets.h"
@@ -78,21 +78,11 @@ frmRemarks::frmRemarks(shell::AppState &app, const QString &chartIdNum, const QS
     chkAMPickUp->setObjectName(QStringLiteral("chkAMPickUp"));
     place(chkAMPickUp, 3720, 120, 1770, 300);
 
-    fraSpecimen = new QFrame(this);
-    fraSpecimen->setObjectName(QStringLiteral("fraSpecimen"));
-    place(fraSpecimen, 120, 780, 5370, 375);
-    lblSpecimen[0] = ui::caption(QStringLiteral("Specimen"), fraSpecimen, 0, 60, 900);
-    lblSpecimen[0]->setObjectName(QStringLiteral("lblSpecimen(0)"));
-    lblSpecimen[1] = new QLabel(fraSpecimen);
-    lblSpecimen[1]->setObjectName(QStringLiteral("lblSpecimen(1)"));
-    lblSpecimen[1]->setFrameShape(QFrame::Box);
-    lblSpecimen[1]->setAutoFillBackground(true);
-    QPalette white = lblSpecimen[1]->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    lblSpecimen[1]->setPalette(white);
-    place(lblSpecimen[1], 960, 15, 3840, 330);
-    cmdSpecimen = ui::button(QStringLiteral("cmdSpecimen"), QStringLiteral("..."), fraSpecimen, 4860, 15, 510, 330);
-    ui::setBold(cmdSpecimen);
+    const ui::SpecimenLine line = ui::buildSpecimenLine(this, 120, 780);
+    fraSpecimen = line.frame;
+    lblSpecimen[0] = line.caption;
+    lblSpecimen[1] = line.chosen;
+    cmdSpecimen = line.button;
 
     // The physiatrist frame, in the specimen line's place.
     fraPT = new QFrame(this);
@@ -137,25 +127,11 @@ frmRemarks::frmRemarks(shell::AppState &app, const QString &chartIdNum, const QS
     txtReason = textBox(QStringLiteral("txtReason"), this, 120, 3000);
     Command1 = ui::button(QStringLiteral("Command1"), QStringLiteral("Enter"), this, 4290, 3600, 1200, 405);
 
-    // The specimen list: a blue panel over the upper right part, shown while a choice is open.
-    Picture1 = new QFrame(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setAutoFillBackground(true);
-    QPalette blue = Picture1->palette();
-    blue.setColor(QPalette::Window, ui::vbColor(0x00FF0000));
-    Picture1->setPalette(blue);
-    place(Picture1, 2160, 60, 3390, 2160);
-    lblHeading = new QLabel(QStringLiteral("Click on the list to Select a Specimen"), Picture1);
-    lblHeading->setObjectName(QStringLiteral("lblHeading"));
-    lblHeading->setAlignment(Qt::AlignCenter);
-    QPalette yellow = lblHeading->palette();
-    yellow.setColor(QPalette::WindowText, ui::vbColor(0x0000FFFF));
-    lblHeading->setPalette(yellow);
-    place(lblHeading, 60, 60, 3270, 255);
-    mshflexSpecimen = new ui::FlexGrid(Picture1);
-    mshflexSpecimen->setObjectName(QStringLiteral("mshflexSpecimen"));
-    place(mshflexSpecimen, 60, 360, 3270, 1740);
-    Picture1->hide();
+    // The specimen list over the upper right part, shown while a choice is open.
+    const ui::SpecimenPanel panel = ui::buildSpecimenPanel(this, 2160);
+    Picture1 = panel.panel;
+    lblHeading = panel.heading;
+    mshflexSpecimen = panel.list;
 
     // Carriers that are never shown: the patient's transplant and dialysis texts from set-up
     // to Enter, and the laboratory examination of this use.
@@ -230,16 +206,7 @@ std::optional<chart::RemarksAnswers> frmRemarks::Ask(shell::AppState &app, chart
     return dialog.answers();
 }
 
-void frmRemarks::resetSpecimenGrid()
-{
-    mshflexSpecimen->Clear();
-    mshflexSpecimen->setRows(2);
-    mshflexSpecimen->setCols(3);
-    mshflexSpecimen->setColWidth(0, 0);
-    mshflexSpecimen->setColWidth(1, 0);
-    mshflexSpecimen->setColWidth(2, 3000);
-    mshflexSpecimen->setTextMatrix(0, 2, QStringLiteral("List of Specimens"));
-}
+void frmRemarks::resetSpecimenGrid() { ui::resetSpecimenList(*mshflexSpecimen); }
 
 void frmRemarks::OpenSpecimenList()
 {
@@ -249,18 +216,16 @@ void frmRemarks::OpenSpecimenList()
         return;
     }
     mshflexSpecimen->fill(shell::LabExamSpecimens(m_app, ExamID), 1);
-    ui::widenColumnsToValues(mshflexSpecimen);
-    Picture1->show();
-    Picture1->raise();
+    ui::showSpecimenPanel(Picture1, mshflexSpecimen);
 }
 
 void frmRemarks::mshflexSpecimen_Click()
 {
-    const int row = mshflexSpecimen->Row();
-    if (row < 1 || mshflexSpecimen->TextMatrix(row, 1).isEmpty())
+    const auto picked = ui::pickedSpecimen(*mshflexSpecimen);
+    if (!picked)
         return;
-    m_app.SpecimenCode = mshflexSpecimen->TextMatrix(row, 1);
-    lblSpecimen[1]->setText(mshflexSpecimen->TextMatrix(row, 2));
+    m_app.SpecimenCode = picked->first;
+    lblSpecimen[1]->setText(picked->second);
     Picture1->hide();
 }
 

@@ -2,15 +2,11 @@
 // departments and caption handed over; one patient's rows never shown under another patient;
 // the right click on a package row popping up the main window's package menu.
 
-#include "app/InstallWindows.h"
 #include "charging/frmCharge.h"
-#include "chart/ChartTestSupport.h"
-#include "shell/mdiCorvaneMenu.h"
-#include "support/Fixture.h"
+#include "support/ChartRoads.h"
 #include "ui/EntryGrid.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -26,37 +22,9 @@ using namespace testing_support;
 
 namespace {
 
-QPointer<charging::frmCharge> chargeWindow()
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *found = qobject_cast<charging::frmCharge *>(w); found && found->isVisible())
-            return found;
-    return nullptr;
-}
-
-struct Roads {
-    Fixture f;
-    shell::mdiCorvaneMenu main{*f.app};
-    QPointer<chart::frmFinal> chart;
-    Roads() { app::installWindows(*f.app, main); }
-
-    // The chart of the patient (one chart, reloaded), then its "Charging Entry" button.
-    QPointer<charging::frmCharge> openCharging(const QString &hospNum, const QString &idNum)
-    {
-        if (!chart)
-            chart = chart_testing::openChart(f, hospNum, idNum);
-        else {
-            chart->OpenPatient(hospNum, idNum);
-            chart_testing::waitLoaded(*chart);
-        }
-        chart->cmdNextPatient_Click(chart::frmFinal::ChargingEntry);
-        return chargeWindow();
-    }
-    ~Roads()
-    {
-        delete chargeWindow();
-        delete chart;
-    }
+// The charging window of the chart's "Charging Entry"; another patient's opening replaces it.
+struct Roads : ChartRoads<charging::frmCharge> {
+    Roads() : ChartRoads(chart::frmFinal::ChargingEntry, true) {}
 };
 
 } // namespace
@@ -67,7 +35,7 @@ private slots:
     void chartHandsItsPatientOver()
     {
         Roads r;
-        QPointer<charging::frmCharge> w = r.openCharging("000101", "2026-001201");
+        QPointer<charging::frmCharge> w = r.open("000101", "2026-001201");
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QStringLiteral("CHARGING ENTRY"));
         QCOMPARE(w->txtId->text(), r.chart->txtId->text());
@@ -87,7 +55,7 @@ private slots:
     void anotherPatientStartsAfresh()
     {
         Roads r;
-        QPointer<charging::frmCharge> first = r.openCharging("000101", "2026-001201");
+        QPointer<charging::frmCharge> first = r.open("000101", "2026-001201");
         QVERIFY(first);
         ui::EntryGrid &grid = *first->mshflexEntry;
         grid.setRows(3);
@@ -98,11 +66,11 @@ private slots:
         first->Option1[1]->setChecked(true);
 
         // The same admission again keeps its rows.
-        QCOMPARE(r.openCharging("000101", "2026-001201"), first);
+        QCOMPARE(r.open("000101", "2026-001201"), first);
         QCOMPARE(first->mshflexEntry->TextMatrix(2, 2), QStringLiteral("KV002"));
 
         // Another admission: a window set up as on first opening, under the other header.
-        QPointer<charging::frmCharge> second = r.openCharging("000104", "2026-001204");
+        QPointer<charging::frmCharge> second = r.open("000104", "2026-001204");
         QVERIFY(second);
         QVERIFY(!first);
         QCOMPARE(second->txtId->text(), QStringLiteral("2026-001204"));
@@ -149,7 +117,7 @@ private slots:
     void rightClickPopsUpThePackageMenuAndItsPanel()
     {
         Roads r;
-        QPointer<charging::frmCharge> w = r.openCharging("000101", "2026-001201");
+        QPointer<charging::frmCharge> w = r.open("000101", "2026-001201");
         QVERIFY(w);
         w->mshflexEntry->setTextMatrix(1, 1, QStringLiteral("KE"));
         emit w->mshflexEntry->mouseDown(Qt::RightButton, Qt::NoModifier, QPoint(5, 5));

@@ -1,23 +1,20 @@
 #pragma once
-// Scripts of the dialogs an assessment entry opens, for the tests of both entry windows.
+// The cash assessment window keyed into, and scripts of the dialogs an assessment entry opens,
+// for the tests of the entry windows.
 
 #include "assessments/PsiReadingDialog.h"
-#include "components/Dernival/clsCodeSearch.h"
+#include "assessments/frmCashAssessment.h"
+#include "support/EntryDriver.h"
 
 #include <QDialog>
 #include <QLineEdit>
 #include <QString>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <memory>
 
 namespace testing_support {
-
-// Picks `code` from a pick list, or closes it without a pick when `code` is empty.
-inline auto pickFromList(const QString &code)
-{
-    return [code](QDialog &d) {
-        if (code.isEmpty() || !static_cast<Dernival::frmCodeSearchList &>(d).pickCode(code))
-            d.reject();
-    };
-}
 
 // The reading dialog of tank 9 with the readings "initial/last", left by Save or by Exit.
 inline auto psiReading(const QString &readings, bool save)
@@ -33,3 +30,29 @@ inline auto psiReading(const QString &readings, bool save)
 }
 
 } // namespace testing_support
+
+namespace assessment_testing {
+
+// The cash assessment window for a patient (an in-patient of room X401 unless told), with the
+// components start-up gives the program.
+struct CashEntry : testing_support::EntryDriver<assessments::frmCashAssessment> {
+    explicit CashEntry(const QString &idNum = QStringLiteral("2026-001205"), bool showAmount = true, bool stat = false)
+    {
+        if (!showAmount)
+            testing_support::hideAmounts(f);
+        testing_support::loadEntryComponents(f);
+        w = std::make_unique<assessments::frmCashAssessment>(*f.app);
+        f.app->IsStat = stat;
+        for (const char *code : {"KV", "KC", "KS", "MD", "OX", "PH", "HS"})
+            w->lvwDepartments->addTopLevelItem(new QTreeWidgetItem(QStringList{QString::fromLatin1(code), QString()}));
+        w->txtId->setText(idNum);
+        w->txtRoom->setText(idNum.endsWith(QLatin1Char('B')) ? QStringLiteral("ER/OPD") : QStringLiteral("X401"));
+        w->show();
+        w->activateWindow();
+        if (!QTest::qWaitForWindowActive(w.get()))
+            qWarning("the cash assessment window did not become active");
+        f.ui.clear();
+    }
+};
+
+} // namespace assessment_testing

@@ -1,13 +1,11 @@
-// Keying items into the cash assessment: the editor's keys, Enter on the department, the item
-// (stock item, doctor's fee, service and its package items), the quantity with the oxygen
-// reading and the stat/holiday question, the unit price, and where the editor goes next.
+// Keying items into the cash assessment: the editor's keys, the item (service and its package
+// items), the quantity with the oxygen reading and the stat/holiday question, the unit price,
+// and where the editor goes next. Enter on the department, the stock item, the doctor's fee and
+// the declined oxygen reading are tested with the other entry windows (tst_entry_windows).
 
 #include "assessments/EntryTestScripts.h"
 #include "assessments/PsiReadingDialog.h"
 #include "assessments/frmCashAssessment.h"
-#include "components/Dernival/clsCodeSearch.h"
-#include "components/Farvique/clsDrug.h"
-#include "components/Galmoret/clsListDrugs.h"
 #include "shell/AppState.h"
 #include "support/Fixture.h"
 #include "ui/EntryGrid.h"
@@ -25,89 +23,8 @@ using assessments::frmCashAssessment;
 namespace {
 
 const QString kInPatient = QStringLiteral("2026-001205"); // room X401, class "D"
-const QString kZeroPrice = QStringLiteral("Record(s) indicate that the amount of the item is zero! \r\n"
-                                          "Please contact EDP for further assistance.");
 
-// The cash assessment window for a patient, with the components start-up gives the program.
-struct Entry {
-    explicit Entry(const QString &idNum = kInPatient, bool showAmount = true, bool stat = false)
-    {
-        if (!showAmount)
-            f.db().execute(QStringLiteral("UPDATE PATIENT_DATA..TBHOSPITALINFO SET IsShowAmount = 0"));
-        f.app->CodeSearch = std::make_unique<Dernival::clsCodeSearch>(f.app->componentEnv());
-        f.app->CodeSearch->Connection = &f.db();
-        f.app->DrugComponent = std::make_unique<Farvique::clsDrug>(f.app->componentEnv());
-        f.app->DrugComponent->InitConnect(f.db());
-        f.app->DrugListPlain = std::make_unique<Galmoret::clsListDrugs>(f.app->componentEnv());
-        f.app->DrugListPlain->InitConnection(f.db());
-        w = std::make_unique<frmCashAssessment>(*f.app);
-        f.app->IsStat = stat;
-        for (const char *code : {"KV", "KC", "KS", "MD", "OX", "PH", "HS"})
-            w->lvwDepartments->addTopLevelItem(new QTreeWidgetItem(QStringList{QString::fromLatin1(code), QString()}));
-        w->txtId->setText(idNum);
-        w->txtRoom->setText(idNum.endsWith(QLatin1Char('B')) ? QStringLiteral("ER/OPD") : QStringLiteral("X401"));
-        w->show();
-        w->activateWindow();
-        if (!QTest::qWaitForWindowActive(w.get()))
-            qWarning("the cash assessment window did not become active");
-        f.ui.clear();
-    }
-    ui::EntryGrid &grid() { return *w->mshflexEntry; }
-    // Writes "dept|code|description|quantity|price|amount|...|col10|..." into the row.
-    void row(int r, const QString &cells)
-    {
-        if (grid().Rows() <= r)
-            grid().setRows(r + 1);
-        grid().setTextMatrix(r, 0, ui::EntryGrid::rowNumber(r));
-        const QStringList values = cells.split(QLatin1Char('|'));
-        for (int c = 0; c < values.size(); ++c)
-            grid().setTextMatrix(r, c + 1, values[c]);
-    }
-    // Puts the editor on the cell, as a click does.
-    void at(int r, int col)
-    {
-        grid().setRowCol(r, 0);
-        grid().setRowCol(r, col);
-    }
-    // Types the text into the editor and presses Enter.
-    void enter(const QString &text)
-    {
-        w->txtEntry->setText(text);
-        QTest::keyClick(w->txtEntry, Qt::Key_Return);
-    }
-    void department(int r, const QString &code)
-    {
-        at(r, 1);
-        enter(code);
-    }
-    void item(int r, const QString &department, const QString &code)
-    {
-        this->department(r, department);
-        at(r, 2);
-        enter(code);
-    }
-    QString cells(int r, const QList<int> &cols)
-    {
-        QStringList out;
-        for (int c : cols)
-            out << grid().TextMatrix(r, c);
-        return out.join(QLatin1Char('|'));
-    }
-    QString where() { return QStringLiteral("%1,%2").arg(grid().Row()).arg(grid().Col()); }
-    QString lastMessage() { return f.ui.messages.isEmpty() ? QString() : f.ui.last().text; }
-    QString packageItems()
-    {
-        QStringList out;
-        for (int r = 1; r < w->mshflexPackageItems->Rows(); ++r)
-            out << w->mshflexPackageItems->TextMatrix(r, 3);
-        return out.join(QLatin1Char(','));
-    }
-
-    Fixture f;
-    std::unique_ptr<frmCashAssessment> w;
-};
-
-const QList<int> kPriced = {1, 2, 3, 4, 5, 6, 7, 8, 10};
+using Entry = assessment_testing::CashEntry;
 
 } // namespace
 
@@ -151,53 +68,6 @@ private slots:
         QVERIFY(e.f.ui.messages.isEmpty());
     }
 
-    void department_data()
-    {
-        QTest::addColumn<QString>("before"); // row 1 before
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<int>("answer");
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("after"); // columns 1 to 4 and 14
-        QTest::addColumn<QString>("where");
-        QTest::addColumn<bool>("editor");
-        const QString remove = QStringLiteral("This will remove CORONARY ANGIOGRAPHY.\r\n\r\n"
-                                              "Are you sure you want to continue?");
-        const QString row = QStringLiteral("KV|KV002|CORONARY ANGIOGRAPHY|1||||||||||7");
-        QTest::newRow("listed") << "" << "PH" << 0 << "" << "PH||||" << "1,2" << true;
-        QTest::newRow("not listed: the old code back")
-            << "KV" << "ZZ" << 0 << "Department code does not exist! Please refer to the list of department codes."
-            << "KV||||" << "1,1" << true;
-        QTest::newRow("changed, answered Yes: the row emptied") << row << "HS" << int(ui::Answer::Yes) << remove
-                                                                << "HS||||" << "1,2" << true;
-        QTest::newRow("changed, answered No: the row kept")
-            << row << "HS" << int(ui::Answer::No) << remove << "KV|KV002|CORONARY ANGIOGRAPHY|1|7" << "1,1" << false;
-        QTest::newRow("unchanged: nothing asked") << row << "KV" << 0 << "" << "KV|KV002|CORONARY ANGIOGRAPHY|1|7"
-                                                  << "1,2" << true;
-        QTest::newRow("no description: nothing asked") << "KV|KV002||1" << "HS" << 0 << "" << "HS|KV002||1|" << "1,2"
-                                                       << true;
-    }
-    void department()
-    {
-        QFETCH(QString, before);
-        QFETCH(QString, typed);
-        QFETCH(int, answer);
-        QFETCH(QString, message);
-        QFETCH(QString, after);
-        QFETCH(QString, where);
-        QFETCH(bool, editor);
-        Entry e;
-        e.row(1, before);
-        if (answer)
-            e.f.ui.answer(ui::Answer(answer));
-        e.department(1, typed);
-        QCOMPARE(e.lastMessage(), message);
-        if (message.startsWith(QLatin1String("Department")))
-            QCOMPARE(e.f.ui.last().title, QStringLiteral("Notification!"));
-        QCOMPARE(e.cells(1, {1, 2, 3, 4, 14}), after);
-        QCOMPARE(e.where(), where);
-        QCOMPARE(e.w->txtEntry->isVisible(), editor);
-    }
-
     void packageItemsFollowTheirService_data()
     {
         QTest::addColumn<QString>("change"); // "department" or "service"
@@ -213,7 +83,7 @@ private slots:
             Entry e(kInPatient, false);
             e.w->txtRoom->clear();
             e.item(1, QStringLiteral("KC"), QStringLiteral("KCDES01"));
-            QCOMPARE(e.lastMessage(), kZeroPrice);
+            QCOMPARE(e.lastMessage(), kZeroPriceMessage);
             QCOMPARE(e.packageItems(), QString());
             QCOMPARE(e.cells(1, {1, 2}), QStringLiteral("|"));
             return;
@@ -233,113 +103,13 @@ private slots:
         }
     }
 
-    void stockItem_data()
-    {
-        QTest::addColumn<QString>("idNum");
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("pick"); // from the location's list; "-": no list expected
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("row"); // kPriced
-        QTest::addColumn<QString>("where");
-        const QString heparin = QStringLiteral("PH|MED001|HEPARIN 5,000 IU/ML, 5 ML VIAL|1|%1|%1|PH01|11410-PH|%1");
-        QTest::newRow("in-patient: price in") << kInPatient << "HEP" << "MED001" << "" << heparin.arg(350) << "1,4";
-        QTest::newRow("visit of class A: price out") << "2871B" << "HEP" << "MED001" << "" << heparin.arg(320) << "1,4";
-        QTest::newRow("visit of class C: price in") << "2874B" << "0" << "MED001" << "" << heparin.arg(350) << "1,4";
-        QTest::newRow("a number is looked up at once")
-            << kInPatient << "9999" << "-" << "Code does not exist!" << "PH||||||||" << "1,2";
-        QTest::newRow("the list closed without a pick")
-            << kInPatient << "HEP" << "" << "Code does not exist!" << "PH||||||||" << "1,2";
-        QTest::newRow("inactive") << kInPatient << "RAD" << "SUP008" << "Record is inactive. Please enter an active item."
-                                  << "KS||||||||" << "1,2";
-    }
-    void stockItem()
-    {
-        QFETCH(QString, idNum);
-        QFETCH(QString, typed);
-        QFETCH(QString, pick);
-        QFETCH(QString, message);
-        QFETCH(QString, row);
-        QFETCH(QString, where);
-        Entry e(idNum);
-        bool listed = false;
-        e.f.ui.onDialog(QStringLiteral("frmListDrugs"), [&](QDialog &d) {
-            listed = true;
-            pickFromList(pick)(d);
-        });
-        e.item(1, row.section(QLatin1Char('|'), 0, 0), typed);
-        QCOMPARE(listed, pick != QLatin1String("-"));
-        QCOMPARE(e.lastMessage(), message);
-        if (!message.isEmpty())
-            QCOMPARE(e.f.ui.last().icon, message.startsWith(QLatin1String("Record")) ? ui::Icon::Exclamation
-                                                                                      : ui::Icon::Information);
-        QCOMPARE(e.cells(1, kPriced), row);
-        QCOMPARE(e.where(), where);
-        // A priced row is complete: the next row is there.
-        QCOMPARE(e.grid().Rows(), message.isEmpty() ? 3 : 2);
-    }
-
-    void sameStockItemTwice()
-    {
-        Entry e;
-        e.row(1, QStringLiteral("PH|MED001|HEPARIN|2|350|700"));
-        e.row(2, QStringLiteral("PH||TYPED BEFORE|||"));
-        e.f.ui.onDialog(QStringLiteral("frmListDrugs"), pickFromList(QStringLiteral("MED001")));
-        e.at(2, 2);
-        e.enter(QStringLiteral("HEP"));
-        QCOMPARE(e.lastMessage(), QStringLiteral("Can't charge the same Medicine/Supply!"));
-        QCOMPARE(e.cells(2, {2, 3}), QStringLiteral("|"));
-        QCOMPARE(e.where(), QStringLiteral("2,2"));
-    }
-
-    void doctorsFee_data()
-    {
-        QTest::addColumn<bool>("showAmount");
-        QTest::addColumn<QString>("doctor");
-        QTest::addColumn<bool>("picker");
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("row"); // columns 1 to 8 and 10
-        QTest::addColumn<QString>("where");
-        QTest::newRow("no fee table, amounts shown: the rate of class D")
-            << true << "1004" << false << "" << "MD|1004|NAVARRO ,ELENA|1|8000|8000|||8000" << "1,4";
-        QTest::newRow("fee table: the picked fee")
-            << true << "1001" << true << "" << "MD|1001|REYES ,ANTONIO|1|35000|35000|||35000" << "1,4";
-        QTest::newRow("fee table, amounts hidden: the picked fee")
-            << false << "1001" << true << "" << "MD|1001|REYES ,ANTONIO|1|35000|35000|||35000" << "1,4";
-        QTest::newRow("amounts hidden, no fee table: the row emptied")
-            << false << "1004" << false
-            << "No Record(s) found in the Doctor's Fee table! \r\nPlease contact EDP for further assistance."
-            << "||||||||" << "1,1";
-    }
-    void doctorsFee()
-    {
-        QFETCH(bool, showAmount);
-        QFETCH(QString, doctor);
-        QFETCH(bool, picker);
-        QFETCH(QString, message);
-        QFETCH(QString, row);
-        QFETCH(QString, where);
-        Entry e(kInPatient, showAmount);
-        bool picked = false;
-        e.f.ui.onDialog(QStringLiteral("frmDoctorsFee"), [&](QDialog &d) {
-            picked = true;
-            QTest::keyClick(d.findChild<QTableWidget *>(QStringLiteral("mshFlexDoctorsFee")), Qt::Key_Return);
-        });
-        e.item(1, QStringLiteral("MD"), doctor);
-        QCOMPARE(picked, picker);
-        QCOMPARE(e.lastMessage(), message);
-        if (!message.isEmpty())
-            QCOMPARE(e.f.ui.last().icon, ui::Icon::Critical);
-        QCOMPARE(e.cells(1, {1, 2, 3, 4, 5, 6, 7, 8, 10}), row);
-        QCOMPARE(e.where(), where);
-    }
-
     void service_data()
     {
         QTest::addColumn<QString>("idNum");
         QTest::addColumn<QString>("room");
         QTest::addColumn<bool>("showAmount");
         QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("row"); // kPriced
+        QTest::addColumn<QString>("row"); // kPricedColumns
         QTest::addColumn<QString>("where");
         QTest::addColumn<int>("rows");
         const QString echo = QStringLiteral("HS|HS002|2D ECHOCARDIOGRAPHY WITH DOPPLER|1|%1|%1||11410-HS|%1");
@@ -349,7 +119,7 @@ private slots:
             << kInPatient << "" << true << "" << "HS|HS002|2D ECHOCARDIOGRAPHY WITH DOPPLER|1||0||11410-HS|" << "1,4"
             << 2;
         QTest::newRow("no rate letter, amounts hidden: the row emptied")
-            << kInPatient << "" << false << kZeroPrice << "||||||||" << "1,1" << 2;
+            << kInPatient << "" << false << kZeroPriceMessage << "||||||||" << "1,1" << 2;
     }
     void service()
     {
@@ -364,7 +134,7 @@ private slots:
         e.w->txtRoom->setText(room);
         e.item(1, QStringLiteral("HS"), QStringLiteral("HS002"));
         QCOMPARE(e.lastMessage(), message);
-        QCOMPARE(e.cells(1, kPriced), row);
+        QCOMPARE(e.cells(1, kPricedColumns), row);
         QCOMPARE(e.where(), where);
         QCOMPARE(e.grid().Rows(), rows);
     }
@@ -514,18 +284,6 @@ private slots:
         if (stat)
             QCOMPARE(e.f.app->AssessmentStatFlag, statAnswer == int(ui::Answer::Yes) ? QStringLiteral("Y")
                                                                                      : QStringLiteral("N"));
-    }
-
-    void oxygenDeclinedTakesAnyQuantity()
-    {
-        Entry e;
-        e.row(1, QStringLiteral("OX|OX001|OXYGEN PER 100 PSI|1|40|40||||40|1|1800|1500|7"));
-        e.f.ui.answer(ui::Answer::No);
-        e.at(1, 4);
-        e.enter(QStringLiteral("0"));
-        QVERIFY(e.f.ui.dialogsShown.isEmpty());
-        QCOMPARE(e.cells(1, {4, 6, 11, 12, 13, 14}), QStringLiteral("0|0|0|||"));
-        QVERIFY(!e.grid().CompleteRow(1));
     }
 
     void doctorRowGoesOnToItsPrice()

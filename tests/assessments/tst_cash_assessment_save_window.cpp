@@ -1,9 +1,10 @@
-// The cash assessment window's save, list and credit memo as the user drives them: the blank
-// grid refused, the save's approval, number and slip, the requesting doctor only for an "OR"
+// The cash assessment window's save, list and credit memo as the user drives them: the save's
+// approval, number and slip, the requesting doctor only for an "OR"
 // row, the list's colours and buttons, the revoke's refusals and right, and the cash credit
 // memo window's ticks, save and slip.
 
 #include "assessments/AssessmentList.h"
+#include "assessments/AssessmentWindowTestSupport.h"
 #include "assessments/CashCreditMemo.h"
 #include "assessments/frmCashAssessment.h"
 #include "assessments/frmCashCM.h"
@@ -25,6 +26,8 @@
 #include <QTreeWidget>
 
 using namespace testing_support;
+using assessment_testing::PatientWindow;
+using assessment_testing::writeRows;
 using assessments::frmCashAssessment;
 using assessments::frmCashCM;
 
@@ -33,37 +36,12 @@ namespace {
 const QString kAdmission = QStringLiteral("2026-001203");
 
 // The window of the demo's cash patient, over the departments the rows use.
-struct Window {
-    Fixture f;
-    std::unique_ptr<frmCashAssessment> w;
+struct Window : PatientWindow<frmCashAssessment> {
     explicit Window(bool printSlip = false)
+        : PatientWindow(printSlip, {"KV", "OR", "OX"}, {"000103", kAdmission, "CASTILLO, ERNESTO GOMEZ", "68 ", " M"})
     {
-        f.db().execute("UPDATE PATIENT_DATA..TBHOSPITALINFO SET IsPrintChargeSlip = ?", {printSlip ? 1 : 0});
-        w = std::make_unique<frmCashAssessment>(*f.app);
-        for (const char *code : {"KV", "OR", "OX"})
-            w->lvwDepartments->addTopLevelItem(new QTreeWidgetItem(QStringList{QString::fromLatin1(code), QString()}));
-        w->txtPno->setText("000103");
-        w->txtId->setText(kAdmission);
-        w->txtPatient->setText("CASTILLO, ERNESTO GOMEZ");
-        w->txtAge->setText("68 ");
-        w->txtSex->setText(" M");
-        w->show();
-        w->Get_Assessments();
-        f.ui.clear();
     }
-    void rows(const QStringList &rows)
-    {
-        ui::EntryGrid &grid = *w->mshflexEntry;
-        grid.setRows(int(rows.size()) + 1);
-        for (int r = 0; r < rows.size(); ++r) {
-            grid.setTextMatrix(r + 1, 0, QString::number(r + 1));
-            const QStringList cells = rows[r].split(QLatin1Char('|'));
-            for (int c = 0; c < cells.size(); ++c)
-                grid.setTextMatrix(r + 1, c + 1, cells[c]);
-        }
-        grid.RowCounter = int(rows.size());
-    }
-    int assessNum() { return f.db().scalar("SELECT AssessNum FROM STATION..tbKVChargeSlip").toInt(); }
+    void rows(const QStringList &rows) { writeRows(*w, rows); }
     // The list row whose status (column 11) is `status`; -1 when none.
     int listRow(const QString &status)
     {
@@ -72,11 +50,6 @@ struct Window {
                 return r;
         return -1;
     }
-    void click(int row)
-    {
-        w->mshflexList->setRowCol(row, 1);
-        w->mshflexList_Click();
-    }
 };
 
 } // namespace
@@ -84,19 +57,6 @@ struct Window {
 class TestCashAssessmentSaveWindow : public QObject {
     Q_OBJECT
 private slots:
-    // No complete row is a blank grid: refused before any question; nothing drawn, rows kept.
-    void blankGridRefused()
-    {
-        Window t;
-        t.rows({"KV||||"});
-        const int before = t.assessNum();
-        t.w->Command1[0]->click();
-        QCOMPARE(t.f.ui.texts(), QStringList{"Can't save a blank charge! Please enter a charge first."});
-        QCOMPARE(t.f.ui.last().title, QStringLiteral("Notification"));
-        QCOMPARE(t.assessNum(), before);
-        QCOMPARE(t.w->mshflexEntry->TextMatrix(1, 1), QStringLiteral("KV"));
-    }
-
     // Rows 1 and 3 saved under the next number; the window set up again and the list reloaded;
     // printing on: the slip with its 17 values under "Print Assessment Slip"; off: no slip.
     void saveNumbersPostsAndPrints_data()

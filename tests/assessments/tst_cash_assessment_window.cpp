@@ -1,15 +1,12 @@
 // The cash assessment window: opened by the chart for a cash-basis patient (its opening state,
 // the department list never doubled, one patient's rows and package items never kept for
-// another), the entry grid's rules in this window (where the editor opens, complete rows, the
-// keys), Delete, F3, Ignore and Exit, the package items that go with their row, their posting,
-// and the stock look-up.
+// another), Exit's question, the package items that go with their row, their posting. The
+// entry grid's rules it shares with the clinical window are tested with both windows.
 
-#include "app/InstallWindows.h"
+#include "assessments/AssessmentWindowTestSupport.h"
 #include "assessments/frmCashAssessment.h"
 #include "components/Anvelo/clsCurrentuser.h"
-#include "chart/ChartTestSupport.h"
-#include "shell/mdiCorvaneMenu.h"
-#include "support/Fixture.h"
+#include "support/ChartRoads.h"
 #include "ui/EntryGrid.h"
 #include "ui/Fit.h"
 #include "ui/FlexGrid.h"
@@ -23,87 +20,20 @@
 #include <QTreeWidget>
 
 using namespace testing_support;
+using namespace assessment_testing;
 using assessments::frmCashAssessment;
 
 namespace {
 
-QPointer<frmCashAssessment> cashWindow()
-{
-    for (QWidget *w : QApplication::allWidgets())
-        if (auto *found = qobject_cast<frmCashAssessment *>(w))
-            return found;
-    return nullptr;
-}
-
-struct Roads {
-    Fixture f;
-    shell::mdiCorvaneMenu main{*f.app};
-    QPointer<chart::frmFinal> chart;
-    Roads() { app::installWindows(*f.app, main); }
-
-    // The patient's chart (one chart, reloaded), then its "CASH Assessment Entry" button.
-    QPointer<frmCashAssessment> open(const QString &hospNum, const QString &idNum)
-    {
-        if (!chart)
-            chart = chart_testing::openChart(f, hospNum, idNum);
-        else {
-            chart->OpenPatient(hospNum, idNum);
-            chart_testing::waitLoaded(*chart);
-        }
-        chart->cmdNextPatient_Click(chart::frmFinal::CashAssessmentEntry);
-        return cashWindow();
-    }
-    ~Roads()
-    {
-        delete cashWindow();
-        delete chart;
-    }
+// The cash assessment window of the chart's "CASH Assessment Entry".
+struct Roads : ChartRoads<frmCashAssessment> {
+    Roads() : ChartRoads(chart::frmFinal::CashAssessmentEntry) {}
 };
 
-// A window of its own for the grid's rules, over the demo departments.
-struct Window {
-    Fixture f;
-    frmCashAssessment w{*f.app};
-    Window()
-    {
-        for (const char *code : {"KV", "KC", "KS", "MD", "OX", "PH"})
-            w.lvwDepartments->addTopLevelItem(new QTreeWidgetItem(QStringList{QString::fromLatin1(code), QString()}));
-        w.show();
-    }
+// A window of its own, over the demo departments.
+struct CashWindow : Window<frmCashAssessment> {
+    CashWindow() : Window({"KV", "KC", "KS", "MD", "OX", "PH"}) {}
 };
-
-// Writes rows of the entry grid from row 1, numbered: "dept|code|description|quantity|price|amount" each.
-void writeRows(frmCashAssessment &w, const QStringList &rows)
-{
-    ui::EntryGrid &grid = *w.mshflexEntry;
-    grid.setRows(int(rows.size()) + 1);
-    for (int r = 0; r < rows.size(); ++r) {
-        grid.setTextMatrix(r + 1, 0, QString::number(r + 1));
-        const QStringList cells = rows[r].split(QLatin1Char('|'));
-        for (int c = 0; c < cells.size(); ++c)
-            grid.setTextMatrix(r + 1, c + 1, cells[c]);
-    }
-    grid.RowCounter = int(rows.size());
-}
-
-// Five rows of department KV, their codes KV00n: four complete ones and a fifth still unpriced,
-// as the grid holds them while the fifth is being entered.
-QStringList fiveRows()
-{
-    QStringList rows;
-    for (int i = 1; i <= 4; ++i)
-        rows << QStringLiteral("KV|KV00%1|SERVICE %1|1|100|100").arg(i);
-    return rows << QStringLiteral("KV|KV005|SERVICE 5|1||");
-}
-
-// Column 0 and column 2 of every data row: "1:KV001;2:KV002".
-QString rowsOf(const ui::EntryGrid &grid)
-{
-    QStringList out;
-    for (int r = 1; r < grid.Rows(); ++r)
-        out << grid.TextMatrix(r, 0) + QLatin1Char(':') + grid.TextMatrix(r, 2);
-    return out.join(QLatin1Char(';'));
-}
 
 // Item codes of the hidden package-items grid, joined by ","; "" for its blank row.
 QString packageItems(const frmCashAssessment &w)
@@ -112,12 +42,6 @@ QString packageItems(const frmCashAssessment &w)
     for (int r = 1; r < w.mshflexPackageItems->Rows(); ++r)
         out << w.mshflexPackageItems->TextMatrix(r, 3);
     return out.join(QLatin1Char(','));
-}
-
-void enter(frmCashAssessment &w, int row, int col)
-{
-    w.mshflexEntry->setRowCol(row, 0);
-    w.mshflexEntry->setRowCol(row, col);
 }
 
 } // namespace
@@ -178,9 +102,7 @@ private slots:
         // Nothing of the window is cut off.
         QCOMPARE(ui::cutValues(w->mshflexEntry), QStringList());
         QCOMPARE(ui::cutValues(w->lvwDepartments), QStringList());
-        for (QPushButton *b : w->findChildren<QPushButton *>())
-            QVERIFY2(b->fontMetrics().horizontalAdvance(b->text().remove(QLatin1Char('&'))) < b->width(),
-                     qPrintable(b->objectName()));
+        QCOMPARE(cutCaptions(*w), QStringList());
     }
 
     void openedAgainKeepsOnePatientsRows()
@@ -206,163 +128,16 @@ private slots:
         QCOMPARE(packageItems(*w), QString());
     }
 
-    void editorOpensWhereThisWindowAllows_data()
+    void exitAsksFirst()
     {
-        QTest::addColumn<QString>("row"); // "dept|code|description|quantity|price|amount"
-        QTest::addColumn<int>("col");
-        QTest::addColumn<bool>("shown");
-        QTest::newRow("department code") << "" << 1 << true;
-        QTest::newRow("item code once a department is there") << "KV" << 2 << true;
-        QTest::newRow("item code without a department") << "" << 2 << false;
-        QTest::newRow("description: never") << "KV|KV001|X|1" << 3 << false;
-        QTest::newRow("quantity once described") << "KV|KV001|X|1" << 4 << true;
-        QTest::newRow("quantity without a department") << "||X|1" << 4 << false;
-        QTest::newRow("quantity without a description") << "KV|KV001||1" << 4 << false;
-        QTest::newRow("unit price: not on a service") << "KV|KV001|X|1|100|100" << 5 << false;
-        QTest::newRow("unit price of a doctor's fee") << "MD|1001|DR. X|1|100|100" << 5 << true;
-        QTest::newRow("unit price: only MD exactly") << "MD |1001|DR. X|1|100|100" << 5 << false;
-        QTest::newRow("amount: never") << "MD|1001|DR. X|1|100|100" << 6 << false;
-        QTest::newRow("a working column") << "KV|KV001|X|1|100|100" << 8 << false;
-    }
-    void editorOpensWhereThisWindowAllows()
-    {
-        QFETCH(QString, row);
-        QFETCH(int, col);
-        QFETCH(bool, shown);
-        Window t;
-        writeRows(t.w, {row});
-        t.w.mshflexEntry->setColWidth(5, 1000);
-        t.w.mshflexEntry->setColWidth(6, 1000);
-        enter(t.w, 1, col);
-        QCOMPARE(t.w.mshflexEntry->editorShown(), shown);
-    }
-
-    void hintsAndKeys_data()
-    {
-        QTest::addColumn<int>("col");
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("hint");
-        QTest::newRow("department upper-cased") << 1 << "kv'" << "KV" << "Enter Department Code.";
-        QTest::newRow("item code, at most 8") << 2 << "kv0011234" << "KV001123"
-                                              << "Enter the Service Code or First letters of Service Name then Press "
-                                                 "the <Enter> Key";
-        QTest::newRow("quantity: digits, point and slash") << 4 << "1a.5/2'" << "1.5/2" << "Enter quantity to charge.";
-    }
-    void hintsAndKeys()
-    {
-        QFETCH(int, col);
-        QFETCH(QString, typed);
-        QFETCH(QString, text);
-        QFETCH(QString, hint);
-        Window t;
-        writeRows(t.w, {"KV||X"});
-        enter(t.w, 1, col);
-        QVERIFY(t.w.mshflexEntry->editorShown());
-        t.w.txtEntry->clear();
-        QTest::keyClicks(t.w.txtEntry, typed);
-        QCOMPARE(t.w.txtEntry->text(), text);
-        QCOMPARE(t.w.lblMessage->text(), hint);
-    }
-
-    void completeRowAddsARow_data()
-    {
-        QTest::addColumn<QString>("row");
-        QTest::addColumn<int>("rows");
-        QTest::newRow("complete") << "KV|KV001|X|1|100|100" << 3;
-        QTest::newRow("no amount") << "KV|KV001|X|1|100|0" << 2;
-        QTest::newRow("no quantity") << "KV|KV001|X||100|100" << 2;
-        QTest::newRow("hidden prices still count") << "KV|KV001|X|1|100|" << 2;
-    }
-    void completeRowAddsARow()
-    {
-        QFETCH(QString, row);
-        QFETCH(int, rows);
-        Window t;
-        writeRows(t.w, {row});
-        enter(t.w, 1, 4);
-        enter(t.w, 1, 1); // leaving the cell
-        QCOMPARE(t.w.mshflexEntry->Rows(), rows);
-        if (rows == 3)
-            QCOMPARE(t.w.mshflexEntry->TextMatrix(2, 0), QStringLiteral("2"));
-    }
-
-    void deleteButton_data()
-    {
-        QTest::addColumn<int>("rows");
-        QTest::addColumn<int>("current");
-        QTest::addColumn<int>("answer");
-        QTest::addColumn<QString>("messages");
-        QTest::addColumn<QString>("after");
-        QTest::newRow("the only row, empty") << 0 << 1 << int(ui::Answer::Yes)
-                                             << "Notification: Row cannot be deleted because there are no entries yet."
-                                             << "1:";
-        QTest::newRow("row 3 of 5, Yes") << 5 << 3 << int(ui::Answer::Yes)
-                                         << "Confirmation: Are you sure to delete this entry?"
-                                         << "1:KV001;2:KV002;3:KV004;4:KV005";
-        QTest::newRow("row 3 of 5, No") << 5 << 3 << int(ui::Answer::No)
-                                        << "Confirmation: Are you sure to delete this entry?"
-                                        << "1:KV001;2:KV002;3:KV003;4:KV004;5:KV005";
-        QTest::newRow("the only row, filled") << 1 << 1 << int(ui::Answer::Yes)
-                                              << "Confirmation: Are you sure to delete this entry?" << "1:";
-    }
-    void deleteButton()
-    {
-        QFETCH(int, rows);
-        QFETCH(int, current);
-        QFETCH(int, answer);
-        QFETCH(QString, messages);
-        QFETCH(QString, after);
-        Window t;
-        if (rows > 0)
-            writeRows(t.w, fiveRows().mid(0, rows));
-        t.w.mshflexEntry->setRowCol(current, 2);
-        t.f.ui.answer(ui::Answer(answer));
-        t.w.Command1[4]->click();
-        QStringList seen;
-        for (const auto &m : t.f.ui.messages)
-            seen << m.title + QStringLiteral(": ") + m.text;
-        QCOMPARE(seen.join(QLatin1Char('|')), messages);
-        QCOMPARE(rowsOf(*t.w.mshflexEntry), after);
-        QCOMPARE(t.w.mshflexEntry->RowCounter, std::max(1, int(after.count(QLatin1Char(':')))));
-        if (rows > 0 && answer == int(ui::Answer::Yes))
-            QVERIFY(!t.w.mshflexEntry->editorShown()); // hidden after a delete
-    }
-
-    void f3DeletesWithoutAQuestion()
-    {
-        Window t;
-        writeRows(t.w, fiveRows());
-        t.w.mshflexEntry->setRowCol(3, 2);
-        QTest::keyClick(t.w.txtEntry, Qt::Key_F3);
-        QCOMPARE(rowsOf(*t.w.mshflexEntry), QStringLiteral("1:KV001;2:KV002;4:KV004;5:KV005"));
-        QCOMPARE(t.w.mshflexEntry->RowCounter, 4);
-        QVERIFY(t.f.ui.messages.isEmpty());
-
-        // The only row, empty: it stays, numbered 1.
-        Window one;
-        QTest::keyClick(one.w.txtEntry, Qt::Key_F3);
-        QCOMPARE(rowsOf(*one.w.mshflexEntry), QStringLiteral("1:"));
-    }
-
-    void ignoreAndExit()
-    {
-        Window t;
-        writeRows(t.w, fiveRows());
-        t.w.mshflexEntry->setRowCol(4, 2);
-        t.w.Command1[1]->click();
-        QCOMPARE(rowsOf(*t.w.mshflexEntry), QStringLiteral("1:"));
-        QCOMPARE(t.w.mshflexEntry->RowCounter, 1);
-        QCOMPARE(t.w.mshflexEntry->Col(), 1);
-        QVERIFY(t.w.mshflexEntry->editorShown());
-
-        writeRows(t.w, fiveRows());
+        CashWindow t;
+        writeRows(t.w, {"KV|KV001|SERVICE 1|1|100|100", "KV|KV002|SERVICE 2|1||"});
         t.f.ui.answer(ui::Answer::No);
         t.w.Command1[2]->click();
         QCOMPARE(t.f.ui.last().title, QStringLiteral("Confirmation"));
         QCOMPARE(t.f.ui.last().text, QStringLiteral("Are you sure to leave Cash Assessment Entry?"));
         QVERIFY(t.w.isVisible());
-        QCOMPARE(t.w.mshflexEntry->Rows(), 6);
+        QCOMPARE(t.w.mshflexEntry->Rows(), 3);
         t.f.ui.answer(ui::Answer::Yes);
         t.w.Command1[2]->click();
         QVERIFY(!t.w.isVisible());
@@ -381,7 +156,7 @@ private slots:
     {
         QFETCH(QString, step);
         QFETCH(QString, after);
-        Window t;
+        CashWindow t;
         writeRows(t.w, {"KC|KCDES01|DES|1|100|100", "KC|KCPTCA01|PTCA|1|100|100"});
         t.w.Check_If_Package(QStringLiteral("KC"), QStringLiteral("KCDES01"));
         t.w.Check_If_Package(QStringLiteral("KC"), QStringLiteral("KCPTCA01"));
@@ -404,7 +179,7 @@ private slots:
 
     void aPackageOnTwoRowsStaysWhileOneHoldsIt()
     {
-        Window t;
+        CashWindow t;
         writeRows(t.w, {"KC|KCPTCA01|PTCA|1|100|100", "KV|KV001|X|1|100|100", "KC|KCPTCA01|PTCA|1|100|100"});
         t.w.Check_If_Package(QStringLiteral("KC"), QStringLiteral("KCPTCA01"));
         t.w.mshflexEntry->setRowCol(3, 2);
@@ -416,7 +191,7 @@ private slots:
 
     void savePostsThePackagesOnTheAssessment()
     {
-        Window t;
+        CashWindow t;
         t.w.txtPno->setText(QStringLiteral("000103"));
         t.w.txtId->setText(QStringLiteral("2026-001203"));
         t.w.txtPatient->setText(QStringLiteral("REYES, ANA"));
@@ -433,27 +208,6 @@ private slots:
         QCOMPARE(posted, (QStringList{"SUP001/2026-001203/" + user, "MED001/2026-001203/" + user}));
         QCOMPARE(packageItems(t.w), QString());
         QCOMPARE(t.w.mshflexPackageItems->Rows(), 2);
-    }
-
-    void checkLocationID_data()
-    {
-        QTest::addColumn<QString>("department");
-        QTest::addColumn<bool>("stock");
-        QTest::addColumn<QString>("location");
-        QTest::newRow("a stock department") << "KS" << true << "KVSUP";
-        QTest::newRow("trimmed") << " PH " << true << "PH01";
-        QTest::newRow("no location: the last one stays") << "OX" << false << "OLD";
-        QTest::newRow("unknown") << "ZZ" << false << "OLD";
-    }
-    void checkLocationID()
-    {
-        QFETCH(QString, department);
-        QFETCH(bool, stock);
-        QFETCH(QString, location);
-        Window t;
-        t.f.app->RevenueLocationID = QStringLiteral("OLD");
-        QCOMPARE(t.w.Check_LocationID(department), stock);
-        QCOMPARE(t.f.app->RevenueLocationID, location);
     }
 };
 

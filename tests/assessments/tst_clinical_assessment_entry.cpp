@@ -8,9 +8,6 @@
 #include "assessments/PsiReadingDialog.h"
 #include "assessments/frmAssessmentClinical.h"
 #include "assessments/frmClinicalAssessmentRemarks.h"
-#include "components/Dernival/clsCodeSearch.h"
-#include "components/Farvique/clsDrug.h"
-#include "components/Galmoret/clsListDrugs.h"
 #include "shell/AppState.h"
 #include "support/Fixture.h"
 #include "ui/EntryGrid.h"
@@ -28,21 +25,15 @@ using assessments::frmAssessmentClinical;
 namespace {
 
 const QString kInPatient = QStringLiteral("2026-001205"); // room X401, class "D"
-const QString kZeroPrice = QStringLiteral("Record(s) indicate that the amount of the item is zero! \r\n"
-                                          "Please contact EDP for further assistance.");
 const QString kRemarks = QStringLiteral("frmClinicalAssessmentRemarks");
 
 // The clinical assessment window for a patient, with the components start-up gives the program;
 // every remarks dialog is answered "FASTING" with its specimen as it chose.
-struct Entry {
+struct Entry : EntryDriver<frmAssessmentClinical> {
     explicit Entry(const QString &idNum = kInPatient, bool stat = false)
     {
-        f.app->CodeSearch = std::make_unique<Dernival::clsCodeSearch>(f.app->componentEnv());
-        f.app->CodeSearch->Connection = &f.db();
-        f.app->DrugComponent = std::make_unique<Farvique::clsDrug>(f.app->componentEnv());
-        f.app->DrugComponent->InitConnect(f.db());
-        f.app->DrugListPlain = std::make_unique<Galmoret::clsListDrugs>(f.app->componentEnv());
-        f.app->DrugListPlain->InitConnection(f.db());
+        rowNumber = [](int r) { return QString::number(r); };
+        loadEntryComponents(f);
         w = std::make_unique<frmAssessmentClinical>(*f.app);
         f.app->IsStat = stat; // after the load, which reads the settings
         w->steps.loadList = nullptr;
@@ -58,45 +49,6 @@ struct Entry {
         w->show();
         f.ui.clear();
     }
-    ui::EntryGrid &grid() { return *w->mshflexEntry; }
-    // Writes "dept|code|description|quantity|price|amount|..." into the row.
-    void row(int r, const QString &cells)
-    {
-        if (grid().Rows() <= r)
-            grid().setRows(r + 1);
-        grid().setTextMatrix(r, 0, QString::number(r));
-        const QStringList values = cells.split(QLatin1Char('|'));
-        for (int c = 0; c < values.size(); ++c)
-            grid().setTextMatrix(r, c + 1, values[c]);
-    }
-    void at(int r, int col)
-    {
-        grid().setRowCol(r, 0);
-        grid().setRowCol(r, col);
-    }
-    void enter(const QString &text)
-    {
-        w->txtEntry->setText(text);
-        QTest::keyClick(w->txtEntry, Qt::Key_Return);
-    }
-    void item(int r, const QString &department, const QString &code)
-    {
-        at(r, 1);
-        enter(department);
-        at(r, 2);
-        enter(code);
-    }
-    QString cells(int r, const QList<int> &cols)
-    {
-        QStringList out;
-        for (int c : cols)
-            out << grid().TextMatrix(r, c);
-        return out.join(QLatin1Char('|'));
-    }
-    QString where() { return QStringLiteral("%1,%2").arg(grid().Row()).arg(grid().Col()); }
-
-    Fixture f;
-    std::unique_ptr<frmAssessmentClinical> w;
 };
 
 const QList<int> kItem = {2, 3, 4, 5, 6, 7, 16};
@@ -177,7 +129,7 @@ private slots:
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<QString>("after"); // columns 0, 1, 2 and 16
         QTest::newRow("examination list") << "LB" << false << QStringList() << "1|LB||";
-        QTest::newRow("no list") << "OR" << true << QStringList{kZeroPrice} << "1|||";
+        QTest::newRow("no list") << "OR" << true << QStringList{kZeroPriceMessage} << "1|||";
     }
     void nothingFound()
     {
@@ -213,7 +165,7 @@ private slots:
         e.f.ui.onDialog(QStringLiteral("frmListDrugs"), pickFromList(QStringLiteral("CLPACK1P")));
         e.item(1, QStringLiteral("CS"), QStringLiteral("PROCEDURE PACK"));
         QCOMPARE(e.cells(1, {2, 4, 5, 6}), row);
-        QCOMPARE(e.f.ui.texts(), row.startsWith(QLatin1Char('|')) ? QStringList{kZeroPrice} : QStringList());
+        QCOMPARE(e.f.ui.texts(), row.startsWith(QLatin1Char('|')) ? QStringList{kZeroPriceMessage} : QStringList());
     }
 
     // The same service cannot stand twice under a department; the same examination can.

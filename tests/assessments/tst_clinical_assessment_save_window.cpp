@@ -1,9 +1,10 @@
 // The clinical assessment window's save, list, revoke and reprint as the user drives them: the
-// blank grid refused, the save without a question or requesting doctor posting each line with
+// save without a question or requesting doctor posting each line with
 // its remarks and specimen, the slip's remarks summary, the list of lines with their remarks, the
 // revoke's refusals, question and right, and the reprint's summary of the whole assessment.
 
 #include "assessments/AssessmentList.h"
+#include "assessments/AssessmentWindowTestSupport.h"
 #include "assessments/frmAssessmentClinical.h"
 #include "support/Fixture.h"
 #include "support/SignIn.h"
@@ -19,6 +20,8 @@
 #include <QTreeWidget>
 
 using namespace testing_support;
+using assessment_testing::PatientWindow;
+using assessment_testing::writeRows;
 using assessments::frmAssessmentClinical;
 
 namespace {
@@ -27,42 +30,25 @@ const QString kAdmission = QStringLiteral("2026-001204");
 
 // The window of the demo's patient with clinical lines: KV990 (a laboratory line with remarks
 // and an x-ray line without, pending), KV991 given, KV992 revoked.
-struct Window {
-    Fixture f;
-    std::unique_ptr<frmAssessmentClinical> w;
+struct Window : PatientWindow<frmAssessmentClinical> {
     explicit Window(bool printSlip = false)
+        : PatientWindow(printSlip, {"LB", "XR", "OX"}, {"000104", kAdmission, "DIZON, TERESITA L.", "61", "F"})
     {
-        f.db().execute("UPDATE PATIENT_DATA..TBHOSPITALINFO SET IsPrintChargeSlip = ?", {printSlip ? 1 : 0});
-        w = std::make_unique<frmAssessmentClinical>(*f.app);
-        for (const char *code : {"LB", "XR", "OX"})
-            w->lvwDepartments->addTopLevelItem(new QTreeWidgetItem(QStringList{QString::fromLatin1(code), QString()}));
-        w->txtPno->setText("000104");
-        w->txtId->setText(kAdmission);
-        w->txtPatient->setText("DIZON, TERESITA L.");
-        w->txtAge->setText("61");
-        w->txtSex->setText("F");
-        w->show();
-        w->Get_Assessments();
-        f.ui.clear();
     }
     // Rows from row 1: "dept|code|description|quantity|price|amount" and, after a "#", the
     // specimen and the remarks ("LB|L030|X|1|100|100#1|FASTING").
     void rows(const QStringList &rows)
     {
-        ui::EntryGrid &grid = *w->mshflexEntry;
-        grid.setRows(int(rows.size()) + 1);
+        QStringList cells;
+        for (const QString &row : rows)
+            cells << row.section(QLatin1Char('#'), 0, 0);
+        writeRows(*w, cells);
         for (int r = 0; r < rows.size(); ++r) {
-            grid.setTextMatrix(r + 1, 0, QString::number(r + 1));
-            const QStringList cells = rows[r].section(QLatin1Char('#'), 0, 0).split(QLatin1Char('|'));
-            for (int c = 0; c < cells.size(); ++c)
-                grid.setTextMatrix(r + 1, c + 1, cells[c]);
             const QString extra = rows[r].section(QLatin1Char('#'), 1);
-            grid.setTextMatrix(r + 1, 15, extra.section(QLatin1Char('|'), 0, 0));
-            grid.setTextMatrix(r + 1, 16, extra.section(QLatin1Char('|'), 1));
+            w->mshflexEntry->setTextMatrix(r + 1, 15, extra.section(QLatin1Char('|'), 0, 0));
+            w->mshflexEntry->setTextMatrix(r + 1, 16, extra.section(QLatin1Char('|'), 1));
         }
-        grid.RowCounter = int(rows.size());
     }
-    int assessNum() { return f.db().scalar("SELECT AssessNum FROM STATION..tbKVChargeSlip").toInt(); }
     // The list row of the item (column 7) under the assessment number; -1 when none.
     int listRow(const QString &number, const QString &item)
     {
@@ -71,11 +57,6 @@ struct Window {
             if (list.TextMatrix(r, assessments::ListNumber) == number && list.TextMatrix(r, 7) == item)
                 return r;
         return -1;
-    }
-    void click(int row)
-    {
-        w->mshflexList->setRowCol(row, 1);
-        w->mshflexList_Click();
     }
     bool viewerShown(const QString &title)
     {
@@ -91,20 +72,6 @@ struct Window {
 class TestClinicalAssessmentSaveWindow : public QObject {
     Q_OBJECT
 private slots:
-    // No complete row: refused, nothing drawn, the rows kept.
-    void blankGridRefused()
-    {
-        Window t;
-        t.rows({"LB||||"});
-        const int before = t.assessNum();
-        t.w->Command1[0]->click();
-        QCOMPARE(t.f.ui.texts(), QStringList{"Can't save a blank charge! Please enter charges."});
-        QCOMPARE(t.f.ui.last().title, QStringLiteral("Notification"));
-        QCOMPARE(t.f.ui.last().icon, ui::Icon::Exclamation);
-        QCOMPARE(t.assessNum(), before);
-        QCOMPARE(t.w->mshflexEntry->TextMatrix(1, 1), QStringLiteral("LB"));
-    }
-
     // No question, no requesting doctor: the complete rows posted under one number with their
     // remarks and specimen, the window set up again, the list reloaded; printing on, the slip's
     // value 17 sums up the remarks line by line.

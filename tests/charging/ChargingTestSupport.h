@@ -2,13 +2,15 @@
 // Opening the charging window in a test as the chart opens it: the chargeable departments listed,
 // the posting department and the patient's numbers copied in, the window shown and activated.
 
+#include "charging/ChargeSave.h"
 #include "charging/frmCharge.h"
 #include "components/Dernival/clsCodeSearch.h"
 #include "components/Farvique/clsDrug.h"
-#include "components/Galmoret/clsListDrugs.h"
 #include "db/demo/DemoData.h"
+#include "support/EntryDriver.h"
 #include "support/Fixture.h"
 #include "support/SignIn.h"
+#include "support/Together.h"
 #include "ui/EntryGrid.h"
 
 #include <QDialog>
@@ -40,17 +42,22 @@ inline std::unique_ptr<charging::frmCharge> openCharge(testing_support::Fixture 
     return w;
 }
 
-// The components item entry uses, as start-up gives them to the program: the code search, the
-// drug component and the plain drug list.
-inline void loadEntryComponents(testing_support::Fixture &f)
-{
-    f.app->CodeSearch = std::make_unique<Dernival::clsCodeSearch>(f.app->componentEnv());
-    f.app->CodeSearch->Connection = &f.db();
-    f.app->DrugComponent = std::make_unique<Farvique::clsDrug>(f.app->componentEnv());
-    f.app->DrugComponent->InitConnect(f.db());
-    f.app->DrugListPlain = std::make_unique<Galmoret::clsListDrugs>(f.app->componentEnv());
-    f.app->DrugListPlain->InitConnection(f.db());
-}
+using testing_support::loadEntryComponents;
+
+// The charging window of an admission (the in-patient of room W101 unless told), with the
+// components start-up gives the program.
+struct ChargeEntry : testing_support::EntryDriver<charging::frmCharge> {
+    explicit ChargeEntry(const QString &idNum = QStringLiteral("2026-001202"),
+                         const QString &room = QStringLiteral("W101"), bool showAmount = true)
+    {
+        if (!showAmount)
+            testing_support::hideAmounts(f);
+        loadEntryComponents(f);
+        w = openCharge(f, QStringLiteral("000102"), idNum);
+        w->txtRoom->setText(room);
+        f.ui.clear();
+    }
+};
 
 // Writes a row of the entry grid: "dept|code|description|quantity|price|amount", then any of
 // columns 7 to 18 as "col=text".
@@ -81,6 +88,40 @@ inline void prepareSave(testing_support::Fixture &f, const QString &doctor = QSt
         QTest::keyClick(code, Qt::Key_Return);
         d.findChild<QPushButton *>(QStringLiteral("cmdOption"))->click();
     });
+}
+
+// A complete row of quantity 1 at `amount`.
+inline charging::ChargeLine completeLine(const QString &department, const QString &itemCode, const QString &description,
+                                         const QString &amount)
+{
+    charging::ChargeLine l;
+    l.department = department;
+    l.itemCode = itemCode;
+    l.description = description;
+    l.quantity = QStringLiteral("1");
+    l.amount = amount;
+    l.complete = true;
+    return l;
+}
+
+// Slips saved by copies of the test program at once (its "--save-child" mode, each copy saving
+// `each` slips of two lines described "<word> <its process id>"): every copy ends well, the
+// counter moves on by every slip, each slip has its own reference and its own two logbook lines.
+inline void checkStationsSaveAtOnce(testing_support::Fixture &f, const QString &word, int stations, int each)
+{
+    const int first = f.db().scalar("SELECT ChargeSlip FROM STATION..tbKVChargeSlip").toInt();
+    QCOMPARE(testing_support::runTogether({"--save-child", f.dbPath(), QString::number(each)}, stations,
+                                          f.dir.filePath("go")),
+             QString());
+    db::Database &d = f.db();
+    const QString described = word + QStringLiteral(" %");
+    QCOMPARE(d.scalar("SELECT ChargeSlip FROM STATION..tbKVChargeSlip").toInt(), first + stations * each);
+    QCOMPARE(d.scalar("SELECT COUNT(DISTINCT ReferenceNum) FROM STATION..tbNurseLogBook WHERE Description LIKE ?",
+                      {described})
+                 .toInt(),
+             stations * each);
+    QCOMPARE(d.scalar("SELECT COUNT(*) FROM STATION..tbNurseLogBook WHERE Description LIKE ?", {described}).toInt(),
+             2 * stations * each);
 }
 
 // The first row a query returns, its values "|"-joined; "<none>" when it returns none.

@@ -29,18 +29,13 @@ const QString kPackage = QStringLiteral("KV008"); // the coronary angiogram pack
 
 charging::ChargeLine component(const QString &code, const QString &packageItem, const QString &rate)
 {
-    charging::ChargeLine l;
-    l.department = QStringLiteral("KV");
-    l.itemCode = code;
-    l.description = QStringLiteral("COMPONENT ") + code;
-    l.quantity = QStringLiteral("1");
+    charging::ChargeLine l = charging_testing::completeLine(QStringLiteral("KV"), code,
+                                                            QStringLiteral("COMPONENT ") + code, QStringLiteral("100"));
     l.unitPrice = QStringLiteral("100");
-    l.amount = QStringLiteral("100");
     l.packageCode = kPackage;
     l.packageRate = rate;
     l.packageQuantity = QStringLiteral("1");
     l.packageItemCode = packageItem;
-    l.complete = true;
     return l;
 }
 

@@ -10,6 +10,7 @@
 #include "shell/AppState.h"
 #include "shell/UserRights.h"
 #include "support/ScriptedUi.h"
+#include "support/CopyStation.h"
 #include "support/SignIn.h"
 #include "support/Together.h"
 #include "ui/FlexGrid.h"
@@ -92,17 +93,8 @@ int runChild(const QStringList &args)
 {
     // args: --revoke-child <database> <start file>
     const QString path = args.value(2);
-    ScriptedUi ui;
-    db::Settings settings;
-    settings.databasePath = path;
-    shell::AppState app(ui, settings);
-    app.CurrentUser = std::make_unique<Anvelo::clsCurrentuser>(app.componentEnv());
-    app.CurrentUser->PasswordDeptCode = QStringLiteral("KV");
-    app.CurrentUser->UseConnection(db::Database::open(path, false));
-    app.CurrentUser->SignInAs(QString::fromLatin1(db::kDemoAdmin.id));
-    app.Parameters.LoadParameters(app.db());
-    app.DrugComponent = std::make_unique<Farvique::clsDrug>(app.componentEnv());
-    app.DrugComponent->InitConnect(app.db());
+    CopyStation station(path, {.parameters = true, .drugs = true});
+    shell::AppState &app = station.app();
     waitForStart(args.value(3));
     const charging::ListedCharge line{"PH", "MED001", "HEPARIN", "2", "301.00", slip(9105), "", "PH01"};
     try {

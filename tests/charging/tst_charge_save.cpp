@@ -9,8 +9,8 @@
 #include "components/Anvelo/clsCurrentuser.h"
 #include "db/demo/DemoData.h"
 #include "shell/AppState.h"
+#include "support/CopyStation.h"
 #include "support/SignIn.h"
-#include "support/Together.h"
 #include "ui/EntryGrid.h"
 #include "ui/FlexGrid.h"
 
@@ -77,17 +77,9 @@ int runChild(const QStringList &args)
     // args: --save-child <database> <count> <start file>
     const QString path = args.value(2);
     const int count = args.value(3).toInt();
-    ScriptedUi ui;
-    db::Settings settings;
-    settings.databasePath = path;
-    shell::AppState app(ui, settings);
-    app.CurrentUser = std::make_unique<Anvelo::clsCurrentuser>(app.componentEnv());
-    app.CurrentUser->PasswordDeptCode = QStringLiteral("KV");
-    app.CurrentUser->UseConnection(db::Database::open(path, false));
-    app.CurrentUser->SignInAs(QString::fromLatin1(db::kDemoAdmin.id));
-    app.Parameters.LoadParameters(app.db());
-    waitForStart(args.value(4));
-    for (int i = 0; i < count; ++i) {
+    CopyStation station(path, {.parameters = true});
+    shell::AppState &app = station.app();
+    return saveTimes(args.value(4), count, [&app](int i) {
         charging::ChargeSlipEntry e;
         e.hospNum = QStringLiteral("000102");
         e.idNum = kAdmission;
@@ -96,22 +88,13 @@ int runChild(const QStringList &args)
         e.userId = QStringLiteral("ADMIN");
         e.doctorCode = QStringLiteral("1001");
         e.serverDate = QDateTime::currentDateTime();
-        charging::ChargeLine l;
-        l.department = QStringLiteral("KV");
-        l.itemCode = QStringLiteral("KV00%1").arg(1 + i % 8);
-        l.description = QStringLiteral("CHILD %1").arg(QCoreApplication::applicationPid());
-        l.quantity = QStringLiteral("1");
-        l.amount = QStringLiteral("100");
-        l.complete = true;
+        const charging::ChargeLine l =
+            charging_testing::completeLine(QStringLiteral("KV"), QStringLiteral("KV00%1").arg(1 + i % 8),
+                                           QStringLiteral("CHILD %1").arg(QCoreApplication::applicationPid()),
+                                           QStringLiteral("100"));
         e.lines = {l, l};
-        try {
-            charging::SaveChargeSlip(app, e);
-        } catch (const db::DbError &error) {
-            fprintf(stderr, "save %d failed: %s\n", i, qPrintable(error.text()));
-            return 2;
-        }
-    }
-    return 0;
+        charging::SaveChargeSlip(app, e);
+    });
 }
 
 } // namespace
@@ -401,18 +384,9 @@ private slots:
     {
         Fixture f;
         const int stations = 2, each = 10;
-        const int first = f.db().scalar("SELECT ChargeSlip FROM STATION..tbKVChargeSlip").toInt();
-        QCOMPARE(runTogether({"--save-child", f.dbPath(), QString::number(each)}, stations, f.dir.filePath("go")),
-                 QString());
+        charging_testing::checkStationsSaveAtOnce(f, QStringLiteral("CHILD"), stations, each);
         db::Database &d = f.db();
-        QCOMPARE(d.scalar("SELECT ChargeSlip FROM STATION..tbKVChargeSlip").toInt(), first + stations * each);
-        // Each slip its own reference, with its own two lines.
-        QCOMPARE(d.scalar("SELECT COUNT(DISTINCT ReferenceNum) FROM STATION..tbNurseLogBook "
-                          "WHERE Description LIKE 'CHILD %'")
-                     .toInt(),
-                 stations * each);
-        QCOMPARE(d.scalar("SELECT COUNT(*) FROM STATION..tbNurseLogBook WHERE Description LIKE 'CHILD %'").toInt(),
-                 2 * stations * each);
+        // Each slip its bill lines under its own reference.
         QCOMPARE(d.scalar("SELECT COUNT(DISTINCT Refnum) FROM BILLING..tbBillDailyBill WHERE Refnum IN "
                           "(SELECT ReferenceNum FROM STATION..tbNurseLogBook WHERE Description LIKE 'CHILD %')")
                      .toInt(),

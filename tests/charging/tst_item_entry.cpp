@@ -1,12 +1,11 @@
 // Keying charges into the charging window: Enter on the department, the item (stock,
-// other-revenue, doctor's fee, nurse and consigned packages), the quantity and the unit price,
-// where the editor goes next, Up and Down, and a failure during entry.
+// other-revenue, nurse and consigned packages), the quantity and the unit price, where the
+// editor goes next, Up and Down, and a failure during entry. The doctor's fee is tested with the
+// other entry windows (tst_entry_windows).
 
 #include "charging/ChargingTestSupport.h"
-#include "components/Dernival/clsCodeSearch.h"
-#include "components/Farvique/clsDrug.h"
-#include "components/Galmoret/clsListDrugs.h"
 #include "shell/AppState.h"
+#include "support/EntryDriver.h"
 #include "ui/EntryGrid.h"
 
 #include <QDialog>
@@ -23,55 +22,7 @@ using charging_testing::writeRow;
 
 namespace {
 
-// The charging window of an admission with the components start-up gives the program.
-struct Entry {
-    explicit Entry(const QString &idNum = QStringLiteral("2026-001202"), const QString &room = QStringLiteral("W101"),
-                   bool showAmount = true)
-    {
-        if (!showAmount)
-            f.db().execute(QStringLiteral("UPDATE PATIENT_DATA..TBHOSPITALINFO SET IsShowAmount = 0"));
-        charging_testing::loadEntryComponents(f);
-        w = charging_testing::openCharge(f, QStringLiteral("000102"), idNum);
-        w->txtRoom->setText(room);
-        f.ui.clear();
-    }
-    ui::EntryGrid &grid() { return *w->mshflexEntry; }
-    // Puts the editor on the cell, as a click does.
-    void at(int row, int col)
-    {
-        grid().setRowCol(row, 0);
-        grid().setRowCol(row, col);
-    }
-    // Types the text into the editor and presses Enter.
-    void enter(const QString &text)
-    {
-        w->txtEntry->setText(text);
-        QTest::keyClick(w->txtEntry, Qt::Key_Return);
-    }
-    QString cells(int row, const QList<int> &cols)
-    {
-        QStringList out;
-        for (int c : cols)
-            out << grid().TextMatrix(row, c);
-        return out.join(QLatin1Char('|'));
-    }
-    QString where() { return QStringLiteral("%1,%2").arg(grid().Row()).arg(grid().Col()); }
-    QString lastMessage() { return f.ui.messages.isEmpty() ? QString() : f.ui.last().text; }
-
-    Fixture f;
-    std::unique_ptr<charging::frmCharge> w;
-};
-
-// Picks `code` from a code search list, or closes it without a pick when `code` is empty.
-auto pickFromList(const QString &code)
-{
-    return [code](QDialog &d) {
-        if (code.isEmpty() || !static_cast<Dernival::frmCodeSearchList &>(d).pickCode(code))
-            d.reject();
-    };
-}
-
-const QList<int> kPriced = {1, 2, 3, 4, 5, 6, 7, 8, 10};
+using Entry = charging_testing::ChargeEntry;
 
 } // namespace
 
@@ -235,7 +186,7 @@ private slots:
         e.at(target, 2);
         e.enter(typed);
         QCOMPARE(e.lastMessage(), message);
-        QCOMPARE(e.cells(target, kPriced), row);
+        QCOMPARE(e.cells(target, kPricedColumns), row);
         if (message == QLatin1String("Code does not exist."))
             QCOMPARE(searched, QString()); // a number is searched directly
         if (message.startsWith(QLatin1String("Record is inactive")))
@@ -295,7 +246,7 @@ private slots:
         e.at(1, 2);
         e.enter(QStringLiteral("KV001"));
         QVERIFY(e.f.ui.messages.isEmpty());
-        QCOMPARE(e.cells(1, kPriced), row);
+        QCOMPARE(e.cells(1, kPricedColumns), row);
         // A complete row: the editor goes to the quantity.
         QCOMPARE(e.where(), QStringLiteral("1,4"));
     }
@@ -453,50 +404,6 @@ private slots:
             QCOMPARE(e.f.ui.last().icon, ui::Icon::Critical);
             QCOMPARE(e.f.ui.last().title, QStringLiteral("Message"));
         }
-    }
-
-    void doctorsFee_data()
-    {
-        QTest::addColumn<bool>("showAmount");
-        QTest::addColumn<QString>("doctor");
-        QTest::addColumn<bool>("picker");
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("row"); // columns 1 to 6 and 10
-        QTest::addColumn<QString>("where");
-        QTest::newRow("no fee table, the doctor's rate") << true << "1004" << false << ""
-                                                         << "MD|1004|NAVARRO ,ELENA|1|6500|6500|6500" << "1,4";
-        QTest::newRow("a fee table, the picked fee") << true << "1001" << true << ""
-                                                     << "MD|1001|REYES ,ANTONIO|1|35000|35000|35000" << "1,4";
-        QTest::newRow("amounts hidden, the picked fee") << false << "1001" << true << ""
-                                                        << "MD|1001|REYES ,ANTONIO|1|35000|35000|35000" << "1,4";
-        QTest::newRow("amounts hidden, no fee table")
-            << false << "1004" << false
-            << "No Record(s) found in the Doctor's Fee table! \r\nPlease contact EDP for further assistance."
-            << "||||||" << "1,1";
-    }
-    void doctorsFee()
-    {
-        QFETCH(bool, showAmount);
-        QFETCH(QString, doctor);
-        QFETCH(bool, picker);
-        QFETCH(QString, message);
-        QFETCH(QString, row);
-        QFETCH(QString, where);
-        Entry e(QStringLiteral("2026-001202"), QStringLiteral("S201"), showAmount);
-        writeRow(*e.w, 1, QStringLiteral("MD|||||"));
-        bool picked = false;
-        e.f.ui.onDialog(QStringLiteral("frmDoctorsFee"), [&](QDialog &d) {
-            picked = true;
-            QTest::keyClick(d.findChild<QTableWidget *>(QStringLiteral("mshFlexDoctorsFee")), Qt::Key_Return);
-        });
-        e.at(1, 2);
-        e.enter(doctor);
-        QCOMPARE(picked, picker);
-        QCOMPARE(e.lastMessage(), message);
-        if (!message.isEmpty())
-            QCOMPARE(e.f.ui.last().icon, ui::Icon::Critical);
-        QCOMPARE(e.cells(1, {1, 2, 3, 4, 5, 6, 10}), row);
-        QCOMPARE(e.where(), where);
     }
 
     void quantity_data()
@@ -699,7 +606,8 @@ private slots:
         e.enter(QStringLiteral("HS"));
         e.enter(QStringLiteral("HS002"));
         e.enter(QStringLiteral("2"));
-        QCOMPARE(e.cells(1, kPriced), QStringLiteral("HS|HS002|2D ECHOCARDIOGRAPHY WITH DOPPLER|2|3200|6400|||3200"));
+        QCOMPARE(e.cells(1, kPricedColumns),
+                 QStringLiteral("HS|HS002|2D ECHOCARDIOGRAPHY WITH DOPPLER|2|3200|6400|||3200"));
         QCOMPARE(e.where(), QStringLiteral("2,1"));
         QCOMPARE(e.grid().TextMatrix(2, 0), QStringLiteral(" 2"));
         QCOMPARE(e.w->txtGross->text(), QStringLiteral("6,400.00"));

@@ -1,14 +1,14 @@
-// Keying late charges into the receivable window: the editor's keys, Enter on the department,
-// the item (stock, doctor's fee, other revenue, package), the quantity with the oxygen reading,
-// the unit price and the amount, where the editor goes next, and a failure during entry.
+// Keying late charges into the receivable window: the editor's keys, the item (other revenue,
+// package), the quantity with the oxygen reading, the unit price and the amount, where the
+// editor goes next, and a failure during entry. Enter on the department, the stock item, the
+// doctor's fee and the declined oxygen reading are tested with the other entry windows
+// (tst_entry_windows).
 
 #include "assessments/PsiReadingDialog.h"
-#include "components/Dernival/clsCodeSearch.h"
-#include "components/Farvique/clsDrug.h"
-#include "components/Galmoret/clsListDrugs.h"
+#include "receivables/ReceivableTestSupport.h"
 #include "receivables/frmRecievable.h"
 #include "shell/AppState.h"
-#include "support/Fixture.h"
+#include "support/EntryDriver.h"
 #include "ui/EntryGrid.h"
 
 #include <QDialog>
@@ -26,92 +26,7 @@ namespace {
 const QString kInPatient = QStringLiteral("2026-001205"); // room X401, class "D"
 const QString kVisit = QStringLiteral("2880B");          // OPD class "B"
 
-// The receivable window for a picked patient, with the components start-up gives the program.
-struct Entry {
-    explicit Entry(const QString &idNum = kInPatient, bool showAmount = true, bool priceEdit = false)
-    {
-        if (!showAmount)
-            f.db().execute(QStringLiteral("UPDATE PATIENT_DATA..TBHOSPITALINFO SET IsShowAmount = 0"));
-        f.app->CodeSearch = std::make_unique<Dernival::clsCodeSearch>(f.app->componentEnv());
-        f.app->CodeSearch->Connection = &f.db();
-        f.app->DrugComponent = std::make_unique<Farvique::clsDrug>(f.app->componentEnv());
-        f.app->DrugComponent->InitConnect(f.db());
-        f.app->DrugListPlain = std::make_unique<Galmoret::clsListDrugs>(f.app->componentEnv());
-        f.app->DrugListPlain->InitConnection(f.db());
-        w = std::make_unique<frmRecievable>(*f.app);
-        f.app->AllowPriceEdit = priceEdit;
-        w->show();
-        w->activateWindow();
-        if (!QTest::qWaitForWindowActive(w.get()))
-            qWarning("the receivable window did not become active");
-        const bool visit = idNum.endsWith(QLatin1Char('B'));
-        f.app->ReceivableHospNum = visit ? QStringLiteral("000903") : QStringLiteral("000105");
-        f.app->ReceivableIDNum = idNum;
-        w->LoadReceivablePatient();
-        f.ui.clear();
-    }
-    ui::EntryGrid &grid() { return *w->mshflexEntry; }
-    // Writes "dept|code|description|quantity|price|amount|...|col10" into the row.
-    void row(int r, const QString &cells)
-    {
-        if (grid().Rows() <= r)
-            grid().setRows(r + 1);
-        grid().setTextMatrix(r, 0, ui::EntryGrid::rowNumber(r));
-        const QStringList values = cells.split(QLatin1Char('|'));
-        for (int c = 0; c < values.size(); ++c)
-            grid().setTextMatrix(r, c + 1, values[c]);
-    }
-    // Puts the editor on the cell, as a click does.
-    void at(int r, int col)
-    {
-        grid().setRowCol(r, 0);
-        grid().setRowCol(r, col);
-    }
-    // Types the text into the editor and presses Enter.
-    void enter(const QString &text)
-    {
-        w->txtEntry->setText(text);
-        QTest::keyClick(w->txtEntry, Qt::Key_Return);
-    }
-    // Accepts the department on the row, as typed.
-    void department(int r, const QString &code)
-    {
-        at(r, 1);
-        enter(code);
-    }
-    QString cells(int r, const QList<int> &cols)
-    {
-        QStringList out;
-        for (int c : cols)
-            out << grid().TextMatrix(r, c);
-        return out.join(QLatin1Char('|'));
-    }
-    QString where() { return QStringLiteral("%1,%2").arg(grid().Row()).arg(grid().Col()); }
-    QString lastMessage() { return f.ui.messages.isEmpty() ? QString() : f.ui.last().text; }
-    QString packageItems()
-    {
-        QStringList out;
-        for (int r = 1; r < w->mshflexPackageItems->Rows(); ++r)
-            out << w->mshflexPackageItems->TextMatrix(r, 3);
-        return out.join(QLatin1Char(','));
-    }
-
-    Fixture f;
-    std::unique_ptr<frmRecievable> w;
-};
-
-// Picks `code` from a code search list, or closes it without a pick when `code` is empty.
-auto pickFromList(const QString &code)
-{
-    return [code](QDialog &d) {
-        if (code.isEmpty() || !static_cast<Dernival::frmCodeSearchList &>(d).pickCode(code))
-            d.reject();
-    };
-}
-
-const QList<int> kPriced = {1, 2, 3, 4, 5, 6, 7, 8, 10};
-const QString kZeroPrice = QStringLiteral("Record(s) indicate that the amount of the item is zero! \r\n"
-                                          "Please contact EDP for further assistance.");
+using Entry = receivables_testing::ReceivableEntry;
 
 } // namespace
 
@@ -158,54 +73,6 @@ private slots:
         QVERIFY(e.f.ui.messages.isEmpty());
     }
 
-    void department_data()
-    {
-        QTest::addColumn<QString>("before"); // row 1 before
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<int>("answer");
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("after"); // columns 1 to 4
-        QTest::addColumn<QString>("where");
-        QTest::addColumn<bool>("editor");
-        QTest::newRow("listed") << "" << "PH" << 0 << "" << "PH|||" << "1,2" << true;
-        QTest::newRow("not listed: the old code back")
-            << "KV" << "ZZ" << 0 << "Department code does not exist! Please refer to the list of department codes."
-            << "KV|||" << "1,1" << true;
-        QTest::newRow("change answered Yes empties the row")
-            << "KV|KV002|CORONARY ANGIOGRAPHY|1" << "HS" << int(ui::Answer::Yes)
-            << "This will remove CORONARY ANGIOGRAPHY.\r\n\r\nAre you sure you want to continue?" << "HS|||" << "1,2"
-            << true;
-        QTest::newRow("change answered No keeps the row")
-            << "KV|KV002|CORONARY ANGIOGRAPHY|1" << "HS" << int(ui::Answer::No)
-            << "This will remove CORONARY ANGIOGRAPHY.\r\n\r\nAre you sure you want to continue?"
-            << "KV|KV002|CORONARY ANGIOGRAPHY|1" << "1,1" << false;
-        QTest::newRow("change without a description asks nothing") << "KV|KV002||1" << "HS" << 0 << "" << "HS|KV002||1"
-                                                                  << "1,2" << true;
-    }
-    void department()
-    {
-        QFETCH(QString, before);
-        QFETCH(QString, typed);
-        QFETCH(int, answer);
-        QFETCH(QString, message);
-        QFETCH(QString, after);
-        QFETCH(QString, where);
-        QFETCH(bool, editor);
-        Entry e;
-        e.row(1, before);
-        if (answer)
-            e.f.ui.answer(ui::Answer(answer));
-        e.department(1, typed);
-        QCOMPARE(e.lastMessage(), message);
-        if (message.startsWith(QLatin1String("Department")))
-            QCOMPARE(e.f.ui.last().title, QStringLiteral("Notification!"));
-        QCOMPARE(e.cells(1, {1, 2, 3, 4}), after);
-        QCOMPARE(e.where(), where);
-        QCOMPARE(e.w->txtEntry->isVisible(), editor);
-        if (message.startsWith(QLatin1String("Department")))
-            QCOMPARE(e.w->txtEntry->text(), typed); // the code typed stays in the editor
-    }
-
     void changingAPackagesDepartmentTakesItsItems()
     {
         Entry e;
@@ -219,126 +86,13 @@ private slots:
         QCOMPARE(e.cells(1, {1, 2, 3}), QStringLiteral("KV||"));
     }
 
-    void stockItem_data()
-    {
-        QTest::addColumn<QString>("idNum");
-        QTest::addColumn<QString>("opdClass"); // of the visit
-        QTest::addColumn<QString>("department");
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("pick"); // from the location's list; "-": no list expected
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("row"); // kPriced
-        QTest::addColumn<QString>("where");
-        QTest::newRow("in-patient: price in")
-            << kInPatient << "" << "PH" << "HEP" << "MED001" << ""
-            << "PH|MED001|HEPARIN 5,000 IU/ML, 5 ML VIAL|1|350|350|PH01|11230-PH|350" << "1,4";
-        QTest::newRow("visit classed OPD cash: price out")
-            << kVisit << "A" << "PH" << "HEP" << "MED001" << ""
-            << "PH|MED001|HEPARIN 5,000 IU/ML, 5 ML VIAL|1|320|320|PH01|11230-PH|320" << "1,4";
-        QTest::newRow("visit of another class: price in")
-            << kVisit << "B" << "PH" << "" << "MED001" << ""
-            << "PH|MED001|HEPARIN 5,000 IU/ML, 5 ML VIAL|1|350|350|PH01|11230-PH|350" << "1,4";
-        QTest::newRow("a number is looked up at once") << kInPatient << "" << "PH" << "9999" << "-"
-                                                       << "Code does not exist." << "PH||||||||" << "1,2";
-        QTest::newRow("the list closed without a pick") << kInPatient << "" << "PH" << "HEP" << ""
-                                                        << "Code does not exist." << "PH||||||||" << "1,2";
-        QTest::newRow("inactive") << kInPatient << "" << "KS" << "RAD" << "SUP008"
-                                  << "Record is inactive. Please check build file of items." << "KS||||||||" << "1,2";
-    }
-    void stockItem()
-    {
-        QFETCH(QString, idNum);
-        QFETCH(QString, opdClass);
-        QFETCH(QString, department);
-        QFETCH(QString, typed);
-        QFETCH(QString, pick);
-        QFETCH(QString, message);
-        QFETCH(QString, row);
-        QFETCH(QString, where);
-        Entry e(idNum);
-        if (!opdClass.isEmpty())
-            e.f.db().execute(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatient SET OPDClass = ? WHERE IDNum = ?"),
-                             {opdClass, idNum});
-        e.department(1, department);
-        bool listed = false;
-        e.f.ui.onDialog(QStringLiteral("frmListDrugs"), [&](QDialog &d) {
-            listed = true;
-            pickFromList(pick)(d);
-        });
-        e.at(1, 2);
-        e.enter(typed);
-        QCOMPARE(listed, pick != QLatin1String("-"));
-        QCOMPARE(e.lastMessage(), message);
-        if (!message.isEmpty())
-            QCOMPARE(e.f.ui.last().icon, message.startsWith(QLatin1String("Record")) ? ui::Icon::Exclamation
-                                                                                      : ui::Icon::Information);
-        QCOMPARE(e.cells(1, kPriced), row);
-        QCOMPARE(e.where(), where);
-    }
-
-    void sameStockItemTwice()
-    {
-        Entry e;
-        e.department(1, QStringLiteral("PH"));
-        e.row(1, QStringLiteral("PH|MED001|HEPARIN|2|350|700"));
-        e.row(2, QStringLiteral("PH|MED002|TYPED BEFORE|3|780|2340"));
-        e.f.ui.onDialog(QStringLiteral("frmListDrugs"), pickFromList(QStringLiteral("MED001")));
-        e.at(2, 2);
-        e.enter(QStringLiteral("HEP"));
-        QCOMPARE(e.lastMessage(), QStringLiteral("Can't charge the same item."));
-        QCOMPARE(e.cells(2, {2, 3, 4, 5, 6}), QStringLiteral("MED002||3|780|2340"));
-        QCOMPARE(e.where(), QStringLiteral("2,2"));
-    }
-
-    void doctorsFee_data()
-    {
-        QTest::addColumn<bool>("showAmount");
-        QTest::addColumn<QString>("doctor");
-        QTest::addColumn<bool>("picker");
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("row"); // columns 1 to 6 and 10
-        QTest::addColumn<QString>("where");
-        QTest::newRow("no fee table, amounts shown: the rate of class D")
-            << true << "1004" << false << "" << "MD|1004|NAVARRO ,ELENA|1|8000|8000|8000" << "1,4";
-        QTest::newRow("fee table: the picked fee")
-            << true << "1001" << true << "" << "MD|1001|REYES ,ANTONIO|1|35000|35000|35000" << "1,4";
-        QTest::newRow("amounts hidden, no fee table: the row emptied")
-            << false << "1004" << false
-            << "No Record(s) found in the Doctor's Fee table! \r\nPlease contact EDP for further assistance." << "||||||"
-            << "1,1";
-    }
-    void doctorsFee()
-    {
-        QFETCH(bool, showAmount);
-        QFETCH(QString, doctor);
-        QFETCH(bool, picker);
-        QFETCH(QString, message);
-        QFETCH(QString, row);
-        QFETCH(QString, where);
-        Entry e(kInPatient, showAmount);
-        e.department(1, QStringLiteral("MD"));
-        bool picked = false;
-        e.f.ui.onDialog(QStringLiteral("frmDoctorsFee"), [&](QDialog &d) {
-            picked = true;
-            QTest::keyClick(d.findChild<QTableWidget *>(QStringLiteral("mshFlexDoctorsFee")), Qt::Key_Return);
-        });
-        e.at(1, 2);
-        e.enter(doctor);
-        QCOMPARE(picked, picker);
-        QCOMPARE(e.lastMessage(), message);
-        if (!message.isEmpty())
-            QCOMPARE(e.f.ui.last().icon, ui::Icon::Critical);
-        QCOMPARE(e.cells(1, {1, 2, 3, 4, 5, 6, 10}), row);
-        QCOMPARE(e.where(), where);
-    }
-
     void otherRevenue_data()
     {
         QTest::addColumn<QString>("room");
         QTest::addColumn<bool>("showAmount");
         QTest::addColumn<QString>("pick"); // "" closes the list, "-" no list expected
         QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("row"); // kPriced
+        QTest::addColumn<QString>("row"); // kPricedColumns
         QTest::addColumn<QString>("where");
         QTest::newRow("class C: RateC") << "P301" << true << "-" << ""
                                         << "HS|HS002|2D ECHOCARDIOGRAPHY WITH DOPPLER|1|3600|3600|||3600"
@@ -346,7 +100,7 @@ private slots:
         QTest::newRow("no rate letter, amounts shown: zero price kept")
             << "" << true << "-" << "" << "HS|HS002|2D ECHOCARDIOGRAPHY WITH DOPPLER|1||0|||" << "1,4";
         QTest::newRow("no rate letter, amounts hidden: the row emptied")
-            << "" << false << "-" << kZeroPrice << "||||||||" << "1,1";
+            << "" << false << "-" << kZeroPriceMessage << "||||||||" << "1,1";
         QTest::newRow("the list closed without a pick")
             << "P301" << true << "" << "Sorry, no items built yet for this revenue." << "HS||||||||" << "1,2";
     }
@@ -370,7 +124,7 @@ private slots:
         e.enter(pick == QLatin1String("-") ? QStringLiteral("HS002") : QStringLiteral("ECHO"));
         QCOMPARE(listed, pick != QLatin1String("-"));
         QCOMPARE(e.lastMessage(), message);
-        QCOMPARE(e.cells(1, kPriced), row);
+        QCOMPARE(e.cells(1, kPricedColumns), row);
         QCOMPARE(e.where(), where);
     }
 
@@ -520,19 +274,6 @@ private slots:
         QCOMPARE(e.where(), QStringLiteral("2,1"));
     }
 
-    void oxygenDeclined()
-    {
-        Entry e;
-        e.department(1, QStringLiteral("OX"));
-        e.row(1, QStringLiteral("OX|OX001|OXYGEN PER 100 PSI|1|40|40||||40|1|1800|1500|7"));
-        e.f.ui.answer(ui::Answer::No);
-        e.at(1, 4);
-        e.enter(QStringLiteral("0"));
-        QVERIFY(e.f.ui.dialogsShown.isEmpty());
-        QCOMPARE(e.cells(1, {4, 6, 11, 12, 13, 14}), QStringLiteral("0|0|0|||"));
-        QVERIFY(!e.grid().CompleteRow(1));
-    }
-
     void packageItemsOfARowEmptiedByTheZeroPrice()
     {
         // Amounts hidden, a package item for a patient without a rate letter: the row is emptied
@@ -542,7 +283,7 @@ private slots:
         e.department(1, QStringLiteral("KC"));
         e.at(1, 2);
         e.enter(QStringLiteral("KCDES01"));
-        QCOMPARE(e.lastMessage(), kZeroPrice);
+        QCOMPARE(e.lastMessage(), kZeroPriceMessage);
         QCOMPARE(e.packageItems(), QString());
         QCOMPARE(e.cells(1, {1, 2}), QStringLiteral("|"));
     }

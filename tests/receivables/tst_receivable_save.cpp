@@ -5,6 +5,7 @@
 // a failure leaving nothing; the slip and the list after it; stations saving at once.
 
 #include "charging/ChargeSlipNumber.h"
+#include "charging/ChargingTestSupport.h"
 #include "components/Anvelo/clsCurrentuser.h"
 #include "components/Farvique/clsDrug.h"
 #include "db/Settings.h"
@@ -13,8 +14,8 @@
 #include "receivables/frmRecievable.h"
 #include "shell/AppState.h"
 #include "support/Fixture.h"
+#include "support/CopyStation.h"
 #include "support/SignIn.h"
-#include "support/Together.h"
 #include "ui/EntryGrid.h"
 #include "ui/FlexGrid.h"
 #include "ui/report/ReportDocument.h"
@@ -125,38 +126,22 @@ int runChild(const QStringList &args)
     // args: --save-child <database> <count> <start file>
     const QString path = args.value(2);
     const int count = args.value(3).toInt();
-    ScriptedUi ui;
-    db::Settings settings;
-    settings.databasePath = path;
-    shell::AppState app(ui, settings);
-    app.CurrentUser = std::make_unique<Anvelo::clsCurrentuser>(app.componentEnv());
-    app.CurrentUser->PasswordDeptCode = QStringLiteral("KV");
-    app.CurrentUser->UseConnection(db::Database::open(path, false));
-    app.CurrentUser->SignInAs(QString::fromLatin1(db::kDemoAdmin.id));
-    waitForStart(args.value(4));
-    for (int i = 0; i < count; ++i) {
+    CopyStation station(path);
+    shell::AppState &app = station.app();
+    return saveTimes(args.value(4), count, [&app](int) {
         receivables::ReceivableSlip s;
         s.hospNum = QStringLiteral("000105");
         s.idNum = kInPatient;
         s.room = QStringLiteral("X401");
         s.userId = QStringLiteral("ADMIN");
         s.serverDate = QDateTime::currentDateTime();
-        charging::ChargeLine l;
-        l.department = QStringLiteral("HS");
-        l.itemCode = QStringLiteral("HS001");
-        l.description = QStringLiteral("LATE %1").arg(QCoreApplication::applicationPid());
-        l.quantity = QStringLiteral("1");
-        l.amount = QStringLiteral("350");
-        l.complete = true;
+        const charging::ChargeLine l =
+            charging_testing::completeLine(QStringLiteral("HS"), QStringLiteral("HS001"),
+                                           QStringLiteral("LATE %1").arg(QCoreApplication::applicationPid()),
+                                           QStringLiteral("350"));
         s.lines = {l, l};
-        try {
-            receivables::SaveReceivableSlip(app, s);
-        } catch (const db::DbError &error) {
-            fprintf(stderr, "save %d failed: %s\n", i, qPrintable(error.text()));
-            return 2;
-        }
-    }
-    return 0;
+        receivables::SaveReceivableSlip(app, s);
+    });
 }
 
 } // namespace
@@ -453,18 +438,7 @@ private slots:
     void stationsSavingAtOnceTakeDifferentReferences()
     {
         Fixture f;
-        const int stations = 2, each = 10;
-        const int first = f.db().scalar("SELECT ChargeSlip FROM STATION..tbKVChargeSlip").toInt();
-        QCOMPARE(runTogether({"--save-child", f.dbPath(), QString::number(each)}, stations, f.dir.filePath("go")),
-                 QString());
-        db::Database &d = f.db();
-        QCOMPARE(d.scalar("SELECT ChargeSlip FROM STATION..tbKVChargeSlip").toInt(), first + stations * each);
-        QCOMPARE(d.scalar("SELECT COUNT(DISTINCT ReferenceNum) FROM STATION..tbNurseLogBook "
-                          "WHERE Description LIKE 'LATE %'")
-                     .toInt(),
-                 stations * each);
-        QCOMPARE(d.scalar("SELECT COUNT(*) FROM STATION..tbNurseLogBook WHERE Description LIKE 'LATE %'").toInt(),
-                 2 * stations * each);
+        charging_testing::checkStationsSaveAtOnce(f, QStringLiteral("LATE"), 2, 10);
     }
 };
 

@@ -1,0 +1,316 @@
+// Item entry the entry windows do alike, each row naming its window ("receivable", "cash" or
+// "charge"): Enter on the department (listed or not, a change asked first), a stock item looked
+// up in the location's list and priced by the patient's class, the same medicine or supply
+// refused on a second row, the doctor's fee from the fee table or the doctor's rate, and an
+// oxygen row that is no PSI oxygen taking any quantity.
+
+#include "assessments/EntryTestScripts.h"
+#include "charging/ChargingTestSupport.h"
+#include "receivables/ReceivableTestSupport.h"
+#include "shell/AppState.h"
+#include "support/EntryDriver.h"
+#include "ui/EntryGrid.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+
+#include <type_traits>
+
+using namespace testing_support;
+
+namespace {
+
+const QString kInPatient = QStringLiteral("2026-001205"); // room X401, class "D"
+
+// Runs `test` on the entry of the window named, opened for the patient (the charging window:
+// the admission of room W101 unless `room` is given), amounts shown or hidden.
+template <class Test>
+void onEntry(const QString &window, const QString &idNum, Test test, bool showAmount = true, const QString &room = {})
+{
+    if (window == QLatin1String("cash")) {
+        assessment_testing::CashEntry e(idNum, showAmount);
+        test(e);
+    } else if (window == QLatin1String("charge")) {
+        charging_testing::ChargeEntry e(idNum, room.isEmpty() ? QStringLiteral("W101") : room, showAmount);
+        test(e);
+    } else {
+        receivables_testing::ReceivableEntry e(idNum, showAmount);
+        test(e);
+    }
+}
+
+} // namespace
+
+class TestEntryWindows : public QObject {
+    Q_OBJECT
+private slots:
+    void department_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("before"); // row 1 before
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("after"); // columns 1 to 4 and 14
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<bool>("editor");
+        const QString remove = QStringLiteral("This will remove CORONARY ANGIOGRAPHY.\r\n\r\n"
+                                              "Are you sure you want to continue?");
+        const QString notListed =
+            QStringLiteral("Department code does not exist! Please refer to the list of department codes.");
+        const QString cashRow = QStringLiteral("KV|KV002|CORONARY ANGIOGRAPHY|1||||||||||7");
+        QTest::newRow("cash: listed") << "cash" << "" << "PH" << 0 << "" << "PH||||" << "1,2" << true;
+        QTest::newRow("cash: not listed: the old code back")
+            << "cash" << "KV" << "ZZ" << 0 << notListed << "KV||||" << "1,1" << true;
+        QTest::newRow("cash: changed, answered Yes: the row emptied")
+            << "cash" << cashRow << "HS" << int(ui::Answer::Yes) << remove << "HS||||" << "1,2" << true;
+        QTest::newRow("cash: changed, answered No: the row kept")
+            << "cash" << cashRow << "HS" << int(ui::Answer::No) << remove << "KV|KV002|CORONARY ANGIOGRAPHY|1|7"
+            << "1,1" << false;
+        QTest::newRow("cash: unchanged: nothing asked")
+            << "cash" << cashRow << "KV" << 0 << "" << "KV|KV002|CORONARY ANGIOGRAPHY|1|7" << "1,2" << true;
+        QTest::newRow("cash: no description: nothing asked")
+            << "cash" << "KV|KV002||1" << "HS" << 0 << "" << "HS|KV002||1|" << "1,2" << true;
+        const QString row = QStringLiteral("KV|KV002|CORONARY ANGIOGRAPHY|1");
+        QTest::newRow("receivable: listed") << "receivable" << "" << "PH" << 0 << "" << "PH||||" << "1,2" << true;
+        QTest::newRow("receivable: not listed: the old code back")
+            << "receivable" << "KV" << "ZZ" << 0 << notListed << "KV||||" << "1,1" << true;
+        QTest::newRow("receivable: change answered Yes empties the row")
+            << "receivable" << row << "HS" << int(ui::Answer::Yes) << remove << "HS||||" << "1,2" << true;
+        QTest::newRow("receivable: change answered No keeps the row")
+            << "receivable" << row << "HS" << int(ui::Answer::No) << remove << "KV|KV002|CORONARY ANGIOGRAPHY|1|"
+            << "1,1" << false;
+        QTest::newRow("receivable: change without a description asks nothing")
+            << "receivable" << "KV|KV002||1" << "HS" << 0 << "" << "HS|KV002||1|" << "1,2" << true;
+    }
+    void department()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, before);
+        QFETCH(QString, typed);
+        QFETCH(int, answer);
+        QFETCH(QString, message);
+        QFETCH(QString, after);
+        QFETCH(QString, where);
+        QFETCH(bool, editor);
+        onEntry(window, kInPatient, [&](auto &e) {
+            e.row(1, before);
+            if (answer)
+                e.f.ui.answer(ui::Answer(answer));
+            e.department(1, typed);
+            QCOMPARE(e.lastMessage(), message);
+            if (message.startsWith(QLatin1String("Department")))
+                QCOMPARE(e.f.ui.last().title, QStringLiteral("Notification!"));
+            QCOMPARE(e.cells(1, {1, 2, 3, 4, 14}), after);
+            QCOMPARE(e.where(), where);
+            QCOMPARE(e.w->txtEntry->isVisible(), editor);
+        });
+    }
+
+    void stockItem_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("idNum");
+        QTest::addColumn<QString>("opdClass"); // the visit's class set first, or ""
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("pick"); // from the location's list; "-": no list expected
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("row"); // kPricedColumns; its department accepted first
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<int>("rows"); // the grid's rows after, or 0
+        const QString cash = QStringLiteral("PH|MED001|HEPARIN 5,000 IU/ML, 5 ML VIAL|1|%1|%1|PH01|11410-PH|%1");
+        QTest::newRow("cash: in-patient: price in") << "cash" << kInPatient << "" << "HEP" << "MED001" << ""
+                                                    << cash.arg(350) << "1,4" << 3;
+        QTest::newRow("cash: visit of class A: price out") << "cash" << "2871B" << "" << "HEP" << "MED001" << ""
+                                                           << cash.arg(320) << "1,4" << 3;
+        QTest::newRow("cash: visit of class C: price in") << "cash" << "2874B" << "" << "0" << "MED001" << ""
+                                                          << cash.arg(350) << "1,4" << 3;
+        QTest::newRow("cash: a number is looked up at once") << "cash" << kInPatient << "" << "9999" << "-"
+                                                             << "Code does not exist!" << "PH||||||||" << "1,2" << 2;
+        QTest::newRow("cash: the list closed without a pick") << "cash" << kInPatient << "" << "HEP" << ""
+                                                              << "Code does not exist!" << "PH||||||||" << "1,2" << 2;
+        QTest::newRow("cash: inactive") << "cash" << kInPatient << "" << "RAD" << "SUP008"
+                                        << "Record is inactive. Please enter an active item." << "KS||||||||" << "1,2"
+                                        << 2;
+        const QString receivable = QStringLiteral("PH|MED001|HEPARIN 5,000 IU/ML, 5 ML VIAL|1|%1|%1|PH01|11230-PH|%1");
+        const QString visit = QStringLiteral("2880B");
+        QTest::newRow("receivable: in-patient: price in") << "receivable" << kInPatient << "" << "HEP" << "MED001" << ""
+                                                          << receivable.arg(350) << "1,4" << 0;
+        QTest::newRow("receivable: visit classed OPD cash: price out")
+            << "receivable" << visit << "A" << "HEP" << "MED001" << "" << receivable.arg(320) << "1,4" << 0;
+        QTest::newRow("receivable: visit of another class: price in")
+            << "receivable" << visit << "B" << "" << "MED001" << "" << receivable.arg(350) << "1,4" << 0;
+        QTest::newRow("receivable: a number is looked up at once")
+            << "receivable" << kInPatient << "" << "9999" << "-" << "Code does not exist." << "PH||||||||" << "1,2"
+            << 0;
+        QTest::newRow("receivable: the list closed without a pick")
+            << "receivable" << kInPatient << "" << "HEP" << "" << "Code does not exist." << "PH||||||||" << "1,2" << 0;
+        QTest::newRow("receivable: inactive") << "receivable" << kInPatient << "" << "RAD" << "SUP008"
+                                              << "Record is inactive. Please check build file of items."
+                                              << "KS||||||||" << "1,2" << 0;
+    }
+    void stockItem()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, idNum);
+        QFETCH(QString, opdClass);
+        QFETCH(QString, typed);
+        QFETCH(QString, pick);
+        QFETCH(QString, message);
+        QFETCH(QString, row);
+        QFETCH(QString, where);
+        QFETCH(int, rows);
+        onEntry(window, idNum, [&](auto &e) {
+            if (!opdClass.isEmpty())
+                e.f.db().execute(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatient SET OPDClass = ? WHERE IDNum = ?"),
+                                 {opdClass, idNum});
+            bool listed = false;
+            e.f.ui.onDialog(QStringLiteral("frmListDrugs"), [&](QDialog &d) {
+                listed = true;
+                pickFromList(pick)(d);
+            });
+            e.item(1, row.section(QLatin1Char('|'), 0, 0), typed);
+            QCOMPARE(listed, pick != QLatin1String("-"));
+            QCOMPARE(e.lastMessage(), message);
+            if (!message.isEmpty())
+                QCOMPARE(e.f.ui.last().icon, message.startsWith(QLatin1String("Record")) ? ui::Icon::Exclamation
+                                                                                          : ui::Icon::Information);
+            QCOMPARE(e.cells(1, kPricedColumns), row);
+            QCOMPARE(e.where(), where);
+            // In the cash assessment a priced row is complete: the next row is there.
+            if (rows)
+                QCOMPARE(e.grid().Rows(), rows);
+        });
+    }
+
+    void sameStockItemTwice_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("accepted"); // the department accepted on row 1 first
+        QTest::addColumn<QString>("second"); // row 2 before the item is typed
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("after"); // row 2, columns 2 to 6
+        QTest::newRow("cash") << "cash" << false << "PH||TYPED BEFORE|||" << "Can't charge the same Medicine/Supply!"
+                              << "||||";
+        QTest::newRow("receivable") << "receivable" << true << "PH|MED002|TYPED BEFORE|3|780|2340"
+                                    << "Can't charge the same item." << "MED002||3|780|2340";
+    }
+    void sameStockItemTwice()
+    {
+        QFETCH(QString, window);
+        QFETCH(bool, accepted);
+        QFETCH(QString, second);
+        QFETCH(QString, message);
+        QFETCH(QString, after);
+        onEntry(window, kInPatient, [&](auto &e) {
+            if (accepted)
+                e.department(1, QStringLiteral("PH"));
+            e.row(1, QStringLiteral("PH|MED001|HEPARIN|2|350|700"));
+            e.row(2, second);
+            e.f.ui.onDialog(QStringLiteral("frmListDrugs"), pickFromList(QStringLiteral("MED001")));
+            e.at(2, 2);
+            e.enter(QStringLiteral("HEP"));
+            QCOMPARE(e.lastMessage(), message);
+            QCOMPARE(e.cells(2, {2, 3, 4, 5, 6}), after);
+            QCOMPARE(e.where(), QStringLiteral("2,2"));
+        });
+    }
+
+    void doctorsFee_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("showAmount");
+        QTest::addColumn<QString>("doctor");
+        QTest::addColumn<bool>("picker");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("row"); // columns 1 to 8 and 10
+        QTest::addColumn<QString>("where");
+        const QString noFee = QStringLiteral("No Record(s) found in the Doctor's Fee table! \r\n"
+                                             "Please contact EDP for further assistance.");
+        const QString reyes = QStringLiteral("MD|1001|REYES ,ANTONIO|1|35000|35000|||35000");
+        QTest::newRow("cash: no fee table, amounts shown: the rate of class D")
+            << "cash" << true << "1004" << false << "" << "MD|1004|NAVARRO ,ELENA|1|8000|8000|||8000" << "1,4";
+        QTest::newRow("cash: fee table: the picked fee") << "cash" << true << "1001" << true << "" << reyes << "1,4";
+        QTest::newRow("cash: fee table, amounts hidden: the picked fee")
+            << "cash" << false << "1001" << true << "" << reyes << "1,4";
+        QTest::newRow("cash: amounts hidden, no fee table: the row emptied")
+            << "cash" << false << "1004" << false << noFee << "||||||||" << "1,1";
+        QTest::newRow("receivable: no fee table, amounts shown: the rate of class D")
+            << "receivable" << true << "1004" << false << "" << "MD|1004|NAVARRO ,ELENA|1|8000|8000|||8000" << "1,4";
+        QTest::newRow("receivable: fee table: the picked fee")
+            << "receivable" << true << "1001" << true << "" << reyes << "1,4";
+        QTest::newRow("receivable: amounts hidden, no fee table: the row emptied")
+            << "receivable" << false << "1004" << false << noFee << "||||||||" << "1,1";
+        QTest::newRow("charge: no fee table, the doctor's rate")
+            << "charge" << true << "1004" << false << "" << "MD|1004|NAVARRO ,ELENA|1|6500|6500|||6500" << "1,4";
+        QTest::newRow("charge: a fee table, the picked fee")
+            << "charge" << true << "1001" << true << "" << reyes << "1,4";
+        QTest::newRow("charge: amounts hidden, the picked fee")
+            << "charge" << false << "1001" << true << "" << reyes << "1,4";
+        QTest::newRow("charge: amounts hidden, no fee table")
+            << "charge" << false << "1004" << false << noFee << "||||||||" << "1,1";
+    }
+    void doctorsFee()
+    {
+        QFETCH(QString, window);
+        QFETCH(bool, showAmount);
+        QFETCH(QString, doctor);
+        QFETCH(bool, picker);
+        QFETCH(QString, message);
+        QFETCH(QString, row);
+        QFETCH(QString, where);
+        // The charging window's admission lies in room S201; its row has the department already.
+        const bool charge = window == QLatin1String("charge");
+        onEntry(
+            window, charge ? QStringLiteral("2026-001202") : kInPatient,
+            [&](auto &e) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(e)>, charging_testing::ChargeEntry>)
+                    charging_testing::writeRow(*e.w, 1, QStringLiteral("MD|||||"));
+                else
+                    e.department(1, QStringLiteral("MD"));
+                bool picked = false;
+                e.f.ui.onDialog(QStringLiteral("frmDoctorsFee"), [&](QDialog &d) {
+                    picked = true;
+                    QTest::keyClick(d.findChild<QTableWidget *>(QStringLiteral("mshFlexDoctorsFee")), Qt::Key_Return);
+                });
+                e.at(1, 2);
+                e.enter(doctor);
+                QCOMPARE(picked, picker);
+                QCOMPARE(e.lastMessage(), message);
+                if (!message.isEmpty())
+                    QCOMPARE(e.f.ui.last().icon, ui::Icon::Critical);
+                QCOMPARE(e.cells(1, {1, 2, 3, 4, 5, 6, 7, 8, 10}), row);
+                QCOMPARE(e.where(), where);
+            },
+            showAmount, QStringLiteral("S201"));
+    }
+
+    void oxygenDeclinedTakesAnyQuantity_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("accepted"); // the department accepted on row 1 first
+        QTest::newRow("cash") << "cash" << false;
+        QTest::newRow("receivable") << "receivable" << true;
+    }
+    void oxygenDeclinedTakesAnyQuantity()
+    {
+        QFETCH(QString, window);
+        QFETCH(bool, accepted);
+        onEntry(window, kInPatient, [&](auto &e) {
+            if (accepted)
+                e.department(1, QStringLiteral("OX"));
+            e.row(1, QStringLiteral("OX|OX001|OXYGEN PER 100 PSI|1|40|40||||40|1|1800|1500|7"));
+            e.f.ui.answer(ui::Answer::No);
+            e.at(1, 4);
+            e.enter(QStringLiteral("0"));
+            QVERIFY(e.f.ui.dialogsShown.isEmpty());
+            QCOMPARE(e.cells(1, {4, 6, 11, 12, 13, 14}), QStringLiteral("0|0|0|||"));
+            QVERIFY(!e.grid().CompleteRow(1));
+        });
+    }
+};
+
+QTEST_MAIN(TestEntryWindows)
+#include "tst_entry_windows.moc"
