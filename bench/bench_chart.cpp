@@ -114,14 +114,24 @@ double openChart(chart::frmFinal *chart, const World &w, const QElapsedTimer &cl
     return bench_support::secondsToPaint(clock, chart);
 }
 
+// One first opening: the window created, the busy admission opened into it and painted. Kept out
+// of line so that a profiler (callgrind --toggle-collect) can count one opening.
+[[gnu::noinline]] chart::frmFinal *openNewChart(const World &w, const QElapsedTimer &clock, double &seconds)
+{
+    auto *chart = new chart::frmFinal(*w.app);
+    seconds = openChart(chart, w, clock);
+    return chart;
+}
+
 void BM_OpenChartWindowToFirstPaint(benchmark::State &state)
 {
     World &w = world();
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
-        auto *chart = new chart::frmFinal(*w.app);
-        state.SetIterationTime(openChart(chart, w, clock));
+        double seconds = 0;
+        chart::frmFinal *chart = openNewChart(w, clock, seconds);
+        state.SetIterationTime(seconds);
         if (chart->txtPatient->text().trimmed().isEmpty())
             state.SkipWithError("the header was not filled");
         delete chart;
@@ -149,6 +159,15 @@ void BM_OpenChartRaw(benchmark::State &state)
 }
 BENCHMARK(BM_OpenChartRaw)->Unit(benchmark::kMillisecond);
 
+// Another patient opened into an open chart, to the first paint; out of line like openNewChart.
+[[gnu::noinline]] double reopenChart(chart::frmFinal *chart, QEventLoop &loaded, const QString &hospNum,
+                                     const QString &idNum, const QElapsedTimer &clock)
+{
+    chart->OpenPatient(hospNum, idNum);
+    loaded.exec();
+    return bench_support::secondsToPaint(clock, chart);
+}
+
 // The worklist's road after the first opening: the chart window is there (created once per
 // session) and another patient is opened into it, to the first paint of the filled header.
 void BM_OpenPatientInChart(benchmark::State &state)
@@ -168,9 +187,8 @@ void BM_OpenPatientInChart(benchmark::State &state)
         const bool busy = i++ % 2 == 0;
         QElapsedTimer clock;
         clock.start();
-        chart->OpenPatient(busy ? w.hospNum : otherHosp, busy ? w.idNum : otherId);
-        loop.exec();
-        state.SetIterationTime(bench_support::secondsToPaint(clock, chart));
+        state.SetIterationTime(
+            reopenChart(chart, loop, busy ? w.hospNum : otherHosp, busy ? w.idNum : otherId, clock));
     }
     delete chart;
 }

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPainter>
+#include <QSet>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QStyleOptionViewItem>
@@ -97,9 +98,20 @@ int widestValueWidth(const QAbstractItemView *view, int column)
     if (!header || !model || !shown(view, column))
         return 0;
     int width = headingWidth(header, column);
+    // A grid's cells differ only by their text (no font or icon of their own), so each text is
+    // measured once: long lists repeat their codes, departments and names.
+    const bool byText = qobject_cast<const FlexGrid *>(view) != nullptr;
+    QSet<QString> measured;
     eachIndex(model, view->rootIndex(), column, [&](const QModelIndex &index) {
-        if (!cellText(view, index).isEmpty())
-            width = std::max(width, cellWidth(view, index));
+        const QString text = cellText(view, index);
+        if (text.isEmpty())
+            return;
+        if (byText) {
+            if (measured.contains(text))
+                return;
+            measured.insert(text);
+        }
+        width = std::max(width, cellWidth(view, index));
     });
     return width;
 }

@@ -614,7 +614,13 @@ FlexGrid::FlexGrid(QWidget *parent) : QTableView(parent), m_model(new Model(this
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
 
     applyRowHeights();
-    (new FrozenColumns(*this))->attach(new Delegate(this));
+    // The frozen fixed columns are made the first time the grid is shown able to scroll
+    // sideways: many grids never are (or sit on pages not shown yet), and a second view costs
+    // about as much to make as the grid itself.
+    connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this](int, int max) {
+        if (max > 0 && isVisible())
+            makeFrozenColumns();
+    });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { emit scroll(); });
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { emit scroll(); });
     connect(this, &QAbstractItemView::clicked, this, [this] { emit click(); });
@@ -1014,6 +1020,20 @@ void FlexGrid::setRowHeightTwips(int row, int tw)
     }
 }
 
+void FlexGrid::makeFrozenColumns()
+{
+    if (frozenOf(*this))
+        return;
+    auto *frozen = new FrozenColumns(*this);
+    frozen->attach(new Delegate(this));
+    // Rows given a height of their own before now.
+    const int standard = verticalHeader()->defaultSectionSize();
+    for (int r = 0; r < rowCount(); ++r)
+        if (rowHeight(r) != standard)
+            frozen->setRowHeight(r, rowHeight(r));
+    frozen->sync();
+}
+
 void FlexGrid::applyRowHeights()
 {
     // A readable row: the font's height and a little air, like the old grid's 240-twip rows.
@@ -1380,6 +1400,13 @@ void FlexGrid::changeEvent(QEvent *event)
     if (event->type() == QEvent::PaletteChange)
         if (FrozenColumns *frozen = frozenOf(*this))
             frozen->matchLook();
+}
+
+void FlexGrid::showEvent(QShowEvent *event)
+{
+    QTableView::showEvent(event);
+    if (horizontalScrollBar()->maximum() > 0)
+        makeFrozenColumns();
 }
 
 void FlexGrid::keyPressEvent(QKeyEvent *event)

@@ -235,6 +235,7 @@ signals:
 protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -252,6 +253,8 @@ private:
     QItemSelectionModel::SelectionFlags selectFlags() const;
     void applyWidth(int col);
     void applyRowHeights();
+    // The view that keeps the fixed columns in place while the grid scrolls sideways; made once.
+    void makeFrozenColumns();
     void scrollRowIntoView(int tableRow);
     int firstVisibleCol() const;
     void trackMouse(const QPoint &pos);

@@ -20,6 +20,7 @@
 #include "components/Brisune/clsResults.h"
 #include "db/Database.h"
 #include "support/SignIn.h"
+#include "support/WorkArea.h"
 #include "ui/CheckList.h"
 #include "ui/FlexGrid.h"
 
@@ -32,6 +33,8 @@
 #include <QTextEdit>
 
 #include <functional>
+#include <memory>
+#include <stdexcept>
 
 using namespace testing_support;
 
@@ -364,6 +367,27 @@ const std::vector<Trace> &traces()
     return list;
 }
 
+// The names the chart's header shows each time it is painted.
+class PaintedNames : public QObject {
+public:
+    explicit PaintedNames(QLineEdit &box) : m_box(box) { box.installEventFilter(this); }
+    QStringList names;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            names << m_box.text();
+        return false;
+    }
+
+private:
+    QLineEdit &m_box;
+};
+
+// Lets the event loop run until what the chart has to paint has been painted.
+void settle() { QTest::qWait(50); }
+
 } // namespace
 
 class TestChartPatientSwitch : public QObject {
@@ -408,6 +432,71 @@ private slots:
         f.ui.clear();
         traces()[size_t(trace)].check(s);
         delete s.chart;
+    }
+
+    // A chart is painted empty while another patient loads into it (nothing of the one before
+    // stays in view), then once, filled; a chart not yet shown is first painted filled. The pages
+    // not shown at the opening hold the new patient's lists all the same.
+    void eachOpeningIsPaintedEmptyThenFilledOnce_data()
+    {
+        QTest::addColumn<bool>("inWorkArea");
+        QTest::addColumn<bool>("shownBefore");
+        QTest::addColumn<QStringList>("painted");
+        const QString b = QStringLiteral("CASTILLO ,ERNESTO GOMEZ");
+        QTest::newRow("first opening, in the work area") << true << false << QStringList{b};
+        QTest::newRow("first opening, a window of its own") << false << false << QStringList{b};
+        QTest::newRow("another patient into the open chart") << true << true << QStringList{" ", b};
+    }
+    void eachOpeningIsPaintedEmptyThenFilledOnce()
+    {
+        QFETCH(bool, inWorkArea);
+        QFETCH(bool, shownBefore);
+        QFETCH(QStringList, painted);
+        Fixture f;
+        std::unique_ptr<WorkArea> work;
+        if (inWorkArea) {
+            work = std::make_unique<WorkArea>(*f.app);
+            QVERIFY(work->show());
+        }
+        QPointer<chart::frmFinal> chart = new chart::frmFinal(*f.app);
+        if (shownBefore) {
+            chart->OpenPatient(kHospA, kIdA);
+            QVERIFY(chart_testing::waitLoaded(*chart));
+            settle();
+        }
+        PaintedNames names(*chart->txtPatient);
+        chart->OpenPatient("000103", "2026-001203");
+        QVERIFY(chart_testing::waitLoaded(*chart));
+        settle();
+        QCOMPARE(names.names.mid(0, painted.size()), painted);
+        QCOMPARE(names.names.count(painted.last()), 1);
+        QVERIFY(f.ui.messages.isEmpty());
+
+        // The request status page, not shown at the opening, holds this patient's requests only.
+        chart->tabSSTab1->setCurrentIndex(1);
+        settle();
+        const ui::FlexGrid &pending = *chart->mshflexProcessed[1];
+        for (int r = 1; r < pending.Rows(); ++r)
+            for (const char *requestOfA : {"LB-0051201", "NU-0001301"})
+                QVERIFY(pending.TextMatrix(r, 12) != QLatin1String(requestOfA));
+        delete chart;
+    }
+
+    // A load that fails leaves the chart painting again: a first opening holds its paint only
+    // until its load has ended, however it ended.
+    void aFailedFirstLoadStillPaints()
+    {
+        Fixture f;
+        QPointer<chart::frmFinal> chart = new chart::frmFinal(*f.app);
+        chart->RequestStatusLoader = [](chart::frmFinal &) { throw std::runtime_error("the lists could not be read"); };
+        PaintedNames names(*chart->txtPatient);
+        chart->OpenPatient(kHospA, kIdA);
+        QTRY_COMPARE(f.ui.messages.size(), 1);
+        QVERIFY(f.ui.last().text.contains("the lists could not be read"));
+        settle();
+        QVERIFY(!names.names.isEmpty());
+        QVERIFY(chart->updatesEnabled());
+        delete chart;
     }
 };
 

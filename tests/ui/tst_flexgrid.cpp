@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTest>
 
 using namespace ui;
@@ -832,6 +833,64 @@ private slots:
         QVERIFY(g.visualRect(g.model()->index(20, fixedCols)).left() >= frozenPx);
         h->setValue(0);
         QVERIFY(!frozen->isVisible());
+    }
+
+    // The view of the fixed columns is made only once a shown grid can scroll sideways; made
+    // late, it still lines up with the grid: the rows given a height of their own before, the
+    // fixed column's cells, the rows scrolled.
+    void fixedColumnsMadeLateLineUp_data()
+    {
+        QTest::addColumn<bool>("widenedAfterShown");
+        QTest::addColumn<bool>("onAPageShownLater");
+        QTest::newRow("wide when shown") << false << false;
+        QTest::newRow("widened once shown") << true << false;
+        QTest::newRow("on a page shown later") << false << true;
+    }
+    void fixedColumnsMadeLateLineUp()
+    {
+        QFETCH(bool, widenedAfterShown);
+        QFETCH(bool, onAPageShownLater);
+        QTabWidget pages;
+        pages.resize(560, 300);
+        auto *first = new QWidget;
+        auto *second = new QWidget;
+        pages.addTab(first, "first");
+        pages.addTab(second, "second");
+        auto *g = new FlexGrid(onAPageShownLater ? second : first);
+        g->resize(500, 220);
+        g->setCols(8);
+        g->setFixedCols(1);
+        std::vector<QStringList> rows;
+        for (int r = 1; r <= 30; ++r)
+            rows.push_back({QString("fixed%1").arg(r), "a", "b", "c", "d", "e", "f", "g"});
+        g->fill(rows, 0);
+        g->setRowHeightTwips(3, 600);
+        const int wide = widenedAfterShown ? 600 : 1500;
+        for (int c = 0; c < 8; ++c)
+            g->setColWidth(c, wide);
+        pages.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pages));
+        QCOMPARE(g->findChild<QTableView *>("frozenColumns") != nullptr, !onAPageShownLater && !widenedAfterShown);
+        if (onAPageShownLater)
+            pages.setCurrentIndex(1);
+        if (widenedAfterShown)
+            for (int c = 0; c < 8; ++c)
+                g->setColWidth(c, 1500);
+        QTRY_VERIFY(g->horizontalScrollBar()->maximum() > 0);
+
+        auto *frozen = g->findChild<QTableView *>("frozenColumns");
+        QVERIFY(frozen);
+        QScrollBar *h = g->horizontalScrollBar();
+        h->setValue(h->maximum());
+        QVERIFY(frozen->isVisible());
+        QCOMPARE(frozen->width(), twips(1500));
+        QCOMPARE(frozen->rowHeight(2), g->rowHeight(2));
+        QCOMPARE(frozen->rowHeight(2), twips(600));
+        const QRect cell = frozen->visualRect(g->model()->index(3, 0));
+        QCOMPARE(cell.top(), g->visualRect(g->model()->index(3, 1)).top());
+        QCOMPARE(frozen->indexAt(cell.center()).data().toString(), QString("fixed4"));
+        g->setTopRow(20);
+        QCOMPARE(frozen->rowAt(0), g->rowAt(0));
     }
 
     void largeFill()

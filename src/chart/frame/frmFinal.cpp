@@ -443,6 +443,12 @@ void frmFinal::OpenPatient(const QString &hospNum, const QString &idNum)
     cmdSaveVitalSign->setEnabled(!idNum.endsWith(QLatin1Char('B')));
     // Every opening reloads: the tabs wait for the new patient's lists.
     tabSSTab1->setEnabled(false);
+    // A chart not on the screen yet shows nothing of any patient: it is first drawn filled, once
+    // the load is over, rather than empty first and again filled.
+    if (!isVisible() && updatesEnabled()) {
+        setUpdatesEnabled(false);
+        m_paintHeld = true;
+    }
     Timer1->start();
     // A maximised child of the main window with its caption and frame, but no control box.
     shell::ShowChild(m_app, this, Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -454,12 +460,25 @@ void frmFinal::Timer1_Timer()
 {
     Timer1->stop();
     ui::FailureNotice notice = chartFailure();
-    notice.cleanUp = [this] { pctMeter->hide(); };
+    notice.cleanUp = [this] {
+        pctMeter->hide();
+        ProgressBarMeter->setUpdatesEnabled(true);
+        releasePaint();
+    };
     if (!ui::guardAction(m_app.ui(), notice, [this] { LoadPatientInfo(); }))
         return;
+    releasePaint();
     if (m_app.ShowPrecautions && StartPrecautionsReminder)
         ui::guardAction(m_app.ui(), chartFailure(), [this] { StartPrecautionsReminder(*this); });
     emit patientLoaded();
+}
+
+void frmFinal::releasePaint()
+{
+    if (!m_paintHeld)
+        return;
+    m_paintHeld = false;
+    setUpdatesEnabled(true);
 }
 
 void frmFinal::ClearChartContext()
@@ -619,7 +638,11 @@ void frmFinal::LoadPatientInfo()
     pctMeter->raise();
     lblMeter->setEnabled(true);
     lblMeter->show();
+    // The bar's steps are not drawn one by one: the first would paint the half-loaded window
+    // (header filled, lists not yet) in the middle of the load, which then paints it again.
+    ProgressBarMeter->setUpdatesEnabled(false);
     Get_RequestStatus();
+    ProgressBarMeter->setUpdatesEnabled(true);
     pctMeter->hide();
 
     shell::ChartCaption caption{m_captionBase, m_captionBase, m_package};
@@ -874,6 +897,7 @@ bool frmFinal::cmdExit_Click()
 void frmFinal::Form_Unload()
 {
     m_unloaded = true;
+    releasePaint();
     Timer1->stop();
     tmrPrecautions->stop();
     tmrBlinkPrecautions->stop();

@@ -189,6 +189,8 @@ private:
     void buildActions();
     void Form_Load();
     void Timer1_Timer();
+    // Lets a chart held back from painting during its first load (OpenPatient) paint again.
+    void releasePaint();
     void tabSSTab1_Click(int index);
     // The key preview: the apostrophe, the upper-cased name box, then Form_KeyDown.
     bool PreviewKey(QWidget *control, QKeyEvent *key);
@@ -225,6 +227,7 @@ private:
     bool m_admissionLoaded = false; // this opening found its admission (PatientSearch->Admission())
     QString m_phic;
     bool m_unloaded = false;
+    bool m_paintHeld = false; // the first opening's load runs before the chart's first paint
     int m_blinkStep = 0;
 };
 
