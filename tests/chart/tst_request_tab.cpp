@@ -125,6 +125,41 @@ private slots:
         delete c;
     }
 
+    // The report pictures are made once and shared: a second chart shows the very same ones.
+    void twoChartsShareTheReportPictures()
+    {
+        Fixture f;
+        QPointer<chart::frmFinal> first = chart_testing::openChart(f, kHospA, kIdA);
+        QPointer<chart::frmFinal> second = chart_testing::openChart(f, kHospA, kIdA);
+        QVERIFY(first && second && first != second);
+        chart::RequestTab &a = tabOf(*first);
+        chart::RequestTab &b = tabOf(*second);
+        QCOMPARE(a.imgListReports.size(), size_t(11));
+        QCOMPARE(b.imgListReports.size(), size_t(11));
+        for (size_t i = 0; i < 11; ++i)
+            QCOMPARE(a.imgListReports[i].cacheKey(), b.imgListReports[i].cacheKey());
+        for (int r = 1; r <= 10; ++r)
+            QCOMPARE(a.ReportIcon(r).cacheKey(), b.ReportIcon(r).cacheKey());
+        // Each chart draws it: an opaque pixel of the first row's picture is on the screen.
+        const QImage icon = a.ReportIcon(1).toImage();
+        QPoint opaque(-1, -1);
+        for (int y = 0; y < icon.height() && opaque.x() < 0; ++y)
+            for (int x = 0; x < icon.width() && opaque.x() < 0; ++x)
+                if (qAlpha(icon.pixel(x, y)) == 255)
+                    opaque = QPoint(x, y);
+        QVERIFY(opaque.x() >= 0);
+        for (chart::frmFinal *c : {first.data(), second.data()}) {
+            c->tabSSTab1->setCurrentIndex(1);
+            ui::FlexGrid &reports = *tabOf(*c).mshflexReports;
+            const QImage shot = reports.viewport()->grab().toImage();
+            const QRect cell = reports.visualRect(reports.model()->index(0, 2));
+            const QPoint at(cell.left() + 2 + opaque.x(), cell.center().y() - icon.height() / 2 + opaque.y());
+            QCOMPARE(shot.pixel(at), icon.pixel(opaque));
+        }
+        delete first;
+        delete second;
+    }
+
     void refusals_data()
     {
         QTest::addColumn<QString>("hosp");

@@ -63,6 +63,36 @@ QPixmap drawnOver(const QPixmap &base, const QPixmap &top)
     return out;
 }
 
+// The report pictures, drawn from the style once for the program (it costs more than the rest
+// of a chart's set-up) and shared by every chart. Kept by the application, so they go with it.
+class ReportPictures : public QObject {
+public:
+    explicit ReportPictures(QObject *application) : QObject(application)
+    {
+        setObjectName(QStringLiteral("chartReportPictures"));
+        list = {styleIcon(QStyle::SP_FileDialogDetailedView), styleIcon(QStyle::SP_DialogApplyButton),
+                styleIcon(QStyle::SP_DirHomeIcon),            styleIcon(QStyle::SP_MediaPlay),
+                styleIcon(QStyle::SP_DialogSaveButton),       styleIcon(QStyle::SP_FileIcon),
+                styleIcon(QStyle::SP_DialogHelpButton),       styleIcon(QStyle::SP_FileDialogListView),
+                styleIcon(QStyle::SP_DriveHDIcon),            styleIcon(QStyle::SP_MessageBoxInformation),
+                styleIcon(QStyle::SP_ArrowLeft)};
+        homeRun = drawnOver(list[2], list[3]);
+        documentCash = drawnOver(list[5], list[4]);
+    }
+
+    static const ReportPictures &shared()
+    {
+        QObject *app = QCoreApplication::instance();
+        const auto *made = dynamic_cast<const ReportPictures *>(
+            app->findChild<QObject *>(QStringLiteral("chartReportPictures"), Qt::FindDirectChildrenOnly));
+        return made ? *made : *new ReportPictures(app);
+    }
+
+    std::vector<QPixmap> list;
+    QPixmap homeRun;      // "Run" over "Home"
+    QPixmap documentCash; // "Cash" over "Document"
+};
+
 // Draws each report row's icon in the icon column, over the cell's usual background.
 class ReportIconDelegate : public QStyledItemDelegate {
 public:
@@ -105,12 +135,7 @@ RequestTab::RequestTab(frmFinal &chart, shell::AppState &app) : QObject(&chart),
     mshflexReports->setForeColorSel(QColor(Qt::black));
     mshflexReports->setItemDelegateForColumn(2, new ReportIconDelegate(*this, mshflexReports));
 
-    imgListReports = {styleIcon(QStyle::SP_FileDialogDetailedView), styleIcon(QStyle::SP_DialogApplyButton),
-                      styleIcon(QStyle::SP_DirHomeIcon),            styleIcon(QStyle::SP_MediaPlay),
-                      styleIcon(QStyle::SP_DialogSaveButton),       styleIcon(QStyle::SP_FileIcon),
-                      styleIcon(QStyle::SP_DialogHelpButton),       styleIcon(QStyle::SP_FileDialogListView),
-                      styleIcon(QStyle::SP_DriveHDIcon),            styleIcon(QStyle::SP_MessageBoxInformation),
-                      styleIcon(QStyle::SP_ArrowLeft)};
+    imgListReports = ReportPictures::shared().list;
 
     connect(chart.lstListLaboratory, &ui::CheckList::click, this, &RequestTab::lstListLaboratory_Click);
     connect(chart.lstListXray, &ui::CheckList::click, this, &RequestTab::lstListXray_Click);
@@ -175,7 +200,8 @@ void RequestTab::loadStationReports()
     ui::widenColumnsToValues(&grid);
 
     // The icon of each row goes by its place in the list, not by its report.
-    const auto image = [this](int n) { return imgListReports[size_t(n - 1)]; };
+    const ReportPictures &pictures = ReportPictures::shared();
+    const auto image = [&pictures](int n) { return pictures.list[size_t(n - 1)]; };
     m_rowIcons.assign(size_t(grid.Rows()), QPixmap());
     for (int row = 1; row < grid.Rows(); ++row) {
         grid.setRowHeightTwips(row, kReportRowHeight);
@@ -183,9 +209,9 @@ void RequestTab::loadStationReports()
         if (row == 1 || row == 2 || row == 5)
             icon = image(row);
         else if (row == 3)
-            icon = drawnOver(image(3), image(4));
+            icon = pictures.homeRun;
         else if (row == 4)
-            icon = drawnOver(image(6), image(5));
+            icon = pictures.documentCash;
         else if (row <= 10)
             icon = image(row + 1);
         m_rowIcons[size_t(row)] = icon;

@@ -57,7 +57,8 @@ public:
     ui::FlexGrid *mshflexProfileList; // hidden, on the request tab
     ui::FlexGrid *mshflexReports;     // the station's reports, on the request status tab
     // The report icons, in order: "Census", "Diet", "Home", "Run", "Cash", "Document",
-    // "Medicine", "Orders", "Supplies", "Notice", "lt".
+    // "Medicine", "Orders", "Supplies", "Notice", "lt"; one set for the program, shared by every
+    // chart.
     std::vector<QPixmap> imgListReports;
     // The icon each report row shows (by data row, from 1; a null picture for none).
     QPixmap ReportIcon(int row) const;
