@@ -1,14 +1,131 @@
 #include "ui/CheckList.h"
 
+#include <QEvent>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyledItemDelegate>
+#include <QTextLayout>
+
+#include <vector>
 
 namespace ui {
+
+namespace {
+
+// Draws a line as the style does, with only the part of its text that can reach the visible
+// width, and keeps each line's size. Pick-list lines are long and padded with blanks (fields at
+// fixed places): shaping the whole text for each size and paint cost more than the rest of the
+// list. What is drawn is the same: the text left out lies beyond the view's right edge, and a
+// line is cut only when the item is wide enough for its whole text (no end elided).
+class LineDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void forget()
+    {
+        m_sizes.clear();
+        m_ends.clear();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        sameFont(option.font);
+        const QString text = index.data(Qt::DisplayRole).toString();
+        const SizeKey key{text, index.data(Qt::CheckStateRole).toInt()};
+        auto found = m_sizes.constFind(key);
+        if (found == m_sizes.cend())
+            found = m_sizes.insert(key, QStyledItemDelegate::sizeHint(option, index));
+        return *found;
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const auto *view = qobject_cast<const QAbstractItemView *>(opt.widget);
+        if (view && !opt.text.isEmpty()) {
+            sameFont(opt.font);
+            const std::vector<qreal> &ends = charEnds(opt.text, opt.font);
+            const QStyle *style = view->style();
+            // Room the check box and the margins take from the text, generously.
+            const int besideText = style->pixelMetric(QStyle::PM_IndicatorWidth, &opt, view) +
+                                   4 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, &opt, view) + 1) + 4;
+            if (ends.back() + besideText < opt.rect.width()) {
+                // A character that starts further right than the view shows, plus the widest
+                // glyph's overhang, draws nothing.
+                const qreal reach = view->viewport()->width() - opt.rect.left() + opt.fontMetrics.maxWidth();
+                qsizetype keep = 0;
+                while (keep < opt.text.size() && (keep == 0 ? 0.0 : ends[size_t(keep - 1)]) < reach)
+                    ++keep;
+                while (keep > 0 && opt.text.at(keep - 1) == QLatin1Char(' '))
+                    --keep;
+                opt.text.truncate(keep);
+            }
+        }
+        const QStyle *style = opt.widget ? opt.widget->style() : nullptr;
+        if (style)
+            style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+        else
+            QStyledItemDelegate::paint(painter, option, index);
+    }
+
+private:
+    struct SizeKey {
+        QString text;
+        int check;
+        bool operator==(const SizeKey &o) const { return check == o.check && text == o.text; }
+    };
+    friend size_t qHash(const SizeKey &k, size_t seed) { return qHashMulti(seed, k.text, k.check); }
+
+    // The cached sizes and widths hold for one font.
+    void sameFont(const QFont &font) const
+    {
+        if (font == m_font)
+            return;
+        m_font = font;
+        m_sizes.clear();
+        m_ends.clear();
+    }
+
+    // Where each character of the text ends, from its start, laid out on one line.
+    const std::vector<qreal> &charEnds(const QString &text, const QFont &font) const
+    {
+        auto found = m_ends.constFind(text);
+        if (found != m_ends.cend())
+            return *found;
+        QTextLayout layout(text, font);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        layout.endLayout();
+        std::vector<qreal> ends(size_t(text.size()));
+        for (qsizetype i = 0; i < text.size(); ++i)
+            ends[size_t(i)] = line.cursorToX(int(i + 1));
+        return *m_ends.insert(text, std::move(ends));
+    }
+
+    mutable QFont m_font;
+    mutable QHash<SizeKey, QSize> m_sizes;
+    mutable QHash<QString, std::vector<qreal>> m_ends;
+};
+
+} // namespace
 
 CheckList::CheckList(QWidget *parent) : QListWidget(parent)
 {
     setSortingEnabled(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setItemDelegate(new LineDelegate(this));
+}
+
+void CheckList::changeEvent(QEvent *event)
+{
+    // A new style measures the lines anew.
+    if (event->type() == QEvent::StyleChange)
+        if (auto *lines = dynamic_cast<LineDelegate *>(itemDelegate()))
+            lines->forget();
+    QListWidget::changeEvent(event);
 }
 
 void CheckList::setLines(const QStringList &lines)

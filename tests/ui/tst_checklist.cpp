@@ -1,8 +1,10 @@
 // The check-box pick list: a user's click or Space ticks the line once and tells it once;
-// ticks set by code and lines added tell nothing; the lines stay sorted.
+// ticks set by code and lines added tell nothing; the lines stay sorted; long blank-padded lines
+// look as a plain list shows them, wherever it is scrolled.
 
 #include "ui/CheckList.h"
 
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -54,6 +56,50 @@ private slots:
         list.setEnabled(false);
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(3)).center());
         QCOMPARE(clicks.size(), 3);
+    }
+    // Lines with fields at fixed places, padded with blanks: what the user sees is what a plain
+    // list of the same lines shows, scrolled left, half way and right, ticked and current.
+    void paddedLinesLookAsAPlainListShowsThem_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("scroll"); // percent of the horizontal range
+        for (int width : {180, 900})
+            for (int scroll : {0, 50, 100})
+                QTest::addRow("%d px, scrolled %d%%", width, scroll) << width << scroll;
+    }
+    void paddedLinesLookAsAPlainListShowsThem()
+    {
+        QFETCH(int, width);
+        QFETCH(int, scroll);
+        const QStringList lines = {
+            QString("Complete blood count (cbc)").leftJustified(50) + "LBHEM   1",
+            QString("Fbs").leftJustified(50) + "LBCHE  12",
+            QString("Cardiology") + QString(100, ' ') + "HS",
+            QString("Wide wave WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW").leftJustified(50) + "XR X001",
+            "Iliiiliiilii " + QString(60, ' '),
+            "Ultrasound, whole abdomen"};
+        ui::CheckList list;
+        QListWidget plain;
+        plain.setSortingEnabled(true);
+        plain.setSelectionMode(QAbstractItemView::SingleSelection);
+        for (const QString &line : lines) {
+            auto *item = new QListWidgetItem(line);
+            item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
+            item->setCheckState(Qt::Unchecked);
+            plain.addItem(item);
+        }
+        list.setLines(lines);
+        for (QListWidget *l : {static_cast<QListWidget *>(&list), &plain}) {
+            l->resize(width, 140);
+            l->item(1)->setCheckState(Qt::Checked);
+            l->setCurrentRow(3);
+            l->show();
+            QVERIFY(QTest::qWaitForWindowExposed(l));
+            QScrollBar *bar = l->horizontalScrollBar();
+            bar->setValue(bar->maximum() * scroll / 100);
+        }
+        QCOMPARE(list.horizontalScrollBar()->maximum(), plain.horizontalScrollBar()->maximum());
+        QCOMPARE(list.grab().toImage(), plain.grab().toImage());
     }
 };
 
