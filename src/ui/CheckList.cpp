@@ -1,13 +1,17 @@
 #include "ui/CheckList.h"
 
+#include <QCache>
 #include <QEvent>
 #include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTextLayout>
 
+#include <memory>
 #include <vector>
 
 namespace ui {
@@ -27,6 +31,7 @@ public:
     {
         m_sizes.clear();
         m_ends.clear();
+        m_pictures.clear();
     }
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
@@ -65,13 +70,58 @@ public:
             }
         }
         const QStyle *style = opt.widget ? opt.widget->style() : nullptr;
-        if (style)
-            style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
-        else
+        if (!style) {
             QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        if (!view || !drawnFromPicture(painter, opt, *view))
+            style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
     }
 
 private:
+    // A line looks the same at every opening of the list: it is drawn once on the view's own
+    // plain background and then copied. Only a line over a plain opaque background, without the
+    // focus frame (whose dots go by the place on the screen), painted without scaling.
+    bool drawnFromPicture(QPainter *painter, const QStyleOptionViewItem &opt, const QAbstractItemView &view) const
+    {
+        const QWidget *viewport = view.viewport();
+        const QBrush ground = viewport->palette().brush(viewport->backgroundRole());
+        if ((opt.state & QStyle::State_HasFocus) || !viewport->autoFillBackground() ||
+            ground.style() != Qt::SolidPattern || !ground.isOpaque() || opt.backgroundBrush.style() != Qt::NoBrush ||
+            (opt.features & QStyleOptionViewItem::Alternate) || painter->transform().type() > QTransform::TxTranslate ||
+            opt.rect.isEmpty())
+            return false;
+        const qreal ratio = painter->device()->devicePixelRatio();
+        const QString key = opt.text + QChar(0x1f) +
+                            QString::number(int(opt.checkState)) + QLatin1Char('|') + QString::number(int(opt.state)) +
+                            QLatin1Char('|') + QString::number(opt.rect.width()) + QLatin1Char('x') +
+                            QString::number(opt.rect.height()) + QLatin1Char('|') +
+                            QString::number(opt.palette.cacheKey()) + QLatin1Char('|') +
+                            QString::number(ground.color().rgba()) + QLatin1Char('|') + QString::number(ratio) +
+                            QLatin1Char('|') + QString::number(int(opt.direction));
+        if (const QPixmap *cached = m_pictures.object(key)) {
+            painter->drawPixmap(opt.rect.topLeft(), *cached);
+            return true;
+        }
+        auto picture = std::make_unique<QPixmap>(opt.rect.size() * ratio);
+        picture->setDevicePixelRatio(ratio);
+        picture->fill(ground.color());
+        {
+            QPainter p(picture.get());
+            p.setRenderHints(painter->renderHints());
+            p.setFont(painter->font());
+            p.setPen(painter->pen());
+            p.setBrush(painter->brush());
+            p.setLayoutDirection(painter->layoutDirection());
+            p.translate(-opt.rect.topLeft());
+            view.style()->drawControl(QStyle::CE_ItemViewItem, &opt, &p, opt.widget);
+        }
+        painter->drawPixmap(opt.rect.topLeft(), *picture);
+        const qsizetype bytes = qsizetype(picture->width()) * picture->height() * 4;
+        m_pictures.insert(key, picture.release(), bytes);
+        return true;
+    }
+
     struct SizeKey {
         QString text;
         int check;
@@ -87,6 +137,7 @@ private:
         m_font = font;
         m_sizes.clear();
         m_ends.clear();
+        m_pictures.clear();
     }
 
     // Where each character of the text ends, from its start, laid out on one line.
@@ -108,6 +159,7 @@ private:
     mutable QFont m_font;
     mutable QHash<SizeKey, QSize> m_sizes;
     mutable QHash<QString, std::vector<qreal>> m_ends;
+    mutable QCache<QString, QPixmap> m_pictures{4 << 20}; // bytes
 };
 
 } // namespace
