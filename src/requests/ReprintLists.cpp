@@ -6,16 +6,23 @@
 #include "requests/IncomingRequests.h"
 #include "shell/AppState.h"
 #include "shell/ReportRunner.h"
+#include "ui/Formats.h"
 
 namespace requests {
 
 namespace {
 
+// Reads a search to its end; the date column (the fourth of both searches) is shown as the
+// client's other lists show a date-time.
 ReprintSearch readAll(db::RowSet rs)
 {
+    constexpr int kDateColumn = 3;
     ReprintSearch out;
     out.columns = rs.columns();
     out.rows = rs.readAll();
+    for (QVariantList &row : out.rows)
+        if (row.size() > kDateColumn)
+            row[kDateColumn] = ui::fmt::dateTimeText(row[kDateColumn].toString());
     return out;
 }
 

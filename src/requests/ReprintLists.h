@@ -30,11 +30,12 @@ struct ReprintSearch {
     std::vector<QVariantList> rows;
 };
 // The department's cases (CLINICAL_AREA..KVSearchCases): patient name, hospital number,
-// admission number, transaction date, package, case reference number. The key goes in as typed.
+// admission number, transaction date (as the lists show a date-time), package, case reference
+// number. The key goes in as typed.
 ReprintSearch SearchCases(shell::AppState &app, const QString &typeText, const QString &key);
 // The processed requests addressed to the department's main revenue code
 // (CLINICAL_AREA..KVSearchRequest): patient name, hospital number, admission number, request
-// date, item ID, description, remarks, requested by, charge slip, station, request number. The
+// date (as the lists show a date-time), item ID, description, remarks, requested by, charge slip, station, request number. The
 // key goes in as typed.
 ReprintSearch SearchRequests(shell::AppState &app, const QString &typeText, const QString &key);
 

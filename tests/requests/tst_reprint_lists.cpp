@@ -214,7 +214,7 @@ private slots:
                                         "KV-0000202=PTCA WITH ONE STENT PACKAGE",
                                         "KV-0000203=CORONARY ANGIOGRAM PACKAGE", "KV-0000206=KV099"}));
         const QVariantList row = requests::SearchCases(*f.app, "ID No.", "2873B").rows.at(0);
-        QCOMPARE(row, (QVariantList{"O'BRIEN, PATRICK QUINTO", "000109", "2873B", "2026-12-13 17:10:00",
+        QCOMPARE(row, (QVariantList{"O'BRIEN, PATRICK QUINTO", "000109", "2873B", "12/13/2026 05:10:00 PM",
                                     "CORONARY ANGIOGRAM PACKAGE", "KV-0000301"}));
     }
 
@@ -243,6 +243,13 @@ private slots:
         Fixture f;
         const requests::ReprintSearch s = requests::SearchRequests(*f.app, typeText, key);
         QCOMPARE(found(s, 10), requestNums);
+    }
+
+    void requestDateShownAsTheListsShowIt()
+    {
+        Fixture f;
+        const requests::ReprintSearch s = requests::SearchRequests(*f.app, "Hospital No.", "000109");
+        QCOMPARE(s.rows.at(0).value(3).toString(), QString("12/13/2026 04:45:00 PM"));
     }
 
     // ---- the windows
