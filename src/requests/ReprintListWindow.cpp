@@ -59,6 +59,8 @@ ReprintListWindow::ReprintListWindow(shell::AppState &app, const QString &name, 
     txtKey->setObjectName(QStringLiteral("txtKey"));
     ui::place(txtKey, 3280, 330, 4200, 345);
     ui::KeyRules::upperCase(txtKey);
+    // The window opens ready for the key: the type box takes no keys.
+    txtKey->setFocus();
 
     Shape6 = new QFrame(fraList);
     Shape6->setObjectName(QStringLiteral("Shape6"));

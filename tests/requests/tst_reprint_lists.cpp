@@ -300,6 +300,10 @@ private slots:
             QCOMPARE(g.ColWidth(c), widths[c]);
         QCOMPARE(shapeColour(*w), ui::vbColor(0x00BC7200));
         QVERIFY(f.ui.messages.isEmpty());
+        // Shown, the window takes typed keys in the key box.
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->txtKey));
     }
 
     void reprintWithoutARowIsRefused_data()
