@@ -230,16 +230,20 @@ private slots:
         r.f.ui.answer(ui::Answer::Yes);
         r.revoke(slip(9105), item);
         QCOMPARE(r.f.ui.messages.size(), 1);
-        auto row = [&r](const QString &sql) { return charging_testing::firstRow(r.f.db(), sql, {}); };
+        auto row = [&r](const QString &sql, const QVariantList &params) {
+            return charging_testing::firstRow(r.f.db(), sql, params);
+        };
         QCOMPARE(row("SELECT HospNum, IDNum, Quantity, Amount, UserID, LocationID, RoomID, InventoryType, DrCr, PatientType "
-                      "FROM INVENTORY..tbInvStockcard WHERE RefNum = '" + slip(9105) + "' AND Quantity < 0 AND ItemID = '" +
-                      item + "'"),
+                      "FROM INVENTORY..tbInvStockcard WHERE RefNum = ? AND Quantity < 0 AND ItemID = ?",
+                     {slip(9105), item}),
                  stockCard);
         QCOMPARE(row("SELECT IDNum, RevenueID, ItemID, Amount, SupervisorID, Quantity, RequestNum, Remarks FROM "
-                      "STATION..tbBillAdjustInfo WHERE ItemID = '" + item + "'"),
+                      "STATION..tbBillAdjustInfo WHERE ItemID = ?",
+                     {item}),
                  adjustment);
         QCOMPARE(row("SELECT HospNum, DrCr, Quantity, Amount, UserID, RoomID, RevenueID FROM BILLING..tbBillOPDailyOut "
-                     "WHERE DrCr = 'C' AND ItemID = '" + item + "'"),
+                     "WHERE DrCr = 'C' AND ItemID = ?",
+                     {item}),
                  credit);
         // The line is listed again with its minus sign, in red; a second revoke finds nothing left.
         ui::FlexGrid &list = *r.w->mshflexList;

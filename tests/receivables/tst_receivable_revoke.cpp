@@ -2,6 +2,7 @@
 // window's own admission), the package-item postings over the hidden grids, and the package item
 // revoke dialog.
 
+#include "charging/ChargingTestSupport.h"
 #include "charging/PackageItems.h"
 #include "components/Anvelo/clsCurrentuser.h"
 #include "components/Farvique/clsDrug.h"
@@ -71,15 +72,9 @@ struct Window {
                count("SELECT COUNT(*) FROM BILLING..tbBillOPDailyOut") + count("SELECT COUNT(*) FROM BILLING..tbBillDailyBill") +
                count("SELECT COUNT(*) FROM STATION..tbNurseLogBook");
     }
-    QString row(const QString &sql)
+    QString row(const QString &sql, const QVariantList &params = {})
     {
-        db::RowSet rs = f.db().query(sql);
-        if (!rs.next())
-            return "<none>";
-        QStringList v;
-        for (int i = 0; i < rs.columns().size(); ++i)
-            v << rs.value(i).toString();
-        return v.join('|');
+        return charging_testing::firstRow(f.db(), sql, params);
     }
     Fixture f;
     std::unique_ptr<frmRecievable> w;
@@ -141,10 +136,11 @@ private slots:
         QCOMPARE(t.f.ui.last().title, QStringLiteral("Corvane")); // no title of its own
         QVERIFY(!t.w->cmdOption[0]->isEnabled());
         QCOMPARE(t.row("SELECT HospNum, IDNum, Quantity, Amount, UserID, LocationID, InventoryType, DrCr, PatientType "
-                       "FROM INVENTORY..tbInvStockcard WHERE Quantity < 0 AND ItemID = '" + item + "'"),
+                       "FROM INVENTORY..tbInvStockcard WHERE Quantity < 0 AND ItemID = ?", {item}),
                  stockCard);
         if (stockCard != "<none>")
-            QCOMPARE(t.row("SELECT RoomID FROM INVENTORY..tbInvStockcard WHERE Quantity < 0 AND IDNum = '" + idNum + "' AND ItemID = '" + item + "'"), t.w->txtRoom->text());
+            QCOMPARE(t.row("SELECT RoomID FROM INVENTORY..tbInvStockcard WHERE Quantity < 0 AND IDNum = ? AND ItemID = ?",
+                           {idNum, item}), t.w->txtRoom->text());
         QCOMPARE(t.row("SELECT RevenueID, ItemID, Amount, SupervisorID, Quantity, IFNULL(Remarks, '') FROM "
                        "STATION..tbBillAdjustInfo"),
                  adjustment);
