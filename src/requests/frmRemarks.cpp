@@ -6,7 +6,7 @@
 #include "ui/ActionGuard.h"
 #include "ui/FlexGrid.h"
 #include "ui/KeyRules.h"
-#include "ui/SpecimenChoice.h"
+#include "ui/SampleLine.h"
 #include "ui/Twips.h"
 #include "ui/Ui.h"
 #include "ui/Widgets.h"

@@ -1,4 +1,4 @@
-#include "ui/SpecimenChoice.h"
+#include "ui/SampleLine.h"
 
 #include "ui/Fit.h"
 #include "ui/FlexGrid.h"
