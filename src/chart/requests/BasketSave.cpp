@@ -5,6 +5,7 @@
 #include "chart/requests/RequestHooks.h"
 #include "chart/requests/RequestSend.h"
 #include "chart/requests/RequestTab.h"
+#include "chart/requests/frmReprintLabForm.h"
 #include "components/Anvelo/clsCurrentuser.h"
 #include "shell/AppState.h"
 #include "shell/ReportRunner.h"
@@ -152,23 +153,11 @@ void BasketSave::SaveLabRequestForm()
 void BasketSave::PrintLabRequestForm(const QString &stat, const QString &section)
 {
     LabFormPatient p;
-    p.hospitalAddress = m_app.HospitalAddress;
-    p.hospitalPhone = m_app.HospitalPhone;
-    p.hospNum = m_chart.txtPno->text();
-    p.idNum = m_chart.txtId->text();
-    p.name = m_chart.txtPatient->text();
-    p.age = m_chart.txtAge->text();
-    p.sex = m_chart.txtSex->text();
-    p.room = m_chart.txtRoom->text();
     p.referenceNum = m_app.ReferenceNum;
-    p.transplantText = m_app.TransplantText;
-    p.dialysisText = m_app.DialysisText;
     p.doctorName = m_app.RequestingDoctorName;
     p.employee = m_app.CurrentUser->EmployeeCode();
-    const QVariantList values =
-        LabRequestFormValues(p, RoomAccommodation(m_app.db(), m_chart.txtRoom->text()), LabFormLast{stat, section});
-    shell::OpenReport(m_app, shell::ReportPath(QStringLiteral("LabRequestForm.RPT")), values);
-    shell::ShowReport(m_app, false, QStringLiteral("LABORATORY REQUEST FORM"), false, false);
+    PrintChartLabForm(m_app, m_chart, p, LabFormLast{stat, section},
+                      LabSlipPrint{QStringLiteral("LabRequestForm.RPT"), QStringLiteral("LABORATORY REQUEST FORM"), false});
 }
 
 } // namespace chart

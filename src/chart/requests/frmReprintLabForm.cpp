@@ -51,6 +51,15 @@ void ReprintLabSlip(shell::AppState &app, frmFinal &chart, const QString &slip, 
     app.DialysisText = DialysisText(staged->dialysisID, app.DialysisText);
 
     LabFormPatient p;
+    p.doctorName = chart.txtDoctor2->text();
+    p.employee = employee;
+    p.referenceNum = slip.trimmed();
+    PrintChartLabForm(app, chart, p, LabFormLast{staged->type, staged->section}, print);
+}
+
+void PrintChartLabForm(shell::AppState &app, frmFinal &chart, LabFormPatient p, const LabFormLast &last,
+                       const LabSlipPrint &print)
+{
     p.hospitalAddress = app.HospitalAddress;
     p.hospitalPhone = app.HospitalPhone;
     p.hospNum = chart.txtPno->text();
@@ -61,11 +70,7 @@ void ReprintLabSlip(shell::AppState &app, frmFinal &chart, const QString &slip, 
     p.room = chart.txtRoom->text();
     p.transplantText = app.TransplantText;
     p.dialysisText = app.DialysisText;
-    p.doctorName = chart.txtDoctor2->text();
-    p.employee = employee;
-    p.referenceNum = slip.trimmed();
-    const QVariantList values = LabRequestFormValues(p, RoomAccommodation(app.db(), chart.txtRoom->text()),
-                                                     LabFormLast{staged->type, staged->section});
+    const QVariantList values = LabRequestFormValues(p, RoomAccommodation(app.db(), chart.txtRoom->text()), last);
     shell::OpenReport(app, shell::ReportPath(print.reportFile), values);
     shell::ShowReport(app, false, print.title, print.directPrint, false);
 }

@@ -9,6 +9,8 @@
 // Opened modally over the chart by its action button "Reprint Req. Form", which the chart keeps
 // hidden.
 
+#include "chart/requests/RequestSend.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -34,6 +36,12 @@ struct LabSlipPrint {
 // transplant and dialysis texts take the slip's first row's. Nothing is staged or printed when the
 // slip has no posted examination. Failures rise to the caller; the staging then has rolled back.
 void ReprintLabSlip(shell::AppState &app, frmFinal &chart, const QString &slip, const LabSlipPrint &print);
+// Prints a staged laboratory request form for the chart's patient as `print` says: `patient`
+// brings the doctor's name, the employee and the reference number; the chart's patient boxes, the
+// hospital's address and phone, the program's transplant and dialysis texts and the room's
+// accommodation fill the rest; `last` is the last staged row's stat and section.
+void PrintChartLabForm(shell::AppState &app, frmFinal &chart, LabFormPatient patient, const LabFormLast &last,
+                       const LabSlipPrint &print);
 
 class frmReprintLabForm : public QDialog {
     Q_OBJECT
