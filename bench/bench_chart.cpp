@@ -181,6 +181,13 @@ void BM_OpenPatientInChart(benchmark::State &state)
                                   .scalar(QStringLiteral("SELECT HospNum FROM PATIENT_DATA..tbPatient WHERE IDNum = ?"),
                                           {otherId})
                                   .toString();
+    // The window's first opening paints it whole and fills its caches: done before the timing,
+    // so that every timed opening is one into a chart already on the screen.
+    {
+        QElapsedTimer clock;
+        clock.start();
+        reopenChart(chart, loop, otherHosp, otherId, clock);
+    }
     int i = 0;
     for (auto _ : state) {
         // The busy admission and another patient's in turn.
