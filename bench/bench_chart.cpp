@@ -168,6 +168,14 @@ BENCHMARK(BM_OpenChartRaw)->Unit(benchmark::kMillisecond);
     return bench_support::secondsToPaint(clock, chart);
 }
 
+// One timed reopening; out of line so that a profiler can count the timed ones alone
+// (callgrind --toggle-collect='*timedReopen*').
+[[gnu::noinline]] double timedReopen(chart::frmFinal *chart, QEventLoop &loaded, const QString &hospNum,
+                                     const QString &idNum, const QElapsedTimer &clock)
+{
+    return reopenChart(chart, loaded, hospNum, idNum, clock);
+}
+
 // The worklist's road after the first opening: the chart window is there (created once per
 // session) and another patient is opened into it, to the first paint of the filled header.
 void BM_OpenPatientInChart(benchmark::State &state)
@@ -195,7 +203,7 @@ void BM_OpenPatientInChart(benchmark::State &state)
         QElapsedTimer clock;
         clock.start();
         state.SetIterationTime(
-            reopenChart(chart, loop, busy ? w.hospNum : otherHosp, busy ? w.idNum : otherId, clock));
+            timedReopen(chart, loop, busy ? w.hospNum : otherHosp, busy ? w.idNum : otherId, clock));
     }
     delete chart;
 }
