@@ -98,8 +98,26 @@ QString dateTime(const QDateTime &d)
     const QDate day = d.date();
     const QTime time = d.time();
     const int hour12 = (time.hour() + 11) % 12 + 1;
-    return QString::asprintf("%02d/%02d/%04d %02d:%02d:%02d %s", day.month(), day.day(), day.year(), hour12,
-                             time.minute(), time.second(), time.hour() < 12 ? "AM" : "PM");
+    const int year = day.year();
+    if (year < 0 || year > 9999)
+        return QString::asprintf("%02d/%02d/%04d %02d:%02d:%02d %s", day.month(), day.day(), year, hour12,
+                                 time.minute(), time.second(), time.hour() < 12 ? "AM" : "PM");
+    // "MM/dd/yyyy hh:mm:ss AP", digit by digit: a formatted print costs ten times more.
+    char text[] = "00/00/0000 00:00:00 AM";
+    const auto two = [&text](int at, int value) {
+        text[at] = char('0' + value / 10);
+        text[at + 1] = char('0' + value % 10);
+    };
+    two(0, day.month());
+    two(3, day.day());
+    two(6, year / 100);
+    two(8, year % 100);
+    two(11, hour12);
+    two(14, time.minute());
+    two(17, time.second());
+    if (time.hour() >= 12)
+        text[20] = 'P';
+    return QString::fromLatin1(text, qsizetype(sizeof text - 1));
 }
 
 QString date(const QDate &d) { return d.isValid() ? d.toString(QStringLiteral("MM/dd/yyyy")) : QString(); }

@@ -19,6 +19,10 @@ private slots:
         QTest::newRow("one past midnight") << QDateTime(d, QTime(0, 1, 0)) << "12/14/2026 12:01:00 AM";
         QTest::newRow("single-digit month and day") << QDateTime(QDate(2026, 1, 2), QTime(23, 59, 59))
                                                     << "01/02/2026 11:59:59 PM";
+        QTest::newRow("year with leading zeros") << QDateTime(QDate(805, 3, 4), QTime(13, 7, 9))
+                                                 << "03/04/0805 01:07:09 PM";
+        QTest::newRow("five-digit year") << QDateTime(QDate(10000, 3, 4), QTime(13, 7, 9))
+                                         << "03/04/10000 01:07:09 PM";
         QTest::newRow("invalid") << QDateTime() << "";
     }
     void dateTime()
