@@ -4,6 +4,7 @@
 #include "ui/Twips.h"
 
 #include <QAbstractItemModel>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPainter>
@@ -13,6 +14,9 @@
 #include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTreeView>
+
+#include <cmath>
+#include <optional>
 
 namespace ui {
 
@@ -49,6 +53,43 @@ int cellWidth(const QAbstractItemView *view, const QModelIndex &index)
     }
     return width;
 }
+
+// A grid's cell is plain text in the grid's font (no icon, check box or font of its own): the
+// delegate makes it as wide as the text's natural width and a fixed margin. Shaping the text
+// alone costs a fraction of the delegate's whole layout, and long lists measure a date or a
+// name per row. Texts the text layout may break, expand or lay out right to left take the
+// delegate's own road.
+class GridTextWidths {
+public:
+    explicit GridTextWidths(const QAbstractItemView *view) : m_view(view), m_metrics(view->font()) {}
+
+    int width(const QModelIndex &index)
+    {
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (!plain(text))
+            return cellWidth(m_view, index);
+        const int shaped = int(std::ceil(m_metrics.horizontalAdvance(text)));
+        if (m_margin < 0)
+            m_margin = cellWidth(m_view, index) - shaped;
+        return shaped + m_margin;
+    }
+
+private:
+    // Printable Latin-1, not blank.
+    static bool plain(const QString &text)
+    {
+        for (QChar c : text) {
+            const char16_t u = c.unicode();
+            if (u < 0x20 || (u >= 0x7f && u < 0xa1) || u == 0xad || u > 0xff)
+                return false;
+        }
+        return !text.trimmed().isEmpty();
+    }
+
+    const QAbstractItemView *m_view;
+    QFontMetricsF m_metrics;
+    int m_margin = -1;
+};
 
 QString cellText(const QAbstractItemView *view, const QModelIndex &index)
 {
@@ -102,6 +143,9 @@ int widestValueWidth(const QAbstractItemView *view, int column)
     // measured once: long lists repeat their codes, departments and names.
     const bool byText = qobject_cast<const FlexGrid *>(view) != nullptr;
     QSet<QString> measured;
+    std::optional<GridTextWidths> texts;
+    if (byText)
+        texts.emplace(view);
     eachIndex(model, view->rootIndex(), column, [&](const QModelIndex &index) {
         const QString text = cellText(view, index);
         if (text.isEmpty())
@@ -110,6 +154,8 @@ int widestValueWidth(const QAbstractItemView *view, int column)
             if (measured.contains(text))
                 return;
             measured.insert(text);
+            width = std::max(width, texts->width(index));
+            return;
         }
         width = std::max(width, cellWidth(view, index));
     });

@@ -1,10 +1,13 @@
 #include "db/Database.h"
+#include "ui/Fit.h"
 #include "ui/FlexGrid.h"
 #include "ui/Twips.h"
+#include "ui/Widgets.h"
 
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTest>
 
@@ -891,6 +894,62 @@ private slots:
         QCOMPARE(frozen->indexAt(cell.center()).data().toString(), QString("fixed4"));
         g->setTopRow(20);
         QCOMPARE(frozen->rowAt(0), g->rowAt(0));
+    }
+
+    // A grid's column is as wide as the item delegate makes its widest cell: the same width a
+    // plain table view of the same texts and font gets cell by cell.
+    void widestValueIsTheDelegatesWidth_data()
+    {
+        QTest::addColumn<QFont>("font");
+        QTest::addColumn<QStringList>("texts");
+        const QFont small = ui::arial(8.25), large = ui::arial(14.25, true);
+        QFont spaced = small;
+        spaced.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
+        const QStringList dates = {"12/10/2026 08:00:00 AM", "12/10/2026 11:11:11 AM", "01/01/2027 12:47:00 PM"};
+        const QStringList mixed = {"AVAWAY To Ty",    "  LEADING BLANKS", "TRAILING BLANKS    ",
+                                   "Peña, José Ñ",    "x",                "1,234.50",
+                                   "ITEM  WITH  GAPS", "fi ffl"};
+        QTest::newRow("dates") << small << dates;
+        QTest::newRow("kerning, blanks and accents") << small << mixed;
+        QTest::newRow("bold large") << large << mixed;
+        QTest::newRow("letter spacing") << spaced << mixed + dates;
+        QTest::newRow("blank only") << small << QStringList{"   ", "A"};
+        QTest::newRow("two lines, a tab, other scripts")
+            << small << QStringList{"SHORT", "FIRST LINE\nSECOND LINE, LONGER", "A\tB", "Ελληνικά κείμενα", "שלום עולם"};
+    }
+    void widestValueIsTheDelegatesWidth()
+    {
+        QFETCH(QFont, font);
+        QFETCH(QStringList, texts);
+        // Each text alone, then all of them in one column.
+        QList<QStringList> columns;
+        for (const QString &t : texts)
+            columns << QStringList{t};
+        columns << texts;
+        for (const QStringList &column : columns) {
+            FlexGrid grid;
+            grid.setFont(font);
+            grid.setCols(2);
+            std::vector<QStringList> rows;
+            for (const QString &t : column)
+                rows.push_back({t});
+            grid.fill(rows, 1);
+
+            QTableView plain;
+            plain.setFont(font);
+            QStandardItemModel model(int(column.size()), 1);
+            model.setHorizontalHeaderLabels({QString()});
+            for (int r = 0; r < column.size(); ++r)
+                model.setItem(r, 0, new QStandardItem(column[r]));
+            plain.setModel(&model);
+
+            const int expected = widestValueWidth(&plain, 0);
+            QVERIFY(expected > 0);
+            QCOMPARE(widestValueWidth(&grid, 1), expected);
+            widenColumnsToValues(&grid);
+            QVERIFY(grid.columnWidth(1) >= expected);
+            QVERIFY2(cutValues(&grid).isEmpty(), qPrintable(cutValues(&grid).join(", ")));
+        }
     }
 
     void largeFill()
