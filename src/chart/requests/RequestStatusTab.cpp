@@ -31,6 +31,8 @@ constexpr int kStrip = 330;
 // The fields read into columns 1 to 11 of the processed and results lists.
 const char *const kFields[] = {"ITEM DESCRIPTION", "Qty", "DEPT", "Request Date/Time", "Code", "REQUESTED BY",
                                "PROCESS DATE/TIME", "PROCESSED BY", "RESULT DATE/TIME", "RESULT BY", "Remarks"};
+// The place of "RESULT DATE/TIME" among them.
+constexpr qsizetype kResultDate = 8;
 const char *const kHeaders[] = {"ITEM DESCRIPTION", "QTY", "DEPT", "REQUEST DATE/TIME", "Code", "REQUESTED BY",
                                 "PROCESS DATE/TIME", "PROCESSED BY", "RESULT DATE/TIME", "RESULT BY", "REMARKS"};
 
@@ -142,8 +144,14 @@ void RequestStatusTab::Get_RequestStatus()
     for (int i : {0, 1, 2})
         layOutRequestList(i);
     fillPending();
-    fillDone(0, Brisune::clsRequest::Processed);
-    fillDone(2, Brisune::clsRequest::WithResults);
+    // The requests with a result are the processed ones the department returned a result for:
+    // one read of the processed requests fills both lists.
+    const std::vector<QVariantList> processed = readProcessed();
+    fillDone(0, processed);
+    std::vector<QVariantList> withResults;
+    std::copy_if(processed.begin(), processed.end(), std::back_inserter(withResults),
+                 [](const QVariantList &row) { return !row.at(kResultDate).isNull(); });
+    fillDone(2, withResults);
     fillAssessments();
 }
 
@@ -164,20 +172,36 @@ void RequestStatusTab::fillPending()
     ui::widenColumnsToValues(&g);
 }
 
-void RequestStatusTab::fillDone(int index, const char *kind)
+std::vector<QVariantList> RequestStatusTab::readProcessed()
 {
-    ui::FlexGrid &g = *m_chart.mshflexProcessed[size_t(index)];
-    db::RowSet rs = m_app.NurseRequest->GetRequests(m_app.db(), m_chart.txtId->text(), QString::fromLatin1(kind));
+    db::RowSet rs = m_app.NurseRequest->GetRequests(m_app.db(), m_chart.txtId->text(),
+                                                    QString::fromLatin1(Brisune::clsRequest::Processed));
+    // The place of each of kFields, looked up once rather than by name on every row.
+    const QStringList names = rs.columns();
+    std::vector<int> at;
+    for (const char *field : kFields)
+        at.push_back(int(names.indexOf(QString::fromLatin1(field))));
     std::vector<QVariantList> rows;
     while (rs.next()) {
         QVariantList row;
-        for (const char *field : kFields)
-            row << rs.value(QString::fromLatin1(field));
+        row.reserve(qsizetype(at.size()));
+        for (size_t f = 0; f < at.size(); ++f)
+            row << (at[f] >= 0 ? rs.value(at[f]) : rs.value(QString::fromLatin1(kFields[f])));
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+void RequestStatusTab::fillDone(int index, const std::vector<QVariantList> &read)
+{
+    ui::FlexGrid &g = *m_chart.mshflexProcessed[size_t(index)];
+    std::vector<QVariantList> rows;
+    for (const QVariantList &row : read) {
         // A first row without a description is written over by the next one.
         if (rows.size() == 1 && rows.front().front().toString().isEmpty())
-            rows.front() = std::move(row);
+            rows.front() = row;
         else
-            rows.push_back(std::move(row));
+            rows.push_back(row);
     }
     if (rows.empty()) {
         g.setFormatString(QStringLiteral(" |<ITEM DESCRIPTION") + QString(37, QLatin1Char(' ')) +

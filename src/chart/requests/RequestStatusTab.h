@@ -10,8 +10,10 @@
 // Created by the request tab for its chart.
 
 #include <QObject>
+#include <QVariant>
 
 #include <array>
+#include <vector>
 
 class QGroupBox;
 class QLabel;
@@ -50,7 +52,10 @@ public:
 private:
     void layOutRequestList(int index);
     void fillPending();
-    void fillDone(int index, const char *kind);
+    // The processed requests, in the fields the processed and results lists show.
+    std::vector<QVariantList> readProcessed();
+    // Fills the processed (0) or results (2) list with the requests read for it.
+    void fillDone(int index, const std::vector<QVariantList> &read);
     void fillAssessments();
 
     frmFinal &m_chart;
