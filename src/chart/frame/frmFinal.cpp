@@ -20,6 +20,7 @@
 #include "ui/Fit.h"
 #include "ui/FlexGrid.h"
 #include "ui/KeyRules.h"
+#include "ui/PanelPictures.h"
 #include "ui/Formats.h"
 #include "ui/Twips.h"
 #include "ui/Widgets.h"
@@ -210,6 +211,8 @@ void frmFinal::buildHeader()
     txtPatient->setFont(bold);
     txtId->setFont(bold);
     txtPno->setFont(bold);
+    // Every opening repaints the boxes with new texts on the same panels.
+    ui::drawPanelsFromPictures(fraHeader);
 
     lblPhilhealth[0] = new QLabel(QStringLiteral("PHIC TYPE "), fraHeader);
     lblPhilhealth[0]->setObjectName(QStringLiteral("lblPhilhealth(0)"));
