@@ -9,6 +9,7 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QTabWidget>
 
 #include <memory>
 
@@ -24,7 +25,9 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget) const override
     {
-        if (element != PE_PanelLineEdit || !drawnFromPicture(option, painter, widget))
+        const bool pictured = (element == PE_PanelLineEdit && qobject_cast<const QLineEdit *>(widget)) ||
+                              (element == PE_FrameTabWidget && qobject_cast<const QTabWidget *>(widget));
+        if (!pictured || !drawnFromPicture(element, option, painter, widget))
             QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
 
@@ -50,27 +53,57 @@ private:
         return {};
     }
 
-    bool drawnFromPicture(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
+    // What the element's look goes by besides its size and state.
+    static QString lookKey(PrimitiveElement element, const QStyleOption *option)
     {
-        const auto *panel = qstyleoption_cast<const QStyleOptionFrame *>(option);
-        if (!panel || !widget || !qobject_cast<const QLineEdit *>(widget) || option->rect.isEmpty() ||
-            painter->transform().type() > QTransform::TxTranslate || painter->opacity() < 1.0)
+        QString key = QString::number(int(element));
+        const auto add = [&key](qint64 n) { key += QLatin1Char('|') + QString::number(n); };
+        if (const auto *panel = qstyleoption_cast<const QStyleOptionFrame *>(option)) {
+            add(panel->lineWidth);
+            add(panel->midLineWidth);
+            add(int(panel->features));
+            add(int(panel->frameShape));
+        } else if (const auto *frame = qstyleoption_cast<const QStyleOptionTabWidgetFrame *>(option)) {
+            add(frame->lineWidth);
+            add(frame->midLineWidth);
+            add(int(frame->shape));
+            for (const QSize &size : {frame->tabBarSize, frame->rightCornerWidgetSize, frame->leftCornerWidgetSize}) {
+                add(size.width());
+                add(size.height());
+            }
+            for (const QRect &r : {frame->tabBarRect, frame->selectedTabRect}) {
+                add(r.x());
+                add(r.y());
+                add(r.width());
+                add(r.height());
+            }
+        } else {
+            return {};
+        }
+        return key;
+    }
+
+    bool drawnFromPicture(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                          const QWidget *widget) const
+    {
+        if (!widget || option->rect.isEmpty() || painter->transform().type() > QTransform::TxTranslate ||
+            painter->opacity() < 1.0)
+            return false;
+        QString key = lookKey(element, option);
+        if (key.isEmpty())
             return false;
         const QColor ground = groundUnder(widget);
         if (!ground.isValid())
             return false;
         const qreal ratio = painter->device()->devicePixelRatio();
-        const QString key = QStringLiteral("%1x%2|%3|%4|%5|%6|%7|%8|%9")
-                                .arg(option->rect.width())
-                                .arg(option->rect.height())
-                                .arg(int(option->state))
-                                .arg(panel->lineWidth)
-                                .arg(panel->midLineWidth)
-                                .arg(int(panel->features))
-                                .arg(option->palette.cacheKey())
-                                .arg(ground.rgba())
-                                .arg(ratio) +
-                            QLatin1Char('|') + QString::number(int(option->direction));
+        key += QStringLiteral("|%1x%2|%3|%4|%5|%6|%7")
+                   .arg(option->rect.width())
+                   .arg(option->rect.height())
+                   .arg(int(option->state))
+                   .arg(option->palette.cacheKey())
+                   .arg(ground.rgba())
+                   .arg(ratio)
+                   .arg(int(option->direction));
         if (const QPixmap *cached = m_pictures.object(key)) {
             painter->drawPixmap(option->rect.topLeft(), *cached);
             return true;
@@ -86,7 +119,7 @@ private:
             p.setBrushOrigin(painter->brushOrigin() - option->rect.topLeft());
             p.setLayoutDirection(painter->layoutDirection());
             p.translate(-option->rect.topLeft());
-            QProxyStyle::drawPrimitive(PE_PanelLineEdit, option, &p, widget);
+            QProxyStyle::drawPrimitive(element, option, &p, widget);
         }
         painter->drawPixmap(option->rect.topLeft(), *picture);
         const qsizetype bytes = qsizetype(picture->width()) * picture->height() * 4;
@@ -94,21 +127,35 @@ private:
         return true;
     }
 
-    mutable QCache<QString, QPixmap> m_pictures{2 << 20}; // bytes
+    mutable QCache<QString, QPixmap> m_pictures{8 << 20}; // bytes
 };
+
+} // namespace
+
+namespace {
+
+// A style for `widgets`, made after them and owned by their window, so that it outlives them.
+void drawFromPictures(QWidget *owner, const QList<QWidget *> &widgets)
+{
+    QStyle *base = QStyleFactory::create(owner->style()->name());
+    if (!base)
+        return;
+    auto *style = new PanelPictureStyle(base);
+    style->setParent(owner->window());
+    for (QWidget *w : widgets)
+        w->setStyle(style);
+}
 
 } // namespace
 
 void drawPanelsFromPictures(QWidget *frame)
 {
-    QStyle *base = QStyleFactory::create(frame->style()->name());
-    if (!base)
-        return;
-    // Made after the boxes and owned by the frame's window, so that it outlives them.
-    auto *style = new PanelPictureStyle(base);
-    style->setParent(frame->window());
+    QList<QWidget *> boxes;
     for (QLineEdit *box : frame->findChildren<QLineEdit *>())
-        box->setStyle(style);
+        boxes << box;
+    drawFromPictures(frame, boxes);
 }
+
+void drawFrameFromPicture(QTabWidget *tabs) { drawFromPictures(tabs, {tabs}); }
 
 } // namespace ui

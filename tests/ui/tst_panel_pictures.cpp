@@ -1,6 +1,7 @@
-// Line edits whose panels are copied from pictures look exactly as those the style draws: in a
-// window of their own or in the work area, focused, disabled, read-only, in colours of their own,
-// and where no picture can stand in (over a frame's border, on a patterned background).
+// Line edits whose panels, and tab widgets whose frames, are copied from pictures look exactly as
+// those the style draws: in a window of their own or in the work area, focused, disabled,
+// read-only, in colours of their own, and where no picture can stand in (over a frame's border,
+// on a patterned background).
 
 #include "ui/PanelPictures.h"
 
@@ -8,6 +9,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTabWidget>
 #include <QTest>
 
 #include <memory>
@@ -22,6 +24,7 @@ struct Header {
     QWidget *host = nullptr;
     QFrame *frame = nullptr;
     QLineEdit *name = nullptr, *blank = nullptr, *locked = nullptr;
+    QTabWidget *tabs = nullptr;
 
     Header(const QString &setting, bool pictures)
     {
@@ -34,7 +37,7 @@ struct Header {
             window = std::make_unique<QWidget>();
             host = window.get();
         }
-        window->resize(360, 180);
+        window->resize(360, 300);
         frame = new QFrame(host);
         frame->setFrameShape(QFrame::StyledPanel);
         frame->setGeometry(4, 4, 320, 120);
@@ -60,8 +63,14 @@ struct Header {
             frame->setPalette(p);
             frame->setAutoFillBackground(true);
         }
-        if (pictures)
+        tabs = new QTabWidget(host);
+        tabs->setGeometry(4, 130, 320, 150);
+        for (const char *caption : {"&Send Requests", "Nurses Activity Request"})
+            tabs->addTab(new QWidget, QString::fromLatin1(caption));
+        if (pictures) {
             drawPanelsFromPictures(frame);
+            drawFrameFromPicture(tabs);
+        }
         window->show();
         if (setting == "focused") {
             window->activateWindow();
@@ -96,9 +105,14 @@ private slots:
             images << h.window->grab().toImage();
             // Again: a first paint draws the pictures, the next ones copy them.
             images << h.window->grab().toImage();
-            // A new text and a new look (enabled again) on the same panels.
+            // A new text and a new look (enabled again) on the same panels; the tabs disabled,
+            // then another one chosen.
             h.name->setText(QStringLiteral("AQUINO ,RAMON"));
             h.locked->setEnabled(true);
+            h.tabs->setEnabled(false);
+            images << h.window->grab().toImage();
+            h.tabs->setEnabled(true);
+            h.tabs->setCurrentIndex(1);
             images << h.window->grab().toImage();
             return images;
         };

@@ -241,6 +241,8 @@ void frmFinal::buildTabs()
         pages[i]->setObjectName(QStringLiteral("tabSSTab1Page(%1)").arg(i));
         tabSSTab1->addTab(pages[i], QString::fromLatin1(captions[i]));
     }
+    // Every opening repaints the pages (disabled, then enabled) over the same frame.
+    ui::drawFrameFromPicture(tabSSTab1);
 
     // Tab 0: the pick lists, the order basket, Save and Delete.
     frame2 = new QGroupBox(QStringLiteral("Common Diagnostic Exams"), pages[0]);
