@@ -993,7 +993,10 @@ void FlexGrid::setColAlignmentFixed(int col, Qt::Alignment alignment)
     if (col < 0 || col >= Cols())
         return;
     const Qt::Alignment a = alignment & Qt::AlignHorizontal_Mask;
-    m_headers[size_t(col)]->m_alignment = a ? a : Qt::AlignLeft;
+    Qt::Alignment &shown = m_headers[size_t(col)]->m_alignment;
+    if (shown == (a ? a : Qt::AlignLeft))
+        return;
+    shown = a ? a : Qt::AlignLeft;
     m_model->headerChanged(col);
 }
 
@@ -1051,6 +1054,11 @@ void FlexGrid::setFormatString(const QString &format)
     const QString colPart = semi < 0 ? format : format.left(semi);
     const QStringList heads = colPart.split(QLatin1Char('|'));
     setCols(int(heads.size()));
+    const QFont headFont = horizontalHeader()->font();
+    if (!(headFont == m_headWidthsFont) || m_headWidthsFont.resolveMask() != headFont.resolveMask()) {
+        m_headWidths.clear();
+        m_headWidthsFont = headFont;
+    }
     const QFontMetrics fm = horizontalHeader()->fontMetrics();
     for (int c = 0; c < heads.size(); ++c) {
         QString text = heads[c];
@@ -1071,7 +1079,10 @@ void FlexGrid::setFormatString(const QString &format)
             setColAlignmentFixed(c, a);
         }
         // The column fits its header as written, blanks included.
-        m_colTwips[size_t(c)] = toTwips(fm.horizontalAdvance(text) + 8);
+        auto known = m_headWidths.constFind(text);
+        if (known == m_headWidths.cend())
+            known = m_headWidths.insert(text, fm.horizontalAdvance(text));
+        m_colTwips[size_t(c)] = toTwips(*known + 8);
         applyWidth(c);
     }
     if (semi >= 0) {

@@ -33,6 +33,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QStringList>
 #include <QTableView>
 #include <QVariant>
@@ -274,6 +275,10 @@ private:
     bool m_focusRect = true;
     int m_headerHeightTwips = -1;
     QString m_formatString;
+    // The widths of the layout string's header texts in the header's font: the same layouts
+    // are set again at every opening of their window.
+    QFont m_headWidthsFont;
+    QHash<QString, int> m_headWidths;
     std::vector<int> m_colTwips;              // as set; -1 = default width
     std::vector<Qt::Alignment> m_colAlign;    // empty = general
     std::vector<std::unique_ptr<HeaderItem>> m_headers;
