@@ -172,6 +172,45 @@ private slots:
         delete c;
     }
 
+    // Another patient opened into the chart: each request list shows that patient's rows, with
+    // the layout, widths and current cell a chart opened for that patient alone shows (the
+    // enabled state of a list follows the runs before, see laterRunsFillTheLists).
+    void listsOfTheNextPatientAsIfOpenedAlone_data()
+    {
+        QTest::addColumn<QStringList>("first");
+        QTest::addColumn<QStringList>("next");
+        const QStringList aquino = {"000101", "2026-001201"}, none = {"000105", "2026-001205"};
+        QTest::newRow("after a patient with requests, one without") << aquino << none;
+        QTest::newRow("after a patient without requests, one with") << none << aquino;
+        QTest::newRow("the same patient again") << aquino << aquino;
+    }
+    void listsOfTheNextPatientAsIfOpenedAlone()
+    {
+        QFETCH(QStringList, first);
+        QFETCH(QStringList, next);
+        Fixture f;
+        // The shape of a list as it shows: its cells, widths, layout string and current cell.
+        const auto shape = [](const ui::FlexGrid &g) {
+            QStringList out{g.FormatString(), QString::number(g.Cols()), QString::number(g.Rows()),
+                            QString::number(g.Row()), QString::number(g.Col())};
+            for (int c = 0; c < g.Cols(); ++c)
+                out << QString::number(g.ColWidth(c)) + (g.isColumnHidden(c) ? "h" : "");
+            for (int r = 0; r < g.Rows(); ++r)
+                for (int c = 0; c < g.Cols(); ++c)
+                    out << g.TextMatrix(r, c);
+            return out;
+        };
+        QPointer<chart::frmFinal> alone = chart_testing::openChart(f, next[0], next[1]);
+        QPointer<chart::frmFinal> reopened = chart_testing::openChart(f, first[0], first[1]);
+        reopened->OpenPatient(next[0], next[1]);
+        QVERIFY(chart_testing::waitLoaded(*reopened));
+        for (int i : {0, 1, 2})
+            QCOMPARE(shape(*reopened->mshflexProcessed[size_t(i)]), shape(*alone->mshflexProcessed[size_t(i)]));
+        QCOMPARE(shape(*tabOf(*reopened).mshflexList), shape(*tabOf(*alone).mshflexList));
+        delete reopened;
+        delete alone;
+    }
+
     void assessments_data()
     {
         QTest::addColumn<bool>("showAmount");

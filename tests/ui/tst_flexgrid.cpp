@@ -223,6 +223,28 @@ private slots:
         QCOMPARE(g.TextMatrix(0, 8), QString());
     }
 
+    // The header widths of a layout string follow the header's font: a grid whose font grew
+    // lays the same string out as wide as a grid made with that font.
+    void formatStringWidthsFollowTheFont()
+    {
+        const QString format = QStringLiteral("|<Hospital #|<Patient Name      |Qty");
+        FlexGrid grown, made;
+        grown.setFormatString(format);
+        QFont large = grown.font();
+        large.setPointSizeF(large.pointSizeF() * 2);
+        QList<int> before;
+        for (int c = 0; c < grown.Cols(); ++c)
+            before << grown.ColWidth(c);
+        grown.setFont(large);
+        made.setFont(large);
+        grown.setFormatString(format);
+        made.setFormatString(format);
+        for (int c = 1; c < grown.Cols(); ++c) {
+            QCOMPARE(grown.ColWidth(c), made.ColWidth(c));
+            QVERIFY(grown.ColWidth(c) > before[c]);
+        }
+    }
+
     void formatStringAlignments_data()
     {
         QTest::addColumn<QString>("format");
