@@ -7,6 +7,7 @@
 
 #include "chart/requests/RequestSend.h"
 #include "db/Database.h"
+#include "ui/Formats.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -77,6 +78,7 @@ BENCHMARK(BM_SendBasket50)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
+    ui::fmt::settleLocalTimeZone(); // as the program does
     QCoreApplication qt(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -12,6 +12,7 @@
 #include "db/Database.h"
 #include "db/Settings.h"
 #include "shell/AppState.h"
+#include "ui/Formats.h"
 #include "ui/Ui.h"
 
 #include <QApplication>
@@ -213,6 +214,7 @@ BENCHMARK(BM_OpenPatientInChart)->Unit(benchmark::kMillisecond)->UseManualTime()
 
 int main(int argc, char **argv)
 {
+    ui::fmt::settleLocalTimeZone(); // as the program does
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

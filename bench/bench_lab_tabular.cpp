@@ -10,6 +10,7 @@
 #include "chart/results/LabTabularFormat.h"
 #include "db/Database.h"
 #include "ui/FlexGrid.h"
+#include "ui/Formats.h"
 #include "ui/Twips.h"
 
 #include <QApplication>
@@ -142,6 +143,7 @@ BENCHMARK(BM_LabTabularRaw)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
+    ui::fmt::settleLocalTimeZone(); // as the program does
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

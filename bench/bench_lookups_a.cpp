@@ -11,6 +11,7 @@
 #include "shell/AppState.h"
 #include "shell/ExamLookups.h"
 #include "shell/PatientLookups.h"
+#include "ui/Formats.h"
 #include "ui/Ui.h"
 
 #include <QCoreApplication>
@@ -145,6 +146,7 @@ BENCHMARK(BM_GetPatientRateType)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
+    ui::fmt::settleLocalTimeZone(); // as the program does
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

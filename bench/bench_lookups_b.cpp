@@ -10,6 +10,7 @@
 #include "db/demo/DemoData.h"
 #include "shell/AppState.h"
 #include "shell/PriceLookups.h"
+#include "ui/Formats.h"
 #include "ui/Ui.h"
 
 #include <QCoreApplication>
@@ -223,6 +224,7 @@ BENCHMARK(BM_IsPackageAlreadyCharged)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
+    ui::fmt::settleLocalTimeZone(); // as the program does
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     world(); // build or open the database before timing

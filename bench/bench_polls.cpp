@@ -9,6 +9,7 @@
 #include "db/Settings.h"
 #include "shell/AppState.h"
 #include "shell/mdiCorvaneMenu.h"
+#include "ui/Formats.h"
 #include "ui/Ui.h"
 
 #include <QApplication>
@@ -93,6 +94,7 @@ BENCHMARK(BM_NoticePoll)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
+    ui::fmt::settleLocalTimeZone(); // as the program does
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qt(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -13,6 +13,7 @@
 #include "receivables/frmSearchRecievable.h"
 #include "shell/AppState.h"
 #include "ui/FlexGrid.h"
+#include "ui/Formats.h"
 #include "ui/Ui.h"
 
 #include <QApplication>
@@ -160,6 +161,7 @@ BENCHMARK(BM_ReceivableSearchRaw)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
+    ui::fmt::settleLocalTimeZone(); // as the program does
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -3,6 +3,7 @@
 #include "support/BigDatabase.h"
 
 #include "db/Database.h"
+#include "ui/Formats.h"
 
 #include <QCoreApplication>
 
@@ -41,6 +42,7 @@ BENCHMARK(BM_StepPatientsByName)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
+    ui::fmt::settleLocalTimeZone(); // as the program does
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

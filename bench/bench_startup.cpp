@@ -10,6 +10,7 @@
 #include "components/Calvento/clsPatientSearch.h"
 #include "db/Database.h"
 #include "shell/AppState.h"
+#include "ui/Formats.h"
 #include "ui/Ui.h"
 
 #include <QCoreApplication>
@@ -98,6 +99,11 @@ void reportReads(benchmark::State &state, double before)
         state.counters["file reads"] = (readCalls() - before) / double(state.iterations());
 }
 
+// The raw replays cycle through the statements of this many patients: more than the connection's
+// cache holds, so that the replay reads its pages from the file as the timed walk over every
+// patient does, and the two figures compare the same work.
+constexpr int kReplayedPatients = 16384;
+
 bool validate(shell::AppState &app, int i)
 {
     return app.PatientSearch->ValidatePatient(bench_support::hospNum(i * 7919)) &&
@@ -120,7 +126,7 @@ void BM_ValidatePatientAndAdmissionRaw(benchmark::State &state)
 {
     World &w = world();
     std::vector<std::vector<std::pair<QString, db::Params>>> runs;
-    for (int i = 0; i < 256; ++i) {
+    for (int i = 0; i < kReplayedPatients; ++i) {
         bench_support::StatementRecorder recorder(w.app->db());
         validate(*w.app, i);
         runs.push_back(recorder.statements());
@@ -160,7 +166,7 @@ void BM_ValidateTogetherRaw(benchmark::State &state)
 {
     World &w = world();
     std::vector<std::vector<std::pair<QString, db::Params>>> runs;
-    for (int i = 0; i < 256; ++i) {
+    for (int i = 0; i < kReplayedPatients; ++i) {
         bench_support::StatementRecorder recorder(w.app->db());
         validateTogether(*w.app, i);
         runs.push_back(recorder.statements());
@@ -178,6 +184,7 @@ BENCHMARK(BM_ValidateTogetherRaw)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
+    ui::fmt::settleLocalTimeZone(); // as the program does
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

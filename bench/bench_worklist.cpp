@@ -16,6 +16,7 @@
 #include "registration/frmSearch.h"
 #include "shell/AppState.h"
 #include "ui/FlexGrid.h"
+#include "ui/Formats.h"
 #include "ui/Ui.h"
 
 #include <QApplication>
@@ -192,6 +193,7 @@ BENCHMARK(BM_PatientListByHospitalNumber)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
+    ui::fmt::settleLocalTimeZone(); // as the program does
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -12,6 +12,7 @@
 #include "db/Database.h"
 #include "db/Settings.h"
 #include "shell/AppState.h"
+#include "ui/Formats.h"
 
 #include <QCoreApplication>
 
@@ -83,6 +84,7 @@ inline std::vector<charging::ChargeLine> fiftyChargeLines()
 // The program's main: the benchmarks named on the command line run under a Qt application.
 inline int runBenchmarks(int argc, char **argv)
 {
+    ui::fmt::settleLocalTimeZone(); // as the program does
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -8,6 +8,7 @@
 #include "db/demo/DemoData.h"
 #include "shell/AppState.h"
 #include "shell/mdiCorvaneMenu.h"
+#include "ui/Formats.h"
 #include "ui/Ui.h"
 
 #include <QApplication>
@@ -43,6 +44,7 @@ bool asksForHelp(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
+    ui::fmt::settleLocalTimeZone();
     QCoreApplication::setOrganizationName(QStringLiteral("Orvalis"));
     QCoreApplication::setApplicationName(QStringLiteral("Corvane"));
     {

@@ -293,4 +293,10 @@ QString dateTimeText(const QString &text)
     return d.isValid() ? dateTime(d) : text;
 }
 
+void settleLocalTimeZone()
+{
+    if (!qEnvironmentVariableIsSet("TZ"))
+        qputenv("TZ", ":/etc/localtime");
+}
+
 } // namespace ui::fmt

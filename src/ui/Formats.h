@@ -48,4 +48,11 @@ QDateTime parseDateTime(const QString &text);
 // that is not a date-time is shown as it is.
 QString dateTimeText(const QString &text);
 
+// Local times are converted by the C library, which, while TZ is unset, looks at the system's
+// time-zone file again at every conversion (a file-system call for each date read or shown).
+// Called first thing in main, before any thread starts: an unset TZ is set to name that same
+// file, so the zone is the system's as at start and the file is read once. A TZ already set,
+// even empty (UTC), is kept.
+void settleLocalTimeZone();
+
 } // namespace ui::fmt

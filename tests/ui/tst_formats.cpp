@@ -212,6 +212,49 @@ private slots:
         QFETCH(QString, shown);
         QCOMPARE(fmt::dateTimeText(stored), shown);
     }
+
+    // An unset TZ names the system's zone file, and local times convert as before; a TZ the
+    // user set, even empty (UTC), is kept.
+    void settleLocalTimeZone_data()
+    {
+        QTest::addColumn<bool>("set");
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QByteArray>("settled");
+        QTest::newRow("unset") << false << QByteArray() << QByteArray(":/etc/localtime");
+        QTest::newRow("a zone") << true << QByteArray("America/New_York") << QByteArray("America/New_York");
+        QTest::newRow("empty, UTC") << true << QByteArray("") << QByteArray("");
+    }
+    void settleLocalTimeZone()
+    {
+        QFETCH(bool, set);
+        QFETCH(QByteArray, value);
+        QFETCH(QByteArray, settled);
+        const bool wasSet = qEnvironmentVariableIsSet("TZ");
+        const QByteArray was = qgetenv("TZ");
+        if (set)
+            qputenv("TZ", value);
+        else
+            qunsetenv("TZ");
+        const QList<QDate> days{QDate(2026, 1, 15), QDate(2026, 7, 15)};
+        QList<int> offsets;
+        for (const QDate &d : days)
+            offsets << QDateTime(d, QTime(12, 0)).offsetFromUtc();
+
+        ui::fmt::settleLocalTimeZone();
+
+        const bool nowSet = qEnvironmentVariableIsSet("TZ");
+        const QByteArray now = qgetenv("TZ");
+        QList<int> after;
+        for (const QDate &d : days)
+            after << QDateTime(d, QTime(12, 0)).offsetFromUtc();
+        if (wasSet)
+            qputenv("TZ", was);
+        else
+            qunsetenv("TZ");
+        QVERIFY(nowSet);
+        QCOMPARE(now, settled);
+        QCOMPARE(after, offsets);
+    }
 };
 
 QTEST_MAIN(TestFormats)
