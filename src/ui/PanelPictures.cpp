@@ -12,6 +12,7 @@
 #include <QTabWidget>
 
 #include <memory>
+#include <vector>
 
 namespace ui {
 
@@ -53,34 +54,24 @@ private:
         return {};
     }
 
-    // What the element's look goes by besides its size and state.
-    static QString lookKey(PrimitiveElement element, const QStyleOption *option)
+    // The numbers a picture's look goes by, one after the other in a byte string: the element and
+    // what its option holds besides the common part.
+    static QByteArray lookKey(PrimitiveElement element, const QStyleOption *option)
     {
-        QString key = QString::number(int(element));
-        const auto add = [&key](qint64 n) { key += QLatin1Char('|') + QString::number(n); };
+        std::vector<qint64> n{qint64(element)};
         if (const auto *panel = qstyleoption_cast<const QStyleOptionFrame *>(option)) {
-            add(panel->lineWidth);
-            add(panel->midLineWidth);
-            add(int(panel->features));
-            add(int(panel->frameShape));
+            n.insert(n.end(), {panel->lineWidth, panel->midLineWidth, qint64(panel->features),
+                               qint64(panel->frameShape)});
         } else if (const auto *frame = qstyleoption_cast<const QStyleOptionTabWidgetFrame *>(option)) {
-            add(frame->lineWidth);
-            add(frame->midLineWidth);
-            add(int(frame->shape));
-            for (const QSize &size : {frame->tabBarSize, frame->rightCornerWidgetSize, frame->leftCornerWidgetSize}) {
-                add(size.width());
-                add(size.height());
-            }
-            for (const QRect &r : {frame->tabBarRect, frame->selectedTabRect}) {
-                add(r.x());
-                add(r.y());
-                add(r.width());
-                add(r.height());
-            }
+            n.insert(n.end(), {frame->lineWidth, frame->midLineWidth, qint64(frame->shape)});
+            for (const QSize &size : {frame->tabBarSize, frame->rightCornerWidgetSize, frame->leftCornerWidgetSize})
+                n.insert(n.end(), {size.width(), size.height()});
+            for (const QRect &r : {frame->tabBarRect, frame->selectedTabRect})
+                n.insert(n.end(), {r.x(), r.y(), r.width(), r.height()});
         } else {
             return {};
         }
-        return key;
+        return QByteArray(reinterpret_cast<const char *>(n.data()), qsizetype(n.size() * sizeof(qint64)));
     }
 
     bool drawnFromPicture(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
@@ -89,21 +80,17 @@ private:
         if (!widget || option->rect.isEmpty() || painter->transform().type() > QTransform::TxTranslate ||
             painter->opacity() < 1.0)
             return false;
-        QString key = lookKey(element, option);
+        QByteArray key = lookKey(element, option);
         if (key.isEmpty())
             return false;
         const QColor ground = groundUnder(widget);
         if (!ground.isValid())
             return false;
         const qreal ratio = painter->device()->devicePixelRatio();
-        key += QStringLiteral("|%1x%2|%3|%4|%5|%6|%7")
-                   .arg(option->rect.width())
-                   .arg(option->rect.height())
-                   .arg(int(option->state))
-                   .arg(option->palette.cacheKey())
-                   .arg(ground.rgba())
-                   .arg(ratio)
-                   .arg(int(option->direction));
+        const qint64 common[] = {option->rect.width(), option->rect.height(), qint64(option->state),
+                                 qint64(option->palette.cacheKey()), qint64(ground.rgba()), qRound64(ratio * 1000),
+                                 qint64(option->direction)};
+        key.append(reinterpret_cast<const char *>(common), qsizetype(sizeof common));
         if (const QPixmap *cached = m_pictures.object(key)) {
             painter->drawPixmap(option->rect.topLeft(), *cached);
             return true;
@@ -127,7 +114,7 @@ private:
         return true;
     }
 
-    mutable QCache<QString, QPixmap> m_pictures{8 << 20}; // bytes
+    mutable QCache<QByteArray, QPixmap> m_pictures{8 << 20}; // bytes
 };
 
 } // namespace
