@@ -4,10 +4,10 @@
 // Target: under 50 ms.
 
 #include "support/BigDatabase.h"
+#include "support/Run.h"
 
 #include "chart/requests/RequestSend.h"
 #include "db/Database.h"
-#include "ui/Formats.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -76,12 +76,4 @@ BENCHMARK(BM_SendBasket50)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    ui::fmt::settleLocalTimeZone(); // as the program does
-    QCoreApplication qt(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return bench_support::runBenchmarks(argc, argv); }

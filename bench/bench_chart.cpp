@@ -12,7 +12,6 @@
 #include "db/Database.h"
 #include "db/Settings.h"
 #include "shell/AppState.h"
-#include "ui/Formats.h"
 #include "ui/Ui.h"
 
 #include <QApplication>
@@ -24,6 +23,7 @@
 #include <QTimer>
 
 #include "support/SilentUi.h"
+#include "support/Run.h"
 
 #include <benchmark/benchmark.h>
 
@@ -214,12 +214,6 @@ BENCHMARK(BM_OpenPatientInChart)->Unit(benchmark::kMillisecond)->UseManualTime()
 
 int main(int argc, char **argv)
 {
-    ui::fmt::settleLocalTimeZone(); // as the program does
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    theWorld().reset();
-    return 0;
+    return bench_support::runBenchmarks(argc, argv, bench_support::Display::Offscreen,
+                                        {{}, [] { theWorld().reset(); }});
 }

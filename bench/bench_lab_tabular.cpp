@@ -6,11 +6,11 @@
 
 #include "support/BigDatabase.h"
 #include "support/Screen.h"
+#include "support/Run.h"
 
 #include "chart/results/LabTabularFormat.h"
 #include "db/Database.h"
 #include "ui/FlexGrid.h"
-#include "ui/Formats.h"
 #include "ui/Twips.h"
 
 #include <QApplication>
@@ -143,12 +143,6 @@ BENCHMARK(BM_LabTabularRaw)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    ui::fmt::settleLocalTimeZone(); // as the program does
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    theWorld().reset();
-    return 0;
+    return bench_support::runBenchmarks(argc, argv, bench_support::Display::Offscreen,
+                                        {{}, [] { theWorld().reset(); }});
 }

@@ -11,13 +11,13 @@
 #include "shell/AppState.h"
 #include "shell/ExamLookups.h"
 #include "shell/PatientLookups.h"
-#include "ui/Formats.h"
 #include "ui/Ui.h"
 
 #include <QCoreApplication>
 #include <QDir>
 
 #include "support/SilentUi.h"
+#include "support/Run.h"
 
 #include <benchmark/benchmark.h>
 
@@ -144,12 +144,4 @@ BENCHMARK(BM_GetPatientRateType)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    ui::fmt::settleLocalTimeZone(); // as the program does
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return bench_support::runBenchmarks(argc, argv); }

@@ -10,7 +10,6 @@
 #include "db/demo/DemoData.h"
 #include "shell/AppState.h"
 #include "shell/PriceLookups.h"
-#include "ui/Formats.h"
 #include "ui/Ui.h"
 
 #include <QCoreApplication>
@@ -19,6 +18,7 @@
 #include <QFileInfo>
 
 #include "support/SilentUi.h"
+#include "support/Run.h"
 
 #include <benchmark/benchmark.h>
 
@@ -222,13 +222,8 @@ BENCHMARK(BM_IsPackageAlreadyCharged)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
+// The database is built or opened before the timing.
 int main(int argc, char **argv)
 {
-    ui::fmt::settleLocalTimeZone(); // as the program does
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    world(); // build or open the database before timing
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench_support::runBenchmarks(argc, argv, bench_support::Display::None, {[] { world(); }, {}});
 }

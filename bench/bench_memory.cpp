@@ -13,7 +13,6 @@
 #include "registration/frmCorvanePatients.h"
 #include "shell/AppState.h"
 #include "ui/FlexGrid.h"
-#include "ui/Formats.h"
 #include "ui/Ui.h"
 
 #include <QApplication>
@@ -21,6 +20,7 @@
 #include <QLineEdit>
 
 #include "support/SilentUi.h"
+#include "support/Run.h"
 
 #include <benchmark/benchmark.h>
 
@@ -68,12 +68,5 @@ BENCHMARK(BM_WorklistAndChartPeakMemory)->Unit(benchmark::kMillisecond)->Iterati
 
 int main(int argc, char **argv)
 {
-    ui::fmt::settleLocalTimeZone(); // as the program does
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench_support::runBenchmarks(argc, argv, bench_support::Display::Offscreen);
 }

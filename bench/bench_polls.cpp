@@ -9,13 +9,13 @@
 #include "db/Settings.h"
 #include "shell/AppState.h"
 #include "shell/mdiCorvaneMenu.h"
-#include "ui/Formats.h"
 #include "ui/Ui.h"
 
 #include <QApplication>
 #include <QPushButton>
 
 #include "support/SilentUi.h"
+#include "support/Run.h"
 
 #include <benchmark/benchmark.h>
 
@@ -94,12 +94,6 @@ BENCHMARK(BM_NoticePoll)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    ui::fmt::settleLocalTimeZone(); // as the program does
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication qt(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    world().window.reset();
-    benchmark::Shutdown();
-    return 0;
+    return bench_support::runBenchmarks(argc, argv, bench_support::Display::Offscreen,
+                                        {{}, [] { world().window.reset(); }});
 }

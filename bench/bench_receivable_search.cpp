@@ -13,7 +13,6 @@
 #include "receivables/frmSearchRecievable.h"
 #include "shell/AppState.h"
 #include "ui/FlexGrid.h"
-#include "ui/Formats.h"
 #include "ui/Ui.h"
 
 #include <QApplication>
@@ -22,6 +21,7 @@
 #include <QRadioButton>
 
 #include "support/SilentUi.h"
+#include "support/Run.h"
 
 #include <benchmark/benchmark.h>
 
@@ -161,13 +161,6 @@ BENCHMARK(BM_ReceivableSearchRaw)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    ui::fmt::settleLocalTimeZone(); // as the program does
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    theWorld().reset();
-    return 0;
+    return bench_support::runBenchmarks(argc, argv, bench_support::Display::Offscreen,
+                                        {{}, [] { theWorld().reset(); }});
 }

@@ -1,9 +1,9 @@
 // Reading a large result: 100,000 patients of eight columns through a row set.
 
 #include "support/BigDatabase.h"
+#include "support/Run.h"
 
 #include "db/Database.h"
-#include "ui/Formats.h"
 
 #include <QCoreApplication>
 
@@ -40,12 +40,4 @@ BENCHMARK(BM_StepPatientsByName)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    ui::fmt::settleLocalTimeZone(); // as the program does
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return bench_support::runBenchmarks(argc, argv); }

@@ -10,13 +10,13 @@
 #include "components/Calvento/clsPatientSearch.h"
 #include "db/Database.h"
 #include "shell/AppState.h"
-#include "ui/Formats.h"
 #include "ui/Ui.h"
 
 #include <QCoreApplication>
 #include <QFile>
 
 #include "support/SilentUi.h"
+#include "support/Run.h"
 
 #include <benchmark/benchmark.h>
 
@@ -184,11 +184,6 @@ BENCHMARK(BM_ValidateTogetherRaw)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    ui::fmt::settleLocalTimeZone(); // as the program does
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    theWorld().reset();
-    return 0;
+    return bench_support::runBenchmarks(argc, argv, bench_support::Display::None,
+                                        {{}, [] { theWorld().reset(); }});
 }

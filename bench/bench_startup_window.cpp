@@ -4,13 +4,13 @@
 // time is the login's password check, slow on purpose (Argon2id at the interactive cost).
 
 #include "support/BigDatabase.h"
+#include "support/Run.h"
 
 #include "components/Component.h"
 #include "db/Database.h"
 #include "db/demo/DemoData.h"
 #include "shell/AppState.h"
 #include "shell/mdiCorvaneMenu.h"
-#include "ui/Formats.h"
 #include "ui/Ui.h"
 
 #include <QApplication>
@@ -78,12 +78,5 @@ BENCHMARK(BM_StartupToMainWindow)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 int main(int argc, char **argv)
 {
-    ui::fmt::settleLocalTimeZone(); // as the program does
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench_support::runBenchmarks(argc, argv, bench_support::Display::Offscreen);
 }

@@ -16,7 +16,6 @@
 #include "registration/frmSearch.h"
 #include "shell/AppState.h"
 #include "ui/FlexGrid.h"
-#include "ui/Formats.h"
 #include "ui/Ui.h"
 
 #include <QApplication>
@@ -24,6 +23,7 @@
 #include <QLineEdit>
 
 #include "support/SilentUi.h"
+#include "support/Run.h"
 
 #include <benchmark/benchmark.h>
 
@@ -193,13 +193,6 @@ BENCHMARK(BM_PatientListByHospitalNumber)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    ui::fmt::settleLocalTimeZone(); // as the program does
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    worlds().clear();
-    return 0;
+    return bench_support::runBenchmarks(argc, argv, bench_support::Display::Offscreen,
+                                        {{}, [] { worlds().clear(); }});
 }

@@ -4,6 +4,7 @@
 // the fifty rows of a slip (half stock items, half services); the program's main.
 
 #include "support/BigDatabase.h"
+#include "support/Run.h"
 #include "support/SilentUi.h"
 
 #include "charging/ChargeSave.h"
@@ -12,9 +13,7 @@
 #include "db/Database.h"
 #include "db/Settings.h"
 #include "shell/AppState.h"
-#include "ui/Formats.h"
 
-#include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -81,15 +80,5 @@ inline std::vector<charging::ChargeLine> fiftyChargeLines()
     return lines;
 }
 
-// The program's main: the benchmarks named on the command line run under a Qt application.
-inline int runBenchmarks(int argc, char **argv)
-{
-    ui::fmt::settleLocalTimeZone(); // as the program does
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
 
 } // namespace bench_support

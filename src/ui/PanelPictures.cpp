@@ -121,14 +121,21 @@ private:
 
 namespace {
 
-// A style for `widgets`, made after them and owned by their window, so that it outlives them.
+// The window's one picture style for `widgets`, made with the first of them and owned by the
+// window, so that it outlives them.
 void drawFromPictures(QWidget *owner, const QList<QWidget *> &widgets)
 {
-    QStyle *base = QStyleFactory::create(owner->style()->name());
-    if (!base)
-        return;
-    auto *style = new PanelPictureStyle(base);
-    style->setParent(owner->window());
+    QWidget *window = owner->window();
+    const QString name = QStringLiteral("panelPictures");
+    QStyle *style = window->findChild<QProxyStyle *>(name, Qt::FindDirectChildrenOnly);
+    if (!style) {
+        QStyle *base = QStyleFactory::create(owner->style()->name());
+        if (!base)
+            return;
+        style = new PanelPictureStyle(base);
+        style->setObjectName(name);
+        style->setParent(window);
+    }
     for (QWidget *w : widgets)
         w->setStyle(style);
 }
