@@ -25,6 +25,7 @@
 #include "shell/modLogs.h"
 #include "ui/ActionGuard.h"
 #include "ui/Formats.h"
+#include "ui/ScreenFit.h"
 #include "ui/agent/Agent.h"
 
 #include <QApplication>
@@ -607,16 +608,7 @@ void mdiCorvaneMenu::fitToWorkArea(QWidget *window, const QRect &workArea)
 {
     if (!window || !workArea.isValid())
         return;
-    QRect g = window->geometry();
-    if (workArea.width() < g.width()) {
-        g.moveLeft(workArea.left());
-        g.setWidth(workArea.width());
-    }
-    if (workArea.height() < g.height()) {
-        g.moveTop(workArea.top());
-        g.setHeight(workArea.height());
-    }
-    window->setGeometry(g);
+    window->setGeometry(ui::fittedGeometry(window->geometry(), ui::frameMargins(window), workArea, window->minimumSize()));
 }
 
 void mdiCorvaneMenu::resizeEvent(QResizeEvent *event)
