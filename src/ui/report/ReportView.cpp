@@ -61,6 +61,9 @@ ReportView::ReportView(QWidget *parent) : QWidget(parent), m_printer(std::make_u
     bar->addSeparator();
     m_close = bar->addAction(st->standardIcon(QStyle::SP_DialogCloseButton), tr("Close"));
     m_close->setObjectName(QStringLiteral("actClose"));
+    // Escape and Ctrl+F4 close every viewer that shows the button, wherever its focus is.
+    m_close->setShortcutContext(Qt::WindowShortcut);
+    setCtrlF4Closes(true);
     m_close->setVisible(false);
     bar->addSeparator();
     m_notice = new QLabel(bar);
@@ -89,6 +92,19 @@ ReportView::ReportView(QWidget *parent) : QWidget(parent), m_printer(std::make_u
             paint(*m_report, *printer);
     });
     connect(m_preview, &QPrintPreviewWidget::previewChanged, this, &ReportView::updateStatus);
+    if (auto *pages = m_preview->findChild<QGraphicsView *>()) {
+        // Fitting the page to a new width moves the view (it keeps the page's centre): back to the
+        // top while it is held there. The user's own scrolling comes as a scroll bar action first.
+        for (QScrollBar *bar : {pages->verticalScrollBar(), pages->horizontalScrollBar()}) {
+            auto toTop = [this, bar] {
+                if (m_holdTop)
+                    bar->setValue(bar->minimum());
+            };
+            connect(bar, &QScrollBar::rangeChanged, this, toTop);
+            connect(bar, &QScrollBar::valueChanged, this, toTop);
+            connect(bar, &QScrollBar::actionTriggered, this, [this] { m_holdTop = false; });
+        }
+    }
     connect(print, &QAction::triggered, this, &ReportView::printRequested);
     connect(m_close, &QAction::triggered, this, &ReportView::closeRequested);
     connect(first, &QAction::triggered, this, [this] { goToPage(1); });
@@ -118,6 +134,14 @@ void ReportView::setGroupTreeVisible(bool visible) { m_tree->setVisible(visible)
 
 void ReportView::setCloseButtonVisible(bool visible) { m_close->setVisible(visible); }
 
+void ReportView::setCtrlF4Closes(bool closes)
+{
+    QList<QKeySequence> keys{QKeySequence(Qt::Key_Escape)};
+    if (closes)
+        keys << QKeySequence(Qt::CTRL | Qt::Key_F4);
+    m_close->setShortcuts(keys);
+}
+
 void ReportView::showNotice(const QString &text)
 {
     m_notice->setText(text);
@@ -133,8 +157,15 @@ void ReportView::setZoomPercent(int percent)
     updateStatus();
 }
 
+void ReportView::fitToWidth()
+{
+    m_preview->fitToWidth();
+    updateStatus();
+}
+
 void ReportView::scrollToTop()
 {
+    m_holdTop = true;
     if (auto *view = m_preview->findChild<QGraphicsView *>()) {
         view->verticalScrollBar()->setValue(view->verticalScrollBar()->minimum());
         view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->minimum());
@@ -151,6 +182,7 @@ void ReportView::goToPage(int page)
 {
     if (pageCount() == 0)
         return;
+    m_holdTop = false;
     m_preview->setCurrentPage(std::clamp(page, 1, pageCount()));
     updateStatus();
 }

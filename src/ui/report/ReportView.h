@@ -29,16 +29,22 @@ public:
 
     // The group tree at the left, listing the report's group headings; a click goes to the page.
     void setGroupTreeVisible(bool visible);
-    // A Close button on the toolbar (for the modal viewer).
+    // A Close button on the toolbar, with Escape and Ctrl+F4.
     void setCloseButtonVisible(bool visible);
+    // Ctrl+F4 among the Close button's keys: not in a frame of the main window's work area,
+    // whose own Ctrl+F4 closes the frame and the viewer with it.
+    void setCtrlF4Closes(bool closes);
     // A line of news at the toolbar's right end ("Report saved as ..."); empty hides it.
     void showNotice(const QString &text);
     QString notice() const;
 
     // Zoom in per cent of the printed size.
     void setZoomPercent(int percent);
+    // The page as wide as the view, whatever the view's width (the zoom follows it).
+    void fitToWidth();
     int zoomPercent() const;
-    // Shows the top of the first page.
+    // Shows the top of the first page, and keeps it in view while the view is resized (the page
+    // fitted to the new width), until the user scrolls or turns a page.
     void scrollToTop();
     int pageCount() const;
     int currentPage() const; // from 1
@@ -64,6 +70,9 @@ private:
     QLabel *m_zoomLabel = nullptr;
     QLabel *m_notice = nullptr;
     QAction *m_close = nullptr;
+    // The view stays at the top of the first page while the preview is laid out and fitted
+    // again, until the user scrolls or turns a page.
+    bool m_holdTop = false;
 };
 
 } // namespace ui::report
