@@ -15,11 +15,15 @@
 #include "ui/Ui.h"
 #include "ui/Widgets.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QTabWidget>
+
+#include <algorithm>
+#include <vector>
 
 namespace chart {
 
@@ -59,6 +63,63 @@ ui::FailureNotice revokeFailure()
     notice.text = [](const QString &reason) { return QStringLiteral("Error While Canceling Request  ") + reason; };
     return notice;
 }
+
+// How the tab's controls follow the page's height beyond the design's: moved down and made
+// taller by sixths of that height. The left column's three lists take a third each, the right
+// column's two lists a half each; the captions, pictures and buttons under a list move with it.
+struct Stretch {
+    const char *name;
+    int down, taller; // sixths
+};
+constexpr Stretch kStretches[] = {
+    {"mshflexProcessed(0)", 0, 2}, {"imgRequest(3)", 2, 0},        {"mshflexProcessed(2)", 2, 2},
+    {"fraList", 4, 2},             {"mshflexList", 0, 2},          {"txtMessage", 1, 0},
+    {"mshflexProcessed(1)", 0, 3}, {"imgPendingRequest(0)", 3, 0}, {"imgPendingRequest(1)", 3, 0},
+    {"lblPendingRequest(0)", 3, 0}, {"lblPendingRequest(1)", 3, 0}, {"imgRequest(0)", 3, 0},
+    {"mshflexReports", 3, 3},      {"cmdView(0)", 6, 0},           {"cmdView(1)", 6, 0},
+};
+
+// Keeps the tab's controls at their design places, the lists taking the page's whole height.
+class StatusPageLayout : public QObject {
+public:
+    explicit StatusPageLayout(QWidget *page) : QObject(page), m_page(page)
+    {
+        // The design places, as the tab's parts laid them out; the design's height is that of
+        // its lowest control.
+        for (const Stretch &s : kStretches)
+            if (auto *w = page->findChild<QWidget *>(QString::fromLatin1(s.name)))
+                m_controls.push_back({w, w->geometry(), s});
+        for (const QWidget *w : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            m_designHeight = std::max(m_designHeight, w->geometry().bottom() + 1);
+        page->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_page && event->type() == QEvent::Resize)
+            layOut();
+        return false;
+    }
+
+private:
+    void layOut()
+    {
+        const int extra = std::max(0, m_page->height() - ui::twips(60) - m_designHeight);
+        for (const Control &c : m_controls)
+            c.widget->setGeometry(c.design.adjusted(0, extra * c.stretch.down / 6, 0,
+                                                    extra * (c.stretch.down + c.stretch.taller) / 6));
+    }
+
+    struct Control {
+        QWidget *widget;
+        QRect design;
+        Stretch stretch;
+    };
+    QWidget *m_page;
+    std::vector<Control> m_controls;
+    int m_designHeight = 0;
+};
 
 } // namespace
 
@@ -115,6 +176,8 @@ RequestStatusTab::RequestStatusTab(frmFinal &chart, shell::AppState &app) : QObj
     txtMessage->hide();
 
     chart.RequestStatusLoader = [this](frmFinal &) { Get_RequestStatus(); };
+    // The lists use the page's whole height (the chart is sized to the work area).
+    new StatusPageLayout(page);
 }
 
 void RequestStatusTab::layOutRequestList(int index)
