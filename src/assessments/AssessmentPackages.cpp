@@ -33,20 +33,6 @@ int post(db::Database &d, const PackagePosting &p, const PackageItemRows &rows, 
 
 } // namespace
 
-PackageItemRows RowsOfPackages(const PackageItemRows &rows, const QStringList &packages)
-{
-    QStringList wanted;
-    for (const QString &p : packages)
-        if (!p.trimmed().isEmpty())
-            wanted << p.trimmed();
-    PackageItemRows kept;
-    for (const PackageItemRow &row : rows)
-        if (!cell(row, charging::PkgItemID).trimmed().isEmpty() &&
-            wanted.contains(cell(row, charging::PkgPackageID).trimmed()))
-            kept.push_back(row);
-    return kept;
-}
-
 int Save_PackageItems(db::Database &d, const PackagePosting &posting, const PackageItemRows &rows)
 {
     return post(d, posting, rows, false);

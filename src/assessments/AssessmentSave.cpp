@@ -64,9 +64,15 @@ QString SaveAssessment(shell::AppState &app, const AssessmentEntry &e)
                     l.endReading.trimmed().toDouble(), l.quantity.trimmed(), l.amount.trimmed(), l.tankNumber.trimmed(),
                     e.userId, QStringLiteral("KV")});
     }
-    if (!e.packageItems.empty())
-        Save_PackageItems(d, PackagePosting{e.hospNum, e.idNum, e.patient, e.serverDate, number, e.employeeId},
-                          e.packageItems);
+    // The stock items of the package lines this save posts, each once: a package line left
+    // incomplete is not posted, nor are its items.
+    QStringList posted;
+    for (const AssessmentLine &l : e.lines)
+        if (l.complete)
+            posted << l.itemCode;
+    const charging::PackageItemRows items = RowsOfPackages(e.packageItems, posted);
+    if (!items.empty())
+        Save_PackageItems(d, PackagePosting{e.hospNum, e.idNum, e.patient, e.serverDate, number, e.employeeId}, items);
     tx.commit();
     app.ChargeSlipTaken = true;
     return number;
@@ -110,6 +116,12 @@ QVariantList AssessmentSlipValues(const shell::AppState &app, const SlipHeader &
             userName,
             copyMark,
             remarks};
+}
+
+QString AssessmentSavedSlipNotPrintedText()
+{
+    return QStringLiteral("The assessment was saved; only the assessment slip could not be printed. "
+                          "Reprint it from the list of assessments.");
 }
 
 void FillAssessmentPrint(shell::AppState &app, const QString &number)

@@ -5,6 +5,7 @@
 #include "db/Counter.h"
 #include "shell/AppState.h"
 #include "shell/ReportRunner.h"
+#include "ui/ActionGuard.h"
 #include "ui/EntryGrid.h"
 #include "ui/Fit.h"
 #include "ui/FlexGrid.h"
@@ -192,12 +193,15 @@ void SaveAssessmentRows(shell::AppState &app, const AssessmentView &v, const Sav
         }
         rules.reset();
     }
-    if (app.IsPrintChargeSlip) {
-        showSlip(app, number,
-                 AssessmentSlipValues(app, slipHeader(v), number, entry.serverDate.toString(kSlipTime), approval->userId,
-                                      approval->userName, QStringLiteral("ORIGINAL COPY"), remarks),
-                 QStringLiteral("Print Assessment Slip"));
-    }
+    // The assessment is saved whatever the print does: a failing print says so, and the list
+    // shows the saved lines.
+    if (app.IsPrintChargeSlip)
+        ui::guardAction(ui, ui::committedFailure(AssessmentSavedSlipNotPrintedText()), [&] {
+            showSlip(app, number,
+                     AssessmentSlipValues(app, slipHeader(v), number, entry.serverDate.toString(kSlipTime),
+                                          approval->userId, approval->userName, QStringLiteral("ORIGINAL COPY"), remarks),
+                     QStringLiteral("Print Assessment Slip"));
+        });
     rules.reload();
 }
 
@@ -267,10 +271,14 @@ void RevokeListedLine(shell::AppState &app, const AssessmentView &v, const LineR
         return;
     // The reason of this approval when one was asked; never one an earlier sign-in left.
     const QString reason = app.IsAllowEntryOfReasonForCancellation ? approval->remarks : QString();
-    if (!RevokeAssessmentLine(app, v.txtId->text(), key, approval->userId, reason)) {
+    QString statusNow;
+    if (!RevokeAssessmentLine(app, v.txtId->text(), key, approval->userId, reason, &statusNow)) {
         ui.info(rules.texts->noRevokeRight, kNotification);
         return;
     }
+    // Taken by the cashier or revoked at another station since the list was read: told so.
+    if (!statusNow.isEmpty())
+        ui.warning(NoLongerPendingText(statusNow, *rules.texts), kNotification);
     v.revoke->setEnabled(false);
     rules.reload();
 }

@@ -228,6 +228,12 @@ QString SaveChargeSlip(shell::AppState &app, const ChargeSlipEntry &entry, const
     return reference;
 }
 
+QString ChargesSavedSlipNotPrintedText()
+{
+    return QStringLiteral("The charge(s) were saved; only the charge slip could not be printed. "
+                          "Reprint it from the list of charges entered.");
+}
+
 db::RowSet ChargeSlipPrintLines(shell::AppState &app, const QString &reference)
 {
     db::RowSet rs = app.db().query(QStringLiteral("SELECT ItemID, Amount, Quantity, RevenueID, Description "

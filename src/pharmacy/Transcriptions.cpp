@@ -81,11 +81,23 @@ QString RevokeRefusal(const QString &status)
     return {};
 }
 
-void RevokeTranscriptionNotes(shell::AppState &app, const QString &idNum, const QString &code,
-                              const QString &number, const QString &approvedBy)
+QString RevokeTranscriptionNotes(shell::AppState &app, const QString &idNum, const QString &code,
+                                 const QString &number, const QString &approvedBy)
 {
-    app.db().call(QStringLiteral("STATION..sp_Nurse_RevokeTranscriptionNotes"),
-                  {idNum.trimmed(), code.trimmed(), number.trimmed(), approvedBy.trimmed()});
+    db::Database &d = app.db();
+    db::Transaction tx(d);
+    db::RowSet rs = d.call(QStringLiteral("STATION..sp_Nurse_RevokeTranscriptionNotes"),
+                           {idNum.trimmed(), code.trimmed(), number.trimmed(), approvedBy.trimmed()});
+    const bool revoked = rs.next() && rs.value(0).toInt() > 0;
+    rs = db::RowSet();
+    QString refusal;
+    if (!revoked)
+        refusal = RevokeRefusal(d.scalar(QStringLiteral("SELECT MAX(IFNULL(Status, '')) FROM STATION..tbNurseTranscriptionNotes "
+                                                        "WHERE IDNum = ? AND ItemID = ? AND AssessNum = ?"),
+                                         {idNum.trimmed(), code.trimmed(), number.trimmed()})
+                                      .toString());
+    tx.commit();
+    return refusal;
 }
 
 } // namespace pharmacy

@@ -77,11 +77,16 @@ public:
                    l.tankNumber.trimmed(), m_s.userId, QStringLiteral("KV")});
     }
 
-    // Every item of the packages entered, as unused under the slip.
+    // The items of the packages this save posts (a complete row typed with the package's code, or
+    // a complete row that came from it), each once, as unused under the slip.
     void unusedPackageItems()
     {
         using namespace charging;
-        for (const PackageItemRow &row : m_s.packageItems) {
+        QStringList posted;
+        for (const ChargeLine &l : m_s.lines)
+            if (l.complete)
+                posted << l.itemCode << l.packageCode;
+        for (const PackageItemRow &row : RowsOfPackages(m_s.packageItems, posted)) {
             auto cell = [&row](PackageItemColumn c) { return row.value(c - 1).trimmed(); };
             m_db.call(QStringLiteral("STATION..sp_Save_PackageItems_Unused"),
                       {m_s.idNum.trimmed(), cell(PkgPackageID), cell(PkgRevenueID), cell(PkgSummaryCode),
@@ -125,8 +130,6 @@ QString SaveReceivableSlip(shell::AppState &app, const ReceivableSlip &slip)
     db::Database &d = app.db();
     db::Transaction tx(d);
     const QString reference = charging::DrawChargeSlipReference(app);
-    // A slip's print lines are its own: none may stand under a number given out again.
-    d.execute(QStringLiteral("DELETE FROM STATION..tbKVChargePrint WHERE ChargeSlipNo = ?"), {reference});
     LateChargeWriter write(app, slip, reference);
     for (const charging::ChargeLine &l : slip.lines) {
         if (!l.complete)

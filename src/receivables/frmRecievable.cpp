@@ -1,6 +1,8 @@
 #include "receivables/frmRecievable.h"
 
 #include "charging/ChargeLookups.h"
+#include "charging/ChargeRevoke.h"
+#include "charging/ChargeSave.h"
 #include "components/Anvelo/clsCurrentuser.h"
 #include "charging/ChargesList.h"
 #include "assessments/AssessmentForm.h"
@@ -397,7 +399,7 @@ void frmRecievable::Reprint()
     const QString refNum = mshflexList->TextMatrix(row, 6).trimmed();
     const QDateTime when = ui::fmt::parseDateTime(mshflexList->TextMatrix(row, 7).trimmed());
     const QString dateTime = when.isValid() ? ui::fmt::dateTime(when) : mshflexList->TextMatrix(row, 7).trimmed();
-    m_app.db().call(QStringLiteral("STATION..sp_KV_ReprintChargeSlip"), {refNum});
+    charging::RefillChargeSlipPrintLines(m_app, refNum);
     const bool preprinted =
         m_app.ui().message(QStringLiteral("Re-print Charge Slip! [YES] Pre-printed Form [NO] Blank Paper"),
                            ui::Buttons::YesNo, ui::Icon::Information, QStringLiteral("Message")) == ui::Answer::Yes;
@@ -407,6 +409,8 @@ void frmRecievable::Reprint()
                       ChargeSlipValues(refNum, dateTime, m_app.CurrentUser->EmployeeCode(),
                                        m_app.CurrentUser->EmployeeName(), QStringLiteral("REPRINTED COPY")));
     shell::ShowReport(m_app, false, QStringLiteral("RE-Print ChargeSlip"), false, false);
+    // The viewer holds the slip's rows now; the buffer keeps no slip that has printed.
+    charging::DeleteChargeSlipPrintLines(m_app, refNum);
 }
 
 void frmRecievable::closeEvent(QCloseEvent *event)

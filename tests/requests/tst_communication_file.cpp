@@ -225,9 +225,11 @@ private slots:
             QCOMPARE(f.db().scalar("SELECT RevokeBy FROM STATION..tbNurseCommunicationFile WHERE RequestNum = "
                                    "'KV-0007711'").toString(),
                      QStringLiteral("SUP01"));
-            QCOMPARE(f.db().scalar("SELECT Reason || '/' || RecordStatus FROM STATION..tbNurseLogBook "
-                                   "WHERE RequestNum = 'KV-0007711'").toString(),
-                     QStringLiteral("WRONG PATIENT/R"));
+            // The revoke's reason is kept with the revoke; the log book keeps the request's own.
+            QCOMPARE(f.db().scalar("SELECT C.RevokeReason || '/' || L.RecordStatus || '/' || IFNULL(L.Reason, '') "
+                                   "FROM STATION..tbNurseLogBook L JOIN STATION..tbNurseCommunicationFile C "
+                                   "ON C.RequestNum = L.RequestNum WHERE L.RequestNum = 'KV-0007711'").toString(),
+                     QStringLiteral("WRONG PATIENT/R/"));
         }
         // The list was read again: a request no longer pending is gone from it.
         QCOMPARE(rowOf(*w.mfgrdPatient, "KV-0007711") >= 0, status.isEmpty());

@@ -29,13 +29,23 @@ QVariant storedTime(const QString &sent)
     return when.isValid() ? QVariant(when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))) : QVariant(sent);
 }
 
+// One line of a charge slip: into the print buffer, and into the slip's kept lines that its
+// reprints list again. Values: item code, amount, quantity, department, description, reference.
+void addSlipLine(Database &d, const QVariantList &line)
+{
+    for (const QString &table : {QStringLiteral("STATION..tbKVChargePrint"), QStringLiteral("STATION..tbKVChargeSlipLines")})
+        // The table is one of two fixed names.
+        d.execute(QStringLiteral("INSERT INTO %1 (ItemID, Amount, Quantity, RevenueID, Description, ChargeSlipNo) "
+                                 "VALUES (?, ?, ?, ?, ?, ?)")
+                      .arg(table),
+                  line);
+}
+
 // One line of a charge slip to print. Arguments: item code, amount, quantity, department,
 // description, charge slip reference (every line is kept under its slip).
 RowSet saveChargePrint(Database &d, const Params &args)
 {
-    d.execute(QStringLiteral("INSERT INTO STATION..tbKVChargePrint (ItemID, Amount, Quantity, RevenueID, Description, "
-                             "ChargeSlipNo) VALUES (?, ?, ?, ?, ?, ?)"),
-              {text(args, 0), text(args, 1), text(args, 2), text(args, 3), text(args, 4), trimmed(args, 5)});
+    addSlipLine(d, {text(args, 0), text(args, 1), text(args, 2), text(args, 3), text(args, 4), trimmed(args, 5)});
     return {};
 }
 
@@ -45,9 +55,10 @@ RowSet saveChargePrint(Database &d, const Params &args)
 // 14 posting station, 15 requesting doctor's code, 16 charge slip reference, 17 AR code,
 // 18 requesting doctor's name, 19 package code, 20 to 22 unused, 23 the station request answered.
 // Writes the log-book line and, for a patient's own charge (an admission number is given), the
-// bill line: the in-patient bill for type "I", else the out-patient bill with its charge slip.
-// A package component is sent without patient numbers: its package is billed as a whole, so it
-// goes to the log book only.
+// bill line: the in-patient bill for type "I", else the out-patient bill with its charge slip,
+// and the line of its charge slip (item, amount, quantity, department, description), so the
+// slip lists its services as it lists its stock items. A package component is sent without
+// patient numbers: its package is billed and printed as a whole, so it goes to the log book only.
 RowSet nurseAppendCharging(Database &d, const Params &args)
 {
     const QString hospNum = trimmed(args, 0);
@@ -78,6 +89,8 @@ RowSet nurseAppendCharging(Database &d, const Params &args)
                   {hospNum, idNum, when, trimmed(args, 6), trimmed(args, 11), trimmed(args, 2), number(args, 4),
                    reference, reference, number(args, 3), trimmed(args, 8), trimmed(args, 12), trimmed(args, 14),
                    trimmed(args, 16), text(args, 17)});
+    if (!reference.isEmpty())
+        addSlipLine(d, {text(args, 2), text(args, 3), text(args, 4), text(args, 6), text(args, 9), reference});
     return {};
 }
 

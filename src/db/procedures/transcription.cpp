@@ -52,15 +52,16 @@ RowSet transcriptionStatus(Database &d, const Params &args)
 
 // sp_Nurse_RevokeTranscriptionNotes (admission, code, transcription number, approving user): the
 // pending notes of that code under that number are revoked in the user's name. A note the
-// pharmacy processed (or revoked) in the meantime stays as it is.
+// pharmacy processed (or revoked) in the meantime stays as it is. One row: Revoked, the number of
+// notes revoked.
 RowSet revokeTranscriptionNotes(Database &d, const Params &args)
 {
-    d.execute(QStringLiteral("UPDATE STATION..tbNurseTranscriptionNotes SET Status = 'REVOKED', RevokeBy = ?, "
+    const int revoked = d.execute(QStringLiteral("UPDATE STATION..tbNurseTranscriptionNotes SET Status = 'REVOKED', RevokeBy = ?, "
                              "RevokeDate = GETDATE() "
                              "WHERE IDNum = ? AND ItemID = ? AND AssessNum = ? AND IFNULL(Status, '') = ''"),
               {argText(args, 3).trimmed(), argText(args, 0).trimmed(), argText(args, 1).trimmed(),
                argText(args, 2).trimmed()});
-    return {};
+    return RowSet::fromRows({QStringLiteral("Revoked")}, {{revoked}});
 }
 
 } // namespace
