@@ -132,15 +132,7 @@ charging::ChargeLine line(const QString &cells, const QString &packageCode = QSt
 // service and a stock component) and a consigned package with its panel's stent.
 QString saveChargingSlip(Fixture &f, const QString &hospNum, const QString &idNum)
 {
-    charging::ChargeSlipEntry e;
-    e.hospNum = hospNum;
-    e.idNum = idNum;
-    e.room = QStringLiteral("W101");
-    e.patientType = charging::PatientTypeOf(idNum);
-    e.postingDepartment = QStringLiteral("KV");
-    e.userId = QStringLiteral("ADMIN");
-    e.doctorCode = QStringLiteral("1001");
-    e.doctorName = QStringLiteral("REYES ,ANTONIO");
+    charging::ChargeSlipEntry e = charging_testing::slipEntry(hospNum, idNum);
     e.serverDate = f.now;
     e.lines.push_back(line("KV|KV001|LEFT HEART CATHETERIZATION|1|18000|18000"));
     e.lines.push_back(line("PH|MED004|CLOPIDOGREL 75 MG|1|450|450|PH01"));
@@ -210,6 +202,22 @@ struct ReportsMissing {
     ~ReportsMissing() { qputenv("CORVANE_REPORTS_DIR", before); }
 };
 
+// An assessment window's save of the row under number KV57 while no report can be opened.
+template <class W>
+void assessmentSavedButNotPrinted(std::initializer_list<const char *> departments,
+                                  const assessment_testing::PatientHeader &patient, const QString &row)
+{
+    assessment_testing::PatientWindow<W> t(true, departments, patient);
+    t.f.db().execute("UPDATE STATION..tbKVChargeSlip SET AssessNum = 57");
+    assessment_testing::writeRows(*t.w, {row});
+    approveAs(t.f, "SUP01", "super");
+    ReportsMissing missing;
+    t.w->Command1[0]->click();
+    QVERIFY2(t.f.ui.last().text.startsWith(assessments::AssessmentSavedSlipNotPrintedText()),
+             qPrintable(t.f.ui.last().text));
+    QCOMPARE(listedRows(*t.w->mshflexList, assessments::ListNumber, "KV57"), 1);
+}
+
 // ---- the credit memo
 
 const QString kCashPatient = QStringLiteral("2026-001203");
@@ -260,7 +268,7 @@ bool credit(shell::AppState &app, std::vector<assessments::CreditMemoItem> items
 
 // ---- the revokes
 
-// The x-ray request sent for Mr. Bautista with the x-ray charged at once: its number.
+// An x-ray request sent for admission 2026-001202, the x-ray charged at once: its number.
 QString sendChargedXray(Fixture &f)
 {
     chart::SendHeader h;
@@ -590,25 +598,11 @@ private slots:
             lastSays(f, charging::ChargesSavedSlipNotPrintedText());
             QCOMPARE(w.mshflexList->Rows(), listed + 2);
         } else if (window == QLatin1String("cash")) {
-            assessment_testing::PatientWindow<assessments::frmCashAssessment> t(
-                true, {"KV"}, {"000103", kCashPatient, "CASTILLO, ERNESTO GOMEZ", "68", "M"});
-            t.f.db().execute("UPDATE STATION..tbKVChargeSlip SET AssessNum = 57");
-            assessment_testing::writeRows(*t.w, {"KV|KV001|LEFT HEART|1|100|100"});
-            approveAs(t.f, "SUP01", "super");
-            ReportsMissing missing;
-            t.w->Command1[0]->click();
-            lastSays(t.f, assessments::AssessmentSavedSlipNotPrintedText());
-            QCOMPARE(listedRows(*t.w->mshflexList, assessments::ListNumber, "KV57"), 1);
+            assessmentSavedButNotPrinted<assessments::frmCashAssessment>(
+                {"KV"}, {"000103", kCashPatient, "CASTILLO, ERNESTO GOMEZ", "68", "M"}, "KV|KV001|LEFT HEART|1|100|100");
         } else if (window == QLatin1String("clinical")) {
-            assessment_testing::PatientWindow<assessments::frmAssessmentClinical> t(
-                true, {"LB"}, {"000104", "2026-001204", "DIZON, TERESITA L.", "61", "F"});
-            t.f.db().execute("UPDATE STATION..tbKVChargeSlip SET AssessNum = 57");
-            assessment_testing::writeRows(*t.w, {"LB|L030|HBA1C|1|1000|1000"});
-            approveAs(t.f, "SUP01", "super");
-            ReportsMissing missing;
-            t.w->Command1[0]->click();
-            lastSays(t.f, assessments::AssessmentSavedSlipNotPrintedText());
-            QCOMPARE(listedRows(*t.w->mshflexList, assessments::ListNumber, "KV57"), 1);
+            assessmentSavedButNotPrinted<assessments::frmAssessmentClinical>(
+                {"LB"}, {"000104", "2026-001204", "DIZON, TERESITA L.", "61", "F"}, "LB|L030|HBA1C|1|1000|1000");
         } else {
             Fixture f;
             assessments::frmCashCM cm(*f.app);
