@@ -53,6 +53,8 @@ std::vector<QVariantList> postedSlipLines(Database &d, const QString &refNum)
 RowSet reprintChargeSlip(Database &d, const Params &args)
 {
     const QString refNum = args.value(0).toString().trimmed();
+    // One write: a reprint at another station never finds this slip's lines half made.
+    Transaction tx(d);
     std::vector<QVariantList> lines =
         d.query(QStringLiteral("SELECT ItemID, Amount, Quantity, RevenueID, Description FROM STATION..tbKVChargeSlipLines "
                                "WHERE ChargeSlipNo = ? ORDER BY LineID"),
@@ -73,6 +75,7 @@ RowSet reprintChargeSlip(Database &d, const Params &args)
                                     {refNum, refNum});
     d.execute(QStringLiteral("INSERT INTO STATION..tbStationLogs (Idnum, TransDate, Remarks) VALUES (?, GETDATE(), ?)"),
               {idNum.isValid() ? idNum.toString() : QString(), QStringLiteral("CHARGE SLIP REPRINTED: ") + refNum});
+    tx.commit();
     return {};
 }
 
