@@ -3,6 +3,7 @@
 #include "assessments/AssessmentPackages.h"
 #include "db/Counter.h"
 #include "shell/AppState.h"
+#include "ui/Formats.h"
 
 #include <QStringList>
 
@@ -53,16 +54,16 @@ QString SaveAssessment(shell::AppState &app, const AssessmentEntry &e)
     for (const AssessmentLine &l : e.lines) {
         if (!l.complete)
             continue;
-        QVariantList values{e.hospNum, e.idNum,  e.patient,      when,        l.itemCode, l.quantity,
-                            number,    l.amount, e.userId, l.department, e.doctorCode, e.doctorName};
+        QVariantList values{e.hospNum, e.idNum,  e.patient,      when,        l.itemCode,   ui::fmt::val(l.quantity),
+                            number,    ui::fmt::val(l.amount), e.userId, l.department, e.doctorCode, e.doctorName};
         if (e.withRemarks)
             values << l.remarks << l.specimen;
         d.call(QStringLiteral("STATION..sp_KV_AssessmentEntry"), values);
         if (l.department.trimmed() == QLatin1String("OX") && l.oxygenFlag.trimmed().toDouble() > 0)
             d.call(QStringLiteral("STATION..sp_Save_Oxygen_Monitoring"),
                    {e.idNum.trimmed(), number, l.itemCode.trimmed(), l.startReading.trimmed().toDouble(),
-                    l.endReading.trimmed().toDouble(), l.quantity.trimmed(), l.amount.trimmed(), l.tankNumber.trimmed(),
-                    e.userId, QStringLiteral("KV")});
+                    l.endReading.trimmed().toDouble(), ui::fmt::val(l.quantity), ui::fmt::val(l.amount),
+                    l.tankNumber.trimmed(), e.userId, QStringLiteral("KV")});
     }
     // The stock items of the package lines this save posts, each once: a package line left
     // incomplete is not posted, nor are its items.

@@ -10,6 +10,7 @@
 #include "ui/Fit.h"
 #include "ui/FlexGrid.h"
 #include "ui/Formats.h"
+#include "ui/TypedEntry.h"
 #include "ui/Ui.h"
 
 #include <QKeyEvent>
@@ -126,19 +127,23 @@ bool AskStat(ui::Ui &ui)
                       ui::DefaultButton::Second) == ui::Answer::Yes;
 }
 
-bool PriceOxygenRow(shell::AppState &app, ui::FlexGrid &g, int row, const QString &typed, QWidget *parent,
-                    ReadingPrice rule)
+OxygenPricing PriceOxygenRow(shell::AppState &app, ui::FlexGrid &g, int row, const QString &typed, QWidget *parent,
+                             ReadingPrice rule)
 {
     if (app.ui().message(QStringLiteral("Is this a PSI Oxygen?"), ui::Buttons::YesNo, ui::Icon::Question,
                          kConfirmation, ui::DefaultButton::Second) == ui::Answer::Yes)
-        return PriceByReading(app, g, row, parent, rule);
+        return PriceByReading(app, g, row, parent, rule) ? OxygenPricing::ByReading : OxygenPricing::ByQuantity;
     // Any quantity, 0 included, is taken on this path.
+    const ui::TypedNumber quantity = ui::typedNumber(typed);
+    const double amount = quantity.value * CellNumber(g.TextMatrix(row, 5));
+    if (!ui::withinBill(app.ui(), {quantity.value, amount}, kNotification))
+        return OxygenPricing::Refused;
     g.setTextMatrix(row, 11, QStringLiteral("0"));
     for (int c = 12; c <= 14; ++c)
         g.setTextMatrix(row, c, QString());
-    g.setTextMatrix(row, 6, ui::fmt::plain(ui::fmt::val(typed) * CellNumber(g.TextMatrix(row, 5))));
-    g.setTextMatrix(row, 4, typed);
-    return false;
+    g.setTextMatrix(row, 6, ui::fmt::plain(amount));
+    g.setTextMatrix(row, 4, quantity.cell);
+    return OxygenPricing::ByQuantity;
 }
 
 // ---- save ------------------------------------------------------------------------------------

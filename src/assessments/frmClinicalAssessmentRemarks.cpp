@@ -9,6 +9,7 @@
 #include "ui/KeyRules.h"
 #include "ui/SampleLine.h"
 #include "ui/Twips.h"
+#include "ui/TypedEntry.h"
 #include "ui/Ui.h"
 #include "ui/Widgets.h"
 
@@ -68,6 +69,7 @@ frmClinicalAssessmentRemarks::frmClinicalAssessmentRemarks(shell::AppState &app,
     connect(cmdOption, &QPushButton::clicked, this, &frmClinicalAssessmentRemarks::cmdOption_Click);
     connect(cmdSpecimen, &QPushButton::clicked, this, [this] { guarded([this] { FillSpecimenList(); }); });
     connect(mshflexSpecimen, &ui::FlexGrid::click, this, &frmClinicalAssessmentRemarks::mshflexSpecimen_Click);
+    ui::dropControlCharacters(this);
 }
 
 void frmClinicalAssessmentRemarks::guarded(const std::function<void()> &action)

@@ -57,7 +57,8 @@ QString WriteTranscriptionNotes(shell::AppState &app, const chart::ChartPatient 
         if (!IsComplete(row))
             continue;
         d.call(QStringLiteral("STATION..sp_Nurse_SaveTranscriptionNote"),
-               {patient.txtPno, patient.txtId, QStringLiteral("I"), row.code, row.amount, row.quantity, row.dosage,
+               {patient.txtPno, patient.txtId, QStringLiteral("I"), row.code, ui::fmt::val(row.amount),
+                ui::fmt::val(row.quantity), row.dosage,
                 QStringLiteral(" "), when, QStringLiteral("PH"), visit.AttendingDoctor1.Code, QStringLiteral(" "), user,
                 row.remarks, row.description, app.DepartmentCode, QStringLiteral("Y"), row.generic.trimmed(), number,
                 room});

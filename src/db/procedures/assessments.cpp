@@ -1,6 +1,7 @@
 // Procedures of the cash assessment: its lines and their status, the print buffer of its slip,
 // the revoke, the stock items of its packages, and the cash credit memo of paid lines.
 #include "db/Database.h"
+#include "db/procedures/NumberArgs.h"
 #include "db/procedures/Procedures.h"
 
 #include <QDateTime>
@@ -20,7 +21,6 @@ QString trimmedArg(const Params &args, int i)
     const QString s = arg(args, i).trimmed();
     return s.isNull() ? QStringLiteral("") : s;
 }
-double num(const Params &args, int i) { return args.value(i).toString().trimmed().toDouble(); }
 
 const QString kStationTime = QStringLiteral("MM/dd/yyyy hh:mm:ss AP");
 
@@ -63,8 +63,8 @@ RowSet assessmentEntry(Database &d, const Params &args)
                              "Quantity, AssessNum, Amount, UserID, RevenueID, DoctorID, DoctorName, Remarks, SpecimenID) "
                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
               {arg(args, 0).trimmed(), arg(args, 1).trimmed(), arg(args, 2), storedTime(arg(args, 3), QStringLiteral("assessment")),
-               arg(args, 4).trimmed(), num(args, 5), number, num(args, 7), arg(args, 8).trimmed(), arg(args, 9).trimmed(),
-               trimmedArg(args, 10), arg(args, 11), arg(args, 12), trimmedArg(args, 13)});
+               arg(args, 4).trimmed(), numberArg(args, 5), number, numberArg(args, 7), arg(args, 8).trimmed(),
+               arg(args, 9).trimmed(), trimmedArg(args, 10), arg(args, 11), arg(args, 12), trimmedArg(args, 13)});
     return {};
 }
 
@@ -181,8 +181,8 @@ RowSet saveCMAdvise(Database &d, const Params &args)
                              "UnitPrice, Quantity, Amount, UserID, TransDate, AssessLineID) "
                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
               {arg(args, 0).trimmed(), arg(args, 1).trimmed(), arg(args, 2).trimmed(), arg(args, 3).trimmed(),
-               arg(args, 4).trimmed(), num(args, 5), num(args, 6), num(args, 7), arg(args, 8).trimmed(),
-               d.serverNow().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+               arg(args, 4).trimmed(), numberArg(args, 5), numberArg(args, 6), numberArg(args, 7),
+               arg(args, 8).trimmed(), d.serverNow().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
                line.isEmpty() ? QVariant() : QVariant(line.toLongLong())});
     return {};
 }
@@ -218,9 +218,8 @@ RowSet assessmentEntryPackageItems(Database &d, const Params &args)
                              "ItemID, Quantity, AssessNum, Amount, UserID, RevenueID, PackageID) "
                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
               {arg(args, 0).trimmed(), arg(args, 1).trimmed(), arg(args, 2), when,
-               arg(args, 4).trimmed(), args.value(5).toString().trimmed().toDouble(), arg(args, 6).trimmed(),
-               args.value(7).toString().trimmed().toDouble(), arg(args, 8).trimmed(), arg(args, 9).trimmed(),
-               arg(args, 10).trimmed()});
+               arg(args, 4).trimmed(), numberArg(args, 5), arg(args, 6).trimmed(), numberArg(args, 7),
+               arg(args, 8).trimmed(), arg(args, 9).trimmed(), arg(args, 10).trimmed()});
     return {};
 }
 

@@ -2,6 +2,7 @@
 // charge slip reprint.
 
 #include "db/Database.h"
+#include "db/procedures/NumberArgs.h"
 #include "db/procedures/Procedures.h"
 
 namespace db {
@@ -88,7 +89,7 @@ RowSet savePackageItemsUnused(Database &d, const Params &args)
     d.execute(QStringLiteral("INSERT INTO STATION..tbKVPackageItemsUnused (IDNum, PackageID, RevenueID, SummaryCode, "
                              "Quantity, Amount, LocationID, UserID, RefNum, TransDate) "
                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, GETDATE())"),
-              {text(0), text(1), text(2), text(3), text(4).toDouble(), text(5).toDouble(), text(6), text(7), text(8)});
+              {text(0), text(1), text(2), text(3), numberArg(args, 4), numberArg(args, 5), text(6), text(7), text(8)});
     return {};
 }
 
