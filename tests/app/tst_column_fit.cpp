@@ -12,7 +12,10 @@
 #include "registration/frmSearch.h"
 #include "requests/RequestWindows.h"
 #include "requests/frmRemarks.h"
+#include "receivables/frmRecievable.h"
+#include "shell/MainWindowHooks.h"
 #include "shell/frmControlPanel.h"
+#include "support/ChartRoads.h"
 #include "support/Fixture.h"
 #include "ui/CheckList.h"
 #include "ui/Fit.h"
@@ -124,6 +127,55 @@ private slots:
             w.findChild<QTabWidget *>("tabSettings")->setCurrentIndex(1);
             cut = cutIn(w);
         }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("\n"))));
+    }
+
+    // The patient headers of the chart and the entry windows show every value whole, each
+    // patient of the demo in turn (the diagnosis, free text, may show its start and a tool tip).
+    void headerValuesShowWhole_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("hospNum");
+        QTest::addColumn<QString>("idNum");
+        const char *patients[][2] = {{"000101", "2026-001201"}, {"000103", "2026-001203"}, {"000104", "2026-001204"},
+                                     {"000105", "2026-001205"}, {"000106", "2026-001206"}, {"000110", "2874B"}};
+        for (const char *window : {"chart", "charging entry", "cash assessment", "receivable update"})
+            for (const auto &p : patients)
+                QTest::addRow("%s, %s", window, p[1]) << QString::fromLatin1(window) << p[0] << p[1];
+    }
+    void headerValuesShowWhole()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, hospNum);
+        QFETCH(QString, idNum);
+        ChartRoads<QWidget> r(window == "cash assessment" ? chart::frmFinal::CashAssessmentEntry
+                                                          : chart::frmFinal::ChargingEntry);
+        r.f.db().execute("UPDATE PATIENT_DATA..tbPatient SET DcrDate = '2026-12-14 10:30:00' WHERE IDNum = ?", {idNum});
+        QWidget *w = nullptr;
+        if (window == "receivable update") {
+            r.f.app->hooks().call(shell::hooks::OpenReceivableUpdate, r.main);
+            auto *receivable = openWindowOf<receivables::frmRecievable>().data();
+            QVERIFY(receivable);
+            r.f.app->ReceivableHospNum = hospNum;
+            r.f.app->ReceivableIDNum = idNum;
+            receivable->LoadReceivablePatient();
+            w = receivable;
+        } else {
+            r.chart = chart_testing::openChart(r.f, hospNum, idNum);
+            if (window != "chart")
+                r.chart->cmdNextPatient_Click(r.button);
+            w = window == "chart" ? r.chart.data() : r.window().data();
+        }
+        QVERIFY(w);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QStringList cut;
+        for (const char *name : {"txtPatient", "txtDoctor1", "txtDoctor2", "txtDoctor3", "txtId", "txtPno",
+                                 "txtDateAdmitted", "txtDateDischarged", "txtDob", "txtRoom", "txtAge", "txtSex",
+                                 "txtBloodType", "txtStatus", "txtAdiet"})
+            for (QLineEdit *box : w->findChildren<QLineEdit *>(QString::fromLatin1(name)))
+                if (box->isVisibleTo(w) && !ui::showsWhole(box))
+                    cut << QStringLiteral("%1: %2").arg(box->objectName(), box->text());
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("\n"))));
     }
 };
