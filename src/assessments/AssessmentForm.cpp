@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <iterator>
 #include <utility>
 
@@ -98,6 +99,18 @@ void buildDepartmentList(QWidget *window, QGroupBox *&frame, QTreeWidget *&depar
     lblDeptCode = new QLabel(window);
     lblDeptCode->setObjectName(QStringLiteral("lblDeptCode"));
     lblDeptCode->hide();
+}
+
+void addDepartments(QTreeWidget *departments, const QList<chart::DepartmentRow> &rows)
+{
+    for (const chart::DepartmentRow &d : rows) {
+        auto *item = new QTreeWidgetItem(QStringList{d.RevenueID, d.ItemName});
+        item->setToolTip(1, d.ItemName);
+        departments->addTopLevelItem(item);
+    }
+    // The names take the width the codes leave (the last column stretches), eliding.
+    departments->setTextElideMode(Qt::ElideRight);
+    departments->setColumnWidth(0, std::max(departments->columnWidth(0), ui::widestValueWidth(departments, 0)));
 }
 
 ui::EntryGrid *buildEntryGrid(QWidget *parent)
@@ -217,9 +230,7 @@ void showChartFill(QWidget *window, const HeaderBoxes &boxes, QTreeWidget *depar
                    const chart::EntryWindowFill &fill)
 {
     departments->clear();
-    for (const chart::DepartmentRow &d : fill.departments)
-        departments->addTopLevelItem(new QTreeWidgetItem(QStringList{d.RevenueID, d.ItemName}));
-    ui::widenColumnsToValues(departments);
+    addDepartments(departments, fill.departments);
     lblDeptCode->setText(fill.lblDeptCode);
     if (!fill.caption.isEmpty())
         window->setWindowTitle(fill.caption);

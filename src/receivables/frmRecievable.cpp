@@ -257,9 +257,7 @@ void frmRecievable::LoadReceivablePatient()
 void frmRecievable::LoadDepartmentCodes()
 {
     // Added to what the list holds: the window loads it once.
-    for (const chart::DepartmentRow &d : chart::ChargingDepartments(m_app.db()))
-        lvwDepartments->addTopLevelItem(new QTreeWidgetItem(QStringList{d.RevenueID, d.ItemName}));
-    ui::widenColumnsToValues(lvwDepartments);
+    assessments::addDepartments(lvwDepartments, chart::ChargingDepartments(m_app.db()));
 }
 
 void frmRecievable::Get_Charges()

@@ -28,7 +28,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QHeaderView>
 #include <QTest>
+#include <QTreeWidget>
 
 using namespace testing_support;
 
@@ -207,6 +209,13 @@ private:
                 if (boxes[i]->parentWidget() == boxes[j]->parentWidget() &&
                     boxes[i]->geometry().intersects(boxes[j]->geometry()))
                     cut << QStringLiteral("%1 overlaps %2").arg(boxes[i]->objectName(), boxes[j]->objectName());
+        // The department list beside it: its columns within its width, no name cut at its edge
+        // (a name elided there carries a tool tip).
+        if (auto *departments = w->findChild<QTreeWidget *>(QStringLiteral("lvwDepartments"))) {
+            if (departments->header()->length() > departments->viewport()->width())
+                cut << QStringLiteral("lvwDepartments runs past its width");
+            cut << ui::cutValues(departments);
+        }
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("\n"))));
     }
 };
