@@ -16,7 +16,8 @@ bool isEnter(const QKeyEvent *key)
            !(key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
 }
 
-// Puts the focus on its control whenever the dialog is shown.
+// Puts the focus on its control when the dialog is first shown; shown again, the dialog keeps
+// the focus where the user left it (a search dialog hidden and shown again keeps its boxes).
 class StartFocus : public QObject {
 public:
     StartFocus(QDialog *dialog, QWidget *start) : QObject(dialog), m_start(start)
@@ -26,13 +27,16 @@ public:
 
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::Show && m_start && m_start->isEnabled())
+        if (event->type() == QEvent::Show && !m_shown && m_start && m_start->isEnabled()) {
+            m_shown = true;
             m_start->setFocus(Qt::OtherFocusReason);
+        }
         return false;
     }
 
 private:
     QPointer<QWidget> m_start;
+    bool m_shown = false;
 };
 
 } // namespace

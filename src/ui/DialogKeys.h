@@ -19,7 +19,7 @@ namespace ui {
 
 // Enter presses `defaultButton` when the control with the focus leaves Enter to the dialog (a
 // multi-line box, a box whose Enter moves on or looks a value up, keeps it); the focus starts
-// at `start` each time the dialog is shown. Either may be null.
+// at `start` when the dialog is first shown. Either may be null.
 void setDialogKeys(QDialog *dialog, QPushButton *defaultButton, QWidget *start = nullptr);
 
 // The rules every dialog shares, on `dialog` for as long as this object lives: Enter on a
