@@ -13,10 +13,14 @@
 #include "ui/Ui.h"
 #include "ui/Widgets.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace assessments {
 
@@ -36,7 +40,11 @@ frmClinicalAssessmentRemarks::frmClinicalAssessmentRemarks(shell::AppState &app,
     setObjectName(QStringLiteral("frmClinicalAssessmentRemarks"));
     setWindowTitle(QStringLiteral("Entry for Clinical Assessment Remarks and Lab Specimen"));
     setFont(ui::arial(9.75));
-    setFixedSize(ui::twips(5640), ui::twips(3255));
+    // Wide enough for its title on the title bar (the bar's bold font, its icon and buttons).
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + 120;
+    setFixedSize(std::max(ui::twips(5640), titleWidth), ui::twips(3255));
 
     // The remarks box comes first in the tab order: the focus starts there.
     lblSpecimen[2] = ui::caption(QStringLiteral("Remarks"), this, 120, 600, 1200);

@@ -217,6 +217,10 @@ void EntryGrid::PutTextBox(int col, int row)
         placeEditor(col, row);
         m_editor->show();
         m_editor->raise();
+        // What is typed goes into the editor shown: it takes the focus from the grid, and in a
+        // window not shown yet it is where the focus starts.
+        if (hasFocus() || !window()->isVisible())
+            m_editor->setFocus();
     }
     if (open || !m_rules.textOnlyWhenOpen) {
         // The same text keeps the selection the cell entry made.

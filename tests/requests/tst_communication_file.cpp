@@ -13,6 +13,7 @@
 #include "support/SignIn.h"
 #include "ui/Fit.h"
 #include "ui/FlexGrid.h"
+#include "ui/Legible.h"
 #include "ui/Twips.h"
 
 #include <QLineEdit>
@@ -92,6 +93,8 @@ private slots:
         QCOMPARE((QStringList{g.TextMatrix(r, 0), g.TextMatrix(r, 1), g.TextMatrix(r, 2), g.TextMatrix(r, 3),
                               g.TextMatrix(r, 4), g.TextMatrix(r, 5)}),
                  (QStringList{"2871B", "GONZALES", "MANUEL", "OLIVEROS", "CORONARY ANGIOGRAPHY", "4F"}));
+        // The request's date and time as every list shows them.
+        QCOMPARE(g.TextMatrix(r, frmCommunication::ColRequested), QStringLiteral("12/14/2026 08:20:00 AM"));
         for (int c = 8; c <= 12; ++c)
             QCOMPARE(g.ColWidth(c), 0);
         QCOMPARE(g.ColWidth(4), 4000);
@@ -122,9 +125,11 @@ private slots:
             QCOMPARE(g.cellForeColor(r, c) == kRed, red);
             QCOMPARE(g.cellBackColor(r, c) == kGreen, green);
         }
-        // Selected, the row keeps its text colour.
+        // Selected, the row keeps its text colour, legible on the selection.
         g.setRow(r);
         QCOMPARE(g.ForeColorSel() == kRed, red);
+        QVERIFY(ui::contrastRatio(g.ForeColorSel(), g.palette().color(QPalette::Active, QPalette::Highlight)) >=
+                ui::kLegibleContrast);
         QVERIFY(w.cmdChoose->isEnabled());
     }
 
