@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <iterator>
 #include <utility>
 
@@ -31,6 +32,8 @@ using ui::place;
 using ui::twips;
 
 const QString kDoctorsFee = QStringLiteral("MD");
+// A header box wide enough for a date and time ("12/31/2026 12:59:59 PM").
+constexpr int kDateBoxWidth = 2400;
 const QString kEntryFormat =
     QStringLiteral("<# |<Dept.Code|<Item Code|< Item   Description    |<Quantity |<Unit Price|<Amount ");
 
@@ -47,25 +50,27 @@ QFrame *buildPatientHeader(QWidget *window, const HeaderBoxes &boxes)
     frame3->setFrameShape(QFrame::StyledPanel);
     place(frame3, 60, 0, 11775, 1275);
 
-    // In the order of HeaderBoxes; boxes 285 twips high, captions 30 below their tops.
+    // In the order of HeaderBoxes; four rows of boxes 270 twips high that do not overlap,
+    // captions 30 below their tops. The admission and discharge dates, date and time, get wide
+    // boxes of their own under the numbers, so they show whole.
     ui::buildHeaderBoxes(frame3,
                          {
-                             {boxes[0], "txtPatient", "Patient Name", 60, 1000, 1080, 90, 2895, 285},
-                             {boxes[1], "txtDoctor1", "Admitting Dr.:", 60, 1000, 1080, 390, 2895, 285},
-                             {boxes[2], "txtDoctor2", "Attending Dr.:", 60, 1000, 1080, 660, 2895, 285},
-                             {boxes[3], "txtDoctor3", "Attending Dr.:", 60, 1000, 1080, 930, 2895, 285},
-                             {boxes[4], "txtId", "Admission#", 4050, 900, 4980, 90, 1095, 285},
-                             {boxes[5], "txtPno", "Hospital#", 4050, 900, 4980, 480, 1095, 285},
-                             {boxes[6], "txtDateAdmitted", "ADM. Date", 4050, 900, 4980, 870, 1095, 285},
-                             {boxes[7], "txtDob", "Birthdate", 6090, 795, 6885, 90, 1095, 285},
-                             {boxes[8], "txtRoom", "Room #", 6090, 795, 6885, 480, 1095, 285},
-                             {boxes[9], "txtDateDischarged", "DCR. Date", 6090, 795, 6885, 870, 1095, 285},
-                             {boxes[10], "txtAge", "Age", 8040, 360, 8415, 90, 435, 285},
-                             {boxes[11], "txtSex", "Sex", 8040, 360, 8415, 480, 435, 285},
-                             {boxes[12], "txtBloodType", "B.T.", 8040, 360, 8415, 870, 435, 285},
-                             {boxes[13], "txtStatus", "Status", 8910, 560, 9480, 90, 2250, 285},
-                             {boxes[14], "txtAdiet", "Diet", 8910, 560, 9480, 480, 2250, 285},
-                             {boxes[15], "txtDiagnosis", "Diag.", 8910, 560, 9480, 870, 2250, 285},
+                             {boxes[0], "txtPatient", "Patient Name", 60, 1000, 1080, 90, 3015, 270},
+                             {boxes[1], "txtDoctor1", "Admitting Dr.:", 60, 1000, 1080, 375, 3015, 270},
+                             {boxes[2], "txtDoctor2", "Attending Dr.:", 60, 1000, 1080, 660, 3015, 270},
+                             {boxes[3], "txtDoctor3", "Attending Dr.:", 60, 1000, 1080, 945, 3015, 270},
+                             {boxes[4], "txtId", "Admission#", 4170, 900, 5100, 90, 1095, 270},
+                             {boxes[5], "txtPno", "Hospital#", 4170, 900, 5100, 375, 1095, 270},
+                             {boxes[6], "txtDateAdmitted", "ADM. Date", 4170, 900, 5100, 660, kDateBoxWidth, 270},
+                             {boxes[7], "txtDob", "Birthdate", 6210, 795, 7005, 90, 975, 270},
+                             {boxes[8], "txtRoom", "Room #", 6210, 795, 7005, 375, 975, 270},
+                             {boxes[9], "txtDateDischarged", "DCR. Date", 4170, 900, 5100, 945, kDateBoxWidth, 270},
+                             {boxes[10], "txtAge", "Age", 8040, 360, 8415, 90, 435, 270},
+                             {boxes[11], "txtSex", "Sex", 8040, 360, 8415, 375, 435, 270},
+                             {boxes[12], "txtBloodType", "B.T.", 8040, 360, 8415, 660, 435, 270},
+                             {boxes[13], "txtStatus", "Status", 8910, 560, 9480, 90, 2250, 270},
+                             {boxes[14], "txtAdiet", "Diet", 8910, 560, 9480, 375, 2250, 270},
+                             {boxes[15], "txtDiagnosis", "Diag.", 8910, 560, 9480, 660, 2250, 270},
                          },
                          30);
     (*boxes.back())->setFont(ui::arial(6.75));
@@ -94,6 +99,18 @@ void buildDepartmentList(QWidget *window, QGroupBox *&frame, QTreeWidget *&depar
     lblDeptCode = new QLabel(window);
     lblDeptCode->setObjectName(QStringLiteral("lblDeptCode"));
     lblDeptCode->hide();
+}
+
+void addDepartments(QTreeWidget *departments, const QList<chart::DepartmentRow> &rows)
+{
+    for (const chart::DepartmentRow &d : rows) {
+        auto *item = new QTreeWidgetItem(QStringList{d.RevenueID, d.ItemName});
+        item->setToolTip(1, d.ItemName);
+        departments->addTopLevelItem(item);
+    }
+    // The names take the width the codes leave (the last column stretches), eliding.
+    departments->setTextElideMode(Qt::ElideRight);
+    departments->setColumnWidth(0, std::max(departments->columnWidth(0), ui::widestValueWidth(departments, 0)));
 }
 
 ui::EntryGrid *buildEntryGrid(QWidget *parent)
@@ -213,9 +230,7 @@ void showChartFill(QWidget *window, const HeaderBoxes &boxes, QTreeWidget *depar
                    const chart::EntryWindowFill &fill)
 {
     departments->clear();
-    for (const chart::DepartmentRow &d : fill.departments)
-        departments->addTopLevelItem(new QTreeWidgetItem(QStringList{d.RevenueID, d.ItemName}));
-    ui::widenColumnsToValues(departments);
+    addDepartments(departments, fill.departments);
     lblDeptCode->setText(fill.lblDeptCode);
     if (!fill.caption.isEmpty())
         window->setWindowTitle(fill.caption);

@@ -24,6 +24,7 @@ class QTreeWidget;
 class QWidget;
 
 namespace chart {
+struct DepartmentRow;
 struct EntryWindowFill;
 struct PatientHeader;
 } // namespace chart
@@ -82,6 +83,10 @@ QFrame *buildPatientHeader(QWidget *window, const HeaderBoxes &boxes);
 // the hidden `lblDeptCode`.
 void buildDepartmentList(QWidget *window, QGroupBox *&frame, QTreeWidget *&departments, QLabel *&lblDeptCode,
                          int height = 7185);
+
+// Adds the departments to the list: the codes whole, the names in the rest of the list's fixed
+// width, a name too long for it shortened with "…" and the whole name as its tool tip.
+void addDepartments(QTreeWidget *departments, const QList<chart::DepartmentRow> &rows);
 
 // The entry grid `mshflexEntry` with its light cyan editor `txtEntry`, in `parent`.
 ui::EntryGrid *buildEntryGrid(QWidget *parent);

@@ -74,14 +74,28 @@ QString ReprintRefusal(const QString &status, const LineRefusalTexts &texts)
 QString NoRevokeRightText() { return CashLineTexts().noRevokeRight; }
 
 bool RevokeAssessmentLine(shell::AppState &app, const QString &idNum, const QString &key, const QString &userId,
-                          const QString &reason)
+                          const QString &reason, QString *statusNow)
 {
     if (!shell::HasUserRight(app, kRevokeRight, userId))
         return false;
-    db::Transaction tx(app.db());
-    app.db().call(QStringLiteral("STATION..sp_Nurse_Revoke_Assessment"), {idNum, key, userId, reason});
+    db::Database &d = app.db();
+    db::Transaction tx(d);
+    db::RowSet rs = d.call(QStringLiteral("STATION..sp_Nurse_Revoke_Assessment"), {idNum, key, userId, reason});
+    const bool revoked = rs.next() && rs.value(0).toInt() > 0;
+    rs = db::RowSet();
+    if (!revoked && statusNow)
+        *statusNow = d.scalar(QStringLiteral("SELECT IFNULL(Status, '') FROM STATION..tbKVAssessment "
+                                             "WHERE IDNum = ? AND LineID = ?"),
+                              {idNum.trimmed(), key.trimmed().toLongLong()})
+                         .toString();
     tx.commit();
     return true;
+}
+
+QString NoLongerPendingText(const QString &statusNow, const LineRefusalTexts &texts)
+{
+    const QString refusal = RevokeRefusal(statusNow, texts);
+    return refusal.isEmpty() ? texts.revokeGiven : refusal;
 }
 
 } // namespace assessments

@@ -51,8 +51,13 @@ QString NoRevokeRightText();
 
 // Revokes the line when the approving user holds right "22" (STATION..sp_Nurse_Revoke_Assessment,
 // which revokes only a pending line) and returns true; false, with nothing written, otherwise.
-// `reason` is the reason of this approval ("" when none was asked).
+// `reason` is the reason of this approval ("" when none was asked). A line no longer pending
+// (taken by the cashier or revoked since the list was read) stays as it is; `statusNow` then
+// receives its status (left empty when the line was revoked here).
 bool RevokeAssessmentLine(shell::AppState &app, const QString &idNum, const QString &key, const QString &userId,
-                          const QString &reason);
+                          const QString &reason, QString *statusNow = nullptr);
+
+// The refusal for a line whose revoke found it no longer pending, by its status now.
+QString NoLongerPendingText(const QString &statusNow, const LineRefusalTexts &texts);
 
 } // namespace assessments

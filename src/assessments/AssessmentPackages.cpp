@@ -19,11 +19,10 @@ int post(db::Database &d, const PackagePosting &p, const PackageItemRows &rows, 
     for (const PackageItemRow &row : rows) {
         if (cell(row, charging::PkgItemID).trimmed().isEmpty())
             continue;
-        const QString quantity = cell(row, charging::PkgQuantity);
+        const double quantity = ui::fmt::val(cell(row, charging::PkgQuantity));
         d.call(QStringLiteral("Station..sp_KV_AssessmentEntry_PackageItems"),
-               {p.hospNum, p.idNum, p.patient, when, cell(row, charging::PkgItemID),
-                negate ? ui::fmt::plain(-ui::fmt::val(quantity.trimmed())) : quantity, p.number,
-                QStringLiteral("0.00"), p.userId, cell(row, charging::PkgRevenueID),
+               {p.hospNum, p.idNum, p.patient, when, cell(row, charging::PkgItemID), negate ? -quantity : quantity,
+                p.number, 0.0, p.userId, cell(row, charging::PkgRevenueID),
                 cell(row, charging::PkgPackageID)});
         ++posted;
     }
@@ -32,20 +31,6 @@ int post(db::Database &d, const PackagePosting &p, const PackageItemRows &rows, 
 }
 
 } // namespace
-
-PackageItemRows RowsOfPackages(const PackageItemRows &rows, const QStringList &packages)
-{
-    QStringList wanted;
-    for (const QString &p : packages)
-        if (!p.trimmed().isEmpty())
-            wanted << p.trimmed();
-    PackageItemRows kept;
-    for (const PackageItemRow &row : rows)
-        if (!cell(row, charging::PkgItemID).trimmed().isEmpty() &&
-            wanted.contains(cell(row, charging::PkgPackageID).trimmed()))
-            kept.push_back(row);
-    return kept;
-}
 
 int Save_PackageItems(db::Database &d, const PackagePosting &posting, const PackageItemRows &rows)
 {

@@ -23,8 +23,8 @@ struct PackagePosting {
 };
 
 // The rows whose package (column 7, trimmed) is one of `packages` (trimmed): the packages still
-// on the assessment. Blank rows are never kept.
-charging::PackageItemRows RowsOfPackages(const charging::PackageItemRows &rows, const QStringList &packages);
+// on the assessment, each row once. Blank rows are never kept.
+using charging::RowsOfPackages;
 
 // Posts every row that holds an item (Station..sp_KV_AssessmentEntry_PackageItems: item, the
 // package's quantity, "0.00", the item's department, the package) in one transaction; returns

@@ -3,6 +3,7 @@
 #include "assessments/AssessmentPackages.h"
 #include "db/Counter.h"
 #include "shell/AppState.h"
+#include "ui/Formats.h"
 
 #include <QStringList>
 
@@ -53,20 +54,26 @@ QString SaveAssessment(shell::AppState &app, const AssessmentEntry &e)
     for (const AssessmentLine &l : e.lines) {
         if (!l.complete)
             continue;
-        QVariantList values{e.hospNum, e.idNum,  e.patient,      when,        l.itemCode, l.quantity,
-                            number,    l.amount, e.userId, l.department, e.doctorCode, e.doctorName};
+        QVariantList values{e.hospNum, e.idNum,  e.patient,      when,        l.itemCode,   ui::fmt::val(l.quantity),
+                            number,    ui::fmt::val(l.amount), e.userId, l.department, e.doctorCode, e.doctorName};
         if (e.withRemarks)
             values << l.remarks << l.specimen;
         d.call(QStringLiteral("STATION..sp_KV_AssessmentEntry"), values);
         if (l.department.trimmed() == QLatin1String("OX") && l.oxygenFlag.trimmed().toDouble() > 0)
             d.call(QStringLiteral("STATION..sp_Save_Oxygen_Monitoring"),
                    {e.idNum.trimmed(), number, l.itemCode.trimmed(), l.startReading.trimmed().toDouble(),
-                    l.endReading.trimmed().toDouble(), l.quantity.trimmed(), l.amount.trimmed(), l.tankNumber.trimmed(),
-                    e.userId, QStringLiteral("KV")});
+                    l.endReading.trimmed().toDouble(), ui::fmt::val(l.quantity), ui::fmt::val(l.amount),
+                    l.tankNumber.trimmed(), e.userId, QStringLiteral("KV")});
     }
-    if (!e.packageItems.empty())
-        Save_PackageItems(d, PackagePosting{e.hospNum, e.idNum, e.patient, e.serverDate, number, e.employeeId},
-                          e.packageItems);
+    // The stock items of the package lines this save posts, each once: a package line left
+    // incomplete is not posted, nor are its items.
+    QStringList posted;
+    for (const AssessmentLine &l : e.lines)
+        if (l.complete)
+            posted << l.itemCode;
+    const charging::PackageItemRows items = RowsOfPackages(e.packageItems, posted);
+    if (!items.empty())
+        Save_PackageItems(d, PackagePosting{e.hospNum, e.idNum, e.patient, e.serverDate, number, e.employeeId}, items);
     tx.commit();
     app.ChargeSlipTaken = true;
     return number;
@@ -110,6 +117,12 @@ QVariantList AssessmentSlipValues(const shell::AppState &app, const SlipHeader &
             userName,
             copyMark,
             remarks};
+}
+
+QString AssessmentSavedSlipNotPrintedText()
+{
+    return QStringLiteral("The assessment was saved; only the assessment slip could not be printed. "
+                          "Reprint it from the list of assessments.");
 }
 
 void FillAssessmentPrint(shell::AppState &app, const QString &number)

@@ -54,10 +54,10 @@ QString AssessmentNumber(qint64 value);
 // db::CounterMissing when the counter has no row.
 QString DrawAssessmentNumber(shell::AppState &app);
 
-// Posts the complete rows under a new number, their oxygen readings and the package items, all
-// or nothing, and returns the number; "" when no row is complete (nothing drawn or written).
-// Raises db::CounterMissing when the counter has no row and db::DbError when a write fails;
-// either way nothing remains.
+// Posts the complete rows under a new number, their oxygen readings and the items of the
+// packages among them (each package's items once), all or nothing, and returns the number; ""
+// when no row is complete (nothing drawn or written). Raises db::CounterMissing when the
+// counter has no row and db::DbError when a write fails; either way nothing remains.
 QString SaveAssessment(shell::AppState &app, const AssessmentEntry &entry);
 
 // The remarks summary of a clinical slip: "FOR " + department + ": " + remarks for each line,
@@ -78,6 +78,9 @@ struct SlipHeader {
 QVariantList AssessmentSlipValues(const shell::AppState &app, const SlipHeader &header, const QString &number,
                                   const QString &when, const QString &userId, const QString &userName,
                                   const QString &copyMark, const QString &remarks = QString());
+
+// What a save says when its assessment is committed but its slip could not be printed.
+QString AssessmentSavedSlipNotPrintedText();
 
 // Fills the print buffer of the assessment number (STATION..sp_KV_PrintAssessment).
 void FillAssessmentPrint(shell::AppState &app, const QString &number);

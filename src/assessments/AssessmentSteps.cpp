@@ -5,10 +5,12 @@
 #include "db/Counter.h"
 #include "shell/AppState.h"
 #include "shell/ReportRunner.h"
+#include "ui/ActionGuard.h"
 #include "ui/EntryGrid.h"
 #include "ui/Fit.h"
 #include "ui/FlexGrid.h"
 #include "ui/Formats.h"
+#include "ui/TypedEntry.h"
 #include "ui/Ui.h"
 
 #include <QKeyEvent>
@@ -125,19 +127,23 @@ bool AskStat(ui::Ui &ui)
                       ui::DefaultButton::Second) == ui::Answer::Yes;
 }
 
-bool PriceOxygenRow(shell::AppState &app, ui::FlexGrid &g, int row, const QString &typed, QWidget *parent,
-                    ReadingPrice rule)
+OxygenPricing PriceOxygenRow(shell::AppState &app, ui::FlexGrid &g, int row, const QString &typed, QWidget *parent,
+                             ReadingPrice rule)
 {
     if (app.ui().message(QStringLiteral("Is this a PSI Oxygen?"), ui::Buttons::YesNo, ui::Icon::Question,
                          kConfirmation, ui::DefaultButton::Second) == ui::Answer::Yes)
-        return PriceByReading(app, g, row, parent, rule);
+        return PriceByReading(app, g, row, parent, rule) ? OxygenPricing::ByReading : OxygenPricing::ByQuantity;
     // Any quantity, 0 included, is taken on this path.
+    const ui::TypedNumber quantity = ui::typedNumber(typed);
+    const double amount = quantity.value * CellNumber(g.TextMatrix(row, 5));
+    if (!ui::withinBill(app.ui(), {quantity.value, amount}, kNotification))
+        return OxygenPricing::Refused;
     g.setTextMatrix(row, 11, QStringLiteral("0"));
     for (int c = 12; c <= 14; ++c)
         g.setTextMatrix(row, c, QString());
-    g.setTextMatrix(row, 6, ui::fmt::plain(ui::fmt::val(typed) * CellNumber(g.TextMatrix(row, 5))));
-    g.setTextMatrix(row, 4, typed);
-    return false;
+    g.setTextMatrix(row, 6, ui::fmt::plain(amount));
+    g.setTextMatrix(row, 4, quantity.cell);
+    return OxygenPricing::ByQuantity;
 }
 
 // ---- save ------------------------------------------------------------------------------------
@@ -192,12 +198,15 @@ void SaveAssessmentRows(shell::AppState &app, const AssessmentView &v, const Sav
         }
         rules.reset();
     }
-    if (app.IsPrintChargeSlip) {
-        showSlip(app, number,
-                 AssessmentSlipValues(app, slipHeader(v), number, entry.serverDate.toString(kSlipTime), approval->userId,
-                                      approval->userName, QStringLiteral("ORIGINAL COPY"), remarks),
-                 QStringLiteral("Print Assessment Slip"));
-    }
+    // The assessment is saved whatever the print does: a failing print says so, and the list
+    // shows the saved lines.
+    if (app.IsPrintChargeSlip)
+        ui::guardAction(ui, ui::committedFailure(AssessmentSavedSlipNotPrintedText()), [&] {
+            showSlip(app, number,
+                     AssessmentSlipValues(app, slipHeader(v), number, entry.serverDate.toString(kSlipTime),
+                                          approval->userId, approval->userName, QStringLiteral("ORIGINAL COPY"), remarks),
+                     QStringLiteral("Print Assessment Slip"));
+        });
     rules.reload();
 }
 
@@ -267,10 +276,14 @@ void RevokeListedLine(shell::AppState &app, const AssessmentView &v, const LineR
         return;
     // The reason of this approval when one was asked; never one an earlier sign-in left.
     const QString reason = app.IsAllowEntryOfReasonForCancellation ? approval->remarks : QString();
-    if (!RevokeAssessmentLine(app, v.txtId->text(), key, approval->userId, reason)) {
+    QString statusNow;
+    if (!RevokeAssessmentLine(app, v.txtId->text(), key, approval->userId, reason, &statusNow)) {
         ui.info(rules.texts->noRevokeRight, kNotification);
         return;
     }
+    // Taken by the cashier or revoked at another station since the list was read: told so.
+    if (!statusNow.isEmpty())
+        ui.warning(NoLongerPendingText(statusNow, *rules.texts), kNotification);
     v.revoke->setEnabled(false);
     rules.reload();
 }

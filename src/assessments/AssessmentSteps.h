@@ -81,10 +81,11 @@ void TellZeroPrice(ui::Ui &ui);
 
 // Enter in the quantity of an oxygen row: "Is this a PSI Oxygen?" Yes prices the row by the
 // reading dialog (PriceByReading with `rule`); No makes it no reading row (column 11 "0", 12 to
-// 14 emptied) and takes the typed quantity as it is, priced at the unit price. True when the row
-// is priced by its reading.
-bool PriceOxygenRow(shell::AppState &app, ui::FlexGrid &grid, int row, const QString &typed, QWidget *parent,
-                    ReadingPrice rule);
+// 14 emptied) and takes the typed quantity, any number (0 included), priced at the unit price,
+// unless it or its amount is more than a bill holds: then the row stays as it was (Refused).
+enum class OxygenPricing { ByReading, ByQuantity, Refused };
+OxygenPricing PriceOxygenRow(shell::AppState &app, ui::FlexGrid &grid, int row, const QString &typed, QWidget *parent,
+                             ReadingPrice rule);
 
 // "Is it Stat/Holiday?" (No the default): true on Yes.
 bool AskStat(ui::Ui &ui);

@@ -53,14 +53,33 @@ QString SaveCreditMemo(shell::AppState &app, const QString &orNumber, const QStr
     for (const CreditMemoItem &i : items) {
         if (!i.ticked)
             continue;
+        // The line as the list showed it: still paid under the receipt and credited by no advice.
+        db::RowSet line = d.call(QStringLiteral("BILLING..spCash_CreditableLine"),
+                                 {orNumber.trimmed(), i.lineKey.trimmed(), i.itemId.trimmed(), i.department.trimmed()});
+        if (!line.next())
+            throw CreditedMeanwhile{i.description.trimmed()};
+        const QString key = line.value(0).toString();
+        line = db::RowSet();
         const double quantity = i.quantity.trimmed().toDouble();
         const double amount = i.amount.trimmed().toDouble();
         d.call(QStringLiteral("BILLING..spCash_SaveCMAdvise"),
                {i.itemId.trimmed(), number, orNumber.trimmed(), patient.trimmed(), i.department.trimmed(),
-                amount / quantity, quantity, amount, userId.trimmed()});
+                amount / quantity, quantity, amount, userId.trimmed(), key});
     }
     tx.commit();
     return number;
+}
+
+QString CreditedMeanwhileText(const CreditedMeanwhile &stale)
+{
+    return QStringLiteral("Nothing was saved: ") + stale.description +
+           QStringLiteral(" has been credited meanwhile, or is no longer paid under this receipt.");
+}
+
+QString CreditMemoSavedSlipNotPrintedText()
+{
+    return QStringLiteral("The Cash Credit Memo was saved; only its slip could not be printed. "
+                          "Reprint it from the list.");
 }
 
 } // namespace assessments

@@ -21,15 +21,29 @@ enum CreditMemoColumn {
 };
 constexpr int kCreditMemoCols = 10;
 
-// One item of the list as the save reads it.
+// One item of the list as the save reads it: its columns, its tick and the key of its
+// assessment line (the list's fixed column 0; "" when unknown: the save then credits the first
+// line of the item still free under the receipt).
 struct CreditMemoItem {
     QString itemId, department, description, quantity, amount;
     bool ticked = false;
+    QString lineKey = {};
 };
 
 // The items paid under the receipt (PATIENT_DATA..sp_Get_Patient_CashCM), read before the call
-// returns: nine fields each, filling columns 1 to 9.
+// returns: nine fields each, filling columns 1 to 9, and a tenth, the line's key. An advice marks
+// only the line it credits.
 db::RowSet CreditMemoItems(shell::AppState &app, const QString &idNum, const QString &orNumber);
+// The key field of CreditMemoItems' rows.
+constexpr int kCreditMemoLineKeyField = 9;
+
+// Raised by a save when a ticked line is no longer free to credit (another station credited it
+// since the list was read, or it is no longer paid under the receipt): nothing was saved.
+struct CreditedMeanwhile {
+    QString description;
+};
+// What the window tells the user then.
+QString CreditedMeanwhileText(const CreditedMeanwhile &stale);
 
 // The refusal of a save before anything is asked, or "": nothing ticked, or a ticked item of
 // quantity 0 (it has no unit price).
@@ -42,10 +56,15 @@ QString NoCreditMemoRightText();
 // The credit memo number of a counter value: "OR57".
 QString CreditMemoNumber(qint64 value);
 
-// Draws the next credit memo number and saves one advice per ticked item, in list order, all or
-// nothing; returns the number. Raises db::CounterMissing when the counter has no row and
-// db::DbError when a write fails; either way nothing remains.
+// Draws the next credit memo number and saves one advice per ticked item, in list order, each
+// naming the line it credits, all or nothing; returns the number. Each line is credited only
+// while still free under the receipt, tested inside the save's transaction. Raises
+// CreditedMeanwhile when one is not, db::CounterMissing when the counter has no row and
+// db::DbError when a write fails; whichever, nothing remains.
 QString SaveCreditMemo(shell::AppState &app, const QString &orNumber, const QString &patient,
                        const std::vector<CreditMemoItem> &items, const QString &userId);
+
+// What Save/Print says when the credit memo is committed but its slip could not be printed.
+QString CreditMemoSavedSlipNotPrintedText();
 
 } // namespace assessments

@@ -35,6 +35,8 @@ QString CheckInitialReading(const QString &initialText, const QString &lastText)
     const double initial = ui::fmt::val(initialText);
     if (initial <= 0)
         return QStringLiteral("INVALID Initial Reading! It should be > 0");
+    if (initial > kHighestReading)
+        return QStringLiteral("INVALID Initial Reading! It should be <= ") + ui::fmt::plain(kHighestReading);
     if (ui::fmt::val(lastText) > initial)
         return QStringLiteral("INVALID Initial Reading! It should be > Last Reading");
     return {};
@@ -47,6 +49,8 @@ LastReadingCheck CheckLastReading(const QString &initialText, const QString &las
     LastReadingCheck check;
     if (last < 0)
         check.message = QStringLiteral("INVALID Last Reading! It should be >= 0");
+    else if (last > kHighestReading)
+        check.message = QStringLiteral("INVALID Last Reading! It should be <= ") + ui::fmt::plain(kHighestReading);
     else if (initial < last)
         check.message = QStringLiteral("INVALID Last Reading! It should be <= Initial Reading");
     else

@@ -20,6 +20,11 @@ struct TankStart {
 // The latest recorded use of the tank for the oxygen item (both trimmed).
 TankStart LookUpTank(db::Database &d, const QString &itemCode, const QString &tankNum);
 
+// The longest reading the boxes take: every consumed quantity stays a whole number of int range.
+inline constexpr int kReadingLength = 9;
+// The highest reading: nine digits. A higher one (pasted as "9e12") is refused.
+inline constexpr double kHighestReading = 999999999;
+
 // The initial reading's check; empty when it passes, else the message.
 QString CheckInitialReading(const QString &initialText, const QString &lastText);
 
@@ -34,9 +39,6 @@ LastReadingCheck CheckLastReading(const QString &initialText, const QString &las
 // The consumed quantity shown as a whole number, a half going to the even neighbour (2.5 gives
 // 2, 3.5 gives 4).
 int WholeQuantity(const QString &consumedText);
-
-// The longest reading the boxes take: every consumed quantity stays a whole number of int range.
-inline constexpr int kReadingLength = 9;
 
 // An oxygen row after its reading, for the consumed quantity Q the dialog left (0 when it was
 // left without saving): its quantity, Q or "1" when Q is 0.

@@ -9,6 +9,7 @@
 #include "ui/PictureButtons.h"
 #include "ui/PictureDialog.h"
 #include "ui/Twips.h"
+#include "ui/TypedEntry.h"
 #include "ui/Ui.h"
 #include "ui/Widgets.h"
 
@@ -101,6 +102,7 @@ frmPSIReading::frmPSIReading(shell::AppState &app, QWidget *parent) : QDialog(pa
 
     // The apostrophe never reaches a box.
     ui::KeyRules::discardApostrophe(this);
+    ui::dropControlCharacters(this);
 }
 
 frmPSIReading::~frmPSIReading() = default;
@@ -289,11 +291,25 @@ bool PriceByReading(shell::AppState &app, ui::FlexGrid &grid, int row, QWidget *
         reading.setSelectedRow(row);
         app.ui().exec(reading);
     }
-    const int consumed = app.PSIConsumedQuantity;
+    int consumed = app.PSIConsumedQuantity;
+    const QString unitPrice = grid.TextMatrix(row, 5);
+    const auto perHundred = [&unitPrice](int q) {
+        return q >= 100 ? PriceOxygen(0, q, QString(), unitPrice).amount : unitPrice;
+    };
+    const auto readingAmount = [&] {
+        return rule == ReadingPrice::PerHundred
+                   ? perHundred(consumed)
+                   : PriceOxygen(app.PSIOxygenComputationType, consumed, OxygenQuantity(consumed), unitPrice).amount;
+    };
+    if (consumed > 0 && !ui::withinBill(app.ui(), {ui::fmt::val(readingAmount())}, QStringLiteral("Message"))) {
+        // A reading that would charge more than a bill holds is dropped, as when the dialog is
+        // left without saving.
+        consumed = 0;
+        dropReading(QStringLiteral("0"));
+    }
     if (rule == ReadingPrice::PerHundred) {
-        const QString unitPrice = grid.TextMatrix(row, 5);
         grid.setTextMatrix(row, 4, consumed > 0 ? QString::number(consumed) : QString());
-        grid.setTextMatrix(row, 6, consumed >= 100 ? PriceOxygen(0, consumed, QString(), unitPrice).amount : unitPrice);
+        grid.setTextMatrix(row, 6, perHundred(consumed));
         return true;
     }
     grid.setTextMatrix(row, 4, OxygenQuantity(consumed));

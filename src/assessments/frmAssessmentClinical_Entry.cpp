@@ -9,6 +9,7 @@
 #include "assessments/AssessmentSteps.h"
 #include "assessments/CashPricing.h"
 #include "assessments/PsiReadingDialog.h"
+#include "charging/EntryAmount.h"
 #include "charging/EntryDoctorFee.h"
 #include "components/Calvento/clsPatientSearch.h"
 #include "components/Dernival/clsCodeSearch.h"
@@ -18,6 +19,7 @@
 #include "shell/ExamLookups.h"
 #include "ui/EntryGrid.h"
 #include "ui/Formats.h"
+#include "ui/TypedEntry.h"
 #include "ui/Ui.h"
 
 #include <QKeyEvent>
@@ -299,9 +301,12 @@ bool frmAssessmentClinical::QuantityStep(int row)
     const QString department = g.TextMatrix(row, 1).trimmed();
     const QString typed = txtEntry->text();
     // The reading's flag is the row's own (column 11): a priced reading keeps its amount as the base.
-    if (department == kOxygen)
-        return StatStep(row, PriceOxygenRow(m_app, g, row, typed, this, ReadingPrice::PerHundred));
-    const double quantity = ui::fmt::val(typed);
+    if (department == kOxygen) {
+        const OxygenPricing priced = PriceOxygenRow(m_app, g, row, typed, this, ReadingPrice::PerHundred);
+        return priced != OxygenPricing::Refused && StatStep(row, priced == OxygenPricing::ByReading);
+    }
+    const ui::TypedNumber typedQuantity = ui::typedNumber(typed);
+    const double quantity = typedQuantity.value;
     if (department == kLaboratory) {
         const double limit = shell::GetLabExamMaxQty(m_app, g.TextMatrix(row, 2));
         if (quantity <= 0 || quantity > limit) {
@@ -315,8 +320,13 @@ bool frmAssessmentClinical::QuantityStep(int row)
         txtEntry->hide();
         return false;
     }
-    g.setTextMatrix(row, 6, rowAmount(row, ui::fmt::plain(quantity * CellNumber(g.TextMatrix(row, 5)))));
-    g.setTextMatrix(row, 4, typed);
+    const double amount = quantity * CellNumber(g.TextMatrix(row, 5));
+    if (!ui::withinBill(ui, {quantity, amount}, kNotification)) {
+        txtEntry->hide();
+        return false;
+    }
+    g.setTextMatrix(row, 6, rowAmount(row, ui::fmt::plain(amount)));
+    g.setTextMatrix(row, 4, typedQuantity.cell);
     return StatStep(row, false);
 }
 
@@ -339,14 +349,11 @@ bool frmAssessmentClinical::UnitPriceStep(int row)
     // An oxygen row is priced by its quantity or its reading; the typed text is not kept.
     if (g.TextMatrix(row, 1).trimmed() == kOxygen || g.TextMatrix(row, 11).trimmed() == QLatin1String("1"))
         return true;
-    const QString typed = txtEntry->text();
-    if (ui::fmt::val(typed) <= 0) {
+    if (ui::fmt::val(txtEntry->text()) <= 0) {
         m_app.ui().info(QStringLiteral("Unit price should be greater than Zero(0)!"), kNotification);
         return false;
     }
-    g.setTextMatrix(row, 5, typed);
-    g.setTextMatrix(row, 6, ui::fmt::plain(ui::fmt::val(g.TextMatrix(row, 4)) * ui::fmt::val(typed)));
-    return true;
+    return charging::ApplyUnitPrice(m_app.ui(), g, txtEntry->text(), row, kNotification);
 }
 
 } // namespace assessments

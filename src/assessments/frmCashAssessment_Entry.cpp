@@ -18,6 +18,7 @@
 #include "shell/PriceLookups.h"
 #include "ui/EntryGrid.h"
 #include "ui/Formats.h"
+#include "ui/TypedEntry.h"
 #include "ui/Ui.h"
 
 #include <QKeyEvent>
@@ -160,18 +161,27 @@ bool frmCashAssessment::QuantityStep(int row)
 {
     ui::EntryGrid &g = *mshflexEntry;
     const QString typed = txtEntry->text();
-    if (g.TextMatrix(row, 1).trimmed() == kOxygen)
-        return StatStep(row, PriceOxygenRow(m_app, g, row, typed, this, ReadingPrice::BySetting));
-    if (ui::fmt::val(typed) <= 0) {
-        m_app.ui().info(QStringLiteral("Quantity should be greater than Zero(0)!"), kNotification);
+    if (g.TextMatrix(row, 1).trimmed() == kOxygen) {
+        const OxygenPricing priced = PriceOxygenRow(m_app, g, row, typed, this, ReadingPrice::BySetting);
+        return priced != OxygenPricing::Refused && StatStep(row, priced == OxygenPricing::ByReading);
+    }
+    const ui::TypedNumber quantity = ui::typedNumber(typed);
+    const auto refuse = [&] {
         txtEntry->clear();
         txtEntry->hide();
         g.setCol(4);
         g.EnterCell(); // the editor comes back with the cell's quantity
         return false;
+    };
+    if (quantity.value <= 0) {
+        m_app.ui().info(QStringLiteral("Quantity should be greater than Zero(0)!"), kNotification);
+        return refuse();
     }
-    g.setTextMatrix(row, 6, ui::fmt::plain(ui::fmt::val(typed) * CellNumber(g.TextMatrix(row, 5))));
-    g.setTextMatrix(row, 4, typed);
+    const double amount = quantity.value * CellNumber(g.TextMatrix(row, 5));
+    if (!ui::withinBill(m_app.ui(), {quantity.value, amount}, kNotification))
+        return refuse();
+    g.setTextMatrix(row, 6, ui::fmt::plain(amount));
+    g.setTextMatrix(row, 4, quantity.cell);
     return StatStep(row, false);
 }
 
@@ -202,7 +212,7 @@ bool frmCashAssessment::UnitPriceStep(int row)
         txtEntry->setText(g.TextMatrix(row, 10));
         return false;
     }
-    g.setTextMatrix(row, 5, txtEntry->text());
+    g.setTextMatrix(row, 5, check.price);
     g.setTextMatrix(row, 6, check.amount);
     return true;
 }

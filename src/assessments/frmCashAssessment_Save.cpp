@@ -6,7 +6,6 @@
 
 #include "assessments/AssessmentApproval.h"
 #include "assessments/AssessmentList.h"
-#include "assessments/AssessmentPackages.h"
 #include "assessments/AssessmentSave.h"
 #include "assessments/AssessmentSteps.h"
 #include "assessments/frmCashCM.h"
@@ -58,11 +57,8 @@ void frmCashAssessment::SaveAssessment()
             entry.doctorName = doctor.name;
         }
         entry.employeeId = m_app.CurrentUser ? m_app.CurrentUser->EmployeeCode() : QString();
-        // Only the packages still on the assessment: their codes are the rows' item codes.
-        QStringList onAssessment;
-        for (int r = 1; r < mshflexEntry->Rows(); ++r)
-            onAssessment << mshflexEntry->TextMatrix(r, 2);
-        entry.packageItems = RowsOfPackages(packageItems(), onAssessment);
+        // The save posts the items of the package rows it posts.
+        entry.packageItems = packageItems();
     };
     rules.reset = [this] {
         mshflexEntry->Clear();

@@ -118,6 +118,11 @@ void frmCashCM::LoadList()
     const int widths[kCreditMemoCols] = {0, 400, 1000, 1000, 4000, 500, 0, 0, 0, 0};
     db::RowSet items = CreditMemoItems(m_app, m_idNum, m_orNumber);
     list.bind(items);
+    // Each row's line key goes to the hidden fixed column: the save credits exactly that line.
+    const int keyColumn = list.FixedCols() + kCreditMemoLineKeyField;
+    for (int r = list.FixedRows(); r < list.Rows(); ++r)
+        list.setTextMatrix(r, 0, list.TextMatrix(r, keyColumn));
+    list.setCols(kCreditMemoCols);
     for (int c = 0; c < kCreditMemoCols; ++c)
         list.setColWidth(c, widths[c]);
     for (int r = list.FixedRows(); r < list.Rows(); ++r)
@@ -176,7 +181,7 @@ void frmCashCM::SavePrint()
     for (int r = list.FixedRows(); r < list.Rows(); ++r)
         items.push_back({list.TextMatrix(r, CMItem), list.TextMatrix(r, CMDepartment), list.TextMatrix(r, CMDescription),
                          list.TextMatrix(r, CMQuantity), list.TextMatrix(r, CMAmount),
-                         list.TextMatrix(r, CMTick).trimmed() == QLatin1String("1")});
+                         list.TextMatrix(r, CMTick).trimmed() == QLatin1String("1"), list.TextMatrix(r, 0)});
     const QString refusal = CreditMemoRefusal(items);
     if (!refusal.isEmpty()) {
         ui.info(refusal, kMessage);
@@ -200,10 +205,15 @@ void frmCashCM::SavePrint()
     } catch (const db::CounterMissing &) {
         ui.info(QStringLiteral("No credit memo sequence number is set."), kMessage);
         return;
+    } catch (const CreditedMeanwhile &stale) {
+        // Another station credited a ticked line since the list was read: the list shows it now.
+        ui.info(CreditedMeanwhileText(stale), kMessage);
+        LoadList();
+        return;
     }
     ui.info(QStringLiteral("Item(s) Successfully Saved!"), kMessage);
     LoadList();
-    printSlip(number);
+    ui::guardAction(ui, ui::committedFailure(CreditMemoSavedSlipNotPrintedText()), [&] { printSlip(number); });
 }
 
 void frmCashCM::ReprintCM()

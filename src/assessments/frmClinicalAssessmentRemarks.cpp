@@ -9,13 +9,18 @@
 #include "ui/KeyRules.h"
 #include "ui/SampleLine.h"
 #include "ui/Twips.h"
+#include "ui/TypedEntry.h"
 #include "ui/Ui.h"
 #include "ui/Widgets.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace assessments {
 
@@ -35,7 +40,11 @@ frmClinicalAssessmentRemarks::frmClinicalAssessmentRemarks(shell::AppState &app,
     setObjectName(QStringLiteral("frmClinicalAssessmentRemarks"));
     setWindowTitle(QStringLiteral("Entry for Clinical Assessment Remarks and Lab Specimen"));
     setFont(ui::arial(9.75));
-    setFixedSize(ui::twips(5640), ui::twips(3255));
+    // Wide enough for its title on the title bar (the bar's bold font, its icon and buttons).
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + 120;
+    setFixedSize(std::max(ui::twips(5640), titleWidth), ui::twips(3255));
 
     // The remarks box comes first in the tab order: the focus starts there.
     lblSpecimen[2] = ui::caption(QStringLiteral("Remarks"), this, 120, 600, 1200);
@@ -68,6 +77,7 @@ frmClinicalAssessmentRemarks::frmClinicalAssessmentRemarks(shell::AppState &app,
     connect(cmdOption, &QPushButton::clicked, this, &frmClinicalAssessmentRemarks::cmdOption_Click);
     connect(cmdSpecimen, &QPushButton::clicked, this, [this] { guarded([this] { FillSpecimenList(); }); });
     connect(mshflexSpecimen, &ui::FlexGrid::click, this, &frmClinicalAssessmentRemarks::mshflexSpecimen_Click);
+    ui::dropControlCharacters(this);
 }
 
 void frmClinicalAssessmentRemarks::guarded(const std::function<void()> &action)

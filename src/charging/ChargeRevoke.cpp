@@ -313,12 +313,23 @@ void RevokeUsedItems(shell::AppState &app, const UsedItems &items, const UsedIte
     const QString when = r.when.toString(kStockCardTime);
     const QString blank = QStringLiteral("");
     for (const UsedItem &i : items) {
+        // The item's row as it stands now: revoked meanwhile, it is not taken back twice.
+        const qint64 sequence = i.sequenceNo.trimmed().toLongLong();
+        db::RowSet row = d.query(QStringLiteral("SELECT IFNULL(RecordStatus, ''), IFNULL(HospNum, ''), IFNULL(IDNum, '') "
+                                                "FROM CLINICAL_AREA..tbCorvaneLogbook WHERE SequenceNo = ?"),
+                                 {sequence});
+        const bool found = row.next();
+        if (found && row.value(0).toString().trimmed() == QLatin1String("R"))
+            throw RevokedMeanwhile{i.description.trimmed()};
+        const QString hospNum = found && r.patientNumbers ? row.value(1).toString() : blank;
+        const QString idNum = found && r.patientNumbers ? row.value(2).toString() : blank;
+        row = db::RowSet();
         const QString department = i.department.trimmed();
         const bool stock = Check_LocationID(app, department);
         if (stock) {
             const QString location = shell::GetRevenueLocationID(app, department);
             const QString kind = StockKind(app, location);
-            AppendStockCard(app, blank, blank, i.itemCode, when, r.reference, -number(i.quantity), 0, r.userId,
+            AppendStockCard(app, hospNum, idNum, i.itemCode, when, r.reference, -number(i.quantity), 0, r.userId,
                             location, r.room, kind, r.patientType);
             AppendAdjustment(app, r.idNum, kind, i.itemCode, number(i.amount), r.userId, number(i.quantity),
                              r.reference, r.reason);
@@ -332,8 +343,14 @@ void RevokeUsedItems(shell::AppState &app, const UsedItems &items, const UsedIte
                       {r.packageItemCode.trimmed(), r.reference.trimmed(), i.itemCode.trimmed()});
         }
         d.execute(QStringLiteral("UPDATE CLINICAL_AREA..tbCorvaneLogbook SET RecordStatus = 'R' WHERE SequenceNo = ?"),
-                  {i.sequenceNo.trimmed().toLongLong()});
+                  {sequence});
     }
+}
+
+QString RevokedMeanwhileText(const RevokedMeanwhile &stale)
+{
+    return QStringLiteral("Nothing was revoked: ") + stale.description +
+           QStringLiteral(" has been revoked meanwhile. The list is read again.");
 }
 
 void MarkPackageRevoked(shell::AppState &app, const QString &reference, const QString &packageItemCode)

@@ -96,17 +96,27 @@ void SetUpUsedItemsGrid(ui::FlexGrid &grid);
 void ShowUsedItems(ui::FlexGrid &grid, const UsedItems &items);
 UsedItems ReadUsedItems(const ui::FlexGrid &grid);
 
-// What a return of used items carries besides the items.
+// What a return of used items carries besides the items. `patientNumbers`: each stock return
+// carries the admission and hospital number of the log-book row it returns (the receivable's
+// package item revoke); otherwise none, as the charging window issued its package components.
 struct UsedItemsReturn {
     QString idNum, reference, packageItemCode, room, patientType;
     QString userId, reason;
     QDateTime when;
+    bool patientNumbers = false;
 };
+
+// Raised when an item's log-book row was revoked since the list was read: nothing is revoked.
+struct RevokedMeanwhile {
+    QString description;
+};
+QString RevokedMeanwhileText(const RevokedMeanwhile &stale);
 
 // Each item of a department that keeps stock goes back to stock with its adjustment (minus the
 // amount and quantity); the stock-card and nursing log-book rows of the slip and item get the
 // package's code where they have none (every item, or only the stock ones when `tagStockOnly`);
-// every item's department log-book row is marked revoked. On the caller's transaction.
+// every item's department log-book row is marked revoked. Each item acts once: one whose row is
+// revoked already raises RevokedMeanwhile. On the caller's transaction.
 void RevokeUsedItems(shell::AppState &app, const UsedItems &items, const UsedItemsReturn &r, bool tagStockOnly);
 // The package's master row of the slip is marked revoked.
 void MarkPackageRevoked(shell::AppState &app, const QString &reference, const QString &packageItemCode);

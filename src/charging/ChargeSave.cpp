@@ -19,7 +19,8 @@ namespace {
 
 const QString kPostingTime = QStringLiteral("MM/dd/yyyy hh:mm:ss AP");
 
-double number(const QString &text) { return text.trimmed().toDouble(); }
+// The number a row was priced with: the leading number of its cell.
+double number(const QString &text) { return ui::fmt::val(text); }
 // An empty text that is stored as "" rather than NULL.
 const QString kBlank = QStringLiteral("");
 
@@ -60,17 +61,17 @@ public:
                          {l.packageCode.trimmed(), idNum, m_ref, l.itemCode.trimmed()});
         else if (l.department.trimmed() != m_app.Parameters.ConsignedPackagesRevenueID())
             m_db.call(QStringLiteral("STATION..sp_KV_SaveChargePrint"),
-                      {l.itemCode, l.amount, l.quantity, l.department, l.description, m_ref});
+                      {l.itemCode, number(l.amount), number(l.quantity), l.department, l.description, m_ref});
     }
 
     void serviceLine(const ChargeLine &l)
     {
         const bool component = l.isPackageComponent();
         m_db.call(QStringLiteral("STATION..Nurse_AppendCharging"),
-                  {component ? kBlank : m_e.hospNum, component ? kBlank : m_e.idNum, l.itemCode, l.amount,
-                   l.quantity, m_time, l.department, QStringLiteral("X"), m_e.userId, l.description, m_e.patientType,
-                   QStringLiteral("D"), m_e.room, m_e.postingDepartment, m_e.doctorCode, m_ref, l.arCode.trimmed(),
-                   m_e.doctorName, l.packageCode.trimmed(), QVariant(), QVariant(), QVariant(),
+                  {component ? kBlank : m_e.hospNum, component ? kBlank : m_e.idNum, l.itemCode, number(l.amount),
+                   number(l.quantity), m_time, l.department, QStringLiteral("X"), m_e.userId, l.description,
+                   m_e.patientType, QStringLiteral("D"), m_e.room, m_e.postingDepartment, m_e.doctorCode, m_ref,
+                   l.arCode.trimmed(), m_e.doctorName, l.packageCode.trimmed(), QVariant(), QVariant(), QVariant(),
                    l.requestNum.trimmed()});
     }
 
@@ -80,7 +81,7 @@ public:
             return;
         m_db.call(QStringLiteral("STATION..sp_Save_Oxygen_Monitoring"),
                   {m_e.idNum.trimmed(), m_ref, l.itemCode.trimmed(), number(l.startReading), number(l.endReading),
-                   l.quantity.trimmed(), l.amount.trimmed(), number(l.tankNumber), m_e.userId, QStringLiteral("KV")});
+                   number(l.quantity), number(l.amount), l.tankNumber.trimmed(), m_e.userId, QStringLiteral("KV")});
     }
 
     // The station request the row answers carries the reference, in the request file and the
@@ -103,8 +104,9 @@ public:
         const shell::clsParameters &p = m_app.Parameters;
         const QString package = l.packageCode.trimmed();
         m_db.call(QStringLiteral("CLINICAL_AREA..SaveToCorvaneLogBook"),
-                  {m_e.idNum, m_ref, kBlank, l.itemCode, l.quantity, l.amount, m_time, l.department, m_e.userId,
-                   l.location, price, m_e.rateLetter, QStringLiteral("X"), package, l.unitPrice, l.packageQuantity});
+                  {m_e.idNum, m_ref, kBlank, l.itemCode, number(l.quantity), number(l.amount), m_time, l.department,
+                   m_e.userId, l.location, price, m_e.rateLetter, QStringLiteral("X"), package, l.unitPrice,
+                   l.packageQuantity});
         if (l.packageItemCode != l.itemCode)
             m_db.call(QStringLiteral("CLINICAL_AREA..SaveToCorvaneReplacedItems"),
                       {m_e.idNum, m_ref, l.packageCode, l.packageItemCode, l.itemCode});
@@ -226,6 +228,12 @@ QString SaveChargeSlip(shell::AppState &app, const ChargeSlipEntry &entry, const
     if (!reference.isEmpty())
         app.ChargeSlipTaken = true;
     return reference;
+}
+
+QString ChargesSavedSlipNotPrintedText()
+{
+    return QStringLiteral("The charge(s) were saved; only the charge slip could not be printed. "
+                          "Reprint it from the list of charges entered.");
 }
 
 db::RowSet ChargeSlipPrintLines(shell::AppState &app, const QString &reference)

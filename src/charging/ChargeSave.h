@@ -80,6 +80,9 @@ QString AccountClosedText();
 // the counter has no row and db::DbError when a write fails; either way nothing remains.
 QString SaveChargeSlip(shell::AppState &app, const ChargeSlipEntry &entry, const ChargeSaveSteps &steps = {});
 
+// What a save says when its charges are committed but its slip could not be printed.
+QString ChargesSavedSlipNotPrintedText();
+
 // The print lines of a charge slip, in the order they were saved: ItemID, Amount, Quantity,
 // RevenueID, Description; read before the call returns.
 db::RowSet ChargeSlipPrintLines(shell::AppState &app, const QString &reference);

@@ -24,7 +24,11 @@ QString DrawChargeSlipReference(shell::AppState &app)
     // value, so the number used is the one before.
     const qint64 next = db::drawNumber(app.db(), db::Counter::stored(kCounterTable, kCounterColumn),
                                        [&app](qint64 n) { return shell::IsRefnumUsed(app, ChargeSlipReference(n - 1)); });
-    return ChargeSlipReference(next - 1);
+    const QString reference = ChargeSlipReference(next - 1);
+    // A slip's lines are its own: none may stand under a number given out again.
+    for (const QString &table : {QStringLiteral("STATION..tbKVChargePrint"), QStringLiteral("STATION..tbKVChargeSlipLines")})
+        app.db().execute(QStringLiteral("DELETE FROM %1 WHERE ChargeSlipNo = ?").arg(table), {reference});
+    return reference;
 }
 
 QString NoChargeSlipCounterText(const QString &department)

@@ -16,8 +16,9 @@ namespace charging {
 QString ChargeSlipReference(qint64 number);
 
 // Draws the next free charge slip reference: the counter's number is used and the counter
-// advanced in one statement; a reference already on a bill line or the stock card is skipped.
-// Runs in the caller's transaction. Raises db::CounterMissing when the counter has no row.
+// advanced in one statement; a reference already on a bill line or the stock card is skipped,
+// and lines left under the reference drawn (a slip never printed) are dropped. Runs in the
+// caller's transaction. Raises db::CounterMissing when the counter has no row.
 QString DrawChargeSlipReference(shell::AppState &app);
 
 // What a save tells the user when the counter has no row.

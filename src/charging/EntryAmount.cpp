@@ -2,6 +2,8 @@
 
 #include "charging/EntryPrices.h"
 #include "ui/EntryGrid.h"
+#include "ui/Formats.h"
+#include "ui/TypedEntry.h"
 #include "ui/Ui.h"
 
 #include <QLineEdit>
@@ -28,10 +30,22 @@ bool ApplyAmountStep(ui::Ui &ui, ui::EntryGrid &g, QLineEdit &editor, int row, c
         g.setTextMatrix(row, 6, check.amount);
         return false;
     case AmountCheck::NotPositive:
+    case AmountCheck::BeyondBill:
         break;
     }
     ui.info(check.message, title);
     return false;
+}
+
+bool ApplyUnitPrice(ui::Ui &ui, ui::EntryGrid &g, const QString &typed, int row, const QString &title)
+{
+    const ui::TypedNumber price = ui::typedNumber(typed);
+    const double amount = ui::fmt::val(g.TextMatrix(row, 4)) * price.value;
+    if (!ui::withinBill(ui, {price.value, amount}, title))
+        return false;
+    g.setTextMatrix(row, 5, price.cell);
+    g.setTextMatrix(row, 6, ui::fmt::plain(amount));
+    return true;
 }
 
 } // namespace charging

@@ -3,6 +3,7 @@
 #include "shell/ExamLookups.h"
 #include "shell/PatientLookups.h"
 #include "ui/Formats.h"
+#include "ui/TypedEntry.h"
 
 namespace charging {
 
@@ -17,12 +18,18 @@ QString PatientRateLetter(shell::AppState &app, const QString &idNum, const QStr
 UnitPriceCheck CheckUnitPrice(const QString &typed, const QString &quantity, const QString &buildPrice)
 {
     UnitPriceCheck check;
-    double price = ui::fmt::val(typed);
-    if (ui::fmt::strictVal(buildPrice) > price) {
+    const ui::TypedNumber price = ui::typedNumber(typed);
+    const double count = ui::fmt::val(quantity);
+    if (ui::fmt::strictVal(buildPrice) > price.value)
         check.message = QStringLiteral("Unit Price should be greater >= ") + buildPrice;
-        price = ui::fmt::val(buildPrice);
+    else
+        check.message = ui::beyondBill({price.value, count * price.value});
+    if (!check.message.isEmpty()) {
+        check.amount = ui::fmt::plain(count * ui::fmt::val(buildPrice));
+        return check;
     }
-    check.amount = ui::fmt::plain(ui::fmt::val(quantity) * price);
+    check.price = price.cell;
+    check.amount = ui::fmt::plain(count * price.value);
     return check;
 }
 
@@ -41,6 +48,11 @@ AmountCheck CheckAmount(const QString &typed, const QString &quantity, const QSt
         return check;
     }
     const double price = ui::fmt::val(unitPrice);
+    check.message = ui::beyondBill({amount, price == 0 ? amount / count : price});
+    if (!check.message.isEmpty()) {
+        check.outcome = AmountCheck::BeyondBill;
+        return check;
+    }
     // Both sides to the cent: an amount that rounds to quantity x price is enough.
     const double rounded = ui::fmt::val(ui::fmt::fixed2(amount));
     const double least = price == 0 ? rounded : ui::fmt::val(ui::fmt::fixed2(price * count));

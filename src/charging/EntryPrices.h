@@ -12,20 +12,24 @@ namespace charging {
 // classification for an admission number ending in "B", else the room's classification.
 QString PatientRateLetter(shell::AppState &app, const QString &idNum, const QString &room);
 
-// A unit price typed on a row: refused (with its message) when below the row's build price
-// (column 10, which must be a number: "Type mismatch" otherwise); the amount is quantity x price.
+// A unit price typed on a row (its leading number, ui::typedNumber): refused (with its
+// message) when below the row's build price (column 10, which must be a number: "Type mismatch"
+// otherwise) or when it or quantity x price is more than a bill holds (ui::beyondBill); the
+// amount is quantity x price.
 struct UnitPriceCheck {
     QString message; // empty: accepted
+    QString price;   // accepted: the price as the cell takes it
     QString amount;  // quantity x the price stored (the typed one, or the build price when refused)
 };
 UnitPriceCheck CheckUnitPrice(const QString &typed, const QString &quantity, const QString &buildPrice);
 
-// An amount typed on a row: accepted when above 0 and, to the cent, not below quantity x unit
-// price; a row without a unit price takes the amount over the quantity as its price, so a row
-// without a quantity takes no amount.
+// An amount typed on a row (its leading number): accepted when above 0, within what a bill holds
+// and, to the cent, not below quantity x unit price; a row without a unit price takes the amount
+// over the quantity as its price (within what a bill holds too), so a row without a quantity
+// takes no amount.
 struct AmountCheck {
-    enum Outcome { Accepted, NotPositive, NoQuantity, BelowLeast } outcome = Accepted;
-    QString message;   // NotPositive, BelowLeast: the message; NoQuantity: the window's own
+    enum Outcome { Accepted, NotPositive, NoQuantity, BelowLeast, BeyondBill } outcome = Accepted;
+    QString message;   // NotPositive, BelowLeast, BeyondBill: the message; NoQuantity: the window's own
     QString amount;    // Accepted: the typed amount; BelowLeast: quantity x unit price
     QString unitPrice; // Accepted on a row whose price is 0: the price derived; else empty
 };

@@ -2,6 +2,8 @@
 
 #include "ui/FlexGrid.h"
 
+#include <algorithm>
+
 namespace charging {
 
 namespace {
@@ -61,6 +63,23 @@ void Remove_PackageItems(db::Database &d, const QString &revenueCode, const QStr
             break;
         }
     }
+}
+
+PackageItemRows RowsOfPackages(const PackageItemRows &rows, const QStringList &packages)
+{
+    QStringList wanted;
+    for (const QString &p : packages)
+        if (!p.trimmed().isEmpty())
+            wanted << p.trimmed();
+    PackageItemRows kept;
+    for (const PackageItemRow &row : rows) {
+        if (cell(row, PkgItemID).trimmed().isEmpty() || !wanted.contains(cell(row, PkgPackageID).trimmed()))
+            continue;
+        // A package entered again over its own row brought its items a second time.
+        if (std::find(kept.begin(), kept.end(), row) == kept.end())
+            kept.push_back(row);
+    }
+    return kept;
 }
 
 void setUpPackageItemsGrid(ui::FlexGrid &grid)

@@ -51,6 +51,10 @@ void Check_If_Package(db::Database &d, const QString &revenueCode, const QString
 void Remove_PackageItems(db::Database &d, const QString &revenueCode, const QString &packageCode,
                          PackageItemRows &rows);
 
+// The rows of the packages in `packages` (trimmed codes): the items a save posts with the package
+// rows it posts. Each row once, however often its package was entered; blank rows never.
+PackageItemRows RowsOfPackages(const PackageItemRows &rows, const QStringList &packages);
+
 // ---- the hidden grid that holds the rows
 
 // Lays out a hidden package-items grid, or empties it: 8 columns, the header and one blank row.

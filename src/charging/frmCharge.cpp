@@ -95,7 +95,7 @@ void frmCharge::buildHeader()
                              {&txtDoctor2, "txtDoctor2", "Attending Dr.:", 60, 1080, 1170, 720, 3060, 285},
                              {&txtDoctor3, "txtDoctor3", "Attending Dr.:", 60, 1080, 1170, 1020, 3060, 285},
                              {&txtId, "txtId", "Admission #", 4350, 960, 5340, 120, 2460, 285},
-                             {&txtPno, "txtPno", "Hospita l#", 4350, 960, 5340, 420, 2460, 285},
+                             {&txtPno, "txtPno", "Hospital #", 4350, 960, 5340, 420, 2460, 285},
                              {&txtDateAdmitted, "txtDateAdmitted", "ADM. Date", 4350, 960, 5340, 720, 2460, 285},
                              {&txtDateDischarged, "txtDateDischarged", "DCR. Date", 4350, 960, 5340, 1020, 2460, 285},
                              {&txtDob, "txtDob", "Birthdate", 7920, 780, 8700, 120, 1260, 285},

@@ -366,6 +366,8 @@ private:
     bool SaveChecks(const QString &idNum);
 
     bool DepartmentStep();
+    // The quantity typed on the current row: the row takes the number it is priced with, or the
+    // entry refuses it with a message.
     bool QuantityStep();
     bool StockSearch(int row);
     bool OtherRevenueSearch(int row);

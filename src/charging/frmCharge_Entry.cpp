@@ -4,6 +4,7 @@
 
 #include "charging/frmCharge.h"
 
+#include "charging/EntryAmount.h"
 #include "charging/EntryDepartment.h"
 
 #include "components/Calvento/clsPatientSearch.h"
@@ -19,6 +20,7 @@
 #include "shell/frmSearchCodes.h"
 #include "ui/EntryGrid.h"
 #include "ui/Formats.h"
+#include "ui/TypedEntry.h"
 #include "ui/Ui.h"
 
 #include <QGroupBox>
@@ -65,11 +67,7 @@ bool frmCharge::txtEntry_KeyDown(QKeyEvent *key)
         } else if (col == 4) {
             advance = QuantityStep();
         } else if (col == 5) {
-            const int row = mshflexEntry->Row();
-            mshflexEntry->setTextMatrix(row, 5, txtEntry->text());
-            mshflexEntry->setTextMatrix(
-                row, 6, ui::fmt::plain(ui::fmt::val(mshflexEntry->TextMatrix(row, 4)) * ui::fmt::val(txtEntry->text())));
-            advance = true;
+            advance = ApplyUnitPrice(m_app.ui(), *mshflexEntry, txtEntry->text(), mshflexEntry->Row(), kNotification);
         }
         if (advance)
             AdvanceEditor(col);
@@ -140,18 +138,21 @@ bool frmCharge::QuantityStep()
     ui::EntryGrid &g = *mshflexEntry;
     const shell::clsParameters &p = m_app.Parameters;
     const int row = g.Row();
-    const double quantity = ui::fmt::val(txtEntry->text());
-    if (quantity <= 0) {
+    const ui::TypedNumber quantity = ui::typedNumber(txtEntry->text());
+    if (quantity.value <= 0) {
         m_app.ui().info(QStringLiteral("Quantity should be greater than zero(0)!"), kNotification);
         return false;
     }
-    if (!g.TextMatrix(row, 15).trimmed().isEmpty() && quantity > ui::fmt::val(g.TextMatrix(row, 17))) {
+    if (!g.TextMatrix(row, 15).trimmed().isEmpty() && quantity.value > ui::fmt::val(g.TextMatrix(row, 17))) {
         m_app.ui().info(QStringLiteral("Please charge additional items separately."), kNotification);
         txtEntry->setText(g.TextMatrix(row, 4));
         return false;
     }
-    g.setTextMatrix(row, 6, ui::fmt::plain(ui::fmt::val(g.TextMatrix(row, 5)) * quantity));
-    g.setTextMatrix(row, 4, txtEntry->text());
+    const double amount = ui::fmt::val(g.TextMatrix(row, 5)) * quantity.value;
+    if (!ui::withinBill(m_app.ui(), {quantity.value, amount}, kNotification))
+        return false;
+    g.setTextMatrix(row, 6, ui::fmt::plain(amount));
+    g.setTextMatrix(row, 4, quantity.cell);
     const QString department = g.TextMatrix(row, 1).trimmed();
     if (!department.isEmpty() &&
         (department == p.KVConsignedMedicinesRev() || department == p.KVConsignedSuppliesRev() ||

@@ -14,6 +14,7 @@
 #include "ui/EntryGrid.h"
 #include "ui/Formats.h"
 #include "ui/Twips.h"
+#include "ui/TypedEntry.h"
 #include "ui/Ui.h"
 #include "ui/Widgets.h"
 
@@ -291,13 +292,16 @@ bool frmCharge::PanelQuantityStep(const ItemPanel &panel)
 {
     ui::EntryGrid &g = *panel.grid;
     const int row = g.Row();
-    const double quantity = ui::fmt::val(panel.editor->text());
-    if (quantity <= 0) {
+    const ui::TypedNumber quantity = ui::typedNumber(panel.editor->text());
+    if (quantity.value <= 0) {
         m_app.ui().info(QStringLiteral("Quantity should be greater than zero(0)!"), kNotification);
         return false;
     }
-    g.setTextMatrix(row, 6, ui::fmt::plain(ui::fmt::val(g.TextMatrix(row, 5)) * quantity));
-    g.setTextMatrix(row, 4, panel.editor->text());
+    const double amount = ui::fmt::val(g.TextMatrix(row, 5)) * quantity.value;
+    if (!ui::withinBill(m_app.ui(), {quantity.value, amount}, kNotification))
+        return false;
+    g.setTextMatrix(row, 6, ui::fmt::plain(amount));
+    g.setTextMatrix(row, 4, quantity.cell);
     return true;
 }
 

@@ -220,9 +220,11 @@ void frmCharge::SaveCharges()
         if (txtEntry->isVisible())
             txtEntry->setFocus();
     }
-    // Only a slip this save drew and posted prints, and only once it is committed.
+    // Only a slip this save drew and posted prints, and only once it is committed. The charges
+    // are saved whatever the print does: a failing print says so, and the list shows them.
     if (m_app.IsPrintChargeSlip && !reference.isEmpty())
-        PrintChargeSlip(reference);
+        ui::guardAction(ui, ui::committedFailure(ChargesSavedSlipNotPrintedText()),
+                        [&] { PrintChargeSlip(reference); });
     Get_Charges();
 }
 

@@ -12,6 +12,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
+
 namespace db {
 
 DbError::DbError(const QString &text, Kind kind)
@@ -503,25 +505,53 @@ int Database::schemaVersion()
 
 Database::~Database() = default;
 
+namespace {
+
+// A NUL character ends a text on the server, which keeps what comes before it, while a database
+// file keeps the whole text: a text is bound without its NUL characters, on both back ends, so
+// both store the same text. Returns `params` itself when no text holds one, else the copy
+// made in `cleaned`.
+const Params &withoutNul(const Params &params, Params &cleaned)
+{
+    const auto holdsNul = [](const QVariant &v) {
+        return v.typeId() == QMetaType::QString && static_cast<const QString *>(v.constData())->contains(QChar());
+    };
+    if (std::none_of(params.cbegin(), params.cend(), holdsNul))
+        return params;
+    cleaned = params;
+    for (QVariant &v : cleaned)
+        if (holdsNul(v))
+            v = v.toString().remove(QChar());
+    return cleaned;
+}
+
+} // namespace
+
 RowSet Database::query(const QString &sql, const Params &params)
 {
+    Params cleaned;
+    const Params &bound = withoutNul(params, cleaned);
     if (m_observer)
-        m_observer(sql, params);
-    return RowSet::fromStatement(m_engine->prepare(sql, params));
+        m_observer(sql, bound);
+    return RowSet::fromStatement(m_engine->prepare(sql, bound));
 }
 
 int Database::execute(const QString &sql, const Params &params)
 {
+    Params cleaned;
+    const Params &bound = withoutNul(params, cleaned);
     if (m_observer)
-        m_observer(sql, params);
-    return m_engine->execute(sql, params);
+        m_observer(sql, bound);
+    return m_engine->execute(sql, bound);
 }
 
 QVariant Database::scalar(const QString &sql, const Params &params)
 {
+    Params cleaned;
+    const Params &bound = withoutNul(params, cleaned);
     if (m_observer)
-        m_observer(sql, params);
-    auto statement = m_engine->prepare(sql, params);
+        m_observer(sql, bound);
+    auto statement = m_engine->prepare(sql, bound);
     return statement->step() ? statement->column(0) : QVariant();
 }
 

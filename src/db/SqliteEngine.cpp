@@ -182,27 +182,28 @@ void bindValue(sqlite3_stmt *st, int index, const QVariant &v)
     }
 }
 
-// A file the program may open: what is wrong with it, or an empty text.
+// What is wrong with a file the program may open, read before any connection opens it, or an
+// empty text. It reads the file's status and rights only: the header is read by the connection
+// (see SqliteEngine::connect).
 QString fileProblem(const QFileInfo &info, bool create)
 {
     const QString path = info.absoluteFilePath();
     const QByteArray native = QFile::encodeName(path);
     if (!info.exists())
         return create ? QString() : QStringLiteral("The database file %1 does not exist.").arg(path);
-    if (!info.isFile() || ::access(native.constData(), F_OK) != 0)
+    if (!info.isFile() || ::faccessat(AT_FDCWD, native.constData(), R_OK, AT_EACCESS) != 0)
         return QStringLiteral("The database file %1 cannot be read.").arg(path);
-    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return QStringLiteral("The database file %1 cannot be read.").arg(path);
-    char header[16] = {};
-    const ssize_t got = ::read(fd, header, sizeof header);
-    ::close(fd);
-    if (got == 0 && !create)
+    if (info.size() == 0 && !create)
         return QStringLiteral("The database file %1 is empty: it holds no Corvane database.").arg(path);
-    if (got > 0 && (got < ssize_t(sizeof header) || memcmp(header, "SQLite format 3", 16) != 0))
-        return QStringLiteral("The file %1 is not a usable Corvane database: it is not a database file.").arg(path);
-    // Writes need the file and, for the write-ahead log beside it, its folder.
-    if (::faccessat(AT_FDCWD, native.constData(), R_OK | W_OK, AT_EACCESS) != 0)
+    return {};
+}
+
+// What keeps the program from writing to the file and, for the write-ahead log beside it, its
+// folder, or an empty text.
+QString writeProblem(const QFileInfo &info)
+{
+    const QString path = info.absoluteFilePath();
+    if (::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), R_OK | W_OK, AT_EACCESS) != 0)
         return QStringLiteral("The database file %1 is read-only: Corvane needs to write to it.").arg(path);
     const QByteArray folder = QFile::encodeName(info.absolutePath());
     if (::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) != 0)
@@ -224,27 +225,37 @@ public:
         return QStringLiteral("The file %1 is not a usable Corvane database: %2").arg(m_path, why);
     }
 
+    // No descriptor of the program but SQLite's own ever opens a database file that exists, nor
+    // its -wal or -shm: closing any descriptor of a file drops every lock the process holds on
+    // it, the locks of its open connections included, and another program ending would then
+    // take itself for the last and remove the write-ahead log under them. SQLite's connections
+    // share their descriptors within the process and keep them open while a lock is held.
     void connect(bool create)
     {
         const QByteArray native = QFile::encodeName(m_path);
         if (create) {
+            // Creators in the folder go one at a time until the schema and data are in
+            // (openingDone): the lock is the folder's, never the file's.
+            m_creationLock = ::open(QFile::encodeName(QFileInfo(m_path).absolutePath()).constData(),
+                                    O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (m_creationLock >= 0)
+                ::flock(m_creationLock, LOCK_EX);
             // Created readable by the owner and group only; the journal files take the
-            // database file's mode. The lock holds other creators off until the schema is in.
-            int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0660);
+            // database file's mode. Only a file made here is opened: a new file, which no
+            // connection holds yet.
+            const int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0660);
             if (fd >= 0) {
                 struct stat st {};
                 if (::fstat(fd, &st) == 0)
                     ::fchmod(fd, st.st_mode & 0770);
-            } else if (errno == EEXIST) {
-                fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
-            }
-            if (fd < 0)
+                ::close(fd);
+            } else if (errno != EEXIST) {
                 throw DbError(QStringLiteral("The database file %1 cannot be created: %2")
                                   .arg(m_path, QString::fromLocal8Bit(strerror(errno))));
-            m_creationLock = fd;
-            ::flock(fd, LOCK_EX);
+            }
         }
-        const QString problem = fileProblem(QFileInfo(m_path), create);
+        const QFileInfo info(m_path);
+        const QString problem = fileProblem(info, create);
         if (!problem.isEmpty())
             throw DbError(problem);
 
@@ -260,6 +271,13 @@ public:
                                 nullptr);
         sqlite3_create_function(m_db, "leading_integer", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                 sqlLeadingInteger, nullptr, nullptr);
+        // The first read checks the header: another kind of file is refused before anything is
+        // written to it. Other failures are left to the reads that follow.
+        if ((sqlite3_exec(m_db, "PRAGMA schema_version", nullptr, nullptr, nullptr) & 0xff) == SQLITE_NOTADB)
+            throw DbError(unusable(QStringLiteral("it is not a database file.")));
+        const QString readOnly = writeProblem(info);
+        if (!readOnly.isEmpty())
+            throw DbError(readOnly);
     }
 
     std::shared_ptr<Statement> prepare(const QString &sql, const Params &params) override

@@ -163,7 +163,8 @@ void WritePharmacyRequests(shell::AppState &app, const chart::ChartPatient &pati
         const QString stat = row.stat.trimmed().toUpper() == QLatin1String("Y") ? QStringLiteral("Y") : QStringLiteral("N");
         db::RowSet added = d.call(
             QStringLiteral("STATION..Nurse_AppendNurseLogBook"),
-            {patient.txtPno, patient.txtId, app.PatientType, row.code, row.amount, row.quantity, row.dosage,
+            {patient.txtPno, patient.txtId, app.PatientType, row.code, ui::fmt::val(row.amount),
+             ui::fmt::val(row.quantity), row.dosage,
              QStringLiteral(" "), when, kind.department, app.RequestingDoctorCode, QStringLiteral(" "), app.ValidatedUserID,
              row.remarks, row.description, app.DepartmentCode, stat, row.generic.trimmed(), QStringLiteral("0"),
              QStringLiteral("0"), QStringLiteral("0"), 0, app.RequestingDoctorName});

@@ -57,7 +57,8 @@ QString WriteTranscriptionNotes(shell::AppState &app, const chart::ChartPatient 
         if (!IsComplete(row))
             continue;
         d.call(QStringLiteral("STATION..sp_Nurse_SaveTranscriptionNote"),
-               {patient.txtPno, patient.txtId, QStringLiteral("I"), row.code, row.amount, row.quantity, row.dosage,
+               {patient.txtPno, patient.txtId, QStringLiteral("I"), row.code, ui::fmt::val(row.amount),
+                ui::fmt::val(row.quantity), row.dosage,
                 QStringLiteral(" "), when, QStringLiteral("PH"), visit.AttendingDoctor1.Code, QStringLiteral(" "), user,
                 row.remarks, row.description, app.DepartmentCode, QStringLiteral("Y"), row.generic.trimmed(), number,
                 room});
@@ -81,11 +82,23 @@ QString RevokeRefusal(const QString &status)
     return {};
 }
 
-void RevokeTranscriptionNotes(shell::AppState &app, const QString &idNum, const QString &code,
-                              const QString &number, const QString &approvedBy)
+QString RevokeTranscriptionNotes(shell::AppState &app, const QString &idNum, const QString &code,
+                                 const QString &number, const QString &approvedBy)
 {
-    app.db().call(QStringLiteral("STATION..sp_Nurse_RevokeTranscriptionNotes"),
-                  {idNum.trimmed(), code.trimmed(), number.trimmed(), approvedBy.trimmed()});
+    db::Database &d = app.db();
+    db::Transaction tx(d);
+    db::RowSet rs = d.call(QStringLiteral("STATION..sp_Nurse_RevokeTranscriptionNotes"),
+                           {idNum.trimmed(), code.trimmed(), number.trimmed(), approvedBy.trimmed()});
+    const bool revoked = rs.next() && rs.value(0).toInt() > 0;
+    rs = db::RowSet();
+    QString refusal;
+    if (!revoked)
+        refusal = RevokeRefusal(d.scalar(QStringLiteral("SELECT MAX(IFNULL(Status, '')) FROM STATION..tbNurseTranscriptionNotes "
+                                                        "WHERE IDNum = ? AND ItemID = ? AND AssessNum = ?"),
+                                         {idNum.trimmed(), code.trimmed(), number.trimmed()})
+                                      .toString());
+    tx.commit();
+    return refusal;
 }
 
 } // namespace pharmacy

@@ -37,8 +37,9 @@ std::vector<QVariantList> TranscriptionStatus(shell::AppState &app, const QStrin
 QString RevokeRefusal(const QString &status);
 
 // Revokes the pending notes of that code under that transcription number of the admission, in
-// the approving user's name.
-void RevokeTranscriptionNotes(shell::AppState &app, const QString &idNum, const QString &code,
+// the approving user's name. Notes the pharmacy processed or another station revoked since the
+// list was read stay as they are: the refusal of their status now is returned ("" when revoked).
+QString RevokeTranscriptionNotes(shell::AppState &app, const QString &idNum, const QString &code,
                               const QString &number, const QString &approvedBy);
 
 } // namespace pharmacy

@@ -13,6 +13,7 @@
 #include "ui/EntryGrid.h"
 #include "ui/Formats.h"
 #include "ui/Twips.h"
+#include "ui/TypedEntry.h"
 #include "ui/Ui.h"
 #include "ui/Widgets.h"
 
@@ -518,20 +519,25 @@ bool frmPHEntry::QuantityStep(int row)
         g.EnterCell();
         return false;
     };
-    if (ui::fmt::val(typed) <= 0)
+    const ui::TypedNumber quantity = ui::typedNumber(typed);
+    if (quantity.value <= 0)
         return refuse(m_rules.notPositive);
     if (m_rules.requestChecks && !shell::IsAllDigits(typed))
         return refuse({QStringLiteral("You are only allowed to enter whole number for quantity.")});
     if (m_rules.requestChecks && m_app.AllowZeroOnHand) {
         const Stock stock = RowStock(row);
-        if (ui::fmt::val(typed) > stock.onHand) {
+        if (quantity.value > stock.onHand) {
             g.setTextMatrix(row, 4, QString());
             return refuse({QStringLiteral("Stock is not enough for the quantity entered. Remaining stock is: ") +
                            ui::fmt::plain(stock.onHand)});
         }
     }
-    g.setTextMatrix(row, 4, typed);
-    g.setTextMatrix(row, 5, ui::fmt::plain(ui::fmt::val(typed) * ui::fmt::val(g.TextMatrix(row, m_rules.priceCol))));
+    const double amount = quantity.value * ui::fmt::val(g.TextMatrix(row, m_rules.priceCol));
+    const QString beyond = ui::beyondBill({quantity.value, amount});
+    if (!beyond.isEmpty())
+        return refuse({beyond});
+    g.setTextMatrix(row, 4, quantity.cell);
+    g.setTextMatrix(row, 5, ui::fmt::plain(amount));
     return true;
 }
 

@@ -96,10 +96,15 @@ void frmTranscriptionStatus::Revoke()
     if (!approval || approval->userId.isEmpty())
         return;
     const QString code = g.TextMatrix(row, 3), number = g.TextMatrix(row, 5);
+    QString meanwhile;
     if (ui::guardAction(m_app.ui(), [&] {
-            RevokeTranscriptionNotes(m_app, m_patient.txtId, code, number, approval->userId);
-        }))
+            meanwhile = RevokeTranscriptionNotes(m_app, m_patient.txtId, code, number, approval->userId);
+        })) {
+        // Processed or revoked elsewhere since the list was read: told so, and the list shows it.
+        if (!meanwhile.isEmpty())
+            m_app.ui().warning(meanwhile, QStringLiteral("Message"));
         Form_Load();
+    }
 }
 
 void frmTranscriptionStatus::cmdOption_Click(int index)

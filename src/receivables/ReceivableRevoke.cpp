@@ -55,8 +55,11 @@ QString AdmissionRoom(shell::AppState &app, const QString &idNum)
 void RevokeUnusedPackageItems(shell::AppState &app, const charging::UsedItems &items,
                               const charging::UsedItemsReturn &r)
 {
+    // Every stock return carries the admission and hospital number of the row it returns.
+    charging::UsedItemsReturn withNumbers = r;
+    withNumbers.patientNumbers = true;
     db::Transaction tx(app.db());
-    charging::RevokeUsedItems(app, items, r, true);
+    charging::RevokeUsedItems(app, items, withNumbers, true);
     tx.commit();
 }
 

@@ -32,8 +32,9 @@ void PostPackageItemsStock(shell::AppState &app, const charging::PackageItemRows
 QString AdmissionRoom(shell::AppState &app, const QString &idNum);
 
 // The marked unused items of a charged package taken back in one transaction: each stock item
-// returned with its adjustment and its slip's rows tagged with the package; every item's log-book
-// row revoked.
+// returned with its adjustment, under the admission and hospital number of its log-book row,
+// and its slip's rows tagged with the package; every item's log-book
+// row revoked. An item revoked meanwhile raises charging::RevokedMeanwhile: nothing stays.
 void RevokeUnusedPackageItems(shell::AppState &app, const charging::UsedItems &items,
                               const charging::UsedItemsReturn &r);
 

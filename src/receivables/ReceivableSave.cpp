@@ -45,16 +45,17 @@ public:
             m_db.execute(QStringLiteral("UPDATE INVENTORY..tbInvStockcard SET PackageID = ? WHERE SequenceNumber = ?"),
                          {l.packageCode.trimmed(), sequence});
         m_db.call(QStringLiteral("STATION..sp_KV_SaveChargePrint"),
-                  {l.itemCode, l.amount, l.quantity, l.department, l.description, m_ref});
+                  {l.itemCode, ui::fmt::val(l.amount), ui::fmt::val(l.quantity), l.department, l.description, m_ref});
     }
 
     // The station's charge: log book and the patient's bill line. No requesting doctor.
     void serviceLine(const charging::ChargeLine &l)
     {
         m_db.call(QStringLiteral("STATION..Nurse_AppendCharging"),
-                  {m_s.hospNum, m_s.idNum, l.itemCode, l.amount, l.quantity, m_time, l.department, QStringLiteral("X"),
-                   m_s.userId, l.description, m_class, QStringLiteral("D"), m_s.room, QStringLiteral("KV"),
-                   QStringLiteral(" "), m_ref, l.arCode.trimmed(), kBlank, l.packageCode.trimmed()});
+                  {m_s.hospNum, m_s.idNum, l.itemCode, ui::fmt::val(l.amount), ui::fmt::val(l.quantity), m_time,
+                   l.department, QStringLiteral("X"), m_s.userId, l.description, m_class, QStringLiteral("D"), m_s.room,
+                   QStringLiteral("KV"), QStringLiteral(" "), m_ref, l.arCode.trimmed(), kBlank,
+                   l.packageCode.trimmed()});
     }
 
     // The admission (or visit) has charges added after its billing.
@@ -73,19 +74,25 @@ public:
             return;
         m_db.call(QStringLiteral("STATION..sp_Save_Oxygen_Monitoring"),
                   {m_s.idNum.trimmed(), m_ref, l.itemCode.trimmed(), ui::fmt::val(l.startReading.trimmed()),
-                   ui::fmt::val(l.endReading.trimmed()), l.quantity.trimmed(), l.amount.trimmed(),
+                   ui::fmt::val(l.endReading.trimmed()), ui::fmt::val(l.quantity), ui::fmt::val(l.amount),
                    l.tankNumber.trimmed(), m_s.userId, QStringLiteral("KV")});
     }
 
-    // Every item of the packages entered, as unused under the slip.
+    // The items of the packages this save posts (a complete row typed with the package's code, or
+    // a complete row that came from it), each once, as unused under the slip.
     void unusedPackageItems()
     {
         using namespace charging;
-        for (const PackageItemRow &row : m_s.packageItems) {
+        QStringList posted;
+        for (const ChargeLine &l : m_s.lines)
+            if (l.complete)
+                posted << l.itemCode << l.packageCode;
+        for (const PackageItemRow &row : RowsOfPackages(m_s.packageItems, posted)) {
             auto cell = [&row](PackageItemColumn c) { return row.value(c - 1).trimmed(); };
             m_db.call(QStringLiteral("STATION..sp_Save_PackageItems_Unused"),
                       {m_s.idNum.trimmed(), cell(PkgPackageID), cell(PkgRevenueID), cell(PkgSummaryCode),
-                       cell(PkgQuantity), cell(PkgAmount), cell(PkgLocationID), m_s.userId, m_ref});
+                       ui::fmt::val(cell(PkgQuantity)), ui::fmt::val(cell(PkgAmount)), cell(PkgLocationID), m_s.userId,
+                       m_ref});
         }
     }
 
@@ -125,8 +132,6 @@ QString SaveReceivableSlip(shell::AppState &app, const ReceivableSlip &slip)
     db::Database &d = app.db();
     db::Transaction tx(d);
     const QString reference = charging::DrawChargeSlipReference(app);
-    // A slip's print lines are its own: none may stand under a number given out again.
-    d.execute(QStringLiteral("DELETE FROM STATION..tbKVChargePrint WHERE ChargeSlipNo = ?"), {reference});
     LateChargeWriter write(app, slip, reference);
     for (const charging::ChargeLine &l : slip.lines) {
         if (!l.complete)

@@ -37,9 +37,10 @@ bool HasChargesToPost(const ReceivableSlip &slip);
 // Posts the complete rows under a new reference, all or nothing, and returns the reference; ""
 // when there is nothing to post (nothing drawn, nothing written). A stock row goes to the stock
 // card (its row tagged with the row's package code) and the slip's print lines, any other row
-// through the station's charging procedure; each sets the admission's (or visit's) late-charges
-// flag to 0; an oxygen row priced by a reading records the reading; when a row came from a
-// package, every row of the package-items grid is recorded as unused. Raises
+// through the station's charging procedure (which writes its slip line too); each sets the
+// admission's (or visit's) late-charges flag to 0; an oxygen row priced by a reading records the
+// reading; when a row came from a package, the package-items grid's items of the packages this
+// save posts (by a complete row's code or package code) are recorded as unused, each once. Raises
 // db::CounterMissing when the counter has no row and db::DbError when a write fails; either way
 // nothing remains.
 QString SaveReceivableSlip(shell::AppState &app, const ReceivableSlip &slip);

@@ -234,7 +234,15 @@ void frmCancelPackageItems::RevokeUnusedItems()
                                       approval->userId,
                                       approval->remarks,
                                       m_app.GetServerDate()};
-    RevokeUnusedPackageItems(m_app, marked, r);
+    try {
+        RevokeUnusedPackageItems(m_app, marked, r);
+    } catch (const charging::RevokedMeanwhile &stale) {
+        // Another station took an item back since the list was read: the list shows it now.
+        ui.info(charging::RevokedMeanwhileText(stale), kNotification);
+        LoadPackageItems(txtAdmNum->text(), txtRefNo->text(), m_packageCode);
+        CenterQuantityColumn();
+        return;
+    }
     ui.info(QStringLiteral("Successfully revoked unused items."), kNotification);
     accept();
 }

@@ -1,6 +1,8 @@
 #include "receivables/frmRecievable.h"
 
 #include "charging/ChargeLookups.h"
+#include "charging/ChargeRevoke.h"
+#include "charging/ChargeSave.h"
 #include "components/Anvelo/clsCurrentuser.h"
 #include "charging/ChargesList.h"
 #include "assessments/AssessmentForm.h"
@@ -78,25 +80,29 @@ void frmRecievable::buildHeader()
     frame3->setFrameShape(QFrame::StyledPanel);
     place(frame3, 60, -90, 11775, 1275);
 
-    // Captions 30 twips below their boxes' tops.
+    // Captions 30 twips below their boxes' tops; four rows of boxes that do not overlap. The
+    // admission and discharge dates, date and time, get wide boxes of their own under the
+    // numbers, so they show whole.
+    constexpr int kDateBoxWidth = 2400;
     ui::buildHeaderBoxes(frame3,
                          {
-                             {&txtPatient, "txtPatient", "Patient Name", 60, 1000, 1080, 180, 2895, 315},
-                             {&txtDoctor1, "txtDoctor1", "Admitting Dr.:", 60, 1000, 1080, 480, 2895, 315},
-                             {&txtDoctor2, "txtDoctor2", "Attending Dr.:", 60, 1000, 1080, 720, 2895, 255},
-                             {&txtDoctor3, "txtDoctor3", "Attending Dr.:", 60, 1000, 1080, 960, 2895, 255},
-                             {&txtId, "txtId", "Admission#", 4050, 900, 4980, 180, 1095, 315},
-                             {&txtPno, "txtPno", "Hospital#", 4050, 900, 4980, 540, 1095, 315},
-                             {&txtDateAdmitted, "txtDateAdmitted", "ADM. Date", 4050, 900, 4980, 900, 1095, 315},
-                             {&txtDob, "txtDob", "Birthdate", 6090, 795, 6885, 180, 1095, 315},
-                             {&txtRoom, "txtRoom", "Room #", 6090, 795, 6885, 540, 1095, 315},
-                             {&txtDateDischarged, "txtDateDischarged", "DCR. Date", 6090, 795, 6885, 900, 1095, 315},
-                             {&txtAge, "txtAge", "Age", 8040, 360, 8415, 180, 435, 315},
-                             {&txtSex, "txtSex", "Sex", 8040, 360, 8415, 540, 435, 315},
-                             {&txtBloodType, "txtBloodType", "B.T.", 8040, 360, 8415, 900, 435, 315},
-                             {&txtStatus, "txtStatus", "Status", 8910, 560, 9480, 180, 2250, 315},
-                             {&txtAdiet, "txtAdiet", "Diet", 8910, 560, 9480, 540, 2250, 315},
-                             {&txtDiagnosis, "txtDiagnosis", "Diag.", 8910, 560, 9480, 900, 2250, 315},
+                             {&txtPatient, "txtPatient", "Patient Name", 60, 1000, 1080, 150, 3015, 255},
+                             {&txtDoctor1, "txtDoctor1", "Admitting Dr.:", 60, 1000, 1080, 420, 3015, 255},
+                             {&txtDoctor2, "txtDoctor2", "Attending Dr.:", 60, 1000, 1080, 690, 3015, 255},
+                             {&txtDoctor3, "txtDoctor3", "Attending Dr.:", 60, 1000, 1080, 960, 3015, 255},
+                             {&txtId, "txtId", "Admission#", 4170, 900, 5100, 150, 1095, 255},
+                             {&txtPno, "txtPno", "Hospital#", 4170, 900, 5100, 420, 1095, 255},
+                             {&txtDateAdmitted, "txtDateAdmitted", "ADM. Date", 4170, 900, 5100, 690, kDateBoxWidth, 255},
+                             {&txtDob, "txtDob", "Birthdate", 6210, 795, 7005, 150, 975, 255},
+                             {&txtRoom, "txtRoom", "Room #", 6210, 795, 7005, 420, 975, 255},
+                             {&txtDateDischarged, "txtDateDischarged", "DCR. Date", 4170, 900, 5100, 960, kDateBoxWidth,
+                              255},
+                             {&txtAge, "txtAge", "Age", 8040, 360, 8415, 150, 435, 255},
+                             {&txtSex, "txtSex", "Sex", 8040, 360, 8415, 420, 435, 255},
+                             {&txtBloodType, "txtBloodType", "B.T.", 8040, 360, 8415, 690, 435, 255},
+                             {&txtStatus, "txtStatus", "Status", 8910, 560, 9480, 150, 2250, 255},
+                             {&txtAdiet, "txtAdiet", "Diet", 8910, 560, 9480, 420, 2250, 255},
+                             {&txtDiagnosis, "txtDiagnosis", "Diag.", 8910, 560, 9480, 690, 2250, 255},
                          },
                          30);
     txtDiagnosis->setFont(ui::arial(6.75));
@@ -253,9 +259,7 @@ void frmRecievable::LoadReceivablePatient()
 void frmRecievable::LoadDepartmentCodes()
 {
     // Added to what the list holds: the window loads it once.
-    for (const chart::DepartmentRow &d : chart::ChargingDepartments(m_app.db()))
-        lvwDepartments->addTopLevelItem(new QTreeWidgetItem(QStringList{d.RevenueID, d.ItemName}));
-    ui::widenColumnsToValues(lvwDepartments);
+    assessments::addDepartments(lvwDepartments, chart::ChargingDepartments(m_app.db()));
 }
 
 void frmRecievable::Get_Charges()
@@ -397,7 +401,7 @@ void frmRecievable::Reprint()
     const QString refNum = mshflexList->TextMatrix(row, 6).trimmed();
     const QDateTime when = ui::fmt::parseDateTime(mshflexList->TextMatrix(row, 7).trimmed());
     const QString dateTime = when.isValid() ? ui::fmt::dateTime(when) : mshflexList->TextMatrix(row, 7).trimmed();
-    m_app.db().call(QStringLiteral("STATION..sp_KV_ReprintChargeSlip"), {refNum});
+    charging::RefillChargeSlipPrintLines(m_app, refNum);
     const bool preprinted =
         m_app.ui().message(QStringLiteral("Re-print Charge Slip! [YES] Pre-printed Form [NO] Blank Paper"),
                            ui::Buttons::YesNo, ui::Icon::Information, QStringLiteral("Message")) == ui::Answer::Yes;
@@ -407,6 +411,8 @@ void frmRecievable::Reprint()
                       ChargeSlipValues(refNum, dateTime, m_app.CurrentUser->EmployeeCode(),
                                        m_app.CurrentUser->EmployeeName(), QStringLiteral("REPRINTED COPY")));
     shell::ShowReport(m_app, false, QStringLiteral("RE-Print ChargeSlip"), false, false);
+    // The viewer holds the slip's rows now; the buffer keeps no slip that has printed.
+    charging::DeleteChargeSlipPrintLines(m_app, refNum);
 }
 
 void frmRecievable::closeEvent(QCloseEvent *event)

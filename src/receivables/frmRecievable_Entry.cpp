@@ -19,6 +19,7 @@
 #include "ui/ActionGuard.h"
 #include "ui/EntryGrid.h"
 #include "ui/Formats.h"
+#include "ui/TypedEntry.h"
 #include "ui/Ui.h"
 
 #include <QKeyEvent>
@@ -248,23 +249,27 @@ bool frmRecievable::QuantityStep()
 {
     ui::EntryGrid &g = *mshflexEntry;
     const int row = g.Row();
-    if (g.TextMatrix(row, 1).trimmed() == kOxygen) {
+    const ui::TypedNumber quantity = ui::typedNumber(txtEntry->text());
+    const bool oxygen = g.TextMatrix(row, 1).trimmed() == kOxygen;
+    if (oxygen) {
         if (m_app.ui().message(QStringLiteral("Is this a PSI Oxygen?"), ui::Buttons::YesNo, ui::Icon::Question, kMessage,
                                ui::DefaultButton::Second) == ui::Answer::Yes)
             return OxygenQuantity(row);
-        g.setTextMatrix(row, 11, QStringLiteral("0"));
-        for (int c = 12; c <= 14; ++c)
-            g.setTextMatrix(row, c, QString());
-        g.setTextMatrix(row, 6, ui::fmt::plain(ui::fmt::val(txtEntry->text()) * ui::fmt::strictVal(g.TextMatrix(row, 5))));
-        g.setTextMatrix(row, 4, txtEntry->text());
-        return true;
-    }
-    if (ui::fmt::val(txtEntry->text()) <= 0) {
+    } else if (quantity.value <= 0) {
         m_app.ui().info(QStringLiteral("Quantity should be greater than zero(0)!"), kNotification);
         return false;
     }
-    g.setTextMatrix(row, 6, ui::fmt::plain(ui::fmt::val(txtEntry->text()) * ui::fmt::strictVal(g.TextMatrix(row, 5))));
-    g.setTextMatrix(row, 4, txtEntry->text());
+    const double amount = quantity.value * ui::fmt::strictVal(g.TextMatrix(row, 5));
+    if (!ui::withinBill(m_app.ui(), {quantity.value, amount}, kNotification))
+        return false;
+    if (oxygen) {
+        // No reading prices it: any quantity, 0 included, at the unit price.
+        g.setTextMatrix(row, 11, QStringLiteral("0"));
+        for (int c = 12; c <= 14; ++c)
+            g.setTextMatrix(row, c, QString());
+    }
+    g.setTextMatrix(row, 6, ui::fmt::plain(amount));
+    g.setTextMatrix(row, 4, quantity.cell);
     return true;
 }
 
@@ -288,7 +293,7 @@ bool frmRecievable::UnitPriceStep()
         txtEntry->setText(g.TextMatrix(row, 10));
         return false;
     }
-    g.setTextMatrix(row, 5, txtEntry->text());
+    g.setTextMatrix(row, 5, check.price);
     g.setTextMatrix(row, 6, check.amount);
     return true;
 }

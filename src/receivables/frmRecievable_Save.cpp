@@ -10,6 +10,7 @@
 #include "shell/AppState.h"
 #include "shell/ReportRunner.h"
 #include "shell/frmTransaction_UserValidation.h"
+#include "ui/ActionGuard.h"
 #include "ui/EntryGrid.h"
 #include "ui/FlexGrid.h"
 #include "ui/Ui.h"
@@ -110,7 +111,9 @@ void frmRecievable::SaveCharges()
         mshflexList->setEnabled(false);
         txtEntry->setFocus();
     }
-    PrintChargeSlip(reference);
+    // Committed: a failing print says the charges were saved, and the list shows them.
+    ui::guardAction(ui, ui::committedFailure(charging::ChargesSavedSlipNotPrintedText()),
+                    [&] { PrintChargeSlip(reference); });
     Get_Charges();
 }
 

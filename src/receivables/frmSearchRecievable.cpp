@@ -3,6 +3,7 @@
 #include "receivables/ReceivableSearch.h"
 #include "shell/AppState.h"
 #include "ui/ActionGuard.h"
+#include "ui/DialogKeys.h"
 #include "ui/Fit.h"
 #include "ui/Formats.h"
 #include "ui/FlexGrid.h"
@@ -24,6 +25,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+
+#include <algorithm>
 
 namespace receivables {
 
@@ -168,6 +173,7 @@ frmSearchRecievable::frmSearchRecievable(shell::AppState &app, QWidget *parent)
     m_loader = new ui::GridLoader(MSHFlexList, this);
     connect(m_loader, &ui::GridLoader::rowsAdded, this, [this] {
         ui::widenColumnsToValues(MSHFlexList);
+        fitListToColumns();
         ProgressBar1->setValue(MSHFlexList->Rows() - 1);
         if (!m_loader->loading())
             showLoading(false);
@@ -180,8 +186,35 @@ frmSearchRecievable::frmSearchRecievable(shell::AppState &app, QWidget *parent)
 
     // The apostrophe is never typed into the dialog.
     ui::KeyRules::discardApostrophe(this);
+    // The headings over the program's picture stand on the frames' own plain ground.
+    for (QGroupBox *frame : {Frame1, Frame2})
+        frame->setAutoFillBackground(true);
+    // The user starts typing a last name; Enter in a box searches.
+    ui::setDialogKeys(this, nullptr, txtSearch[LastNameBox]);
     LayOutList();
+    fitListToColumns();
     MSHFlexList->setEnabled(false);
+}
+
+void frmSearchRecievable::fitListToColumns()
+{
+    int columns = 0;
+    for (int c = 0; c < MSHFlexList->Cols(); ++c)
+        columns += MSHFlexList->columnWidth(c);
+    const int need = columns + MSHFlexList->verticalScrollBar()->sizeHint().width() + 2 * MSHFlexList->frameWidth();
+    const int room = screen() ? screen()->availableGeometry().width() - 40 - (width() - MSHFlexList->width())
+                              : MSHFlexList->width();
+    const int listWidth = std::min(need, std::max(room, MSHFlexList->width()));
+    if (listWidth <= MSHFlexList->width())
+        return;
+    const int grow = listWidth - MSHFlexList->width();
+    MSHFlexList->resize(listWidth, MSHFlexList->height());
+    setFixedSize(width() + grow, height());
+    // Shown already: it grows to both sides, and stays on the screen.
+    if (isVisible() && screen()) {
+        const QRect area = screen()->availableGeometry();
+        move(std::clamp(x() - grow / 2, area.left(), std::max(area.left(), area.right() - frameGeometry().width())), y());
+    }
 }
 
 frmSearchRecievable::~frmSearchRecievable() = default;
@@ -266,6 +299,7 @@ void frmSearchRecievable::SearchReceivablePatients()
             return;
         }
         ui::widenColumnsToValues(MSHFlexList); // no number or date is cut
+        fitListToColumns();
         ProgressBar1->setRange(0, 0);
         ProgressBar1->setValue(MSHFlexList->Rows() - 1);
         showLoading(m_loader->loading());

@@ -66,6 +66,9 @@ private:
     void ClearPatientList();
     void ColorPatientRows();
     void LayOutList();
+    // Widens the list, and the dialog with it, to show every column whole, as far as the screen
+    // allows.
+    void fitListToColumns();
     void showLoading(bool on);
     void guarded(const std::function<void()> &action);
 

@@ -233,6 +233,8 @@ void PatientListWindow::LoadList()
     lblRecNum->clear();
     mshflexList->setEnabled(true);
     LayoutGrid();
+    for (int i = 0; i < 3; ++i)
+        m_criterion[size_t(i)] = txtSearch[size_t(i)]->text();
 
     {
         const QScopedValueRollback busy(m_busy, true);
@@ -352,10 +354,18 @@ bool PatientListWindow::eventFilter(QObject *watched, QEvent *event)
         if (watched != txtSearch[i])
             continue;
         if (event->type() == QEvent::FocusIn) {
-            // One criterion at a time: entering a box empties the other two.
+            // One criterion at a time: entering a box empties the other two. The list filtered
+            // by an emptied box is read again by what the boxes now say, the focus kept.
+            bool filterEmptied = false;
             for (int j = 0; j < 3; ++j)
-                if (j != i)
+                if (j != i) {
                     txtSearch[j]->clear();
+                    filterEmptied = filterEmptied || !m_criterion[size_t(j)].isEmpty();
+                }
+            if (filterEmptied) {
+                Search();
+                txtSearch[i]->setFocus();
+            }
         } else if (event->type() == QEvent::KeyPress) {
             auto *key = static_cast<QKeyEvent *>(event);
             if (isEnter(key->key())) {

@@ -104,6 +104,9 @@ private:
     bool billed(int row) const;
 
     Look m_look;
+    // The boxes' texts the list was last read with: when entering a box empties one of them,
+    // the list is read again, so it never stays filtered by a criterion no box shows.
+    std::array<QString, 3> m_criterion;
     QVBoxLayout *m_extras;
     ui::GridLoader *m_loader;
     bool m_busy = false; // the grid is being reshaped

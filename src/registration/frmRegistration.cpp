@@ -12,6 +12,7 @@
 #include "ui/ActionGuard.h"
 #include "ui/KeyRules.h"
 #include "ui/Twips.h"
+#include "ui/TypedEntry.h"
 #include "ui/Widgets.h"
 
 #include <QApplication>
@@ -75,6 +76,7 @@ frmRegistration::frmRegistration(shell::AppState &app, QWidget *parent) : QDialo
     setWindowTitle(QStringLiteral("Hemodialysis Registration"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     buildLayout();
+    ui::dropControlCharacters(this);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

@@ -7,6 +7,7 @@
 #include "shell/frmTransaction_UserValidation.h"
 #include "ui/ActionGuard.h"
 #include "ui/FlexGrid.h"
+#include "ui/Formats.h"
 #include "ui/Fit.h"
 #include "ui/Twips.h"
 #include "ui/Widgets.h"
@@ -42,6 +43,10 @@ frmCommunication::frmCommunication(shell::AppState &app, QWidget *parent)
     mfgrdPatient->setFixedCols(0);
     mfgrdPatient->setCols(ColumnCount);
     ui::place(mfgrdPatient, 120, 120, kWidthTwips - 240, 5000);
+    // The request's date and time in the lists' form.
+    mfgrdPatient->setCellFormat([](int row, int col, const QString &stored) {
+        return row >= 1 && col == ColRequested && !stored.isEmpty() ? ui::fmt::dateTimeText(stored) : stored;
+    });
 
     lblHint = ui::caption(QStringLiteral("Double-click patient or click Process to choose."), this, 120, 5220, 5000);
     lblHint->setObjectName(QStringLiteral("lblHint"));

@@ -40,7 +40,7 @@ public:
     QLabel *lblStat;
 
     // Columns the window relies on.
-    enum Column { ColIdNum = 0, ColLast = 1, ColFirst = 2, ColMiddle = 3, ColExam = 4, ColRequestNum = 10,
+    enum Column { ColIdNum = 0, ColLast = 1, ColFirst = 2, ColMiddle = 3, ColExam = 4, ColRequested = 6, ColRequestNum = 10,
                   ColPrinted = 11, ColStat = 12, ColumnCount = 13 };
 
     void reject() override; // only Close ends the window

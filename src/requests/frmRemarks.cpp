@@ -8,6 +8,7 @@
 #include "ui/KeyRules.h"
 #include "ui/SampleLine.h"
 #include "ui/Twips.h"
+#include "ui/TypedEntry.h"
 #include "ui/Ui.h"
 #include "ui/Widgets.h"
 
@@ -151,6 +152,7 @@ frmRemarks::frmRemarks(shell::AppState &app, const QString &chartIdNum, const QS
     }
 
     ui::KeyRules::discardApostrophe(this);
+    ui::dropControlCharacters(this);
     connect(Command1, &QPushButton::clicked, this, &frmRemarks::Command1_Click);
     connect(cmdSpecimen, &QPushButton::clicked, this,
             [this] { ui::guardAction(m_app.ui(), remarksFailure(), [this] { OpenSpecimenList(); }); });

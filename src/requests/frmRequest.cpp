@@ -14,6 +14,7 @@
 #include "ui/EntryGrid.h"
 #include "ui/KeyRules.h"
 #include "ui/Twips.h"
+#include "ui/TypedEntry.h"
 #include "ui/Ui.h"
 #include "ui/Widgets.h"
 
@@ -103,6 +104,7 @@ frmRequest::frmRequest(shell::AppState &app, chart::frmFinal &chart)
 
     // The apostrophe is never typed into the window; F3 is seen wherever the focus is.
     ui::KeyRules::discardApostrophe(this);
+    ui::dropControlCharacters(this);
     ui::KeyRules::preview(this, [this](QWidget *, QKeyEvent *key) { return PreviewKey(key); });
 
     setUpEntryGrid();

@@ -13,6 +13,7 @@
 #include "ui/KeyRules.h"
 #include "ui/ScreenFit.h"
 #include "ui/Twips.h"
+#include "ui/TypedEntry.h"
 #include "ui/Ui.h"
 #include "ui/Widgets.h"
 #include "ui/rtf/FormattingToolbar.h"
@@ -220,6 +221,7 @@ frmAngiogram::frmAngiogram(shell::AppState &app, QWidget *parent)
         txtUserID->setText(m_app.CurrentUser->EmployeeCode());
         txtUserName->setText(m_app.CurrentUser->EmployeeName());
     }
+    ui::dropControlCharacters(this);
     layOut();
 }
 

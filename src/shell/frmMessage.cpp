@@ -1,6 +1,7 @@
 #include "shell/frmMessage.h"
 
 #include "shell/AppState.h"
+#include "ui/DialogKeys.h"
 #include "ui/Twips.h"
 #include "ui/Ui.h"
 #include "ui/Widgets.h"
@@ -54,6 +55,8 @@ frmMessage::frmMessage(AppState &app, QWidget *parent)
                                     ui::twips(495));
         connect(m_cmdOption[i], &QPushButton::clicked, this, [this, i] { answerWith(i == Yes); });
     }
+    // Enter answers with the button that has the focus, YES at first; Esc is a NO.
+    ui::setDialogKeys(this, m_cmdOption[Yes], m_cmdOption[Yes]);
     setFixedSize(ui::twips(kWidthTwips), ui::twips(kHeightTwips));
     if (QScreen *s = screen())
         move(s->availableGeometry().center() - rect().center());
@@ -65,6 +68,8 @@ void frmMessage::relabelAsWarning(const QString &text)
     // Centred under the text, as the old window's left edge of 3420 twips was in its width.
     m_cmdOption[No]->move((width() - m_cmdOption[No]->width()) / 2, m_cmdOption[No]->y());
     m_cmdOption[Yes]->hide();
+    m_cmdOption[Yes]->setDefault(false);
+    ui::setDialogKeys(this, m_cmdOption[No], m_cmdOption[No]);
     m_lblMessage->setText(text);
     m_lblMessage->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_lblMessage->setGeometry(10, ui::twips(540), width() - 20, m_lblMessage->height());

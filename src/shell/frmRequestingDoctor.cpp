@@ -4,6 +4,7 @@
 #include "db/Database.h"
 #include "shell/AppState.h"
 #include "ui/ActionGuard.h"
+#include "ui/DialogKeys.h"
 #include "ui/KeyRules.h"
 #include "ui/Twips.h"
 #include "ui/Widgets.h"
@@ -69,6 +70,8 @@ frmRequestingDoctor::frmRequestingDoctor(AppState &app, QWidget *parent)
         box->installEventFilter(this);
     }
     ui::KeyRules::enterMovesOn(txtRequestingDoctor[DoctorName]);
+    // Enter in the code box checks it and moves to OK; Enter on OK accepts.
+    ui::setDialogKeys(this, cmdOption, txtRequestingDoctor[DoctorCode]);
     ui::KeyRules::discardApostrophe(this);
 
     connect(cmdReqDoc, &QPushButton::clicked, this, &frmRequestingDoctor::searchButton);

@@ -1,6 +1,7 @@
 #include "shell/frmSupervisorAccessCode.h"
 
 #include "shell/AppState.h"
+#include "ui/DialogKeys.h"
 #include "ui/Twips.h"
 #include "ui/Ui.h"
 
@@ -26,6 +27,7 @@ frmSupervisorAccessCode::frmSupervisorAccessCode(AppState &app, QWidget *parent)
         cmdOption[i]->setAutoDefault(false);
         cmdOption[i]->setGeometry(m_width - 200 + i * 94, ui::twips(kHeightTwips) - 40, 86, 28);
     }
+    ui::setDialogKeys(this, cmdOption[Ok], txtUserID);
     setTabOrder(txtAccessCode, cmdOption[Ok]);
     setTabOrder(cmdOption[Ok], cmdOption[Exit]);
 

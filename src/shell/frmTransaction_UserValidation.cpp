@@ -2,6 +2,7 @@
 
 #include "shell/AppState.h"
 #include "shell/frmCMRemarks.h"
+#include "ui/DialogKeys.h"
 #include "ui/Twips.h"
 #include "ui/Ui.h"
 
@@ -14,6 +15,9 @@ namespace shell {
 
 namespace {
 constexpr int kWidthTwips = 5400;
+// The reason frame's top, under the sign-in boxes, and the row of OK and Cancel at the bottom.
+constexpr int kReasonTop = 142;
+constexpr int kButtonRow = 36;
 } // namespace
 
 QString AppendRemark(const QString &reason, const QString &picked)
@@ -31,11 +35,15 @@ frmTransaction_UserValidation::frmTransaction_UserValidation(AppState &app, QWid
                        kWidthTwips, parent)
 {
     const int w = m_width;
+    // A framed window: its title bar says what is asked, and its close box cancels as Esc does.
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Access Code Entry"));
     addSignInBoxes(QStringLiteral("Please sign in to validate user..."), QStringLiteral("User Code / ID"));
 
     auto *frame = new QGroupBox(QStringLiteral("Reason of Cancellation/Return"), this);
     frame->setObjectName(QStringLiteral("fraReason"));
-    frame->setGeometry(8, ui::twips(OrdinaryHeightTwips) - 24, w - 16, 96);
+    frame->setGeometry(8, kReasonTop, w - 16, 96);
     frame->setStyleSheet(QStringLiteral("QGroupBox#fraReason { color: #C00000; font-weight: bold; }"));
     fraReason = frame;
     txtRemarks = new QPlainTextEdit(frame);
@@ -51,15 +59,21 @@ frmTransaction_UserValidation::frmTransaction_UserValidation(AppState &app, QWid
     cmdSearchRemarks->setAutoDefault(false);
     cmdSearchRemarks->hide(); // kept, as the department never shows it
 
+    // OK and Cancel at the bottom in both modes (placed when shown).
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setGeometry((w - 90) / 2, ui::twips(CancellationHeightTwips) - 36, 90, 28);
     cmdOK->setAutoDefault(false);
+    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->setAutoDefault(false);
 
     setTabOrder(txtAccessCode, txtRemarks);
     setTabOrder(txtRemarks, cmdOK);
+    setTabOrder(cmdOK, cmdCancel);
+    ui::setDialogKeys(this, cmdOK, txtUserID);
 
     connect(cmdOK, &QPushButton::clicked, this, &frmTransaction_UserValidation::submit);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmTransaction_UserValidation::reject);
     connect(cmdSearchRemarks, &QPushButton::clicked, this, &frmTransaction_UserValidation::searchRemarks);
     finish(ui::twips(OrdinaryHeightTwips));
 }
@@ -83,6 +97,9 @@ void frmTransaction_UserValidation::showEvent(QShowEvent *event)
     m_app.ValidationRemarks.clear();
     setHeight(ui::twips(m_postOrCancel == 1 ? CancellationHeightTwips : OrdinaryHeightTwips));
     fraReason->setVisible(m_postOrCancel == 1); // below the ordinary height anyway
+    const int top = height() - kButtonRow;
+    cmdOK->setGeometry(m_width / 2 - 96, top, 90, 28);
+    cmdCancel->setGeometry(m_width / 2 + 6, top, 90, 28);
     SignInDialogBase::showEvent(event);
     txtUserID->setFocus();
 }

@@ -36,8 +36,8 @@ public:
     // The approval of the last showing; nothing until a user is approved.
     const std::optional<Approval> &approval() const { return m_approval; }
 
-    // Ordinary mode shows the sign-in area only; cancellation mode also the reason and OK.
-    static constexpr int OrdinaryHeightTwips = 2505;
+    // Ordinary mode shows the sign-in area, OK and Cancel; cancellation mode also the reason.
+    static constexpr int OrdinaryHeightTwips = 2700;
     static constexpr int CancellationHeightTwips = 4155;
 
     void done(int result) override;
@@ -56,6 +56,7 @@ private:
     QPlainTextEdit *txtRemarks;
     QPushButton *cmdSearchRemarks;
     QPushButton *cmdOK;
+    QPushButton *cmdCancel;
 };
 
 } // namespace shell

@@ -6,6 +6,13 @@
 
 namespace ui {
 
+FailureNotice committedFailure(const QString &saved)
+{
+    FailureNotice notice;
+    notice.text = [saved](const QString &reason) { return saved + QStringLiteral("\r\n\r\n") + reason; };
+    return notice;
+}
+
 bool guardAction(Ui &ui, const FailureNotice &notice, const std::function<void()> &action)
 {
     QString description;

@@ -21,6 +21,11 @@ struct FailureNotice {
     std::function<QString(const QString &description)> text = {};
 };
 
+// The notice of a step that follows a commit (a slip's print, a form): the message says first
+// what was saved (`saved`), then, after an empty line, the error's description, so the user
+// knows only that step failed and does not enter the work again.
+FailureNotice committedFailure(const QString &saved);
+
 // Runs the action. On a failure, the transactions the action opened have been rolled back by the
 // time the message shows (they end as the action unwinds), then the error's description, two
 // line breaks and the IT notice are shown through the Ui service. Returns true when the action

@@ -2,6 +2,7 @@
 
 #include "ui/Formats.h"
 #include "ui/Twips.h"
+#include "ui/TypedEntry.h"
 #include "ui/Widgets.h"
 
 #include <QCoreApplication>
@@ -34,6 +35,7 @@ EntryGrid::EntryGrid(const QString &editorName, QWidget *parent)
     m_editor->setPalette(palette);
     m_editor->hide();
     m_editor->installEventFilter(this);
+    dropControlCharacters(m_editor);
 
     connect(this, &FlexGrid::enterCell, this, &EntryGrid::EnterCell);
     connect(this, &FlexGrid::click, this, &EntryGrid::EnterCell);
@@ -215,6 +217,10 @@ void EntryGrid::PutTextBox(int col, int row)
         placeEditor(col, row);
         m_editor->show();
         m_editor->raise();
+        // What is typed goes into the editor shown: it takes the focus from the grid, and in a
+        // window not shown yet it is where the focus starts.
+        if (hasFocus() || !window()->isVisible())
+            m_editor->setFocus();
     }
     if (open || !m_rules.textOnlyWhenOpen) {
         // The same text keeps the selection the cell entry made.
@@ -321,8 +327,12 @@ bool EntryGrid::eventFilter(QObject *watched, QEvent *event)
     if (text.size() != 1 || !text.at(0).isPrint())
         return false;
     const QChar c = text.at(0);
-    if (m_columns->isNumeric(Col()))
+    if (m_columns->isNumeric(Col())) {
+        // A number has one point at most.
+        if (c == QLatin1Char('.') && holdsPoint(m_editor))
+            return true;
         return !((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || m_rules.numericMarks.contains(c));
+    }
     if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) {
         // The same key with its upper-case letter, as the keyboard component gives it.
         QKeyEvent upper(QEvent::KeyPress, key->key(), key->modifiers(), text.toUpper(), key->isAutoRepeat(),

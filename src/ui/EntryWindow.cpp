@@ -2,6 +2,7 @@
 
 #include "ui/KeyRules.h"
 #include "ui/Twips.h"
+#include "ui/TypedEntry.h"
 #include "ui/Widgets.h"
 
 #include <QFont>
@@ -21,6 +22,7 @@ void setUpEntryWindow(QWidget *window, const EntryWindowLook &look)
 void previewWindowKeys(QWidget *window, const std::function<bool(QKeyEvent *)> &preview)
 {
     KeyRules::discardApostrophe(window);
+    dropControlCharacters(window);
     KeyRules::preview(window, [preview](QWidget *, QKeyEvent *key) { return preview(key); });
 }
 

@@ -20,8 +20,9 @@ struct EntryWindowLook {
 };
 void setUpEntryWindow(QWidget *window, const EntryWindowLook &look);
 
-// The apostrophe is never typed into the window (its controls made so far); `preview` sees
-// every key first, wherever the focus is, and takes it by answering true.
+// The apostrophe is never typed into the window and no control character stays in its text boxes
+// (its controls made so far); `preview` sees every key first, wherever the focus is, and takes
+// it by answering true.
 void previewWindowKeys(QWidget *window, const std::function<bool(QKeyEvent *)> &preview);
 
 } // namespace ui

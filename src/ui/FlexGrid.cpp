@@ -1,6 +1,7 @@
 #include "ui/FlexGrid.h"
 
 #include "db/Database.h"
+#include "ui/Legible.h"
 #include "ui/Twips.h"
 
 #include <QAbstractTableModel>
@@ -20,6 +21,8 @@ namespace ui {
 namespace {
 
 constexpr int kDefaultColPx = 64; // 960 twips
+// The selection's background as set (BackColorSel), kept beside the palette's legible one.
+constexpr const char *kBackColorSel = "corvaneBackColorSel";
 // Separates the cells of a row in its one packed text.
 constexpr QChar kSep(0x1F);
 
@@ -1209,23 +1212,32 @@ void FlexGrid::setRowColorRule(RowColorRule rule)
     viewport()->update();
 }
 
+// The selection's colours as set are kept; the palette's highlight is the legible one: where
+// the text colour is not legible on BackColorSel (red or blue text on the blue highlight), the
+// row is highlighted in a light tint of it.
 QColor FlexGrid::ForeColorSel() const { return palette().color(QPalette::Active, QPalette::HighlightedText); }
-QColor FlexGrid::BackColorSel() const { return palette().color(QPalette::Active, QPalette::Highlight); }
+
+QColor FlexGrid::BackColorSel() const
+{
+    const QVariant set = property(kBackColorSel);
+    return set.isValid() ? set.value<QColor>() : palette().color(QPalette::Active, QPalette::Highlight);
+}
 
 void FlexGrid::setForeColorSel(const QColor &color)
 {
+    const QColor back = legibleBackground(color, BackColorSel());
     QPalette p = palette();
     p.setColor(QPalette::Active, QPalette::HighlightedText, color);
     p.setColor(QPalette::Inactive, QPalette::HighlightedText, color);
+    p.setColor(QPalette::Active, QPalette::Highlight, back);
+    p.setColor(QPalette::Inactive, QPalette::Highlight, back);
     setPalette(p);
 }
 
 void FlexGrid::setBackColorSel(const QColor &color)
 {
-    QPalette p = palette();
-    p.setColor(QPalette::Active, QPalette::Highlight, color);
-    p.setColor(QPalette::Inactive, QPalette::Highlight, color);
-    setPalette(p);
+    setProperty(kBackColorSel, color);
+    setForeColorSel(ForeColorSel());
 }
 
 void FlexGrid::setFocusRect(bool on)

@@ -1,5 +1,7 @@
 #include "ui/KeyRules.h"
 
+#include "ui/TypedEntry.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
@@ -42,6 +44,9 @@ public:
             if ((rules & NoDigits) && c.isDigit())
                 return true;
             if ((rules & DigitsPoint) && !(c >= u'0' && c <= u'9') && c != u'.')
+                return true;
+            // A number takes one point.
+            if ((rules & DigitsPoint) && c == u'.' && holdsPoint(static_cast<QLineEdit *>(watched)))
                 return true;
             if ((rules & Upper) && c.isLower()) {
                 // The same key again with the upper-case text: the box takes it as typed, so its

@@ -1,5 +1,6 @@
 #include "ui/Ui.h"
 
+#include "ui/DialogKeys.h"
 #include "ui/FontDialog.h"
 
 #include <QColorDialog>
@@ -69,7 +70,11 @@ Answer QtUi::message(const QString &text, Buttons buttons, Icon icon, const QStr
     }
 }
 
-int QtUi::exec(QDialog &dialog) { return dialog.exec(); }
+int QtUi::exec(QDialog &dialog)
+{
+    const DialogKeyRules keys(dialog);
+    return dialog.exec();
+}
 
 bool QtUi::chooseFont(FontChoice &choice)
 {

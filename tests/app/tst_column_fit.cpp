@@ -2,7 +2,9 @@
 // values whole (or, in a list that elides, shortened with a tool tip). No date, time or code is
 // cut.
 
+#include "assessments/frmCashAssessment.h"
 #include "charging/ChargingTestSupport.h"
+#include "charging/frmCharge.h"
 #include "chart/ChartTestSupport.h"
 #include "chart/discharge/frmDischargeNotice.h"
 #include "chart/requests/PickListLine.h"
@@ -12,7 +14,10 @@
 #include "registration/frmSearch.h"
 #include "requests/RequestWindows.h"
 #include "requests/frmRemarks.h"
+#include "receivables/frmRecievable.h"
+#include "shell/MainWindowHooks.h"
 #include "shell/frmControlPanel.h"
+#include "support/ChartRoads.h"
 #include "support/Fixture.h"
 #include "ui/CheckList.h"
 #include "ui/Fit.h"
@@ -23,7 +28,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QHeaderView>
 #include <QTest>
+#include <QTreeWidget>
 
 using namespace testing_support;
 
@@ -123,6 +130,91 @@ private slots:
             shell::frmControlPanel w(*f.app);
             w.findChild<QTabWidget *>("tabSettings")->setCurrentIndex(1);
             cut = cutIn(w);
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("\n"))));
+    }
+
+    // The patient headers of the chart and the entry windows show every value whole, each
+    // patient of the demo in turn (the diagnosis, free text, may show its start and a tool tip).
+    void headerValuesShowWhole_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("hospNum");
+        QTest::addColumn<QString>("idNum");
+        // Each window for the demo's patients it opens for.
+        const struct {
+            const char *window, *hospNum, *idNum;
+        } rows[] = {{"chart", "000101", "2026-001201"},           {"chart", "000103", "2026-001203"},
+                    {"chart", "000104", "2026-001204"},           {"chart", "000105", "2026-001205"},
+                    {"chart", "000106", "2026-001206"},           {"chart", "000110", "2874B"},
+                    {"charging entry", "000101", "2026-001201"},  {"charging entry", "000104", "2026-001204"},
+                    {"charging entry", "000105", "2026-001205"},  {"cash assessment", "000103", "2026-001203"},
+                    {"receivable update", "000101", "2026-001201"}, {"receivable update", "000105", "2026-001205"},
+                    {"receivable update", "000106", "2026-001206"}, {"receivable update", "000110", "2874B"}};
+        for (const auto &r : rows)
+            QTest::addRow("%s, %s", r.window, r.idNum) << QString::fromLatin1(r.window) << r.hospNum << r.idNum;
+    }
+    void headerValuesShowWhole()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, hospNum);
+        QFETCH(QString, idNum);
+        if (window == "cash assessment") {
+            ChartRoads<assessments::frmCashAssessment> r(chart::frmFinal::CashAssessmentEntry);
+            checkHeader(r, window, hospNum, idNum);
+        } else {
+            ChartRoads<charging::frmCharge> r(chart::frmFinal::ChargingEntry);
+            checkHeader(r, window, hospNum, idNum);
+        }
+    }
+
+private:
+    // The header boxes of the window opened for the patient: each shows its value whole, and no
+    // two overlap.
+    template <class Roads>
+    void checkHeader(Roads &r, const QString &window, const QString &hospNum, const QString &idNum)
+    {
+        r.f.db().execute("UPDATE PATIENT_DATA..tbPatient SET DcrDate = '2026-12-14 10:30:00' WHERE IDNum = ?", {idNum});
+        QWidget *w = nullptr;
+        if (window == "receivable update") {
+            r.f.app->hooks().call(shell::hooks::OpenReceivableUpdate, r.main);
+            auto *receivable = openWindowOf<receivables::frmRecievable>().data();
+            QVERIFY(receivable);
+            r.f.app->ReceivableHospNum = hospNum;
+            r.f.app->ReceivableIDNum = idNum;
+            receivable->LoadReceivablePatient();
+            w = receivable;
+        } else {
+            r.chart = chart_testing::openChart(r.f, hospNum, idNum);
+            if (window != "chart")
+                r.chart->cmdNextPatient_Click(r.button);
+            w = window == "chart" ? static_cast<QWidget *>(r.chart.data()) : r.window().data();
+        }
+        QVERIFY(w);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QStringList cut;
+        QList<QLineEdit *> boxes;
+        for (const char *name : {"txtPatient", "txtDoctor1", "txtDoctor2", "txtDoctor3", "txtId", "txtPno",
+                                 "txtDateAdmitted", "txtDateDischarged", "txtDob", "txtRoom", "txtAge", "txtSex",
+                                 "txtBloodType", "txtStatus", "txtAdiet", "txtDiagnosis"})
+            for (QLineEdit *box : w->findChildren<QLineEdit *>(QString::fromLatin1(name)))
+                if (box->isVisibleTo(w)) {
+                    boxes << box;
+                    if (box->objectName() != "txtDiagnosis" && !ui::showsWhole(box))
+                        cut << QStringLiteral("%1: %2").arg(box->objectName(), box->text());
+                }
+        for (int i = 0; i < boxes.size(); ++i)
+            for (int j = i + 1; j < boxes.size(); ++j)
+                if (boxes[i]->parentWidget() == boxes[j]->parentWidget() &&
+                    boxes[i]->geometry().intersects(boxes[j]->geometry()))
+                    cut << QStringLiteral("%1 overlaps %2").arg(boxes[i]->objectName(), boxes[j]->objectName());
+        // The department list beside it: its columns within its width, no name cut at its edge
+        // (a name elided there carries a tool tip).
+        if (auto *departments = w->findChild<QTreeWidget *>(QStringLiteral("lvwDepartments"))) {
+            if (departments->header()->length() > departments->viewport()->width())
+                cut << QStringLiteral("lvwDepartments runs past its width");
+            cut << ui::cutValues(departments);
         }
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("\n"))));
     }

@@ -101,16 +101,17 @@ int runChild(const QStringList &args)
 class TestAssessmentSave : public QObject {
     Q_OBJECT
 private slots:
-    // Rows 1 and 3 complete, row 2 not: both posted under the counter's number with one time
-    // stamp; the counter rises by one; the oxygen record keeps its tank number as typed; the
-    // package items go under the same number with the logged-in employee.
+    // The complete rows (all but row 2) posted under the counter's number with one time stamp;
+    // the counter rises by one; the oxygen record keeps its tank number as typed; the items of
+    // the package row go under the same number with the logged-in employee.
     void completeRowsPostedUnderOneNumber()
     {
         Fixture f;
         db::Database &d = f.db();
         setAssessNum(d, 57);
         AssessmentEntry e = entry(f.now);
-        e.lines = {line("KV", "KV001", "1", "18000"), line("KV", "KV002", "1", "", false), oxygen("12/5")};
+        e.lines = {line("KV", "KV001", "1", "18000"), line("KV", "KV002", "1", "", false), oxygen("12/5"),
+                   line("KC", "KCPTCA01", "1", "2650")};
         // Department, summary code, item, quantity, amount, location, package.
         e.packageItems = {charging::PackageItemRow{"KS", "", "SUP001", "1", "0.00", "KVSUP", "KCPTCA01"}};
         QCOMPARE(SaveAssessment(*f.app, e), QStringLiteral("KV57"));
@@ -121,7 +122,8 @@ private slots:
         while (rs.next())
             rows << QStringList{rs.text("ItemID"), rs.text("TransDate").left(19), rs.text("UserID"), rs.text("Status")}
                         .join('/');
-        QCOMPARE(rows, (QStringList{"KV001/2026-12-14 10:00:00/SUP01/PENDING", "OX001/2026-12-14 10:00:00/SUP01/PENDING"}));
+        QCOMPARE(rows, (QStringList{"KV001/2026-12-14 10:00:00/SUP01/PENDING", "OX001/2026-12-14 10:00:00/SUP01/PENDING",
+                                    "KCPTCA01/2026-12-14 10:00:00/SUP01/PENDING"}));
         QCOMPARE(d.scalar("SELECT TankNumber FROM STATION..tbNurseOxygenMonitoring WHERE ReferenceNum = 'KV57'").toString(),
                  QStringLiteral("12/5"));
         QCOMPARE(d.scalar("SELECT UserID FROM STATION..tbKVAssessmentPackageItems WHERE AssessNum = 'KV57'").toString(),
@@ -317,6 +319,8 @@ private slots:
         Fixture f;
         db::Database &d = f.db();
         d.execute("UPDATE BILLING..tbAssessmentNum SET CMAdvisenum = 57");
+        // The demo's pending memo withdrawn: both paid lines are free to credit.
+        d.execute("DELETE FROM BILLING..tbCashCMAdvise");
         const std::vector<CreditMemoItem> items = {{"KV001", "KV", "A", "2", "150.00", true},
                                                    {"KV003", "KV", "B", "1", "99", false},
                                                    {"KV002", "KV", "C", "1", "25000", true}};
@@ -358,8 +362,10 @@ private slots:
             items << QStringList{rs.value(CMItem - 1).toString(), rs.value(CMStatus - 1).toString(),
                                  rs.value(CMNumberCol - 1).toString()}
                          .join('/');
-        // KV002 has a pending and a processed advice: pending wins, so it can be reprinted.
-        QCOMPARE(items, (QStringList{"KV001/0/", "KV002/2/OR100", "KV002/2/OR100"}));
+        // An advice names its line: the demo's pending memo marks the first KV002 line only. An
+        // advice saved without a line covers every line of its item: pending wins over it, so
+        // the first line can be reprinted; the second shows it processed.
+        QCOMPARE(items, (QStringList{"KV001/0/", "KV002/2/OR100", "KV002/1/"}));
         QCOMPARE(CreditMemoItems(*f.app, kAdmission, "OR-000000").next(), false);
     }
 };

@@ -286,6 +286,22 @@ private slots:
                                                                                      : QStringLiteral("N"));
     }
 
+    // A reading whose amount would be beyond what a bill holds is refused and dropped, as Exit
+    // leaves the row: one unit at the unit price.
+    void readingBeyondABillIsDropped()
+    {
+        Entry e(kInPatient, true, false);
+        e.f.app->PSIOxygenComputationType = 1;
+        e.row(1, QStringLiteral("OX|OX001|OXYGEN PER 100 PSI|1|5000000000000|5000000000000||||5000000000000"));
+        e.f.ui.answer(ui::Answer::Yes);
+        e.f.ui.onDialog(QStringLiteral("frmPSIReading"), psiReading(QStringLiteral("1000/750"), true));
+        e.at(1, 4);
+        e.enter(QStringLiteral("7"));
+        QCOMPARE(e.lastMessage(), QStringLiteral("The number is too large. A quantity, price or amount may be at most "
+                                                 "9,999,999,999,999.99."));
+        QCOMPARE(e.cells(1, {4, 6, 11, 12, 13, 14}), QStringLiteral("1|5000000000000|0|||"));
+    }
+
     void doctorRowGoesOnToItsPrice()
     {
         // Amounts shown: a doctor's row ends at its unit price, any other at its quantity.

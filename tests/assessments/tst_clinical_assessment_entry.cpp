@@ -27,29 +27,8 @@ namespace {
 const QString kInPatient = QStringLiteral("2026-001205"); // room X401, class "D"
 const QString kRemarks = QStringLiteral("frmClinicalAssessmentRemarks");
 
-// The clinical assessment window for a patient, with the components start-up gives the program;
-// every remarks dialog is answered "FASTING" with its specimen as it chose.
-struct Entry : EntryDriver<frmAssessmentClinical> {
-    explicit Entry(const QString &idNum = kInPatient, bool stat = false)
-    {
-        rowNumber = [](int r) { return QString::number(r); };
-        loadEntryComponents(f);
-        w = std::make_unique<frmAssessmentClinical>(*f.app);
-        f.app->IsStat = stat; // after the load, which reads the settings
-        w->steps.loadList = nullptr;
-        for (const char *code : {"LB", "XR", "US", "HS", "CS", "MD", "OX", "OR"})
-            w->lvwDepartments->addTopLevelItem(new QTreeWidgetItem(QStringList{QString::fromLatin1(code), QString()}));
-        w->txtId->setText(idNum);
-        w->txtRoom->setText(idNum.endsWith(QLatin1Char('B')) ? QStringLiteral("ER/OPD") : QStringLiteral("X401"));
-        f.ui.onDialog(kRemarks, [](QDialog &d) {
-            auto &dialog = static_cast<assessments::frmClinicalAssessmentRemarks &>(d);
-            QTest::keyClicks(dialog.txtRemarks, "FASTING");
-            dialog.cmdOption->click();
-        });
-        w->show();
-        f.ui.clear();
-    }
-};
+// The clinical assessment window for a patient; every remarks dialog answered "FASTING".
+using Entry = assessment_testing::ClinicalEntry;
 
 const QList<int> kItem = {2, 3, 4, 5, 6, 7, 16};
 

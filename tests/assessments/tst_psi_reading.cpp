@@ -78,6 +78,8 @@ private slots:
         QTest::newRow("beyond 16 bits") << "987654321" << "0" << "" << 987654321.0 << 987654321;
         QTest::newRow("last above initial")
             << "400" << "900" << "INVALID Last Reading! It should be <= Initial Reading" << 0.0 << 0;
+        QTest::newRow("last pasted beyond nine digits")
+            << "400" << "9e12" << "INVALID Last Reading! It should be <= 999999999" << 0.0 << 0;
     }
     void consumed()
     {
@@ -102,6 +104,7 @@ private slots:
         QTest::newRow("zero") << "0" << "" << "INVALID Initial Reading! It should be > 0";
         QTest::newRow("below the last") << "400" << "900" << "INVALID Initial Reading! It should be > Last Reading";
         QTest::newRow("equal passes") << "900" << "900" << "";
+        QTest::newRow("pasted beyond nine digits") << "9e12" << "" << "INVALID Initial Reading! It should be <= 999999999";
     }
     void initialCheck()
     {

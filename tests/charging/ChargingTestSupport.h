@@ -90,6 +90,25 @@ inline void prepareSave(testing_support::Fixture &f, const QString &doctor = QSt
     });
 }
 
+// What a save of the admission or visit posts besides its lines: room W101, department KV,
+// the demo administrator's approval and Dr. Reyes as the requesting doctor, rate "R", the
+// fixture's server time.
+inline charging::ChargeSlipEntry slipEntry(const QString &hospNum, const QString &idNum)
+{
+    charging::ChargeSlipEntry e;
+    e.hospNum = hospNum;
+    e.idNum = idNum;
+    e.room = QStringLiteral("W101");
+    e.patientType = charging::PatientTypeOf(idNum);
+    e.postingDepartment = QStringLiteral("KV");
+    e.userId = QStringLiteral("ADMIN");
+    e.doctorCode = QStringLiteral("1001");
+    e.doctorName = QStringLiteral("REYES ,ANTONIO");
+    e.rateLetter = QStringLiteral("R");
+    e.serverDate = testing_support::defaultServerTime();
+    return e;
+}
+
 // A complete row of quantity 1 at `amount`.
 inline charging::ChargeLine completeLine(const QString &department, const QString &itemCode, const QString &description,
                                          const QString &amount)

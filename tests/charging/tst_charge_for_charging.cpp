@@ -252,10 +252,13 @@ private slots:
                                             "SELECT RevokeBy FROM STATION..tbNurseCommunicationFile WHERE RequestNum = ?",
                                             {"KV-0007693"}),
                  QString("ADMIN"));
+        // The revoke's reason is kept with the revoke; the log book keeps the request's own.
         QCOMPARE(charging_testing::firstRow(p.f.db(),
-                                            "SELECT RecordStatus, Reason FROM STATION..tbNurseLogBook WHERE RequestNum = ?",
+                                            "SELECT L.RecordStatus, IFNULL(L.Reason, ''), C.RevokeReason FROM "
+                                            "STATION..tbNurseLogBook L JOIN STATION..tbNurseCommunicationFile C "
+                                            "ON C.RequestNum = L.RequestNum WHERE L.RequestNum = ?",
                                             {"KV-0007691"}),
-                 QString("R|DUPLICATE REQUEST"));
+                 QString("R||DUPLICATE REQUEST"));
         QVERIFY(!p.w->pctForCharging->isVisible());
         QVERIFY(p.w->fraList->isEnabled());
     }

@@ -41,17 +41,7 @@ charging::ChargeLine component(const QString &code, const QString &packageItem, 
 
 charging::ChargeSlipEntry packageEntry(const QString &hospNum, const QString &idNum, const QString &rate)
 {
-    charging::ChargeSlipEntry e;
-    e.hospNum = hospNum;
-    e.idNum = idNum;
-    e.room = QStringLiteral("W101");
-    e.patientType = charging::PatientTypeOf(idNum);
-    e.postingDepartment = QStringLiteral("KV");
-    e.userId = QStringLiteral("ADMIN");
-    e.doctorCode = QStringLiteral("1001");
-    e.doctorName = QStringLiteral("REYES ,ANTONIO");
-    e.rateLetter = QStringLiteral("R");
-    e.serverDate = defaultServerTime();
+    charging::ChargeSlipEntry e = charging_testing::slipEntry(hospNum, idNum);
     // Five components; the fourth charged under another code than the package's own.
     for (const char *code : {"KV001", "KV002", "KV003", "KV004", "KV005"})
         e.lines.push_back(component(QString::fromLatin1(code), QString::fromLatin1(code), rate));

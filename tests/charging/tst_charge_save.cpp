@@ -147,9 +147,13 @@ private slots:
         db::RowSet lines = charging::ChargeSlipPrintLines(*s.f.app, r);
         QVERIFY(lines.next());
         QCOMPARE(lines.text(QStringLiteral("ItemID")), QStringLiteral("MED001"));
+        // The service row's print line: the slip lists its services as its stock items.
+        QVERIFY(lines.next());
+        QCOMPARE(QStringList({lines.text("ItemID"), lines.text("Amount"), lines.text("Quantity"), lines.text("RevenueID")}),
+                 (QStringList{"KV001", "18000", "1", "KV"}));
         QVERIFY(!lines.next());
         QCOMPARE(s.count("STATION..tbKVChargePrint", "ChargeSlipNo", ref(999)), 1);
-        // The service row: the nursing charge (bill line and log book), no print line.
+        // The service row: the nursing charge (bill line and log book).
         QCOMPARE(s.row("SELECT IDNum, RevenueID, DrCr, ItemID, Quantity, Amount, UserID, RoomID, RequestDocID, ARCode, "
                        "DoctorName, TransDate FROM BILLING..tbBillDailyBill WHERE Refnum = ?",
                        {r}),
@@ -361,7 +365,8 @@ private slots:
         s.f.ui.clear();
         s.save();
         QCOMPARE(s.w->ChargeSlipNo, ref(1300));
-        QCOMPARE(s.written(ref(1300)), 5); // stock card, print line, request stamp, bill line, log book
+        // Stock card and its print line, request stamp, bill line, log book and the service's print line.
+        QCOMPARE(s.written(ref(1300)), 6);
     }
 
     // Rows that pass the checks but are not complete draw no reference and write nothing; the

@@ -422,7 +422,7 @@ private slots:
         QTest::newRow("zero") << service << "0" << notAbove << "0" << "1|18000" << "1,4" << 2;
         QTest::newRow("empty") << service << "" << notAbove << "" << "1|18000" << "1,4" << 2;
         QTest::newRow("no leading number") << service << "A2" << notAbove << "A2" << "1|18000" << "1,4" << 2;
-        QTest::newRow("leading number") << service << "2X" << "" << "" << "2X|36000" << "2,1" << 3;
+        QTest::newRow("leading number: the cell holds it") << service << "2X" << "" << "" << "2|36000" << "2,1" << 3;
         QTest::newRow("complete last row: a new row") << service << "2" << "" << "" << "2|36000" << "2,1" << 3;
         QTest::newRow("incomplete last row: its column 1") << zero << "2" << "" << "KV" << "2|0" << "1,1" << 2;
         QTest::newRow("component above its included quantity")

@@ -65,6 +65,19 @@ class TestStationReports : public QObject {
 private slots:
     void cleanup() { qDeleteAll(viewers()); }
 
+    // The diet list's heading names the hospital's address once: the page heading's.
+    void dietListNamesTheAddressOnce()
+    {
+        Fixture f;
+        QPointer<chart::frmFinal> c = chart_testing::openChart(f, "000101", "2026-001201");
+        doubleClickType(*c, "0");
+        const QList<shell::frmReportViewer *> shown = viewers();
+        QCOMPARE(shown.size(), 1);
+        const QString text = shown.first()->view()->report()->rendered()->toPlainText();
+        QCOMPARE(text.count(kAddress), 1);
+        delete c;
+    }
+
     void reports_data()
     {
         QTest::addColumn<QString>("type");

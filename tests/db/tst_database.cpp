@@ -865,6 +865,66 @@ private slots:
         QVERIFY(f.db().query(sql, {"000105", "nobody"}).next());
     }
 
+    // A text holding NUL is bound without it, so the file and the server store the same text
+    // (the server would cut it at the NUL); whatever statement binds it, a look-up by the same
+    // text finds it.
+    void textIsBoundWithoutNul()
+    {
+        Fixture f({.demoData = false, .signIn = false, .loadSettings = false});
+        db::Database &d = f.db();
+        const QString typed = QStringLiteral("AB") + QChar(0) + QStringLiteral("CD");
+        d.execute("INSERT INTO STATION..tbStationLogs (Idnum, Remarks) VALUES ('X', ?)", {typed});
+        QCOMPARE(d.scalar("SELECT Remarks FROM STATION..tbStationLogs WHERE Idnum = 'X'").toString(), QString("ABCD"));
+        QCOMPARE(d.scalar("SELECT LENGTH(Remarks) FROM STATION..tbStationLogs WHERE Idnum = ?", {"X"}).toInt(), 4);
+        db::RowSet rs = d.query("SELECT Idnum FROM STATION..tbStationLogs WHERE Remarks = ?", {typed});
+        QVERIFY(rs.next());
+        QCOMPARE(rs.text("Idnum"), QString("X"));
+        // A procedure's writes go the same way.
+        d.call("STATION..sp_KV_SaveChargePrint", {"MED001", 900.0, 2.0, "KM", typed, "C1Ã"});
+        QCOMPARE(d.scalar("SELECT Description FROM STATION..tbKVChargePrint WHERE ChargeSlipNo = 'C1Ã'").toString(),
+                 QString("ABCD"));
+    }
+
+    // A procedure stores the quantity and amount it is given as numbers; a text that is no
+    // number is refused, never stored as 0. A text column keeps the number in plain form.
+    void procedureNumbersAreNumbers_data()
+    {
+        QTest::addColumn<QVariant>("quantity");
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<QString>("printed"); // the print line's text column
+        QTest::newRow("a number") << QVariant(2.0) << false << 2.0 << "2";
+        QTest::newRow("a fraction") << QVariant(1.5) << false << 1.5 << "1.5";
+        QTest::newRow("number text") << QVariant(" 3 ") << false << 3.0 << "3";
+        QTest::newRow("empty text: none") << QVariant("") << false << 0.0 << "";
+        QTest::newRow("text ending in a slash") << QVariant("2/") << true << 0.0 << "";
+        QTest::newRow("text with letters") << QVariant("2X") << true << 0.0 << "";
+        QTest::newRow("two points") << QVariant("1.2.3") << true << 0.0 << "";
+    }
+    void procedureNumbersAreNumbers()
+    {
+        QFETCH(QVariant, quantity);
+        QFETCH(bool, refused);
+        QFETCH(double, stored);
+        QFETCH(QString, printed);
+        Fixture f({.demoData = false, .signIn = false, .loadSettings = false});
+        db::Database &d = f.db();
+        const db::Params charge{"", "", "KV001", 450.0, quantity, "12/14/2026 10:00:00 AM", "KV", "X", "ADMIN", "ECG",
+                                "I", "D", "W101", "KV", "", "C7Ã", "", "", "", QVariant(), QVariant(), QVariant(),
+                                QVariant()};
+        const db::Params print{"KV001", 450.0, quantity, "KV", "ECG", "C7Ã"};
+        if (refused) {
+            QVERIFY_THROWS_EXCEPTION(db::DbError, d.call("STATION..Nurse_AppendCharging", charge));
+            QVERIFY_THROWS_EXCEPTION(db::DbError, d.call("STATION..sp_KV_SaveChargePrint", print));
+            QCOMPARE(d.scalar("SELECT COUNT(*) FROM STATION..tbNurseLogBook").toInt(), 0);
+            return;
+        }
+        d.call("STATION..Nurse_AppendCharging", charge);
+        d.call("STATION..sp_KV_SaveChargePrint", print);
+        QCOMPARE(d.scalar("SELECT Quantity FROM STATION..tbNurseLogBook WHERE ReferenceNum = 'C7Ã'").toDouble(), stored);
+        QCOMPARE(d.scalar("SELECT Quantity FROM STATION..tbKVChargePrint WHERE ChargeSlipNo = 'C7Ã'").toString(), printed);
+    }
+
     void wrongNumberOfValuesIsRefused()
     {
         Fixture f({.demoData = false, .signIn = false, .loadSettings = false});

@@ -46,8 +46,12 @@ private slots:
         QCOMPARE(d.scalar("SELECT IFNULL(RecordStatus, '') FROM STATION..tbNurseLogBook WHERE RequestNum = 'T-1'")
                      .toString(),
                  revoked ? QStringLiteral("R") : status);
-        QCOMPARE(d.scalar("SELECT IFNULL(Reason, '') FROM STATION..tbNurseLogBook WHERE RequestNum = 'T-1'").toString(),
+        // The reason goes with the revoke; the log book's own reason of procedure stays.
+        QCOMPARE(d.scalar("SELECT IFNULL(RevokeReason, '') FROM STATION..tbNurseCommunicationFile WHERE RequestNum = 'T-1'")
+                     .toString(),
                  revoked ? QStringLiteral("WRONG PATIENT") : QString(""));
+        QCOMPARE(d.scalar("SELECT IFNULL(Reason, '') FROM STATION..tbNurseLogBook WHERE RequestNum = 'T-1'").toString(),
+                 QString(""));
         if (revoked)
             QVERIFY(!d.scalar("SELECT RevokeDate FROM STATION..tbNurseCommunicationFile WHERE RequestNum = 'T-1'")
                          .toString()

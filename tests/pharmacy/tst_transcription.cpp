@@ -181,7 +181,7 @@ private slots:
         QTest::addColumn<bool>("refused");
         QTest::newRow("whole") << "3" << "3" << "135" << false;
         QTest::newRow("decimal, as typed") << "1.5" << "1.5" << "67.5" << false;
-        QTest::newRow("fraction: its leading number") << "2/3" << "2/3" << "90" << false;
+        QTest::newRow("fraction: its leading number") << "2/3" << "2" << "90" << false;
         QTest::newRow("zero") << "0" << "3" << "45" << true;
     }
     void quantityStep()
@@ -296,6 +296,22 @@ private slots:
             QCOMPARE(rs.text("RoomID"), QString("301-A"));
         }
         QCOMPARE(sent, (QStringList{"20012:TID:2:", "1003:OD:1:1"}));
+    }
+
+    // The quantity sent is the number the row was priced with, never the text typed.
+    void quantitySentIsTheQuantityPriced()
+    {
+        Window e;
+        e.drugRow(1, "MED004", "TID", "2/3");
+        QCOMPARE(e.cell(1, 4) + "|" + e.cell(1, 5), QString("2|90"));
+        e.w->cmdMedOption_Click(0);
+        QCOMPARE(e.f.ui.texts(), QStringList{"DATA Successfully Save!!"});
+        db::RowSet rs = e.f.db().query("SELECT Quantity, Amount FROM STATION..tbNurseTranscriptionNotes "
+                                       "WHERE ItemID = 'MED004' AND AssessNum = ?",
+                                       {e.w->txtAssessment->text()});
+        QVERIFY(rs.next());
+        QCOMPARE(rs.text("Quantity") + "|" + rs.text("Amount"), QString("2|90"));
+        QVERIFY(!rs.next());
     }
 
     void saveWithoutACompleteRowWritesNothing()

@@ -1,18 +1,23 @@
-// Item entry the entry windows do alike, each row naming its window ("receivable", "cash" or
-// "charge"): Enter on the department (listed or not, a change asked first), a stock item looked
-// up in the location's list and priced by the patient's class, the same medicine or supply
-// refused on a second row, the doctor's fee from the fee table or the doctor's rate, and an
-// oxygen row that is no PSI oxygen taking any quantity.
+// Item entry the entry windows do alike, each row naming its window ("receivable", "cash",
+// "clinical" or "charge"): Enter on the department (listed or not, a change asked first), a stock
+// item looked up in the location's list and priced by the patient's class, the same medicine or
+// supply refused on a second row, the doctor's fee from the fee table or the doctor's rate, an
+// oxygen row that is no PSI oxygen taking any quantity, and a quantity, price or amount typed on
+// a row: held and saved as the number the row is priced with, refused beyond what a bill holds.
 
 #include "assessments/EntryTestScripts.h"
+#include "db/demo/DemoData.h"
 #include "charging/ChargingTestSupport.h"
 #include "receivables/ReceivableTestSupport.h"
 #include "shell/AppState.h"
 #include "support/EntryDriver.h"
+#include "support/SignIn.h"
 #include "ui/EntryGrid.h"
 
 #include <QDialog>
 #include <QLineEdit>
+#include <QMap>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 
@@ -23,6 +28,8 @@ using namespace testing_support;
 namespace {
 
 const QString kInPatient = QStringLiteral("2026-001205"); // room X401, class "D"
+const QString kBeyondBill = QStringLiteral("The number is too large. A quantity, price or amount may be at most "
+                                           "9,999,999,999,999.99.");
 
 // Runs `test` on the entry of the window named, opened for the patient (the charging window:
 // the admission of room W101 unless `room` is given), amounts shown or hidden.
@@ -31,6 +38,9 @@ void onEntry(const QString &window, const QString &idNum, Test test, bool showAm
 {
     if (window == QLatin1String("cash")) {
         assessment_testing::CashEntry e(idNum, showAmount);
+        test(e);
+    } else if (window == QLatin1String("clinical")) {
+        assessment_testing::ClinicalEntry e(idNum);
         test(e);
     } else if (window == QLatin1String("charge")) {
         charging_testing::ChargeEntry e(idNum, room.isEmpty() ? QStringLiteral("W101") : room, showAmount);
@@ -285,6 +295,162 @@ private slots:
                 QCOMPARE(e.where(), where);
             },
             showAmount, QStringLiteral("S201"));
+    }
+
+    // A quantity, unit price or amount typed or pasted on a row: the row is priced with the number
+    // at the start of the text and the cell holds that number, so what is shown, stored and
+    // printed is what was priced; a number beyond what a bill holds is refused with a message and
+    // the row keeps its values.
+    void numbersTypedOnARow_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QString>("after"); // columns 4 to 6
+        const QString huge = QStringLiteral("1") + QString(305, QLatin1Char('0'));
+        const QMap<QString, QString> service{{"charge", "KV|KV001|LEFT HEART CATHETERIZATION|1|450|450||||450"},
+                                             {"receivable", "HS|HS001|ECG|1|450|450||||450"},
+                                             {"cash", "HS|HS001|ECG|1|450|450||||450"}};
+        const QMap<QString, QString> doctor{{"charge", "KV|KV001|LEFT HEART CATHETERIZATION|2|100|200||||100"},
+                                            {"receivable", "MD|1004|NAVARRO ,ELENA|2|100|200||||100"},
+                                            {"cash", "MD|1004|NAVARRO ,ELENA|2|100|200||||100"}};
+        for (const char *w : {"charge", "receivable", "cash"}) {
+            const QString window = QString::fromLatin1(w);
+            QTest::addRow("%s: quantity 2/", w) << window << service[window] << 4 << "2/" << false << "2|450|900";
+            QTest::addRow("%s: quantity 1/2", w) << window << service[window] << 4 << "1/2" << false << "1|450|450";
+            QTest::addRow("%s: quantity 1.2.3 pasted", w)
+                << window << service[window] << 4 << "1.2.3" << false << "1.2|450|540";
+            QTest::addRow("%s: quantity 2X pasted", w) << window << service[window] << 4 << "2X" << false << "2|450|900";
+            QTest::addRow("%s: quantity of 306 digits", w) << window << service[window] << 4 << huge << true << "1|450|450";
+            QTest::addRow("%s: quantity whose amount is beyond a bill", w)
+                << window << service[window] << 4 << "30000000000" << true << "1|450|450";
+            QTest::addRow("%s: unit price 450/", w) << window << doctor[window] << 5 << "450/" << false << "2|450|900";
+            QTest::addRow("%s: unit price of 306 digits", w) << window << doctor[window] << 5 << huge << true << "2|100|200";
+        }
+        for (const char *w : {"receivable", "cash"}) {
+            const QString window = QString::fromLatin1(w);
+            QTest::addRow("%s: amount 1000/", w) << window << "HS|HS001|ECG|2|450|900||||450" << 6 << "1000/" << false
+                                                 << "2|450|1000";
+            QTest::addRow("%s: amount of 306 digits", w)
+                << window << "HS|HS001|ECG|2|450|900||||450" << 6 << huge << true << "2|450|900";
+        }
+        const QString exam = QStringLiteral("XR|X001|CHEST PA|1|450|450");
+        const QString clinicalDoctor = QStringLiteral("MD|1001|DR. X|2|100|200||||100");
+        QTest::newRow("clinical: quantity 2/") << "clinical" << exam << 4 << "2/" << false << "2|450|900";
+        QTest::newRow("clinical: quantity 1.2.3 pasted") << "clinical" << exam << 4 << "1.2.3" << false
+                                                         << "1.2|450|540";
+        QTest::newRow("clinical: quantity of 306 digits") << "clinical" << exam << 4 << huge << true << "1|450|450";
+        QTest::newRow("clinical: unit price 450/") << "clinical" << clinicalDoctor << 5 << "450/" << false
+                                                   << "2|450|900";
+        QTest::newRow("clinical: unit price of 306 digits")
+            << "clinical" << clinicalDoctor << 5 << huge << true << "2|100|200";
+        // An oxygen row's quantity taken without a reading ("Is this a PSI Oxygen?" answered No).
+        const QString oxygen = QStringLiteral("OX|OX001|OXYGEN PER 100 PSI|1|40|40||||40");
+        for (const char *w : {"receivable", "cash", "clinical"}) {
+            QTest::addRow("%s: oxygen without a reading, 2/", w) << w << oxygen << 4 << "2/" << false << "2|40|80";
+            QTest::addRow("%s: oxygen without a reading, 306 digits", w)
+                << w << oxygen << 4 << huge << true << "1|40|40";
+        }
+    }
+    void numbersTypedOnARow()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, row);
+        QFETCH(int, col);
+        QFETCH(QString, typed);
+        QFETCH(bool, refused);
+        QFETCH(QString, after);
+        onEntry(window, kInPatient, [&](auto &e) {
+            e.f.app->AllowPriceEdit = true;
+            if (window == QLatin1String("receivable"))
+                e.department(1, row.section(QLatin1Char('|'), 0, 0));
+            e.row(1, row);
+            e.f.ui.clear();
+            e.f.ui.answer(ui::Answer::No); // an oxygen row: not a PSI oxygen
+            e.at(1, col);
+            e.enter(typed);
+            QCOMPARE(e.f.ui.texts().contains(kBeyondBill), refused);
+            QCOMPARE(e.cells(1, {4, 5, 6}), after);
+            if (refused)
+                QCOMPARE(e.where(), QStringLiteral("1,%1").arg(col));
+        });
+    }
+
+    // A quantity typed "2/" on a service row and a stock row, then saved: the bill line, the
+    // stock card, the slip's print line or the assessment line hold the quantity and the amount
+    // the row was priced with.
+    void quantityStoredAsPriced_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("idNum");
+        QTest::addColumn<QString>("service");
+        QTest::addColumn<QString>("stock");
+        QTest::addColumn<QString>("stored"); // each saved line: what it is, its quantity and amount
+        QTest::newRow("charge") << "charge" << "2026-001202" << "KV|KV001|LEFT HEART CATHETERIZATION|1|450|450||||450"
+                                << "PH|MED001|HEPARIN 5,000 IU/ML, 5 ML VIAL|1|320|320|PH01|||320"
+                                << "bill 2|900; stock card 2|640; print line 2|640";
+        QTest::newRow("receivable") << "receivable" << kInPatient << "HS|HS001|ECG|1|450|450||||450"
+                                    << "PH|MED001|HEPARIN 5,000 IU/ML, 5 ML VIAL|1|320|320|PH01|||320"
+                                    << "bill 2|900; stock card 2|640; print line 2|640";
+        QTest::newRow("cash") << "cash" << kInPatient << "HS|HS001|ECG|1|450|450||||450"
+                              << "PH|MED001|HEPARIN 5,000 IU/ML, 5 ML VIAL|1|320|320|PH01|||320"
+                              << "assessment 2|900; assessment 2|640";
+        QTest::newRow("clinical") << "clinical" << kInPatient << "XR|X001|CHEST PA|1|450|450||||450"
+                                  << "CS|SUP007|STERILE GLOVES SIZE 7.5, PAIR|1|320|320|CS01|||320"
+                                  << "assessment 2|900; assessment 2|640";
+    }
+    void quantityStoredAsPriced()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, idNum);
+        QFETCH(QString, service);
+        QFETCH(QString, stock);
+        QFETCH(QString, stored);
+        onEntry(window, idNum, [&](auto &e) {
+            db::Database &d = e.f.db();
+            d.execute("UPDATE PATIENT_DATA..TBHOSPITALINFO SET IsPrintChargeSlip = 0");
+            if (window == QLatin1String("charge"))
+                charging_testing::prepareSave(e.f);
+            else
+                approveAs(e.f, QString::fromLatin1(db::kDemoAdmin.id), QString::fromLatin1(db::kDemoAdmin.password));
+            // Only this save's lines of the two items.
+            for (const QString &item : {service.section(QLatin1Char('|'), 1, 1), stock.section(QLatin1Char('|'), 1, 1)})
+                for (const char *table : {"BILLING..tbBillDailyBill", "INVENTORY..tbInvStockcard",
+                                          "STATION..tbKVChargePrint", "STATION..tbKVAssessment"})
+                    d.execute(QStringLiteral("DELETE FROM %1 WHERE ItemID = ?").arg(QString::fromLatin1(table)), {item});
+            e.row(1, service);
+            e.row(2, stock);
+            for (int r : {1, 2}) {
+                e.at(r, 4);
+                e.enter(QStringLiteral("2/"));
+            }
+            QCOMPARE(e.cells(1, {4, 6}) + QLatin1Char(';') + e.cells(2, {4, 6}), QStringLiteral("2|900;2|640"));
+            e.f.ui.clear();
+            e.w->Command1[0]->setEnabled(true);
+            e.w->Command1[0]->click();
+            const auto lines = [&d](const QString &label, const QString &sql, const QString &item) {
+                return label + QLatin1Char(' ') + charging_testing::firstRow(d, sql, {item});
+            };
+            QStringList saved;
+            const QString code = service.section(QLatin1Char('|'), 1, 1);
+            const QString item = stock.section(QLatin1Char('|'), 1, 1);
+            if (window == QLatin1String("cash") || window == QLatin1String("clinical")) {
+                for (const QString &assessed : {code, item})
+                    saved << lines("assessment", "SELECT Quantity, Amount FROM STATION..tbKVAssessment WHERE ItemID = ?",
+                                   assessed);
+            } else {
+                saved << lines("bill", "SELECT Quantity, Amount FROM BILLING..tbBillDailyBill WHERE ItemID = ?", code)
+                      << lines("stock card",
+                               "SELECT Quantity, Amount FROM INVENTORY..tbInvStockcard WHERE ItemID = ? "
+                               "ORDER BY SequenceNumber DESC",
+                               item)
+                      << lines("print line", "SELECT Quantity, Amount FROM STATION..tbKVChargePrint WHERE ItemID = ?",
+                               item);
+            }
+            QCOMPARE(saved.join(QStringLiteral("; ")), stored);
+        });
     }
 
     void oxygenDeclinedTakesAnyQuantity_data()

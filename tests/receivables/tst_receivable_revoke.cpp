@@ -298,8 +298,8 @@ private slots:
         QVERIFY(!empty.mshflexPackageItems->isEnabled());
     }
 
-    // Revoke: the marked stock item goes back (no patient numbers, no amount, the dialog's own
-    // admission's room and class) with its adjustment and tags; every marked row's log-book row
+    // Revoke: the marked stock item goes back (under the admission and hospital number of its
+    // row, no amount, the dialog's own admission's room and class) with its adjustment and tags; every marked row's log-book row
     // is revoked, unmarked ones untouched; the dialog closes. A cancelled approval keeps it open
     // with its marks; an approver without right "22" is refused.
     void dialogRevoke()
@@ -349,13 +349,14 @@ private slots:
                                             "Successfully revoked unused items."}));
         QCOMPARE(statuses(), (QStringList{"KV002:R", "SUP002:X", "MED001:R"}));
         db::RowSet rs = f.db().query("SELECT ItemID, Quantity, Amount, IFNULL(IDNum, ''), UserID, RoomID, InventoryType, "
-                                     "DrCr, PatientType FROM INVENTORY..tbInvStockcard WHERE RefNum = ? AND Quantity < 0",
+                                     "DrCr, PatientType, IFNULL(HospNum, '') FROM INVENTORY..tbInvStockcard "
+                                     "WHERE RefNum = ? AND Quantity < 0",
                                      {slip(9106)});
         QVERIFY(rs.next());
-        QCOMPARE(rs.value(0).toString() + "|" + rs.value(1).toString() + "|" + rs.value(2).toString() + "|" +
-                     rs.value(3).toString() + "|" + rs.value(4).toString() + "|" + rs.value(5).toString() + "|" +
-                     rs.value(6).toString() + "|" + rs.value(7).toString() + "|" + rs.value(8).toString(),
-                 QStringLiteral("MED001|-2|0||SUP01|ER/OPD|PH|D|O"));
+        QStringList returned;
+        for (int i = 0; i < 10; ++i)
+            returned << rs.value(i).toString();
+        QCOMPARE(returned.join('|'), QStringLiteral("MED001|-2|0|2874B|SUP01|ER/OPD|PH|D|O|000110"));
         QVERIFY(!rs.next());
         rs = f.db().query("SELECT IDNum, RevenueID, ItemID, Amount, SupervisorID, Quantity, Remarks FROM "
                           "STATION..tbBillAdjustInfo");

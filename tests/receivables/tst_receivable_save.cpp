@@ -196,10 +196,12 @@ private slots:
                           {r}),
                  QStringList({s.w->txtPno->text(), idNum, "MED003", "2", "4900", "ADMIN", "KVMED", room, "PH", cls, ""})
                      .join('|'));
+        // One print line per row, services and stock alike, in their order.
         QCOMPARE(s.rowsOf("SELECT ItemID, Amount, Quantity, RevenueID, Description FROM STATION..tbKVChargePrint "
-                          "WHERE ChargeSlipNo = ?",
+                          "WHERE ChargeSlipNo = ? ORDER BY LineID",
                           {r}),
-                 QStringLiteral("MED003|4900|2|KM|IOHEXOL 350"));
+                 QStringLiteral("HS001|350|1|HS|ECG;MED003|4900|2|KM|IOHEXOL 350;"
+                                "KV001|18000|1|KV|LEFT HEART CATHETERIZATION"));
         QCOMPARE(s.count("SELECT COUNT(*) FROM STATION..tbKVChargePrint WHERE ChargeSlipNo = ?", {ref(999)}), 1);
         // The station charges: record status, debit, posting station and the approver.
         QCOMPARE(s.rowsOf("SELECT ItemID, RecordStatus, DrCr, StationID, UserID, PatientType, ARCode, RequestDocID "
@@ -316,8 +318,8 @@ private slots:
 
         s.f.ui.clear();
         s.save();
-        // Stock card, print line, bill line, log book, one unused package item.
-        QCOMPARE(s.written(ref(1300)), 5);
+        // Stock card, the two rows' print lines, bill line, log book, one unused package item.
+        QCOMPARE(s.written(ref(1300)), 6);
         QCOMPARE(s.counter(), 1301);
     }
 
@@ -413,7 +415,7 @@ private slots:
         s.save();
         const QString r = ref(600);
         QCOMPARE(s.listed(r), 2);
-        QCOMPARE(s.count("SELECT COUNT(*) FROM STATION..tbKVChargePrint WHERE ChargeSlipNo = ?", {r}), printSlip ? 0 : 1);
+        QCOMPARE(s.count("SELECT COUNT(*) FROM STATION..tbKVChargePrint WHERE ChargeSlipNo = ?", {r}), printSlip ? 0 : 2);
         if (!printSlip) {
             QCOMPARE(s.f.ui.messages.size(), 1);
             QVERIFY(!s.f.app->CurrentReport);

@@ -1,6 +1,7 @@
 #include "registration/frmCorvanePatients.h"
 #include "support/Fixture.h"
 #include "ui/FlexGrid.h"
+#include "ui/Legible.h"
 #include "ui/Twips.h"
 
 #include <QApplication>
@@ -283,6 +284,10 @@ private slots:
         QCOMPARE(w.lblLegend1->isVisibleTo(&w), legendShown);
         QCOMPARE(w.lblLegend1->text(), legend);
         QCOMPARE(w.mshflexList->ForeColorSel(), ui::vbColor(fore));
+        // Selected, the row stays legible (red and blue text on a light selection).
+        QVERIFY(ui::contrastRatio(ui::vbColor(fore),
+                                  w.mshflexList->palette().color(QPalette::Active, QPalette::Highlight)) >=
+                ui::kLegibleContrast);
         QCOMPARE(f.app->SelectedIDNum, idNum);
     }
 
@@ -299,6 +304,41 @@ private slots:
         QCOMPARE(w.lblRecNum->text(), QString("3  out of  12"));
         QCOMPARE(f.app->SelectedListRow, qint16(3));
         QCOMPARE(f.app->SelectedListRow2, qint16(3));
+    }
+
+    // Entering a box empties the other two, and the list follows its boxes: filtered by the
+    // emptied box, it is read again (the window coming back from the chart puts the focus in a
+    // box this way).
+    void theListFollowsItsEmptiedBoxes_data()
+    {
+        QTest::addColumn<int>("searched");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("entered");
+        QTest::newRow("hospital number, then the name box") << 1 << "000101" << 0;
+        QTest::newRow("admission number, then the hospital number box") << 2 << "2026-001201" << 1;
+    }
+    void theListFollowsItsEmptiedBoxes()
+    {
+        QFETCH(int, searched);
+        QFETCH(QString, text);
+        QFETCH(int, entered);
+        Fixture f;
+        frmCorvanePatients w(*f.app);
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.finishLoading();
+        const int all = w.mshflexList->Rows();
+        QVERIFY(all > 2);
+        w.txtSearch[size_t(searched)]->setFocus();
+        QTest::keyClicks(w.txtSearch[size_t(searched)], text);
+        QTest::keyClick(w.txtSearch[size_t(searched)], Qt::Key_Return);
+        QCOMPARE(w.lblRecNum->text(), QString("1  out of  1"));
+        w.txtSearch[size_t(entered)]->setFocus();
+        w.finishLoading();
+        QCOMPARE(w.txtSearch[size_t(searched)]->text(), QString());
+        QCOMPARE(w.mshflexList->Rows(), all);
+        QCOMPARE(QApplication::focusWidget(), w.txtSearch[size_t(entered)]);
     }
 
     void clickingARowSelectsThePatient_data()

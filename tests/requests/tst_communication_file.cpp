@@ -13,6 +13,7 @@
 #include "support/SignIn.h"
 #include "ui/Fit.h"
 #include "ui/FlexGrid.h"
+#include "ui/Legible.h"
 #include "ui/Twips.h"
 
 #include <QLineEdit>
@@ -92,6 +93,8 @@ private slots:
         QCOMPARE((QStringList{g.TextMatrix(r, 0), g.TextMatrix(r, 1), g.TextMatrix(r, 2), g.TextMatrix(r, 3),
                               g.TextMatrix(r, 4), g.TextMatrix(r, 5)}),
                  (QStringList{"2871B", "GONZALES", "MANUEL", "OLIVEROS", "CORONARY ANGIOGRAPHY", "4F"}));
+        // The request's date and time as every list shows them.
+        QCOMPARE(g.TextMatrix(r, frmCommunication::ColRequested), QStringLiteral("12/14/2026 08:20:00 AM"));
         for (int c = 8; c <= 12; ++c)
             QCOMPARE(g.ColWidth(c), 0);
         QCOMPARE(g.ColWidth(4), 4000);
@@ -122,9 +125,11 @@ private slots:
             QCOMPARE(g.cellForeColor(r, c) == kRed, red);
             QCOMPARE(g.cellBackColor(r, c) == kGreen, green);
         }
-        // Selected, the row keeps its text colour.
+        // Selected, the row keeps its text colour, legible on the selection.
         g.setRow(r);
         QCOMPARE(g.ForeColorSel() == kRed, red);
+        QVERIFY(ui::contrastRatio(g.ForeColorSel(), g.palette().color(QPalette::Active, QPalette::Highlight)) >=
+                ui::kLegibleContrast);
         QVERIFY(w.cmdChoose->isEnabled());
     }
 
@@ -225,9 +230,11 @@ private slots:
             QCOMPARE(f.db().scalar("SELECT RevokeBy FROM STATION..tbNurseCommunicationFile WHERE RequestNum = "
                                    "'KV-0007711'").toString(),
                      QStringLiteral("SUP01"));
-            QCOMPARE(f.db().scalar("SELECT Reason || '/' || RecordStatus FROM STATION..tbNurseLogBook "
-                                   "WHERE RequestNum = 'KV-0007711'").toString(),
-                     QStringLiteral("WRONG PATIENT/R"));
+            // The revoke's reason is kept with the revoke; the log book keeps the request's own.
+            QCOMPARE(f.db().scalar("SELECT C.RevokeReason || '/' || L.RecordStatus || '/' || IFNULL(L.Reason, '') "
+                                   "FROM STATION..tbNurseLogBook L JOIN STATION..tbNurseCommunicationFile C "
+                                   "ON C.RequestNum = L.RequestNum WHERE L.RequestNum = 'KV-0007711'").toString(),
+                     QStringLiteral("WRONG PATIENT/R/"));
         }
         // The list was read again: a request no longer pending is gone from it.
         QCOMPARE(rowOf(*w.mfgrdPatient, "KV-0007711") >= 0, status.isEmpty());

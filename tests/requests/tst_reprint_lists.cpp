@@ -598,6 +598,8 @@ private slots:
         QVERIFY(!f.app->HospitalName.isEmpty());
         for (const char *expected : {"TEMPORARY PACEMAKER INSERTION", "O'BRIEN", "STAT", "MARIA R. SANTOS"})
             QVERIFY2(printed.value(0).contains(QString::fromLatin1(expected)), expected);
+        // The form has no field it cannot fill (a reprint passes "0" as the first print does).
+        QVERIFY2(!printed.value(0).contains(QStringLiteral("Copy")), qPrintable(printed.value(0)));
         // The reprint writes nothing: the request is still not marked printed.
         QCOMPARE(f.db()
                      .scalar("SELECT IFNULL(Printed, '') FROM STATION..tbNurseCommunicationFile WHERE RequestNum = ?",

@@ -426,12 +426,27 @@ private slots:
         QCOMPARE(masterStatus(f, "KVR-0000311"), QString("W"));
     }
 
+    // The print-out shows the measurements as the window holds them: typed on a new result, or
+    // loaded from the history a stored result's save wrote them to.
+    void printSaveShowsTheSavedResult_data()
+    {
+        QTest::addColumn<QString>("requestNum");
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<QString>("impression");
+        QTest::newRow("new result, typed") << "KVR-0000312" << true << "Typed impression: normal.";
+        QTest::newRow("stored draft, as loaded") << "KVR-0000311" << false << "Draft, to be completed.";
+    }
     void printSaveShowsTheSavedResult()
     {
+        QFETCH(QString, requestNum);
+        QFETCH(bool, typed);
+        QFETCH(QString, impression);
         Fixture f;
-        auto w = angiogram(f, "KVR-0000312");
-        typeHeight(*w, "5", "7", "70");
-        w->txtInterpretation->setText("Typed impression: normal.");
+        auto w = angiogram(f, requestNum);
+        if (typed) {
+            typeHeight(*w, "5", "7", "70");
+            w->txtInterpretation->setText(impression);
+        }
         approveAs(f, "NURSE1", "nurse");
         QString title, printed;
         f.ui.onDialog("frmReportMedicationsheet", [&](QDialog &d) {
@@ -443,9 +458,9 @@ private slots:
         w->cmdPrintSave->click();
         QCOMPARE(f.ui.texts(), QStringList{"Result successfully saved."});
         QCOMPARE(title, QString("Result"));
-        for (const char *value : {"5ft. 7in.", "70 kgs.", "1.82", "KVR-0000312", "Typed impression: normal."})
-            QVERIFY2(printed.contains(QLatin1String(value)), value);
-        QCOMPARE(masterStatus(f, "KVR-0000312"), QString("D"));
+        for (const QString &value : {QString("5ft. 7in."), QString("70 kgs."), QString("1.82"), requestNum, impression})
+            QVERIFY2(printed.contains(value), qPrintable(value));
+        QCOMPARE(masterStatus(f, requestNum), QString("D"));
     }
 
     void deleteRemovesTheResultAndCloses()

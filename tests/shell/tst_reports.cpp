@@ -272,6 +272,25 @@ private slots:
         QVERIFY2(cutCells.isEmpty() != cut, qPrintable(cutCells.join("; ")));
     }
 
+    // An integer column prints whole numbers grouped and a quantity with a fraction as it is, its
+    // total too.
+    void integerColumnsKeepAFraction()
+    {
+        QTemporaryDir dir;
+        QFile out(dir.filePath("Quantities.rpt"));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("[report]\ntitle = QUANTITIES\n[query]\n"
+                  "sql = SELECT 'A' AS i, 2.0 AS q UNION ALL SELECT 'B', 1.5 UNION ALL SELECT 'C', 1234.0 ORDER BY 1\n"
+                  "[columns]\ni = Item | 20\nq = Qty | 20 | integer\n[totals]\nsum = q\nlabel = Total\n");
+        out.close();
+        Fixture f;
+        shell::OpenReport(*f.app, dir.filePath("Quantities.rpt"), {});
+        const QTextDocument &doc = f.app->CurrentReport->render(f.db(), f.now);
+        for (const QString &printed : {QStringLiteral("2"), QStringLiteral("1.5"), QStringLiteral("1,234"),
+                                       QStringLiteral("1,237.5")})
+            QVERIFY2(blockWithText(doc, printed).isValid(), qPrintable(printed + " not printed in:\n" + doc.toPlainText()));
+    }
+
     void subreportRows_data()
     {
         QTest::addColumn<bool>("opened");

@@ -184,6 +184,13 @@ private slots:
         f.ui.onDialog(QStringLiteral("frmTransaction_UserValidation"), [&](QDialog &d) {
             heightShown = d.height();
             QCOMPARE(child<QPlainTextEdit>(d, "txtRemarks")->isVisible(), mode == 1);
+            // A framed window with OK and Cancel inside it, in both modes.
+            QVERIFY(!(d.windowFlags() & Qt::FramelessWindowHint));
+            QVERIFY(d.windowFlags() & Qt::WindowTitleHint);
+            for (const char *name : {"cmdOK", "cmdCancel"}) {
+                auto *button = child<QPushButton>(d, name);
+                QVERIFY2(button->isVisible() && d.rect().contains(button->geometry()), name);
+            }
             if (!reason.isEmpty())
                 typeReason(d, reason);
             signIn(d, id, password);
@@ -197,7 +204,7 @@ private slots:
             QCOMPARE(approval->remarks, remarks);
         }
         QCOMPARE(f.ui.dialogsShown, QStringList{QStringLiteral("frmTransaction_UserValidation")});
-        QCOMPARE(heightShown, (mode == 1 ? 4155 : 2505) / 15);
+        QCOMPARE(heightShown, (mode == 1 ? 4155 : 2700) / 15);
         QCOMPARE(f.app->ValidatedUserID, validatedId);
         QCOMPARE(f.app->ValidatedUserName, validatedName);
         QCOMPARE(f.app->ValidationRemarks, remarks);
@@ -261,7 +268,7 @@ private slots:
     }
 
     // Keys: Enter in the ID box moves on without submitting, the apostrophe is discarded, the OK
-    // button submits too, and a new showing starts with empty boxes.
+    // button submits too, a new showing starts with empty boxes, Cancel cancels.
     void keysAndFreshShowing()
     {
         Fixture f;
@@ -276,10 +283,7 @@ private slots:
         QVERIFY(d.isVisible());
         QVERIFY(f.ui.messages.isEmpty());
         QTest::keyClicks(child<QLineEdit>(d, "txtAccessCode"), QStringLiteral("corvane"));
-        // In ordinary mode the OK button lies below the visible dialog.
-        auto *ok = child<QPushButton>(d, "cmdOK");
-        QVERIFY(ok->geometry().top() >= d.height());
-        ok->click();
+        child<QPushButton>(d, "cmdOK")->click();
         QVERIFY(!d.isVisible());
         QCOMPARE(f.app->ValidatedUserID, QStringLiteral("ADMIN"));
 
@@ -290,6 +294,14 @@ private slots:
         QCOMPARE(f.app->ValidatedUserName, QString());
         QTest::keyClick(user, Qt::Key_Escape);
         QVERIFY(!d.isVisible());
+
+        // Cancel leaves it as Esc does.
+        showActive(d);
+        QTest::keyClicks(user, QStringLiteral("ADMIN"));
+        child<QPushButton>(d, "cmdCancel")->click();
+        QVERIFY(!d.isVisible());
+        QCOMPARE(d.result(), int(QDialog::Rejected));
+        QCOMPARE(f.app->ValidatedUserID, QString());
     }
 
     void supervisor_data()

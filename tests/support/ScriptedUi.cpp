@@ -1,5 +1,7 @@
 #include "support/ScriptedUi.h"
 
+#include "ui/DialogKeys.h"
+
 #include <QDialog>
 #include <QTest>
 
@@ -64,6 +66,8 @@ int ScriptedUi::exec(QDialog &dialog)
         dialog.setResult(QDialog::Rejected);
         return QDialog::Rejected;
     }
+    // Keys a script presses get the program's dialog keyboard.
+    const ui::DialogKeyRules keys(dialog);
     dialog.setResult(-1);
     dialog.show();
     QTest::qWait(0);

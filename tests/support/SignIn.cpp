@@ -36,4 +36,14 @@ void approveAs(Fixture &f, const QString &id, const QString &password)
                   [id, password](QDialog &d) { signIn(d, id, password); });
 }
 
+void logInAs(ScriptedUi &ui, const QString &id, const QString &password)
+{
+    ui.onDialog(QStringLiteral("frmLogin"), [id, password](QDialog &d) {
+        QTest::keyClicks(field(d, "txtEmployeeID"), id);
+        QLineEdit *pw = field(d, "txtPassword");
+        QTest::keyClicks(pw, password);
+        QTest::keyClick(pw, Qt::Key_Return);
+    });
+}
+
 } // namespace testing_support

@@ -5,6 +5,8 @@
 
 #include "ui/EntryGrid.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -304,6 +306,7 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("text");
         QTest::newRow("numeric column") << 4 << "a1.b2'" << "1.2";
+        QTest::newRow("numeric column: one point") << 4 << "1.2.3." << "1.23";
         QTest::newRow("code column upper-cased") << 2 << "kv0'1" << "KV01";
         QTest::newRow("length of the code column") << 2 << "abcdefghij" << "ABCDEFGH";
     }
@@ -318,6 +321,34 @@ private slots:
         f.grid->editor()->clear();
         QTest::keyClicks(f.grid->editor(), typed);
         QCOMPARE(f.grid->editor()->text(), text);
+    }
+
+    // Text pasted or set into the editor keeps no control character, in any column.
+    void editorDropsControlCharacters_data()
+    {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("how"); // "set" or "paste"
+        QTest::newRow("description, set") << 3 << "set";
+        QTest::newRow("description, pasted") << 3 << "paste";
+        QTest::newRow("quantity, pasted") << 4 << "paste";
+    }
+    void editorDropsControlCharacters()
+    {
+        QFETCH(int, col);
+        QFETCH(QString, how);
+        Fixture f{WithDepartment};
+        f.rows({"KV|A|ONE|||"});
+        f.grid->setRowCol(1, col);
+        QLineEdit *editor = f.grid->editor();
+        editor->clear();
+        const QString text = QStringLiteral("12") + QChar(0) + QStringLiteral("3\t4\n");
+        if (how == QLatin1String("set")) {
+            editor->setText(text);
+        } else {
+            QGuiApplication::clipboard()->setText(text);
+            editor->paste();
+        }
+        QCOMPARE(editor->text(), QStringLiteral("1234"));
     }
 
     void editorStaysOff_data()

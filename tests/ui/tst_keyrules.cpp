@@ -71,6 +71,33 @@ private slots:
         QCOMPARE(win.a->text(), shown);
     }
 
+    // A number takes one point: a second one typed is refused, unless it replaces the selection
+    // that holds the first.
+    void digitsAndPointTakeOnePoint_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<bool>("selectAll");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("typed twice") << "" << false << "1.2.3" << "1.23";
+        QTest::newRow("after a point already there") << "2.5" << false << ".7" << "2.57";
+        QTest::newRow("over the selected number") << "2.5" << true << ".7" << ".7";
+    }
+    void digitsAndPointTakeOnePoint()
+    {
+        QFETCH(QString, before);
+        QFETCH(bool, selectAll);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        Window win;
+        KeyRules::digitsAndPoint(win.a);
+        win.a->setText(before);
+        if (selectAll)
+            win.a->selectAll();
+        QTest::keyClicks(win.a, typed);
+        QCOMPARE(win.a->text(), shown);
+    }
+
     void upperCaseBeyondAscii()
     {
         Window win;

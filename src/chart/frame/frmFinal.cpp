@@ -170,25 +170,26 @@ void frmFinal::buildHeader()
         int left, top, width, height, labelLeft;
         bool blank;
     };
-    // Four rows of boxes: the name and doctors at the left, the numbers and dates, the
-    // patient's facts, and age, sex, blood type, diet, diagnosis and PHIC type at the right.
+    // Four rows of boxes: the name and doctors at the left (wide enough for a long name in
+    // bold), the numbers and dates, the patient's facts, and age, sex, blood type, diet,
+    // diagnosis and PHIC type at the right.
     const Box boxes[] = {
-        {&txtPatient, "txtPatient", "Patient Name", 1200, 60, 2760, 285, 60, true},
-        {&txtDoctor1, "txtDoctor1", "Admitting Dr.:", 1200, 360, 2760, 270, 60, true},
-        {&txtDoctor2, "txtDoctor2", "Attending Dr.:", 1200, 660, 2760, 255, 60, true},
-        {&txtDoctor3, "txtDoctor3", "Attending Dr.:", 1200, 930, 2760, 255, 60, true},
-        {&txtId, "txtId", "Admission#", 5040, 60, 1335, 285, 4080, true},
-        {&txtPno, "txtPno", "Hospital#", 5040, 360, 1335, 285, 4080, true},
-        {&txtDateAdmitted, "txtDateAdmitted", "ADM. Date", 5040, 660, 2400, 285, 4080, true},
-        {&txtDob, "txtDob", "Birthdate", 8460, 60, 1200, 285, 7560, false},
-        {&txtRoom, "txtRoom", "Room #", 8460, 360, 1200, 285, 7560, true},
-        {&txtStatus, "txtStatus", "Status", 8460, 660, 1200, 285, 7560, true},
-        {&txtAge, "txtAge", "Age", 10260, 60, 480, 285, 9840, false},
-        {&txtSex, "txtSex", "Sex", 11220, 60, 420, 285, 10830, false},
-        {&txtBloodType, "txtBloodType", "B.T.", 12150, 60, 540, 285, 11730, false},
-        {&txtAdiet, "txtAdiet", "Diet", 10260, 360, 4290, 285, 9840, false},
-        {&txtDiagnosis, "txtDiagnosis", "Diag.", 10260, 660, 4290, 330, 9840, true},
-        {&txtDateDischarged, "txtDateDischarged", "DCR. Date", 5040, 945, 2400, 285, 4080, true},
+        {&txtPatient, "txtPatient", "Patient Name", 1200, 60, 3240, 285, 60, true},
+        {&txtDoctor1, "txtDoctor1", "Admitting Dr.:", 1200, 360, 3240, 270, 60, true},
+        {&txtDoctor2, "txtDoctor2", "Attending Dr.:", 1200, 660, 3240, 255, 60, true},
+        {&txtDoctor3, "txtDoctor3", "Attending Dr.:", 1200, 930, 3240, 255, 60, true},
+        {&txtId, "txtId", "Admission#", 5520, 60, 1335, 285, 4560, true},
+        {&txtPno, "txtPno", "Hospital#", 5520, 360, 1335, 285, 4560, true},
+        {&txtDateAdmitted, "txtDateAdmitted", "ADM. Date", 5520, 660, 2400, 285, 4560, true},
+        {&txtDob, "txtDob", "Birthdate", 8940, 60, 1200, 285, 8040, false},
+        {&txtRoom, "txtRoom", "Room #", 8940, 360, 1200, 285, 8040, true},
+        {&txtStatus, "txtStatus", "Status", 8940, 660, 1200, 285, 8040, true},
+        {&txtAge, "txtAge", "Age", 10740, 60, 480, 285, 10320, false},
+        {&txtSex, "txtSex", "Sex", 11700, 60, 420, 285, 11310, false},
+        {&txtBloodType, "txtBloodType", "B.T.", 12630, 60, 540, 285, 12210, false},
+        {&txtAdiet, "txtAdiet", "Diet", 10740, 360, 3810, 285, 10320, false},
+        {&txtDiagnosis, "txtDiagnosis", "Diag.", 10740, 660, 3810, 330, 10320, true},
+        {&txtDateDischarged, "txtDateDischarged", "DCR. Date", 5520, 945, 2400, 285, 4560, true},
     };
     for (const Box &b : boxes) {
         auto *label = new QLabel(QString::fromLatin1(b.label), fraHeader);
@@ -216,14 +217,14 @@ void frmFinal::buildHeader()
 
     lblPhilhealth[0] = new QLabel(QStringLiteral("PHIC TYPE "), fraHeader);
     lblPhilhealth[0]->setObjectName(QStringLiteral("lblPhilhealth(0)"));
-    place(lblPhilhealth[0], 7560, 990, 900, 225);
+    place(lblPhilhealth[0], 8040, 990, 900, 225);
     lblPhilhealth[1] = new QLabel(QStringLiteral("PENSIONER/RETIREE-DEPENDENT"), fraHeader);
     lblPhilhealth[1]->setObjectName(QStringLiteral("lblPhilhealth(1)"));
     lblPhilhealth[1]->setFont(ui::arial(8.25, true));
     QPalette red = lblPhilhealth[1]->palette();
     red.setColor(QPalette::WindowText, ui::vbColor(0x000000C0));
     lblPhilhealth[1]->setPalette(red);
-    lblPhilhealth[1]->move(twips(8460), twips(990));
+    lblPhilhealth[1]->move(twips(8940), twips(990));
     lblPhilhealth[1]->adjustSize();
 }
 

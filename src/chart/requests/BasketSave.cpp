@@ -34,12 +34,8 @@ ui::FailureNotice sendFailure()
 // The requests are committed by then: the form failed, not the send.
 ui::FailureNotice formFailure()
 {
-    ui::FailureNotice notice;
-    notice.text = [](const QString &reason) {
-        return QStringLiteral("The request(s) were sent, but the laboratory request form could not be produced.") +
-               QStringLiteral("\r\n\r\n") + reason;
-    };
-    return notice;
+    return ui::committedFailure(
+        QStringLiteral("The request(s) were sent, but the laboratory request form could not be produced."));
 }
 
 } // namespace

@@ -61,7 +61,7 @@ SendResult SendBasket(db::Database &d, const SendHeader &h, const std::vector<Ba
         const QString dept = row.dept.trimmed();
         db::RowSet added = d.call(
             QStringLiteral("STATION..Nurse_AppendNurseLogBook"),
-            {h.hospNum, h.idNum, h.patientType, row.code.trimmed(), row.amount.trimmed(), row.qty.trimmed(),
+            {h.hospNum, h.idNum, h.patientType, row.code.trimmed(), ui::fmt::val(row.amount), ui::fmt::val(row.qty),
              QStringLiteral(" "), row.section.trimmed(), when, dept, h.doctorCode, QStringLiteral(" "), approver,
              row.remarks.trimmed(), row.description.trimmed(), h.station, row.stat.trimmed(), QStringLiteral("0"),
              row.specimen.trimmed(), h.transplantID.trimmed(), h.dialysisID.trimmed(), bare(row.amPickUp),

@@ -58,9 +58,12 @@ void seedDemoAssessments(Database &d)
                   {QString::fromLatin1(l[1]), QString::fromLatin1(l[3]), QString::fromLatin1(l[4]).toDouble(),
                    QString::fromLatin1(l[0]), QString::fromLatin1(l[5]).toDouble(), QString::fromLatin1(l[7]),
                    QString::fromLatin1(l[2]), QString::fromLatin1(l[6])});
+    // The pending credit memo names the line it credits.
     d.execute(QStringLiteral("INSERT INTO BILLING..tbCashCMAdvise (ItemID, CMNumber, ORNumber, PatientName, RevenueID, "
-                             "UnitPrice, Quantity, Amount, UserID, TransDate, Status) VALUES ('KV002', 'OR100', "
-                             "'OR-558120', 'CASTILLO, ERNESTO GOMEZ', 'KV', 25000, 1, 25000, 'ADMIN', '2026-12-11 11:00:00', 'P')"));
+                             "UnitPrice, Quantity, Amount, UserID, TransDate, Status, AssessLineID) SELECT 'KV002', "
+                             "'OR100', 'OR-558120', 'CASTILLO, ERNESTO GOMEZ', 'KV', 25000, 1, 25000, 'ADMIN', "
+                             "'2026-12-11 11:00:00', 'P', LineID FROM STATION..tbKVAssessment "
+                             "WHERE AssessNum = 'KV997' AND ItemID = 'KV002'"));
 }
 
 } // namespace db

@@ -88,6 +88,10 @@ void seedDemoResults(Database &d)
                    QString::fromLatin1(s.hospNum), QString::fromLatin1(s.itemId), QString::fromLatin1(s.body), text,
                    QString::fromLatin1(s.saved)});
     }
+    // A save writes its measurements back to the patient's history: Mr. Aquino's two results
+    // were saved with 170 cm and 70 kg, which his history therefore holds.
+    d.execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatientHistory SET Height = 170, Weight = 70 "
+                             "WHERE IDNum = '2026-001201'"));
 }
 
 } // namespace db

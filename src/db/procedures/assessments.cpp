@@ -1,6 +1,7 @@
 // Procedures of the cash assessment: its lines and their status, the print buffer of its slip,
 // the revoke, the stock items of its packages, and the cash credit memo of paid lines.
 #include "db/Database.h"
+#include "db/procedures/NumberArgs.h"
 #include "db/procedures/Procedures.h"
 
 #include <QDateTime>
@@ -20,7 +21,6 @@ QString trimmedArg(const Params &args, int i)
     const QString s = arg(args, i).trimmed();
     return s.isNull() ? QStringLiteral("") : s;
 }
-double num(const Params &args, int i) { return args.value(i).toString().trimmed().toDouble(); }
 
 const QString kStationTime = QStringLiteral("MM/dd/yyyy hh:mm:ss AP");
 
@@ -63,8 +63,8 @@ RowSet assessmentEntry(Database &d, const Params &args)
                              "Quantity, AssessNum, Amount, UserID, RevenueID, DoctorID, DoctorName, Remarks, SpecimenID) "
                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
               {arg(args, 0).trimmed(), arg(args, 1).trimmed(), arg(args, 2), storedTime(arg(args, 3), QStringLiteral("assessment")),
-               arg(args, 4).trimmed(), num(args, 5), number, num(args, 7), arg(args, 8).trimmed(), arg(args, 9).trimmed(),
-               trimmedArg(args, 10), arg(args, 11), arg(args, 12), trimmedArg(args, 13)});
+               arg(args, 4).trimmed(), numberArg(args, 5), number, numberArg(args, 7), arg(args, 8).trimmed(),
+               arg(args, 9).trimmed(), trimmedArg(args, 10), arg(args, 11), arg(args, 12), trimmedArg(args, 13)});
     return {};
 }
 
@@ -124,32 +124,35 @@ RowSet clinicalAssessmentStatus(Database &d, const Params &args) { return assess
 
 // Revokes one line of an admission while it is still pending (a line the cashier has taken, or
 // one revoked already, stays as it is). Arguments: admission number, line key, approving user,
-// reason.
+// reason. One row: Revoked, the number of lines revoked (0 or 1).
 RowSet revokeAssessment(Database &d, const Params &args)
 {
-    d.execute(QStringLiteral("UPDATE STATION..tbKVAssessment SET Status = 'REVOKED', RevokedBy = ?, RevokeDate = ?, "
-                             "RevokeReason = ? WHERE IDNum = ? AND LineID = ? AND UPPER(TRIM(Status)) = 'PENDING'"),
-              {arg(args, 2).trimmed(), d.serverNow().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), arg(args, 3),
-               arg(args, 0).trimmed(), arg(args, 1).trimmed().toLongLong()});
-    return {};
+    const int revoked = d.execute(
+        QStringLiteral("UPDATE STATION..tbKVAssessment SET Status = 'REVOKED', RevokedBy = ?, RevokeDate = ?, "
+                       "RevokeReason = ? WHERE IDNum = ? AND LineID = ? AND UPPER(TRIM(Status)) = 'PENDING'"),
+        {arg(args, 2).trimmed(), d.serverNow().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), arg(args, 3),
+         arg(args, 0).trimmed(), arg(args, 1).trimmed().toLongLong()});
+    return RowSet::fromRows({QStringLiteral("Revoked")}, {{revoked}});
 }
 
-// The lines paid under one official receipt, for a cash credit memo, in nine fields: (status
+// The advices that cover an assessment line A: those that name the line, and those saved without
+// a line, which cover every line of their item and department under their receipt.
+const QString kLineAdvices = QStringLiteral(
+    "FROM BILLING..tbCashCMAdvise C WHERE (C.AssessLineID = A.LineID OR (C.AssessLineID IS NULL "
+    "AND C.ORNumber = A.Status AND C.ItemID = A.ItemID AND C.RevenueID = A.RevenueID))");
+
+// The lines paid under one official receipt, for a cash credit memo, in ten fields: (status
 // picture, empty), item, department, item name, quantity, amount, credit status ("0" none, "2"
-// pending at the cashier, "1" processed), (tick, empty), credit memo number. Arguments: admission
-// number, department whose assessments count, official receipt number.
+// pending at the cashier, "1" processed), (tick, empty), credit memo number, and the line's key.
+// Arguments: admission number, department whose assessments count, official receipt number.
 RowSet patientCashCM(Database &d, const Params &args)
 {
-    RowSet rs = d.query(
-        QStringLiteral("SELECT A.ItemID, A.RevenueID, %1, A.Quantity, A.Amount, "
-                       "(SELECT MIN(C.Status) FROM BILLING..tbCashCMAdvise C WHERE C.ORNumber = A.Status "
-                       "AND C.ItemID = A.ItemID AND C.RevenueID = A.RevenueID), "
-                       "(SELECT MAX(C.CMNumber) FROM BILLING..tbCashCMAdvise C WHERE C.ORNumber = A.Status "
-                       "AND C.ItemID = A.ItemID AND C.RevenueID = A.RevenueID AND C.Status = 'P') "
-                       "FROM STATION..tbKVAssessment A WHERE A.IDNum = ? AND A.Status = ? AND A.AssessNum LIKE ? "
-                       "ORDER BY A.LineID")
-            .arg(kItemName),
-        {arg(args, 0).trimmed(), arg(args, 2).trimmed(), arg(args, 1).trimmed() + QLatin1Char('%')});
+    RowSet rs = d.query(QStringLiteral("SELECT A.ItemID, A.RevenueID, %1, A.Quantity, A.Amount, "
+                                       "(SELECT MIN(C.Status) %2), (SELECT MAX(C.CMNumber) %2 AND C.Status = 'P'), "
+                                       "A.LineID FROM STATION..tbKVAssessment A WHERE A.IDNum = ? AND A.Status = ? "
+                                       "AND A.AssessNum LIKE ? ORDER BY A.LineID")
+                            .arg(kItemName, kLineAdvices),
+                        {arg(args, 0).trimmed(), arg(args, 2).trimmed(), arg(args, 1).trimmed() + QLatin1Char('%')});
     std::vector<QVariantList> rows;
     while (rs.next()) {
         const QString advice = rs.value(5).toString();
@@ -157,27 +160,49 @@ RowSet patientCashCM(Database &d, const Params &args)
                                                                                                       : QStringLiteral("2");
         rows.push_back({QString(), rs.value(0).toString(), rs.value(1).toString(), rs.value(2).toString(),
                         QString::number(rs.value(3).toDouble()), money(rs.value(4).toDouble()), status, QString(),
-                        status == QLatin1String("2") ? rs.value(6).toString() : QString()});
+                        status == QLatin1String("2") ? rs.value(6).toString() : QString(), rs.value(7).toString()});
     }
     return RowSet::fromRows({QStringLiteral(" "), QStringLiteral("Item Code"), QStringLiteral("Dept."),
                              QStringLiteral("Description"), QStringLiteral("Qty"), QStringLiteral("Amount"),
-                             QStringLiteral("Status"), QStringLiteral("Tick"), QStringLiteral("CM #")},
+                             QStringLiteral("Status"), QStringLiteral("Tick"), QStringLiteral("CM #"),
+                             QStringLiteral("Line #")},
                             std::move(rows));
 }
 
 // One credit memo advice for the cashier. Arguments: (1) item, (2) credit memo number, (3)
 // official receipt number, (4) patient name, (5) department, (6) unit price, (7) quantity,
-// (8) amount, (9) approving user.
+// (8) amount, (9) approving user, and (10) the key of the assessment line it credits, when known.
 RowSet saveCMAdvise(Database &d, const Params &args)
 {
     if (arg(args, 1).trimmed().isEmpty() || arg(args, 0).trimmed().isEmpty())
         throw DbError(QStringLiteral("A credit memo advice needs its number and item."));
+    const QString line = arg(args, 9).trimmed();
     d.execute(QStringLiteral("INSERT INTO BILLING..tbCashCMAdvise (ItemID, CMNumber, ORNumber, PatientName, RevenueID, "
-                             "UnitPrice, Quantity, Amount, UserID, TransDate) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                             "UnitPrice, Quantity, Amount, UserID, TransDate, AssessLineID) "
+                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
               {arg(args, 0).trimmed(), arg(args, 1).trimmed(), arg(args, 2).trimmed(), arg(args, 3).trimmed(),
-               arg(args, 4).trimmed(), num(args, 5), num(args, 6), num(args, 7), arg(args, 8).trimmed(),
-               d.serverNow().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))});
+               arg(args, 4).trimmed(), numberArg(args, 5), numberArg(args, 6), numberArg(args, 7),
+               arg(args, 8).trimmed(), d.serverNow().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+               line.isEmpty() ? QVariant() : QVariant(line.toLongLong())});
     return {};
+}
+
+// The line of a receipt a credit memo may still credit: the given line key (the line must still
+// be paid under the receipt), or with none the first line of the item and department paid under
+// it; in both cases only while no advice covers the line. Arguments: official receipt number,
+// line key, item, department. One row (LineID) or none.
+RowSet creditableCashLine(Database &d, const Params &args)
+{
+    const QString orNumber = arg(args, 0).trimmed(), key = arg(args, 1).trimmed();
+    const QString free = QStringLiteral(" AND NOT EXISTS (SELECT 1 %1)").arg(kLineAdvices);
+    if (!key.isEmpty())
+        return d.query(QStringLiteral("SELECT A.LineID FROM STATION..tbKVAssessment A WHERE A.LineID = ? AND A.Status = ?") +
+                           free,
+                       {key.toLongLong(), orNumber});
+    return d.query(QStringLiteral("SELECT A.LineID FROM STATION..tbKVAssessment A WHERE A.Status = ? AND A.ItemID = ? "
+                                  "AND A.RevenueID = ?") +
+                       free + QStringLiteral(" ORDER BY A.LineID LIMIT 1"),
+                   {orNumber, arg(args, 2).trimmed(), arg(args, 3).trimmed()});
 }
 
 // One stock item of a package on an assessment: (1) hospital number, (2) admission number,
@@ -193,9 +218,8 @@ RowSet assessmentEntryPackageItems(Database &d, const Params &args)
                              "ItemID, Quantity, AssessNum, Amount, UserID, RevenueID, PackageID) "
                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
               {arg(args, 0).trimmed(), arg(args, 1).trimmed(), arg(args, 2), when,
-               arg(args, 4).trimmed(), args.value(5).toString().trimmed().toDouble(), arg(args, 6).trimmed(),
-               args.value(7).toString().trimmed().toDouble(), arg(args, 8).trimmed(), arg(args, 9).trimmed(),
-               arg(args, 10).trimmed()});
+               arg(args, 4).trimmed(), numberArg(args, 5), arg(args, 6).trimmed(), numberArg(args, 7),
+               arg(args, 8).trimmed(), arg(args, 9).trimmed(), arg(args, 10).trimmed()});
     return {};
 }
 
@@ -211,6 +235,7 @@ void registerAssessmentProcedures(Database &d)
     d.registerProcedure(QStringLiteral("STATION..sp_Nurse_Revoke_Assessment"), revokeAssessment);
     d.registerProcedure(QStringLiteral("PATIENT_DATA..sp_Get_Patient_CashCM"), patientCashCM);
     d.registerProcedure(QStringLiteral("BILLING..spCash_SaveCMAdvise"), saveCMAdvise);
+    d.registerProcedure(QStringLiteral("BILLING..spCash_CreditableLine"), creditableCashLine);
 }
 
 } // namespace db

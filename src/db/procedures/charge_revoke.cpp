@@ -2,6 +2,7 @@
 // cancellation of a service charge, and the items used under a package, a consigned package or
 // an equipment package of a slip.
 #include "db/Database.h"
+#include "db/procedures/NumberArgs.h"
 #include "db/procedures/Procedures.h"
 
 #include <QDateTime>
@@ -18,7 +19,6 @@ QString text(const Params &args, int i)
     return s.isNull() ? QStringLiteral("") : s;
 }
 QString trimmed(const Params &args, int i) { return text(args, i).trimmed(); }
-double number(const Params &args, int i) { return args.value(i).toString().trimmed().toDouble(); }
 bool isVisit(const QString &idNum) { return idNum.trimmed().endsWith(QLatin1Char('B'), Qt::CaseInsensitive); }
 
 // "MM/DD/YYYY hh:mm:ss AM/PM" as the database keeps times; another text as it is.
@@ -77,7 +77,7 @@ RowSet nurseUpdateCharging(Database &d, const Params &args)
     if (trimmed(args, 9) != QLatin1String("C"))
         return {};
     const QString hospNum = trimmed(args, 0), idNum = trimmed(args, 1), item = trimmed(args, 2);
-    const double amount = number(args, 3), quantity = number(args, 4);
+    const double amount = numberArg(args, 3), quantity = numberArg(args, 4);
     const QVariant when = storedTime(text(args, 5));
     const QString dept = trimmed(args, 6), user = trimmed(args, 7), room = trimmed(args, 10);
     const QString ref = trimmed(args, 11), arCode = trimmed(args, 12);

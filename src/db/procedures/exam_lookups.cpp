@@ -61,13 +61,42 @@ RowSet checkRequest(Database &d, const Params &args)
 // pending request.
 const QString kForCharging = QStringLiteral("FORCHARGING");
 
+// Takes back what a request's send charged at once (a department charged directly): for each
+// item the request's bill lines still charge, one credit line of what is left, in the bill it
+// was charged on, in the name of the user who revokes it.
+void creditDirectCharges(Database &d, const QString &requestNum, const QString &user, const QString &when)
+{
+    // What is left per item: the patient's columns, department, item, quantity, amount.
+    const QString left = QStringLiteral(
+        "SELECT %1, RevenueID, ItemID, "
+        "SUM(CASE WHEN DrCr = 'C' THEN -IFNULL(Quantity, 0) ELSE IFNULL(Quantity, 0) END) AS Quantity, "
+        "SUM(CASE WHEN DrCr = 'C' THEN -IFNULL(Amount, 0) ELSE IFNULL(Amount, 0) END) AS Amount "
+        "FROM %2 WHERE Refnum = ? GROUP BY %1, RevenueID, ItemID");
+    for (const QVariantList &l : d.query(left.arg(QStringLiteral("IDNum"), QStringLiteral("BILLING..tbBillDailyBill")),
+                                         {requestNum})
+                                     .readAll())
+        if (l[4].toDouble() > 0)
+            d.execute(QStringLiteral("INSERT INTO BILLING..tbBillDailyBill (IDNum, RevenueID, ItemID, Quantity, Amount, "
+                                     "Refnum, UserID, TransDate, DrCr) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'C')"),
+                      {l[0], l[1], l[2], l[3], l[4], requestNum, user, when});
+    for (const QVariantList &l :
+         d.query(left.arg(QStringLiteral("HospNum, IDNum"), QStringLiteral("BILLING..tbBillOPDailyOut")), {requestNum})
+             .readAll())
+        if (l[5].toDouble() > 0)
+            d.execute(QStringLiteral("INSERT INTO BILLING..tbBillOPDailyOut (HospNum, IDNum, RevenueID, ItemID, Quantity, "
+                                     "Amount, Refnum, UserID, TransDate, DrCr) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 'C')"),
+                      {l[0], l[1], l[2], l[3], l[4], l[5], requestNum, user, when});
+}
+
 // Revokes a request in the state its caller saw it in: pending (the request status tab, the
 // communication file) or, with a fourth argument "FORCHARGING" (the charging window's panel),
 // processed and waiting for the department's charging (RecordStatus 'X', KVForCharging 'Y', no
-// charge slip in ReferenceNum). Its communication-file row and its log-book row get status 'R',
-// who revoked it and when, the log book the reason. A request that has moved on meanwhile
-// (processed, charged or revoked) is left as it is. Arguments: request number, approving user,
-// reason[, "FORCHARGING"]. One row: Revoked, the number of requests revoked (0 or 1).
+// charge slip in ReferenceNum). Its communication-file row gets status 'R', who revoked it, when
+// and why (the reason); its log-book row status 'R', keeping the request's own reason of
+// procedure; what its send charged at once is credited back. A request that has moved on
+// meanwhile (processed, charged or revoked) is left as it is. Arguments: request number,
+// approving user, reason[, "FORCHARGING"]. One row: Revoked, the number of requests revoked
+// (0 or 1).
 RowSet revokeRequest(Database &d, const Params &args)
 {
     const QString requestNum = arg(args, 0).trimmed(), user = arg(args, 1).trimmed();
@@ -76,15 +105,17 @@ RowSet revokeRequest(Database &d, const Params &args)
     Transaction tx(d);
     const int revoked =
         d.execute(QStringLiteral("UPDATE STATION..tbNurseCommunicationFile SET RecordStatus = 'R', RevokeBy = ?, "
-                                 "RevokeDate = ? WHERE RequestNum = ? AND ") +
+                                 "RevokeDate = ?, RevokeReason = ? WHERE RequestNum = ? AND ") +
                       (forCharging ? QStringLiteral("RecordStatus = 'X' AND KVForCharging = 'Y' "
                                                     "AND IFNULL(ReferenceNum, '') = ''")
                                    : QStringLiteral("IFNULL(RecordStatus, '') = ''")),
-                  {user, when, requestNum});
-    if (revoked > 0)
-        d.execute(QStringLiteral("UPDATE STATION..tbNurseLogBook SET RecordStatus = 'R', Reason = ? "
+                  {user, when, arg(args, 2).trimmed(), requestNum});
+    if (revoked > 0) {
+        d.execute(QStringLiteral("UPDATE STATION..tbNurseLogBook SET RecordStatus = 'R' "
                                  "WHERE RequestNum = ? AND IFNULL(RecordStatus, '') IN ('', 'X')"),
-                  {arg(args, 2).trimmed(), requestNum});
+                  {requestNum});
+        creditDirectCharges(d, requestNum, user, when);
+    }
     tx.commit();
     return RowSet::fromRows({QStringLiteral("Revoked")}, {{revoked}});
 }

@@ -3,6 +3,7 @@
 // that has a result form.
 #include "db/Counter.h"
 #include "db/Database.h"
+#include "db/procedures/NumberArgs.h"
 #include "db/procedures/Procedures.h"
 
 #include <QDateTime>
@@ -17,7 +18,6 @@ QString text(const Params &args, int i)
     return s.isNull() ? QStringLiteral("") : s;
 }
 QString trimmed(const Params &args, int i) { return text(args, i).trimmed(); }
-double number(const Params &args, int i) { return args.value(i).toString().trimmed().toDouble(); }
 
 // "MM/DD/YYYY hh:mm:ss AM/PM" as the database keeps times; another text as it is.
 QVariant storedTime(const QString &sent)
@@ -40,9 +40,9 @@ RowSet saveToLogBook(Database &d, const Params &args)
                              "Amount, TransDate, RevenueID, UserID, LocationID, PackagePrice, RateLetter, RecordStatus, "
                              "PackageID, UnitPrice, PackageQuantity) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
               {idNum, hospNum.isValid() ? hospNum.toString() : QStringLiteral(""), trimmed(args, 1), trimmed(args, 3),
-               number(args, 4), number(args, 5), storedTime(text(args, 6)), trimmed(args, 7), trimmed(args, 8),
-               trimmed(args, 9), number(args, 10), trimmed(args, 11), trimmed(args, 12), trimmed(args, 13),
-               number(args, 14), number(args, 15)});
+               numberArg(args, 4), numberArg(args, 5), storedTime(text(args, 6)), trimmed(args, 7), trimmed(args, 8),
+               trimmed(args, 9), numberArg(args, 10), trimmed(args, 11), trimmed(args, 12), trimmed(args, 13),
+               numberArg(args, 14), numberArg(args, 15)});
     return {};
 }
 
@@ -83,9 +83,9 @@ RowSet saveToMaster(Database &d, const Params &args)
     d.execute(QStringLiteral("INSERT INTO CLINICAL_AREA..tbCorvaneMaster (HospNum, IDNum, RequestNum, ItemID, Amount, "
                              "RequestDate, DoctorID, RequestStatus, PatientType, UserID, RefNum, Quantity, Description, "
                              "RevenueID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-              {trimmed(args, 0), trimmed(args, 1), requestNum, trimmed(args, 3), number(args, 4),
+              {trimmed(args, 0), trimmed(args, 1), requestNum, trimmed(args, 3), numberArg(args, 4),
                storedTime(text(args, 5)), trimmed(args, 6), trimmed(args, 7), trimmed(args, 8), trimmed(args, 9),
-               trimmed(args, 10), number(args, 11), text(args, 12), trimmed(args, 13)});
+               trimmed(args, 10), numberArg(args, 11), text(args, 12), trimmed(args, 13)});
     return RowSet::fromRows({QStringLiteral("RequestNum")}, {{requestNum}});
 }
 

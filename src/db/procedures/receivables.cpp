@@ -2,19 +2,18 @@
 // charge slip reprint.
 
 #include "db/Database.h"
+#include "db/procedures/NumberArgs.h"
 #include "db/procedures/Procedures.h"
 
 namespace db {
 
 namespace {
 
-// Records that a charge slip was printed again: a station log row for the slip's admission or
-// visit ("" when no bill line carries the slip number). The slip's print lines are made again
-// from what it posted for the patient (its bill debits, then its stock issues), in place of any
-// it still had, so the report prints that slip alone.
-RowSet reprintChargeSlip(Database &d, const Params &args)
+// The lines of a charge slip made from what it posted for the patient: its bill debits, then its
+// stock issues (returns, and the stock of packages and panels, carry no patient numbers), each
+// as item, amount (two decimals), quantity, department, description.
+std::vector<QVariantList> postedSlipLines(Database &d, const QString &refNum)
 {
-    const QString refNum = args.value(0).toString().trimmed();
     std::vector<QVariantList> lines;
     for (const QString &bill : {QStringLiteral("BILLING..tbBillDailyBill"), QStringLiteral("BILLING..tbBillOPDailyOut")}) {
         // The table is one of two fixed names.
@@ -40,19 +39,44 @@ RowSet reprintChargeSlip(Database &d, const Params &args)
                            {refNum});
     for (const QVariantList &row : stock.readAll())
         lines.push_back(row);
+    for (QVariantList &l : lines) {
+        l[1] = QString::number(l.value(1).toDouble(), 'f', 2);
+        l[2] = QString::number(l.value(2).toDouble());
+    }
+    return lines;
+}
+
+// Records that a charge slip was printed again: a station log row for the slip's admission or
+// visit ("" when no bill line carries the slip number). The slip's print lines are made again,
+// in place of any it still had, so the report prints that slip alone: the lines its save kept,
+// so a reprint lists what the original listed; for a slip saved without them, the lines made
+// from what it posted.
+RowSet reprintChargeSlip(Database &d, const Params &args)
+{
+    const QString refNum = args.value(0).toString().trimmed();
+    // One write: a reprint at another station never finds this slip's lines half made.
+    Transaction tx(d);
+    std::vector<QVariantList> lines =
+        d.query(QStringLiteral("SELECT ItemID, Amount, Quantity, RevenueID, Description FROM STATION..tbKVChargeSlipLines "
+                               "WHERE ChargeSlipNo = ? ORDER BY LineID"),
+                {refNum})
+            .readAll();
+    if (lines.empty())
+        lines = postedSlipLines(d, refNum);
     d.execute(QStringLiteral("DELETE FROM STATION..tbKVChargePrint WHERE ChargeSlipNo = ?"), {refNum});
-    auto number = [](const QVariant &v) { return QString::number(v.toDouble(), 'f', 2); };
-    for (const QVariantList &l : lines)
+    for (QVariantList &l : lines) {
+        l << refNum;
         d.execute(QStringLiteral("INSERT INTO STATION..tbKVChargePrint (ItemID, Amount, Quantity, RevenueID, "
                                  "Description, ChargeSlipNo) VALUES (?, ?, ?, ?, ?, ?)"),
-                  {l.value(0).toString(), number(l.value(1)), QString::number(l.value(2).toDouble()),
-                   l.value(3).toString(), l.value(4).toString(), refNum});
+                  l);
+    }
     const QVariant idNum = d.scalar(QStringLiteral("SELECT IDNum FROM BILLING..tbBillDailyBill WHERE Refnum = ? "
                                                    "UNION ALL SELECT IDNum FROM BILLING..tbBillOPDailyOut WHERE Refnum = ? "
                                                    "LIMIT 1"),
                                     {refNum, refNum});
     d.execute(QStringLiteral("INSERT INTO STATION..tbStationLogs (Idnum, TransDate, Remarks) VALUES (?, GETDATE(), ?)"),
               {idNum.isValid() ? idNum.toString() : QString(), QStringLiteral("CHARGE SLIP REPRINTED: ") + refNum});
+    tx.commit();
     return {};
 }
 
@@ -65,7 +89,7 @@ RowSet savePackageItemsUnused(Database &d, const Params &args)
     d.execute(QStringLiteral("INSERT INTO STATION..tbKVPackageItemsUnused (IDNum, PackageID, RevenueID, SummaryCode, "
                              "Quantity, Amount, LocationID, UserID, RefNum, TransDate) "
                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, GETDATE())"),
-              {text(0), text(1), text(2), text(3), text(4).toDouble(), text(5).toDouble(), text(6), text(7), text(8)});
+              {text(0), text(1), text(2), text(3), numberArg(args, 4), numberArg(args, 5), text(6), text(7), text(8)});
     return {};
 }
 

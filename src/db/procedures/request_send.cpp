@@ -3,6 +3,7 @@
 // notes, the departments' direct charging and the laboratory request form's staging.
 #include "db/Counter.h"
 #include "db/Database.h"
+#include "db/procedures/NumberArgs.h"
 #include "db/procedures/Procedures.h"
 
 #include <QDateTime>
@@ -25,13 +26,6 @@ QString storedTime(const QString &text)
             return when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     }
     throw DbError(QStringLiteral("The request time \"%1\" is not a date and time.").arg(text));
-}
-
-double number(const QString &text)
-{
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    return ok ? v : 0.0;
 }
 
 bool isVisit(const QString &idNum) { return idNum.trimmed().endsWith(QLatin1Char('B')); }
@@ -95,7 +89,7 @@ RowSet appendNurseLogBook(Database &d, const Params &given)
                                 });
     const QString requestNum = requestNumber(dept, n);
     const QString hospNum = trimmedArg(args, 0), idNum = trimmedArg(args, 1), code = trimmedArg(args, 3);
-    const double amount = number(arg(args, 4)), qty = number(arg(args, 5));
+    const double amount = numberArg(args, 4), qty = numberArg(args, 5);
     const QString doctor = trimmedArg(args, 10), user = trimmedArg(args, 12), remarks = arg(args, 13).trimmed();
     const QString description = trimmedArg(args, 14), station = trimmedArg(args, 15), stat = trimmedArg(args, 16);
     d.execute(QStringLiteral("INSERT INTO STATION..tbNurseCommunicationFile (RequestNum, IDNum, HospNum, RevenueID, "
@@ -110,7 +104,7 @@ RowSet appendNurseLogBook(Database &d, const Params &given)
                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
               {requestNum, hospNum, idNum, trimmedArg(args, 2), code, amount, qty, trimmedArg(args, 7), when, dept,
                doctor, user, remarks, description, station, stat, trimmedArg(args, 18), trimmedArg(args, 19),
-               trimmedArg(args, 20), int(number(arg(args, 21))), trimmedArg(args, 22), int(number(arg(args, 23))),
+               trimmedArg(args, 20), int(numberArg(args, 21)), trimmedArg(args, 22), int(numberArg(args, 23)),
                trimmedArg(args, 24), dosage, generic});
     tx.commit();
     return RowSet::fromRows({QStringLiteral("RequestNum")}, {{requestNum}});
@@ -146,8 +140,8 @@ RowSet appendBillAdjustInfo(Database &d, const Params &args)
 {
     d.execute(QStringLiteral("INSERT INTO STATION..tbBillAdjustInfo (IDNum, RevenueID, ItemID, Amount, SupervisorID, "
                              "Quantity, RequestNum, Remarks, TransDate) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-              {trimmedArg(args, 0), trimmedArg(args, 1), trimmedArg(args, 2), number(arg(args, 3)),
-               trimmedArg(args, 4), number(arg(args, 5)), trimmedArg(args, 6), arg(args, 7),
+              {trimmedArg(args, 0), trimmedArg(args, 1), trimmedArg(args, 2), numberArg(args, 3),
+               trimmedArg(args, 4), numberArg(args, 5), trimmedArg(args, 6), arg(args, 7),
                d.serverNow().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))});
     return {};
 }

@@ -1,6 +1,7 @@
 // Procedures of the pharmacy transcription notes: a note saved under its entry's "AS" number, the
 // admission's notes with their status, and the revoke of a pending note.
 #include "db/Database.h"
+#include "db/procedures/NumberArgs.h"
 #include "db/procedures/Procedures.h"
 
 #include <QDateTime>
@@ -27,7 +28,7 @@ RowSet saveTranscriptionNote(Database &d, const Params &args)
                              "StationID, Stat, IsGeneric, AssessNum, RoomID, Status) "
                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '')"),
               {argText(args, 0).trimmed(), argText(args, 1).trimmed(), argText(args, 2).trimmed(),
-               argText(args, 3).trimmed(), argText(args, 4).trimmed().toDouble(), argText(args, 5).trimmed(),
+               argText(args, 3).trimmed(), numberArg(args, 4), numberTextArg(args, 5),
                argText(args, 6).trimmed(), when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
                argText(args, 9).trimmed(), argText(args, 10).trimmed(), argText(args, 12).trimmed(),
                argText(args, 13), argText(args, 14), argText(args, 15).trimmed(), argText(args, 16).trimmed(),
@@ -52,15 +53,16 @@ RowSet transcriptionStatus(Database &d, const Params &args)
 
 // sp_Nurse_RevokeTranscriptionNotes (admission, code, transcription number, approving user): the
 // pending notes of that code under that number are revoked in the user's name. A note the
-// pharmacy processed (or revoked) in the meantime stays as it is.
+// pharmacy processed (or revoked) in the meantime stays as it is. One row: Revoked, the number of
+// notes revoked.
 RowSet revokeTranscriptionNotes(Database &d, const Params &args)
 {
-    d.execute(QStringLiteral("UPDATE STATION..tbNurseTranscriptionNotes SET Status = 'REVOKED', RevokeBy = ?, "
+    const int revoked = d.execute(QStringLiteral("UPDATE STATION..tbNurseTranscriptionNotes SET Status = 'REVOKED', RevokeBy = ?, "
                              "RevokeDate = GETDATE() "
                              "WHERE IDNum = ? AND ItemID = ? AND AssessNum = ? AND IFNULL(Status, '') = ''"),
               {argText(args, 3).trimmed(), argText(args, 0).trimmed(), argText(args, 1).trimmed(),
                argText(args, 2).trimmed()});
-    return {};
+    return RowSet::fromRows({QStringLiteral("Revoked")}, {{revoked}});
 }
 
 } // namespace

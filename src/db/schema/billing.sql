@@ -34,9 +34,12 @@ CREATE TABLE IF NOT EXISTS BILLING..tbAssessmentNum (
 );
 -- The cash credit memo advices the cashier processes (BILLING..spCash_SaveCMAdvise): one per
 -- credited item of a paid cash assessment. Status 'P' pending at the cashier, 'X' processed.
+-- AssessLineID: the assessment line (STATION..tbKVAssessment) the advice credits; an advice
+-- without one covers every line of its item under its receipt.
 CREATE TABLE IF NOT EXISTS BILLING..tbCashCMAdvise (
     AdviseID INTEGER PRIMARY KEY AUTOINCREMENT,
     ItemID TEXT, CMNumber TEXT, ORNumber TEXT, PatientName TEXT, RevenueID TEXT, UnitPrice REAL, Quantity REAL,
-    Amount REAL, UserID TEXT, TransDate TEXT, Status TEXT NOT NULL DEFAULT 'P'
+    Amount REAL, UserID TEXT, TransDate TEXT, Status TEXT NOT NULL DEFAULT 'P', AssessLineID INTEGER
 );
 CREATE INDEX IF NOT EXISTS BILLING_tbCashCMAdvise_OR ON BILLING..tbCashCMAdvise (ORNumber);
+CREATE INDEX IF NOT EXISTS BILLING_tbCashCMAdvise_Line ON BILLING..tbCashCMAdvise (AssessLineID);

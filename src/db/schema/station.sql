@@ -32,14 +32,14 @@ CREATE TABLE IF NOT EXISTS STATION..tbNurseErrLog (
 
 -- Requests between stations: one row per requested item. RevenueID is the department the
 -- request is addressed to, StationID the station that sent it. RecordStatus '' pending,
--- 'X' processed, 'R' revoked.
+-- 'X' processed, 'R' revoked (by RevokeBy, at RevokeDate, for RevokeReason).
 CREATE TABLE IF NOT EXISTS STATION..tbNurseCommunicationFile (
     RequestNum TEXT PRIMARY KEY,
     IDNum TEXT, HospNum TEXT, RevenueID TEXT, ItemID TEXT, Description TEXT,
     Quantity REAL, Amount REAL, StationID TEXT, DoctorID TEXT,
     RequestDate TEXT, RequestBy TEXT, RecordStatus TEXT,
     ProcessBy TEXT, ProcessDate TEXT, RevokeBy TEXT, RevokeDate TEXT,
-    Stat TEXT, Remarks TEXT, KVForCharging TEXT, Printed TEXT, ReferenceNum TEXT
+    Stat TEXT, Remarks TEXT, KVForCharging TEXT, Printed TEXT, ReferenceNum TEXT, RevokeReason TEXT
 );
 CREATE INDEX IF NOT EXISTS STATION_tbNurseCommunicationFile_Patient ON STATION..tbNurseCommunicationFile (IDNum, RevenueID, ItemID);
 -- The pending requests (status blank or NULL), by department and patient.
@@ -264,6 +264,13 @@ CREATE TABLE IF NOT EXISTS STATION..tbKVChargePrint (
     ChargeSlipNo TEXT NOT NULL, ItemID TEXT, Amount TEXT, Quantity TEXT, RevenueID TEXT, Description TEXT
 );
 CREATE INDEX IF NOT EXISTS STATION_tbKVChargePrint_Slip ON STATION..tbKVChargePrint (ChargeSlipNo);
+-- Every charge slip's lines as its save wrote them, kept after the slip has printed, so each
+-- reprint lists the very lines and total of the original (STATION..sp_KV_ReprintChargeSlip).
+CREATE TABLE IF NOT EXISTS STATION..tbKVChargeSlipLines (
+    LineID INTEGER PRIMARY KEY AUTOINCREMENT,
+    ChargeSlipNo TEXT NOT NULL, ItemID TEXT, Amount TEXT, Quantity TEXT, RevenueID TEXT, Description TEXT
+);
+CREATE INDEX IF NOT EXISTS STATION_tbKVChargeSlipLines_Slip ON STATION..tbKVChargeSlipLines (ChargeSlipNo);
 
 
 -- Oxygen used by a patient: the gauge readings before and after and the tank (its number as

@@ -156,8 +156,14 @@ QString formatField(const QVariant &v, FieldFormat format)
     }
     case FieldFormat::Amount:
         return fmt::amount(number(v));
-    case FieldFormat::Integer:
-        return cLocale().toString(qlonglong(std::llround(number(v))));
+    case FieldFormat::Integer: {
+        // A whole number as "#,##0"; a quantity with a fraction keeps it ("1.5"), so a line prints
+        // the quantity it was priced with.
+        const double n = number(v);
+        if (std::isfinite(n) && n != std::trunc(n))
+            return cLocale().toString(n, 'f', QLocale::FloatingPointShortest);
+        return cLocale().toString(qlonglong(std::llround(n)));
+    }
     case FieldFormat::Rtf:
         return ui::rtf::plainText(ui::rtf::restoreDegreeSigns(v.toString()));
     }

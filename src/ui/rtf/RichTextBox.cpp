@@ -2,6 +2,8 @@
 
 #include "ui/rtf/Rtf.h"
 
+#include "ui/TypedEntry.h"
+
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
@@ -31,7 +33,11 @@ QString withLf(QString t)
 }
 } // namespace
 
-RichTextBox::RichTextBox(QWidget *parent) : QTextEdit(parent) {}
+RichTextBox::RichTextBox(QWidget *parent) : QTextEdit(parent)
+{
+    // What is typed, pasted or loaded keeps no control character but the tab and line breaks.
+    dropControlCharacters(this);
+}
 
 QString RichTextBox::TextRTF() const { return rtf::write(*document()); }
 
