@@ -11,6 +11,7 @@
 #include "ui/FlexGrid.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -130,22 +131,44 @@ private slots:
         QTRY_COMPARE(p.main.MdiArea->subWindowList().size(), frames - 1);
         QVERIFY(p.noEmptyFrame());
         QTRY_COMPARE(p.active(), other);
-        p.main.MdiArea->activateNextSubWindow();
-        QCOMPARE(p.active(), p.worklist.data());
+        // Ctrl+Tab, typed where the focus is, goes to the next window.
+        QWidget *typing = QApplication::focusWidget();
+        QVERIFY(typing && (typing == other || other->isAncestorOf(typing)));
+        QTest::keyPress(typing, Qt::Key_Tab, Qt::ControlModifier);
+        QTest::keyRelease(typing, Qt::Key_Control, Qt::NoModifier);
+        QTRY_COMPARE(p.active(), p.worklist.data());
     }
 
     // The cash assessment's list of charges entered holds the admission's lines, under its
-    // headings, as the window opens in the work area.
-    void cashAssessmentListIsReadOnOpening()
+    // headings, as the window opens in the work area, and is read again when the user comes
+    // back to it from another window of the work area.
+    void cashAssessmentListIsRead_data()
     {
+        QTest::addColumn<bool>("comingBack");
+        QTest::newRow("on opening") << false;
+        QTest::newRow("coming back to it") << true;
+    }
+    void cashAssessmentListIsRead()
+    {
+        QFETCH(bool, comingBack);
         Program p;
         p.chart = chart_testing::openChart(p.f, "000103", "2026-001203");
         p.chart->cmdNextPatient_Click(chart::frmFinal::CashAssessmentEntry);
         auto *w = qobject_cast<assessments::frmCashAssessment *>(p.active());
         QVERIFY(w);
-        const ui::FlexGrid &list = *w->mshflexList;
+        ui::FlexGrid &list = *w->mshflexList;
+        if (comingBack) {
+            // Left for the chart, the list emptied meanwhile: only a new read fills it again.
+            p.main.MdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(p.chart->parentWidget()));
+            QCOMPARE(p.active(), p.chart.data());
+            list.setRows(2);
+            list.Clear();
+            p.main.MdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(w->parentWidget()));
+            QCOMPARE(p.active(), w);
+        }
         QVERIFY(list.Rows() > 2);
         QVERIFY(list.isEnabled());
+        QCOMPARE(list.TextMatrix(0, 2).isEmpty(), false);
         QVERIFY(!list.TextMatrix(1, 6).trimmed().isEmpty());
         QVERIFY(w->txtMessage->isHidden());
     }
