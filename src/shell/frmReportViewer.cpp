@@ -7,7 +7,6 @@
 #include "ui/report/ReportView.h"
 
 #include <QCloseEvent>
-#include <QMdiSubWindow>
 
 namespace shell {
 
@@ -55,14 +54,6 @@ frmReportViewer::frmReportViewer(AppState &app, QWidget *parent)
 }
 
 frmReportViewer::~frmReportViewer() = default;
-
-bool frmReportViewer::event(QEvent *event)
-{
-    // In a frame of the work area, the frame's Ctrl+F4 closes it.
-    if (event->type() == QEvent::ParentChange)
-        m_view->setCtrlF4Closes(!qobject_cast<QMdiSubWindow *>(parentWidget()));
-    return ReportViewerBase::event(event);
-}
 
 void frmReportViewer::closeEvent(QCloseEvent *event)
 {

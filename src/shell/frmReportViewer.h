@@ -16,7 +16,6 @@ public:
     ~frmReportViewer() override;
 
 protected:
-    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 };
 

@@ -19,6 +19,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QApplication>
 #include <QPointer>
 #include <QPrintPreviewWidget>
@@ -582,17 +583,21 @@ private slots:
     }
 
     // The viewer in the work area closes with its Close button, Escape and Ctrl+F4, its frame
-    // with it, and the window it was opened from comes back.
+    // with it, and the window it was opened from comes back; Ctrl+F4 too where the frame's own
+    // close key is another (X11's key scheme closes a frame with Ctrl+W).
     void viewerInTheWorkAreaClosesFromTheKeyboard_data()
     {
         QTest::addColumn<QKeySequence>("keys");
-        QTest::newRow("Close button") << QKeySequence();
-        QTest::newRow("Escape") << QKeySequence(Qt::Key_Escape);
-        QTest::newRow("Ctrl+F4") << QKeySequence(Qt::CTRL | Qt::Key_F4);
+        QTest::addColumn<bool>("frameCtrlF4");
+        QTest::newRow("Close button") << QKeySequence() << true;
+        QTest::newRow("Escape") << QKeySequence(Qt::Key_Escape) << true;
+        QTest::newRow("Ctrl+F4") << QKeySequence(Qt::CTRL | Qt::Key_F4) << true;
+        QTest::newRow("Ctrl+F4, the frame closing with Ctrl+W") << QKeySequence(Qt::CTRL | Qt::Key_F4) << false;
     }
     void viewerInTheWorkAreaClosesFromTheKeyboard()
     {
         QFETCH(QKeySequence, keys);
+        QFETCH(bool, frameCtrlF4);
         Fixture f;
         WorkArea work(*f.app);
         QVERIFY(work.show());
@@ -601,6 +606,9 @@ private slots:
         shell::OpenReport(*f.app, shell::ReportPath(kSample), {"12/01/2026", "12/14/2026"});
         QPointer<QWidget> viewer = shell::ShowReport(*f.app, false, "Census", false, false);
         QCOMPARE(work.area->activeSubWindow()->widget(), viewer.data());
+        if (!frameCtrlF4)
+            for (QAction *action : work.area->activeSubWindow()->systemMenu()->actions())
+                action->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_W)});
         QAction *close = viewer->findChild<QAction *>("actClose");
         QVERIFY(close && close->isVisible());
         if (keys.isEmpty())

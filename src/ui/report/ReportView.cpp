@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QScrollBar>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -61,9 +62,10 @@ ReportView::ReportView(QWidget *parent) : QWidget(parent), m_printer(std::make_u
     bar->addSeparator();
     m_close = bar->addAction(st->standardIcon(QStyle::SP_DialogCloseButton), tr("Close"));
     m_close->setObjectName(QStringLiteral("actClose"));
-    // Escape and Ctrl+F4 close every viewer that shows the button, wherever its focus is.
+    // Escape closes every viewer that shows the button, wherever its focus is; Ctrl+F4 too
+    // (taken in event(), before the shortcuts of a frame around the viewer).
     m_close->setShortcutContext(Qt::WindowShortcut);
-    setCtrlF4Closes(true);
+    m_close->setShortcut(QKeySequence(Qt::Key_Escape));
     m_close->setVisible(false);
     bar->addSeparator();
     m_notice = new QLabel(bar);
@@ -134,12 +136,19 @@ void ReportView::setGroupTreeVisible(bool visible) { m_tree->setVisible(visible)
 
 void ReportView::setCloseButtonVisible(bool visible) { m_close->setVisible(visible); }
 
-void ReportView::setCtrlF4Closes(bool closes)
+bool ReportView::event(QEvent *event)
 {
-    QList<QKeySequence> keys{QKeySequence(Qt::Key_Escape)};
-    if (closes)
-        keys << QKeySequence(Qt::CTRL | Qt::Key_F4);
-    m_close->setShortcuts(keys);
+    // Ctrl+F4 is the Close button's key in a window of its own and in a frame of the main
+    // window's work area alike, whatever key the frame closes with (Ctrl+W under X11's key
+    // scheme): claimed as the shortcut override, then taken as a key press.
+    if ((event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) && m_close->isVisible() &&
+        static_cast<QKeyEvent *>(event)->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_F4)) {
+        event->accept();
+        if (event->type() == QEvent::KeyPress)
+            m_close->trigger();
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void ReportView::showNotice(const QString &text)

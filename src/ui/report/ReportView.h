@@ -31,9 +31,6 @@ public:
     void setGroupTreeVisible(bool visible);
     // A Close button on the toolbar, with Escape and Ctrl+F4.
     void setCloseButtonVisible(bool visible);
-    // Ctrl+F4 among the Close button's keys: not in a frame of the main window's work area,
-    // whose own Ctrl+F4 closes the frame and the viewer with it.
-    void setCtrlF4Closes(bool closes);
     // A line of news at the toolbar's right end ("Report saved as ..."); empty hides it.
     void showNotice(const QString &text);
     QString notice() const;
@@ -56,6 +53,9 @@ public:
 signals:
     void printRequested();
     void closeRequested();
+
+protected:
+    bool event(QEvent *event) override;
 
 private:
     void updateStatus();
