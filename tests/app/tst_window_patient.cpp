@@ -134,66 +134,62 @@ struct World {
     }
 };
 
+// The item typed under the department on row 1 of an entry window holding the patient, once
+// another patient is selected; then Save. Its price and the slip printed.
+template <class Window> QStringList priceAndSlip(World &w, Window &e, const QString &department, const QString &item)
+{
+    selectAnotherPatient(w.f);
+    World::key(*e.mshflexEntry, 1, 1, department);
+    World::key(*e.mshflexEntry, 1, 2, item);
+    const QString price = e.mshflexEntry->TextMatrix(1, 5);
+    e.Command1[0]->click();
+    return {"price=" + price, "slip=" + w.slip()};
+}
+
+// The window the chart's button opens for its patient.
+template <class Window> QPointer<Window> openedByChart(World &w, chart::frmFinal::ActionButton button)
+{
+    w.chart->cmdNextPatient_Click(button);
+    return openWindowOf<Window>(true);
+}
+
 QStringList chargingEntry(World &w)
 {
-    w.chart->cmdNextPatient_Click(chart::frmFinal::ChargingEntry);
-    QPointer<charging::frmCharge> c = openWindowOf<charging::frmCharge>(true);
+    QPointer<charging::frmCharge> c = openedByChart<charging::frmCharge>(w, chart::frmFinal::ChargingEntry);
     if (!c)
         return {"no window"};
-    selectAnotherPatient(w.f);
-    World::key(*c->mshflexEntry, 1, 1, "KV");
-    World::key(*c->mshflexEntry, 1, 2, "KV001");
-    const QString price = c->mshflexEntry->TextMatrix(1, 5);
-    c->Command1[0]->click();
-    return {"price=" + price, "doctor=" + w.doctorPreset, "slip=" + w.slip()};
+    const QStringList seen = priceAndSlip(w, *c, "KV", "KV001");
+    return {seen[0], "doctor=" + w.doctorPreset, seen[1]};
 }
 
 QStringList receivableUpdate(World &w)
 {
-    auto *r = new receivables::frmRecievable(*w.f.app);
-    std::unique_ptr<receivables::frmRecievable> keep(r);
-    r->show();
+    receivables::frmRecievable r(*w.f.app);
+    r.show();
     w.f.app->ReceivableHospNum = kHosp;
     w.f.app->ReceivableIDNum = kId;
-    r->LoadReceivablePatient();
-    r->Command1[0]->setEnabled(true); // as the patient search's pick leaves it
-    selectAnotherPatient(w.f);
-    World::key(*r->mshflexEntry, 1, 1, "KV");
-    World::key(*r->mshflexEntry, 1, 2, "KV001");
-    const QString price = r->mshflexEntry->TextMatrix(1, 5);
-    r->Command1[0]->click();
-    return {"price=" + price, "slip=" + w.slip()};
+    r.LoadReceivablePatient();
+    r.Command1[0]->setEnabled(true); // as the patient search's pick leaves it
+    return priceAndSlip(w, r, "KV", "KV001");
 }
 
 QStringList cashAssessment(World &w)
 {
-    w.chart->cmdNextPatient_Click(chart::frmFinal::CashAssessmentEntry);
-    QPointer<assessments::frmCashAssessment> c = openWindowOf<assessments::frmCashAssessment>(true);
-    if (!c)
-        return {"no window"};
-    selectAnotherPatient(w.f);
-    World::key(*c->mshflexEntry, 1, 1, "KV");
-    World::key(*c->mshflexEntry, 1, 2, "KV001");
-    const QString price = c->mshflexEntry->TextMatrix(1, 5);
-    c->Command1[0]->click();
-    return {"price=" + price, "slip=" + w.slip()};
+    QPointer<assessments::frmCashAssessment> c =
+        openedByChart<assessments::frmCashAssessment>(w, chart::frmFinal::CashAssessmentEntry);
+    return c ? priceAndSlip(w, *c, "KV", "KV001") : QStringList{"no window"};
 }
 
 QStringList clinicalAssessment(World &w)
 {
     w.f.db().execute("INSERT INTO INVENTORY..tbInvOnHand (LocationID, ItemID, OnHand) VALUES ('CS01', 'CLPACK1P', 40)");
     w.f.ui.onDialog("frmListDrugs", pickFromList("CLPACK1P"));
-    w.chart->cmdNextPatient_Click(chart::frmFinal::ClinicalAssessment);
-    QPointer<assessments::frmAssessmentClinical> c = openWindowOf<assessments::frmAssessmentClinical>(true);
+    QPointer<assessments::frmAssessmentClinical> c =
+        openedByChart<assessments::frmAssessmentClinical>(w, chart::frmFinal::ClinicalAssessment);
     if (!c)
         return {"no window"};
     c->lvwDepartments->addTopLevelItem(new QTreeWidgetItem(QStringList{"CS", "CENTRAL SUPPLY"}));
-    selectAnotherPatient(w.f);
-    World::key(*c->mshflexEntry, 1, 1, "CS");
-    World::key(*c->mshflexEntry, 1, 2, "PROCEDURE PACK");
-    const QString price = c->mshflexEntry->TextMatrix(1, 5);
-    c->Command1[0]->click();
-    return {"price=" + price, "slip=" + w.slip()};
+    return priceAndSlip(w, *c, "CS", "PROCEDURE PACK");
 }
 
 // The supply and medicine windows the chart opens: a complete row typed, then Save.
