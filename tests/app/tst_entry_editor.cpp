@@ -167,8 +167,10 @@ private slots:
             const bool isDelete = QByteArray(w) == "pharmacy" || QByteArray(w) == "central supply";
             QTest::addRow("%s: F3", w) << w << "F3" << (isDelete ? "" : "last,1");
         }
-        for (const char *w : everyWindow)
+        for (const char *w : everyWindow) {
             QTest::addRow("%s: Delete", w) << w << "Delete" << "";
+            QTest::addRow("%s: Delete of the last row", w) << w << "Delete last" << "";
+        }
         QTest::newRow("charging: Ignore All") << "charging" << "&Ignore All" << "1,1";
         QTest::newRow("cash assessment: Ignore") << "cash assessment" << "&Ignore" << "1,1";
         QTest::newRow("clinical assessment: Ignore") << "clinical assessment" << "&Ignore" << "1,1";
@@ -208,8 +210,12 @@ private slots:
             g.editor()->setText(QStringLiteral("HS"));
             QTest::keyClick(g.editor(), Qt::Key_Return);
         } else {
+            // The last row: no empty row below the editor's (as after rows a package brought).
+            if (step == QLatin1String("Delete last"))
+                while (g.Rows() - 1 > g.Row())
+                    g.RemoveItem(g.Rows() - 1);
             o.f->ui.answer(ui::Answer::Yes);
-            QPushButton *b = button(o.window, step == QLatin1String("Delete") ? QStringLiteral("&Delete") : step);
+            QPushButton *b = button(o.window, step.startsWith(QLatin1String("Delete")) ? QStringLiteral("&Delete") : step);
             QVERIFY(b);
             b->click();
         }
