@@ -265,6 +265,17 @@ QStringList requestTab(World &w)
     return w.sent("XR");
 }
 
+// The chart's statement of account (F11): its room rate and company.
+QStringList statementOfAccount(World &w)
+{
+    selectAnotherPatient(w.f);
+    QTest::keyClick(w.chart->txtId, Qt::Key_F11);
+    if (!w.f.app->CurrentReport)
+        return {"no statement: " + w.f.ui.texts().join(" / ")};
+    const auto value = [&w](int i) { return w.f.app->CurrentReport->parameterValue(i).value_or(QVariant()).toString(); };
+    return {"rate=" + value(10), "company=" + value(5)};
+}
+
 } // namespace
 
 class TestWindowPatient : public QObject {
@@ -288,6 +299,7 @@ private slots:
         QTest::newRow("transcription notes") << "transcription" << "" << QStringList{"type=I", "doctor=1001"};
         QTest::newRow("free request entry") << "free request" << "" << QStringList{"price=9400"};
         QTest::newRow("request tab") << "request tab" << "" << QStringList{"requests=1", "type=I", "doctor=1001"};
+        QTest::newRow("statement of account") << "statement" << "" << QStringList{"rate=4500.00", "company=PERSONAL"};
     }
     void eachWindowKeepsItsOwnPatient()
     {
@@ -306,6 +318,7 @@ private slots:
             {"transcription", transcriptionNotes},
             {"free request", freeRequest},
             {"request tab", requestTab},
+            {"statement", statementOfAccount},
         };
         QCOMPARE(drive.value(window)(w), expected);
     }

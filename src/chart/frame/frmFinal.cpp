@@ -510,6 +510,7 @@ void frmFinal::ClearPatientHeader()
         box->clear();
     m_chartAccountNumber.clear();
     m_roomClassID.clear();
+    m_roomRate.clear();
     m_patientAddress.clear();
     m_attendingDoctor.clear();
     m_app.AdmissionDate.clear();
@@ -572,6 +573,7 @@ void frmFinal::LoadPatientInfo()
             m_app.RoomClassID = a.Room.RoomClassID;
             m_roomClassID = a.Room.RoomClassID;
             m_app.RoomRate = a.Room.RoomRate;
+            m_roomRate = a.Room.RoomRate;
             txtDateAdmitted->setText(longDateTime(a.AdmissionDate));
             txtDateDischarged->setText(longDateTime(a.DischargeDate));
             txtMannerOfAdmission->setText(a.HowAdmitted.Description);
@@ -863,7 +865,7 @@ void frmFinal::StatementOfAccount()
         datePart(txtDateAdmitted->text()),
         datePart(txtDateDischarged->text()),
         txtRoom->text(),
-        m_app.RoomRate,
+        m_roomRate,
         timePart(txtDateAdmitted->text()),
         timePart(txtDateDischarged->text()),
         QString(),

@@ -224,6 +224,7 @@ private:
     shell::AppState &m_app;
     QString m_chartAccountNumber;
     QString m_roomClassID;
+    QString m_roomRate; // the admission's room rate as the last load read it ("" for a visit)
     QString m_patientAddress;
     QString m_attendingDoctor;
     QString m_captionBase;
