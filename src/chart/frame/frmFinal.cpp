@@ -14,6 +14,7 @@
 #include "shell/PatientLookups.h"
 #include "shell/ReportRunner.h"
 #include "shell/UserRights.h"
+#include "shell/WindowPatient.h"
 #include "shell/frmMessage.h"
 #include "ui/ActionGuard.h"
 #include "ui/CheckList.h"
@@ -510,7 +511,9 @@ void frmFinal::ClearPatientHeader()
         box->clear();
     m_chartAccountNumber.clear();
     m_roomClassID.clear();
+    m_roomRate.clear();
     m_patientAddress.clear();
+    m_attendingDoctor.clear();
     m_app.AdmissionDate.clear();
     m_app.DischargeDate.clear();
     m_app.RoomClassID.clear();
@@ -519,9 +522,9 @@ void frmFinal::ClearPatientHeader()
     m_app.AttendingDoctor.clear();
     m_app.Membership.clear();
     m_app.AdmissionType.clear();
-    // The admission's transplant and dialysis flags: an out-patient has no row to read them from.
-    m_app.TransplantID.clear();
-    m_app.DialysisID.clear();
+    // The admission's transplant and dialysis flags: "0" (none) until the load reads the record.
+    m_app.TransplantID = QStringLiteral("0");
+    m_app.DialysisID = QStringLiteral("0");
     m_app.TransplantText.clear();
     m_app.DialysisText.clear();
     m_phic.clear();
@@ -571,10 +574,12 @@ void frmFinal::LoadPatientInfo()
             m_app.RoomClassID = a.Room.RoomClassID;
             m_roomClassID = a.Room.RoomClassID;
             m_app.RoomRate = a.Room.RoomRate;
+            m_roomRate = a.Room.RoomRate;
             txtDateAdmitted->setText(longDateTime(a.AdmissionDate));
             txtDateDischarged->setText(longDateTime(a.DischargeDate));
             txtMannerOfAdmission->setText(a.HowAdmitted.Description);
             m_app.AttendingDoctor = a.AttendingDoctor1.Code;
+            m_attendingDoctor = a.AttendingDoctor1.Code;
             txtDoctor2->setText(a.AttendingDoctor1.CompleteName);
             txtDoctor3->setText(a.AttendingDoctor2.CompleteName);
             txtDoctor1->setText(a.AdmittingDoctor.CompleteName);
@@ -606,6 +611,7 @@ void frmFinal::LoadPatientInfo()
                 m_patientAddress = p.Address.CompleteAddress;
                 m_chartAccountNumber = QStringLiteral("ER/OPD");
                 m_app.AttendingDoctor = out.Doctor1().Code;
+                m_attendingDoctor = out.Doctor1().Code;
                 txtDoctor2->setText(out.Doctor2().CompleteName);
                 txtDoctor3->setText(out.Doctor3().CompleteName);
                 txtDoctor1->setText(out.Doctor1().CompleteName);
@@ -625,7 +631,7 @@ void frmFinal::LoadPatientInfo()
     }
 
     QString membership, admissionType;
-    if (AdmissionMembership(db, idNum, membership, admissionType)) {
+    if (shell::AdmissionMembership(db, idNum, membership, admissionType)) {
         m_app.Membership = membership;
         m_app.AdmissionType = admissionType;
         m_phic = m_app.Membership;
@@ -860,7 +866,7 @@ void frmFinal::StatementOfAccount()
         datePart(txtDateAdmitted->text()),
         datePart(txtDateDischarged->text()),
         txtRoom->text(),
-        m_app.RoomRate,
+        m_roomRate,
         timePart(txtDateAdmitted->text()),
         timePart(txtDateDischarged->text()),
         QString(),
