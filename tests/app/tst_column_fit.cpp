@@ -224,10 +224,16 @@ private:
     {
         r.f.db().execute("UPDATE PATIENT_DATA..tbPatient SET DcrDate = '2026-12-14 10:30:00' WHERE IDNum = ?", {idNum});
         QWidget *w = nullptr;
+        // With no work area in the fixture, the receivable window is shown on its own and would
+        // outlive the row's main window and program state; a later row could then find it: it
+        // goes with its row.
+        std::unique_ptr<receivables::frmRecievable> receivableWindow;
         if (window == "receivable update") {
+            QVERIFY(!openWindowOf<receivables::frmRecievable>());
             r.f.app->hooks().call(shell::hooks::OpenReceivableUpdate, r.main);
             auto *receivable = openWindowOf<receivables::frmRecievable>().data();
             QVERIFY(receivable);
+            receivableWindow.reset(receivable);
             r.f.app->ReceivableHospNum = hospNum;
             r.f.app->ReceivableIDNum = idNum;
             receivable->LoadReceivablePatient();
