@@ -51,6 +51,22 @@ using ui::twips;
 
 using ui::place;
 
+// The window's width at design and the left edge of its action buttons there (twips).
+constexpr int kDesignWidth = 14800;
+constexpr int kActionsLeft = 11940;
+
+// The control as wide as at design plus `extra`; its width at design is kept on it the first time.
+void widenBeyondDesign(QWidget *w, int extra)
+{
+    bool known = false;
+    int design = w->property("widthAtDesign").toInt(&known);
+    if (!known) {
+        design = w->width();
+        w->setProperty("widthAtDesign", design);
+    }
+    w->resize(design + extra, w->height());
+}
+
 bool isVisitNumber(const QString &idNum) { return idNum.trimmed().endsWith(QLatin1Char('B')); }
 
 // Last name, " ,", first name, a blank and middle name, each right-trimmed.
@@ -89,7 +105,7 @@ frmFinal::frmFinal(shell::AppState &app, QWidget *parent) : QWidget(parent), m_a
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(ui::arial(8.25));
     setWindowTitle(QStringLiteral("Clinical Procedures"));
-    resize(twips(14800), twips(8400));
+    resize(twips(kDesignWidth), twips(8400));
     setMinimumSize(twips(9000), twips(5000));
 
     buildHeader();
@@ -386,7 +402,7 @@ void frmFinal::buildActions()
         auto *b = new QPushButton(QString::fromLatin1(a.caption), this);
         b->setObjectName(QStringLiteral("cmdNextPatient(%1)").arg(a.index));
         b->setFont(ui::arial(8.25, true));
-        place(b, 11940, a.top, 2745, 375);
+        place(b, kActionsLeft, a.top, 2745, 375);
         b->setVisible(a.visible);
         b->setEnabled(a.enabled);
         cmdNextPatient[a.index] = b;
@@ -394,11 +410,11 @@ void frmFinal::buildActions()
     cmdPrecautions = new QPushButton(QStringLiteral("Precautions"), this);
     cmdPrecautions->setObjectName(QStringLiteral("cmdPrecautions"));
     cmdPrecautions->setFont(ui::arial(8.25, true));
-    place(cmdPrecautions, 11940, 3180, 2745, 375);
+    place(cmdPrecautions, kActionsLeft, 3180, 2745, 375);
     cmdExit = new QPushButton(QStringLiteral("&Back to Patient List"), this);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
     cmdExit->setFont(ui::arial(9.75));
-    place(cmdExit, 11940, 7230, 2745, 375);
+    place(cmdExit, kActionsLeft, 7230, 2745, 375);
 }
 
 void frmFinal::setCaption(const QString &text)
@@ -938,6 +954,16 @@ void frmFinal::Form_Resize()
     // Each step stands alone; a size that does not fit leaves that control as it was.
     const int statusHeight = StatusBar1->sizeHint().height();
     StatusBar1->setGeometry(0, height() - statusHeight, width(), statusHeight);
+    // A window wider than at design keeps its action buttons at its right edge and the tabs take
+    // the width between: the request tab's basket and the clinical summary widen with them, so
+    // that their descriptions and lines show whole.
+    const int actionsLeft = std::max(twips(kActionsLeft), width() - twips(kDesignWidth - kActionsLeft));
+    const int extra = actionsLeft - twips(kActionsLeft);
+    for (QPushButton *b : cmdNextPatient)
+        if (b)
+            b->move(actionsLeft, b->y());
+    for (QPushButton *b : {cmdPrecautions, cmdExit})
+        b->move(actionsLeft, b->y());
     const int tabWidth = cmdNextPatient[Pharmacy]->x() - twips(100);
     const int tabHeight = height() - fraHeader->height() - fraHeader->y() - statusHeight - twips(60);
     if (tabWidth > 0)
@@ -952,6 +978,7 @@ void frmFinal::Form_Resize()
     const int frameHeight = pageHeight - frame2->y() - frame2->x();
     if (frameWidth > twips(6000) && frameHeight > twips(2400)) {
         frame2->resize(frameWidth, frameHeight);
+        widenBeyondDesign(mshflexOrders, extra);
         const int searchTop = frameHeight - twips(100) - cmdLabMore->height();
         for (QPushButton *b : {cmdLabMore, cmdXrayMore, cmdUltraMore})
             b->move(b->x(), searchTop);
@@ -967,7 +994,9 @@ void frmFinal::Form_Resize()
                                        mshflexOrders->width(), othersHeight);
         }
     }
-    // Tab 6: the summary's buttons and text.
+    // Tab 6: the summary's text and buttons, Exit at the text's right edge.
+    widenBeyondDesign(rtbClinical, extra);
+    cmdClinical[1]->move(rtbClinical->x() + rtbClinical->width() - cmdClinical[1]->width(), cmdClinical[1]->y());
     const int optionTop = pageHeight - cmdClinicalOption[1]->height() - twips(100);
     if (optionTop > rtbClinical->y() + twips(600)) {
         for (QPushButton *b : {cmdClinicalOption[0], cmdClinicalOption[1], cmdClinical[0], cmdClinical[1]})
