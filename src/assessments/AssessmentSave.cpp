@@ -96,7 +96,7 @@ QString RemarksSummary(const std::vector<AssessmentLine> &lines)
     return RemarksSummary(posted);
 }
 
-QVariantList AssessmentSlipValues(const shell::AppState &app, const SlipHeader &h, const QString &number,
+QVariantList AssessmentSlipValues(const SlipHeader &h, const QString &number,
                                   const QString &when, const QString &userId, const QString &userName,
                                   const QString &copyMark, const QString &remarks)
 {
@@ -104,14 +104,14 @@ QVariantList AssessmentSlipValues(const shell::AppState &app, const SlipHeader &
             h.patient,
             h.hospNum,
             h.age.trimmed() + QStringLiteral(" / ") + h.sex.trimmed(),
-            app.Membership,
-            app.PatientCompany,
+            h.membership,
+            h.company,
             h.room,
             h.idNum,
             when,
             when,
             h.attendingDoctor,
-            app.AdmissionType,
+            h.admissionType,
             userName,
             QStringLiteral("(") + userId.trimmed() + QStringLiteral(") ") + userName,
             userName,

@@ -69,13 +69,14 @@ QString RemarksSummary(const std::vector<AssessmentLine> &lines);
 // The header of an assessment slip: the patient as the window shows it.
 struct SlipHeader {
     QString patient, hospNum, age, sex, room, idNum, attendingDoctor;
+    QString membership, company, admissionType; // of the window's own patient
 };
 
 // The 17 values of the assessment slip, in the report's order: number, patient, hospital
 // number, "age / sex", membership, company, room, admission number, the time twice, attending
 // doctor, admission type, approving user's name, "(ID) name", the name again, the copy mark, and
 // the remarks summary ("" on a cash slip).
-QVariantList AssessmentSlipValues(const shell::AppState &app, const SlipHeader &header, const QString &number,
+QVariantList AssessmentSlipValues(const SlipHeader &header, const QString &number,
                                   const QString &when, const QString &userId, const QString &userName,
                                   const QString &copyMark, const QString &remarks = QString());
 

@@ -5,6 +5,7 @@
 #include "db/Counter.h"
 #include "shell/AppState.h"
 #include "shell/ReportRunner.h"
+#include "shell/WindowPatient.h"
 #include "ui/ActionGuard.h"
 #include "ui/EntryGrid.h"
 #include "ui/Fit.h"
@@ -33,10 +34,14 @@ struct SaveButtonOff {
     QPushButton *button;
 };
 
-SlipHeader slipHeader(const AssessmentView &v)
+// The window's header, with the account values of its own patient (never the chart's or a
+// list's selected patient's).
+SlipHeader slipHeader(shell::AppState &app, const AssessmentView &v)
 {
-    return {v.txtPatient->text(), v.txtPno->text(), v.txtAge->text(), v.txtSex->text(),
-            v.txtRoom->text(),    v.txtId->text(),  v.txtDoctor2->text()};
+    const shell::PatientAccount account = shell::ReadPatientAccount(app, v.txtPno->text(), v.txtId->text());
+    return {v.txtPatient->text(), v.txtPno->text(), v.txtAge->text(),     v.txtSex->text(),
+            v.txtRoom->text(),    v.txtId->text(),  v.txtDoctor2->text(), account.membership,
+            account.company,      account.admissionType};
 }
 
 // The slip of an assessment number: its print buffer filled, the report shown, the buffer
@@ -203,7 +208,7 @@ void SaveAssessmentRows(shell::AppState &app, const AssessmentView &v, const Sav
     if (app.IsPrintChargeSlip)
         ui::guardAction(ui, ui::committedFailure(AssessmentSavedSlipNotPrintedText()), [&] {
             showSlip(app, number,
-                     AssessmentSlipValues(app, slipHeader(v), number, entry.serverDate.toString(kSlipTime),
+                     AssessmentSlipValues(slipHeader(app, v), number, entry.serverDate.toString(kSlipTime),
                                           approval->userId, approval->userName, QStringLiteral("ORIGINAL COPY"), remarks),
                      QStringLiteral("Print Assessment Slip"));
         });
@@ -318,7 +323,7 @@ void ReprintListedLine(shell::AppState &app, const AssessmentView &v, const Line
         remarks = RemarksSummary(lines);
     }
     showSlip(app, number,
-             AssessmentSlipValues(app, slipHeader(v), number, when, approval->userId, approval->userName,
+             AssessmentSlipValues(slipHeader(app, v), number, when, approval->userId, approval->userName,
                                   QStringLiteral("REPRINTED COPY"), remarks),
              rules.reprintTitle);
 }

@@ -164,11 +164,12 @@ bool frmAssessmentClinical::StockItem(int row)
     }
     g.setTextMatrix(row, 2, drug.DrugCode);
     g.setTextMatrix(row, 3, drug.DrugName + QLatin1Char(' ') + drug.Description);
-    // A package ("P" last) is priced by the admission's room class, A to E; any other item at its
-    // in-patient price, for every patient.
+    // A package ("P" last) is priced by the window's own admission's room class, A to E; any other
+    // item at its in-patient price, for every patient.
     const QString code = g.TextMatrix(row, 2).trimmed();
-    g.setTextMatrix(row, 5, code.endsWith(QLatin1Char('P')) ? shell::GetPackageRate(m_app, code, m_app.RoomClassID)
-                                                            : ui::fmt::plain(drug.Invent.SellingPriceIn));
+    g.setTextMatrix(row, 5, code.endsWith(QLatin1Char('P'))
+                                ? shell::GetPackageRate(m_app, code, ClinicalRateLetter(m_app, txtId->text(), txtRoom->text()))
+                                : ui::fmt::plain(drug.Invent.SellingPriceIn));
     g.setTextMatrix(row, 4, QStringLiteral("1"));
     g.setTextMatrix(row, 6, ui::fmt::plain(ui::fmt::val(g.TextMatrix(row, 4)) * ui::fmt::val(g.TextMatrix(row, 5))));
     g.setTextMatrix(row, 7, location);

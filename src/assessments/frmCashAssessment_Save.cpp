@@ -14,6 +14,7 @@
 #include "db/Counter.h"
 #include "shell/AppState.h"
 #include "shell/ReportRunner.h"
+#include "shell/WindowPatient.h"
 #include "shell/frmRequestingDoctor.h"
 #include "ui/EntryGrid.h"
 #include "ui/Fit.h"
@@ -52,7 +53,8 @@ void frmCashAssessment::SaveAssessment()
     rules.prepare = [this](AssessmentEntry &entry) {
         // Only an "OR" row names a requesting doctor; without one no earlier prompt's doctor is sent.
         if (HasOperatingRoomLine(entry.lines)) {
-            const shell::RequestingDoctor doctor = shell::frmRequestingDoctor::Ask(m_app, this);
+            const shell::RequestingDoctor doctor = shell::frmRequestingDoctor::Ask(
+                m_app, this, shell::ReadPatientAccount(m_app, txtPno->text(), txtId->text()).attendingDoctor);
             entry.doctorCode = doctor.code;
             entry.doctorName = doctor.name;
         }

@@ -148,10 +148,6 @@ private:
 
 } // namespace
 
-bool IsVisitNumber(const QString &idNum) { return idNum.trimmed().endsWith(QLatin1Char('B'), Qt::CaseInsensitive); }
-
-QString PatientTypeOf(const QString &idNum) { return IsVisitNumber(idNum) ? QStringLiteral("O") : QStringLiteral("I"); }
-
 QString PackagePriceText(const std::vector<ChargeLine> &lines)
 {
     for (const ChargeLine &l : lines)
@@ -172,17 +168,6 @@ QString RegulatedDrugRefusal(shell::AppState &app, const ChargeSlipEntry &entry)
                    QStringLiteral("Please contact the concerned doctor.");
     }
     return QString();
-}
-
-bool AccountClosed(shell::AppState &app, const QString &idNum)
-{
-    const QString id = idNum.trimmed();
-    // The table is one of two fixed names, chosen by the kind of number.
-    const QString table = PatientTypeOf(id) == QLatin1String("O") ? QStringLiteral("PATIENT_DATA..tbOutPatient")
-                                                                   : QStringLiteral("PATIENT_DATA..tbPatient");
-    const QVariant billed =
-        app.db().scalar(QStringLiteral("SELECT IFNULL(BillingDate, '') FROM %1 WHERE IDNum = ?").arg(table), {id});
-    return billed.isValid() && !billed.toString().trimmed().isEmpty();
 }
 
 QString AccountClosedText()

@@ -7,6 +7,7 @@
 #include "charging/ChargeSlipNumber.h"
 #include "charging/PackageList.h"
 #include "db/Database.h"
+#include "shell/WindowPatient.h"
 
 #include <QDateTime>
 #include <QString>
@@ -52,12 +53,11 @@ struct ChargeSaveSteps {
     std::function<void(const QString &reference, const QString &userId)> postEquipmentItems;
 };
 
-// True for an out-patient or emergency visit number: its last letter, upper-cased, is "B".
-// The one test of the kind of number for charging's bill tables, patient types and classes.
-bool IsVisitNumber(const QString &idNum);
-
-// The patient type of an admission or visit number: "O" for a visit, else "I".
-QString PatientTypeOf(const QString &idNum);
+// The one test of the kind of number for charging's bill tables, patient types and classes,
+// and the closed-account test of a window's own admission.
+using shell::AccountClosed;
+using shell::IsVisitNumber;
+using shell::PatientTypeOf;
 
 // The price a package is billed at, as it is written: the rate (column 16) of the first package
 // row, rounded to two decimals, without grouping or trailing zeros ("2.5", "0").
@@ -67,8 +67,6 @@ QString PackagePriceText(const std::vector<ChargeLine> &lines);
 // stock row may be saved. Looks only at rows with a department and a location.
 QString RegulatedDrugRefusal(shell::AppState &app, const ChargeSlipEntry &entry);
 
-// True when the account of the admission or visit has a billing date (it is closed).
-bool AccountClosed(shell::AppState &app, const QString &idNum);
 // What a closed account's refusal says.
 QString AccountClosedText();
 

@@ -10,6 +10,7 @@
 #include "shell/ChildWindows.h"
 #include "shell/PatientLookups.h"
 #include "shell/ReportRunner.h"
+#include "shell/WindowPatient.h"
 #include "shell/frmRequestingDoctor.h"
 #include "shell/frmTransaction_UserValidation.h"
 #include "ui/ActionGuard.h"
@@ -165,7 +166,8 @@ void frmCharge::SaveCharges()
                        ui::Buttons::YesNo, ui::Icon::Information, kConfirmation) != ui::Answer::Yes)
             return;
     }
-    const shell::RequestingDoctor doctor = shell::frmRequestingDoctor::Ask(m_app, this);
+    const shell::RequestingDoctor doctor = shell::frmRequestingDoctor::Ask(
+        m_app, this, shell::ReadPatientAccount(m_app, txtPno->text(), idNum).attendingDoctor);
 
     ChargeSlipEntry entry;
     entry.hospNum = txtPno->text().trimmed();
@@ -289,18 +291,20 @@ void frmCharge::ViewPackages()
 QVariantList frmCharge::ChargeSlipValues(const QString &reference) const
 {
     const QString when = m_app.ServerDate.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
+    // The window's own patient, whatever patient the chart or a list selected since.
+    const shell::PatientAccount account = shell::ReadPatientAccount(m_app, txtPno->text(), txtId->text());
     return {reference,
             txtPatient->text(),
             txtPno->text(),
             txtAge->text().trimmed() + QStringLiteral(" / ") + txtSex->text().trimmed(),
-            m_app.Membership,
-            m_app.PatientCompany,
+            account.membership,
+            account.company,
             txtRoom->text(),
             m_saveIdNum,
             when,
             when,
             txtDoctor2->text(),
-            m_app.AdmissionType,
+            account.admissionType,
             m_app.ValidatedUserName,
             m_app.ValidatedUserName,
             m_app.ValidatedUserName,

@@ -3,6 +3,7 @@
 #include "db/Database.h"
 #include "shell/AppState.h"
 #include "shell/PatientLookups.h"
+#include "shell/WindowPatient.h"
 #include "shell/frmRequestingDoctor.h"
 #include "shell/frmTransaction_UserValidation.h"
 #include "ui/ActionGuard.h"
@@ -115,7 +116,7 @@ std::optional<SaveRefusal> CheckBeforeSave(shell::AppState &app, const chart::Ch
                                            const std::vector<RequestRow> &rows, const RequestKind &kind)
 {
     ui::Ui &ui = app.ui();
-    if (shell::IsAccountClosed(app))
+    if (shell::IsAccountClosed(app, patient.txtId))
         return SaveRefusal::AccountClosed;
     if (shell::IsDepartmentCleared(app, patient.txtId, kind.department)) {
         ui.info(QStringLiteral("Patient is already cleared by (") + kind.clearedBy + QStringLiteral("). ") +
@@ -163,7 +164,7 @@ void WritePharmacyRequests(shell::AppState &app, const chart::ChartPatient &pati
         const QString stat = row.stat.trimmed().toUpper() == QLatin1String("Y") ? QStringLiteral("Y") : QStringLiteral("N");
         db::RowSet added = d.call(
             QStringLiteral("STATION..Nurse_AppendNurseLogBook"),
-            {patient.txtPno, patient.txtId, app.PatientType, row.code, ui::fmt::val(row.amount),
+            {patient.txtPno, patient.txtId, shell::PatientTypeOf(patient.txtId), row.code, ui::fmt::val(row.amount),
              ui::fmt::val(row.quantity), row.dosage,
              QStringLiteral(" "), when, kind.department, app.RequestingDoctorCode, QStringLiteral(" "), app.ValidatedUserID,
              row.remarks, row.description, app.DepartmentCode, stat, row.generic.trimmed(), QStringLiteral("0"),
@@ -196,7 +197,8 @@ bool SaveRequests(shell::AppState &app, const chart::ChartPatient &patient, cons
             *refusal = refused;
         if (refused)
             return;
-        shell::frmRequestingDoctor::Ask(app, parent);
+        shell::frmRequestingDoctor::Ask(app, parent,
+                                        shell::ReadPatientAccount(app, patient.txtPno, patient.txtId).attendingDoctor);
         for (;;) {
             if (shell::frmTransaction_UserValidation::Validate(app, 0, parent) && !app.ValidatedUserID.isEmpty())
                 break;

@@ -3,6 +3,7 @@
 #include "chart/frame/ChartLoad.h"
 #include "components/Calvento/clsPatientSearch.h"
 #include "shell/AppState.h"
+#include "shell/WindowPatient.h"
 #include "ui/Formats.h"
 
 namespace receivables {
@@ -88,7 +89,7 @@ chart::PatientHeader LoadReceivablePatient(shell::AppState &app)
         h.txtAdiet = chart::PatientDiet(app.db(), h.txtId);
     }
     QString membership, admissionType;
-    if (chart::AdmissionMembership(app.db(), h.txtId, membership, admissionType)) {
+    if (shell::AdmissionMembership(app.db(), h.txtId, membership, admissionType)) {
         app.ReceivableMembership = membership;
         app.ReceivableAdmissionType = admissionType;
     }

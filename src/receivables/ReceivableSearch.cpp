@@ -4,6 +4,7 @@
 #include "db/PatientLists.h"
 #include "shell/AppState.h"
 #include "shell/PatientLookups.h"
+#include "shell/WindowPatient.h"
 #include "ui/Formats.h"
 
 namespace receivables {
@@ -65,8 +66,7 @@ PickResult PickReceivablePatient(shell::AppState &app, const QString &hospNum, c
     }
     const QString accountNumber = account.AccountNumber.trimmed();
     app.AccountNumber = accountNumber.isEmpty() ? hospNum.trimmed() : accountNumber;
-    app.ReceivableCompany =
-        app.AccountNumber == hospNum.trimmed() ? QStringLiteral("PERSONAL") : account.Company;
+    app.ReceivableCompany = shell::AccountCompany(app.AccountNumber, hospNum, account.Company);
     return PickResult::Picked;
 }
 

@@ -184,9 +184,12 @@ void frmListPackage::mshflexPackage_Click()
     LoadPackageItems(g.TextMatrix(row, 1));
     lblInfo[1]->setText(g.TextMatrix(row, 2));
     lblInfo[2]->setText(QStringLiteral("Gross: ") + g.TextMatrix(row, 3).trimmed());
+    // The chosen package red and underlined, every other row plain.
     const QColor text = g.palette().color(QPalette::Text);
-    for (int r = g.FixedRows(); r < g.Rows(); ++r)
+    for (int r = g.FixedRows(); r < g.Rows(); ++r) {
         g.setRowColors(r, r == row ? red() : text, QColor(), 1);
+        g.setRowUnderline(r, r == row, 1);
+    }
     g.setRow(row);
     g.setRedraw(true);
 }

@@ -12,6 +12,7 @@
 #include "receivables/frmSearchRecievable.h"
 #include "shell/ReportRunner.h"
 #include "shell/AppState.h"
+#include "shell/WindowPatient.h"
 #include "ui/ActionGuard.h"
 #include "ui/EntryGrid.h"
 #include "ui/EntryWindow.h"
@@ -365,7 +366,10 @@ void frmRecievable::DeleteRow()
                 grid.setTextMatrix(row, c, QString());
         } else {
             grid.RemoveItem(row);
-            txtEntry->setText(grid.TextMatrix(grid.Row(), grid.Col()));
+            // The editor goes with the current cell the removal left, with that cell's text (or
+            // hides when its column is closed): never over a row that moved or went.
+            txtEntry->hide();
+            grid.EnterCell();
         }
     }
     for (int r = 1; r < grid.Rows(); ++r)
@@ -375,18 +379,21 @@ void frmRecievable::DeleteRow()
 QVariantList frmRecievable::ChargeSlipValues(const QString &refNum, const QString &dateTime, const QString &userId,
                                              const QString &userName, const QString &copyMark) const
 {
+    // The window's own patient, read afresh: the program-wide receivable values are the last
+    // search's, and another window may have moved them.
+    const shell::PatientAccount account = shell::ReadPatientAccount(m_app, txtPno->text(), txtId->text());
     return {refNum,
             txtPatient->text(),
             txtPno->text(),
             txtAge->text().trimmed() + QStringLiteral(" / ") + txtSex->text().trimmed(),
-            m_app.ReceivableMembership,
-            m_app.ReceivableCompany,
+            account.membership,
+            account.company,
             txtRoom->text(),
             txtId->text(),
             dateTime,
             dateTime,
             txtDoctor2->text(),
-            m_app.ReceivableAdmissionType,
+            account.admissionType,
             userName,
             QStringLiteral("(") + userId.trimmed() + QStringLiteral(") ") + userName,
             userName,

@@ -4,6 +4,7 @@
 #include "registration/RegistrationLookups.h"
 #include "registration/pctMultiPackage.h"
 #include "shell/AppState.h"
+#include "shell/WindowPatient.h"
 #include "ui/ActionGuard.h"
 #include "ui/FlexGrid.h"
 #include "ui/Formats.h"
@@ -180,7 +181,7 @@ bool frmCorvanePatients::SelectPatient()
     a.AccountNumber = account->AccountNumber.trimmed();
     if (a.AccountNumber.isEmpty())
         a.AccountNumber = a.SelectedHospNum.trimmed();
-    a.PatientCompany = a.AccountNumber == a.SelectedHospNum.trimmed() ? QStringLiteral("PERSONAL") : account->Company;
+    a.PatientCompany = shell::AccountCompany(a.AccountNumber, a.SelectedHospNum, account->Company);
     if (SetPatientMenus)
         SetPatientMenus(true);
     m_selectedRow = row;

@@ -8,6 +8,7 @@
 #include "shell/AppState.h"
 #include "shell/ExamLookups.h"
 #include "shell/PatientLookups.h"
+#include "shell/WindowPatient.h"
 #include "shell/modProfiles.h"
 #include "ui/ActionGuard.h"
 #include "ui/CheckList.h"
@@ -284,8 +285,10 @@ bool frmRequest::ConfirmCode(int row)
     txtEntry->setText(code);
     g.setTextMatrix(row, 1, code);
     g.setTextMatrix(row, 2, pick->description);
-    const QString rate =
-        pick->rateFor(shell::GetPatientRateType(m_app, m_chart.txtId->text(), m_app.PatientType, m_chart.txtRoom->text()));
+    // The chart patient's own rate letter, whatever patient type another window selected since.
+    const QString idNum = m_chart.txtId->text();
+    const QString rate = pick->rateFor(
+        shell::GetPatientRateType(m_app, idNum, shell::PatientTypeOf(idNum), m_chart.txtRoom->text()));
     // No amount of an earlier examination stays with this one.
     g.setTextMatrix(row, 4, rate);
     if (pick->section)
@@ -308,7 +311,6 @@ bool frmRequest::ConfirmCode(int row)
         RefuseRow(row, true, true);
         return false;
     }
-    const QString idNum = m_chart.txtId->text();
     const QString examCode = g.TextMatrix(row, 1).trimmed();
     if (shell::CheckExamPending(m_app, idNum, examCode, department) ||
         shell::CheckRequestProcessedToday(m_app, idNum, examCode, department)) {
@@ -480,6 +482,10 @@ void frmRequest::F3DeleteRow()
 
 bool frmRequest::PreviewKey(QKeyEvent *key)
 {
+    // Escape passes the window by: it closes through Accept, Exit or its close box only, so the
+    // confirmed rows are never dropped by a stray key.
+    if (key->key() == Qt::Key_Escape)
+        return true;
     if (key->key() != Qt::Key_F3)
         return false;
     ui::guardAction(m_app.ui(), [this] { F3DeleteRow(); });

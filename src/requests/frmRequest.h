@@ -6,7 +6,8 @@
 // against the grid, the order basket, pending and already processed requests and the
 // laboratory profiles, and passed through the remarks dialog. Accept copies the rows whose
 // confirmation finished into the chart's order basket and the profile members into the chart's
-// profile list; Exit drops them. Nothing is written to the database here.
+// profile list; Exit (or the close box) drops them; Escape does nothing. Nothing is written to
+// the database here.
 //
 // The grid is the entry windows' shared EntryGrid: its row routines with this window's rules
 // and hooks. A row's laboratory profile members live with the row: a refused, overwritten or

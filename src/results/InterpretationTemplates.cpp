@@ -38,10 +38,9 @@ bool IsNewTemplate(const QString &codeBox) { return codeBox.trimmed().toUpper() 
 
 TemplateSave CheckTemplateSave(db::Database &d, const InterpretationTemplate &entry)
 {
-    const bool exists = hasTemplate(d, entry.examId);
-    if (IsNewTemplate(entry.code))
-        return exists ? TemplateSave::ExamHasTemplate : TemplateSave::Saved;
-    return exists ? TemplateSave::Saved : TemplateSave::NoTemplate;
+    if (IsNewTemplate(entry.code) && hasTemplate(d, entry.examId))
+        return TemplateSave::ExamHasTemplate;
+    return TemplateSave::Saved;
 }
 
 TemplateSave SaveInterpretationTemplate(shell::AppState &app, const InterpretationTemplate &entry,
@@ -59,12 +58,18 @@ TemplateSave SaveInterpretationTemplate(shell::AppState &app, const Interpretati
         if (added == 0)
             return TemplateSave::ExamHasTemplate;
     } else {
+        // The exam's template, changed; an exam without one (never had one, or deleted meanwhile)
+        // gets it stored, so the typed text is not lost.
+        db::Transaction tx(d);
         const int changed =
             d.execute(QStringLiteral("UPDATE CLINICAL_AREA..TBKVINTERPRETATION SET Interpretation = ?, Description = ? "
                                      "WHERE ExamID = ?"),
                       {entry.interpretation, entry.description, examId});
         if (changed == 0)
-            return TemplateSave::NoTemplate;
+            d.execute(QStringLiteral("INSERT INTO CLINICAL_AREA..TBKVINTERPRETATION (ExamID, Interpretation, Description) "
+                                     "VALUES (?, ?, ?)"),
+                      {examId, entry.interpretation, entry.description});
+        tx.commit();
     }
     shell::WriteStationLog(app, QString(),
                            QStringLiteral("ADD INTERPRETATION TEMPLATE: ") + entry.code + QLatin1Char(':') +

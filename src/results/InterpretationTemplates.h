@@ -37,14 +37,13 @@ bool IsNewTemplate(const QString &codeBox);
 enum class TemplateSave {
     Saved,           // one template row was added or changed
     ExamHasTemplate, // a new entry for an exam that has a template: nothing written
-    NoTemplate,      // a change for an exam without a template: nothing written
 };
 
 // What Save would do with the entry now, without writing: asked before the approval.
 TemplateSave CheckTemplateSave(db::Database &d, const InterpretationTemplate &entry);
 
-// Adds the template (a new entry) or replaces the exam's text and description, then writes the
-// station log: "ADD INTERPRETATION TEMPLATE: " code box ":" description ":" RTF, by the approving
+// Adds the template (a new entry) or replaces the exam's text and description (storing them as
+// the exam's template when it has none), then writes the station log: "ADD INTERPRETATION TEMPLATE: " code box ":" description ":" RTF, by the approving
 // user, station "KV". Nothing is written or logged unless the result is Saved.
 TemplateSave SaveInterpretationTemplate(shell::AppState &app, const InterpretationTemplate &entry,
                                         const QString &approvedBy);

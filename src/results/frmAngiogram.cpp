@@ -433,9 +433,11 @@ void frmAngiogram::cmdVerify_Click()
 
 void frmAngiogram::cmdPrintSave_Click()
 {
-    // Printed only once saved: the print-out reads the stored text beside these values.
+    // Printed only once saved: the print-out reads the stored text beside these values. A verified
+    // result (which no draft may replace) is printed as stored, without a save or an approval.
     ui::guardAction(m_app.ui(), {.icon = ui::Icon::Critical, .title = kNotification, .yourDepartment = true}, [this] {
-        if (!SaveResult(QStringLiteral("D")))
+        const bool verified = !MaySave(RequestStatus(m_app.db(), txtRequestNum->text()), QStringLiteral("D"));
+        if (!verified && !SaveResult(QStringLiteral("D")))
             return;
         const PrintHeader header{txtRequestNum->text(), txtPName->text(), txtBdate->text(), txtAge->text(),
                                  txtSex->text(),        txtHtFt->text(),  txtHtIn->text(),  txtWeight->text(),

@@ -272,14 +272,11 @@ void frmInterpretBuild::cmdSave_Click()
         u.info(QStringLiteral("Please enter interpretation text."), kNotification);
         return;
     }
-    // One template per exam: a new one never replaces the exam's template, and a change needs
-    // one to change. Told before the approval is asked, and again if another user got first.
+    // One template per exam: a new one never replaces the exam's template (told before the
+    // approval is asked, and again if another user got first); any other entry stores the exam's.
     auto stored = [&u](TemplateSave outcome) {
         if (outcome == TemplateSave::ExamHasTemplate)
             u.info(QStringLiteral("This exam already has an interpretation template. Please use Edit to change it."),
-                   kNotification);
-        else if (outcome == TemplateSave::NoTemplate)
-            u.info(QStringLiteral("This exam has no interpretation template yet. Please use New to add one."),
                    kNotification);
         return outcome == TemplateSave::Saved;
     };

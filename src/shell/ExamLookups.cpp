@@ -146,27 +146,31 @@ void LoadPatientOtherInfo(AppState &app, const QString &chartIdNum, ChartCaption
                        "LEFT OUTER JOIN build_file..tbExecPackageCode B ON A.PackageId = B.PackageID "
                        "WHERE A.IDNum = ?"),
         {chartIdNum});
-    if (!rs.next())
-        return;
-    app.TransplantID = rs.text(QStringLiteral("transplantID"));
-    app.DialysisID = rs.text(QStringLiteral("dialysisID"));
-    const QString executive = rs.text(QStringLiteral("Package")).trimmed();
-    const bool vip = rs.value(QStringLiteral("VIP")).toBool();
+    // An out-patient visit has no record: neither transplant nor dialysis ("0"), the caption as
+    // it was.
+    const bool recorded = rs.next();
+    app.TransplantID = recorded ? rs.text(QStringLiteral("transplantID")) : QStringLiteral("0");
+    app.DialysisID = recorded ? rs.text(QStringLiteral("dialysisID")) : QStringLiteral("0");
+    if (recorded) {
+        const QString executive = rs.text(QStringLiteral("Package")).trimmed();
+        const bool vip = rs.value(QStringLiteral("VIP")).toBool();
 
-    // Built from the chart's own caption every time, so a second load does not repeat the notes.
-    QString text = caption.base;
-    if (!executive.isEmpty())
-        text = QStringLiteral(" Executive Package Type : ") + executive;
-    if (vip)
-        text = text.trimmed() + QString(10, QLatin1Char(' ')) + QStringLiteral("( Patient is Tag As VIP PATIENT )");
-    if (IsSeniorCitizen(app, chartIdNum))
-        text = text.trimmed() + QStringLiteral(" ( Patient is Senior Citizen )");
-    const QString type = chartIdNum.trimmed().endsWith(QLatin1Char('B')) ? QStringLiteral("O") : QStringLiteral("I");
-    const QString package = (caption.package ? *caption.package : GetAdmissionPackage(app, chartIdNum, type)).trimmed();
-    text = text.trimmed();
-    if (!package.isEmpty())
-        text += QStringLiteral("Executive Package Type : ") + package;
-    caption.shown = text;
+        // Built from the chart's own caption every time, so a second load does not repeat the notes.
+        QString text = caption.base;
+        if (!executive.isEmpty())
+            text = QStringLiteral(" Executive Package Type : ") + executive;
+        if (vip)
+            text = text.trimmed() + QString(10, QLatin1Char(' ')) + QStringLiteral("( Patient is Tag As VIP PATIENT )");
+        if (IsSeniorCitizen(app, chartIdNum))
+            text = text.trimmed() + QStringLiteral(" ( Patient is Senior Citizen )");
+        const QString type = chartIdNum.trimmed().endsWith(QLatin1Char('B')) ? QStringLiteral("O") : QStringLiteral("I");
+        const QString package =
+            (caption.package ? *caption.package : GetAdmissionPackage(app, chartIdNum, type)).trimmed();
+        text = text.trimmed();
+        if (!package.isEmpty())
+            text += QStringLiteral("Executive Package Type : ") + package;
+        caption.shown = text;
+    }
 
     const QString transplant = app.TransplantID.trimmed();
     if (transplant == QLatin1String("0"))

@@ -66,7 +66,8 @@ struct ChartCaption {
 // Reads the admission's transplant and dialysis flags into TransplantID, DialysisID,
 // TransplantText and DialysisText, and rebuilds caption.shown from caption.base with the
 // executive package, VIP, senior-citizen and admission-package notes, so each note appears once
-// however often it runs. Changes nothing when the admission has no record.
+// however often it runs. An admission without a record (an out-patient visit) gets "0" for both
+// codes and keeps its caption.
 void LoadPatientOtherInfo(AppState &app, const QString &chartIdNum, ChartCaption &caption);
 
 // The package's rate for a letter "A" to "E", as text with a leading blank for a non-negative

@@ -2,9 +2,9 @@
 
 #include "shell/modLogs.h"
 
-#include "components/Calvento/clsPatientSearch.h"
 #include "shell/AppState.h"
 #include "shell/ExamLookups.h"
+#include "shell/WindowPatient.h"
 #include "ui/Ui.h"
 
 #include <QSysInfo>
@@ -65,19 +65,9 @@ bool IsNotOkeyKV(AppState &app, const QString &idNum)
     return rs.next() && !rs.value(QStringLiteral("OKeyKV")).toBool();
 }
 
-bool IsAccountClosed(AppState &app)
+bool IsAccountClosed(AppState &app, const QString &idNum)
 {
-    Calvento::clsPatientSearch &search = *app.PatientSearch;
-    QDateTime billed;
-    if (app.PatientType == QLatin1String("I")) {
-        search.RefreshAdmission();
-        billed = search.Admission().BillingDate;
-    } else {
-        Calvento::OutPatientVisit &visit = search.PatientClass().clsOutPatient();
-        visit.Refresh();
-        billed = visit.BillingDate();
-    }
-    if (!billed.isValid())
+    if (!AccountClosed(app, idNum))
         return false;
     app.ui().message(QStringLiteral("The patient's account has already been closed. ") + kTwoLines +
                          QStringLiteral("If you have transactions to make, please notify the Billing staff") +

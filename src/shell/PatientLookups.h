@@ -26,9 +26,9 @@ bool IsDepartmentCleared(AppState &app, const QString &idNum, const QString &dep
 // The admission is on cash basis for this department (its OkeyKV flag is 0 or NULL); false when
 // the number is not an admission.
 bool IsNotOkeyKV(AppState &app, const QString &idNum);
-// Refreshes the current admission (PatientType "I") or out-patient visit of the patient search;
-// when it has been billed, says so ("Notification") and returns true.
-bool IsAccountClosed(AppState &app);
+// When the admission or visit (the caller's own number) has been billed, says so ("Notification")
+// and returns true.
+bool IsAccountClosed(AppState &app, const QString &idNum);
 // The classification letter of an out-patient visit ("A" OPD cash); "" when not found.
 QString GetOPDClassification(AppState &app, const QString &idNum);
 // The price letter for the patient: "A" when not found and for an ordinary out-patient, "F" for

@@ -80,9 +80,10 @@ frmRequestingDoctor::frmRequestingDoctor(AppState &app, QWidget *parent)
     setFixedSize(w, ui::twips(kHeightTwips));
 }
 
-RequestingDoctor frmRequestingDoctor::Ask(AppState &app, QWidget *parent)
+RequestingDoctor frmRequestingDoctor::Ask(AppState &app, QWidget *parent, const std::optional<QString> &attendingDoctor)
 {
     frmRequestingDoctor prompt(app, parent);
+    prompt.attendingDoctor = attendingDoctor;
     app.ui().exec(prompt);
     return prompt.doctor();
 }
@@ -93,7 +94,7 @@ void frmRequestingDoctor::showEvent(QShowEvent *event)
         move(s->availableGeometry().center() - rect().center());
     QDialog::showEvent(event);
     m_checking = true;
-    txtRequestingDoctor[DoctorCode]->setText(m_app.AttendingDoctor);
+    txtRequestingDoctor[DoctorCode]->setText(attendingDoctor.value_or(m_app.AttendingDoctor));
     txtRequestingDoctor[DoctorName]->clear();
     txtRequestingDoctor[DoctorName]->setEnabled(false);
     m_doctor = RequestingDoctor{};

@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QString>
 
+#include <optional>
+
 class QLineEdit;
 class QPushButton;
 
@@ -26,8 +28,12 @@ class frmRequestingDoctor : public QDialog {
 public:
     explicit frmRequestingDoctor(AppState &app, QWidget *parent = nullptr);
 
-    // Shows the prompt modally through the Ui service; the doctor chosen.
-    static RequestingDoctor Ask(AppState &app, QWidget *parent = nullptr);
+    // Shows the prompt modally through the Ui service, starting from the caller's own patient's
+    // attending doctor (the chart patient's, AttendingDoctor, when none is given); the doctor chosen.
+    static RequestingDoctor Ask(AppState &app, QWidget *parent = nullptr,
+                                const std::optional<QString> &attendingDoctor = std::nullopt);
+    // The code the prompt starts from at each showing; unset: AttendingDoctor.
+    std::optional<QString> attendingDoctor;
     // The doctor of the last OK; empty from each showing until then.
     const RequestingDoctor &doctor() const { return m_doctor; }
 

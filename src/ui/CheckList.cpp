@@ -3,6 +3,7 @@
 #include <QCache>
 #include <QEvent>
 #include <QHash>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -10,6 +11,7 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTextLayout>
+#include <QToolTip>
 
 #include <memory>
 #include <vector>
@@ -21,8 +23,9 @@ namespace {
 // Draws a line as the style does, with only the part of its text that can reach the visible
 // width, and keeps each line's size. Pick-list lines are long and padded with blanks (fields at
 // fixed places): shaping the whole text for each size and paint cost more than the rest of the
-// list. What is drawn is the same: the text left out lies beyond the view's right edge, and a
-// line is cut only when the item is wide enough for its whole text (no end elided).
+// list. What is drawn is the same: the text left out lies beyond the view's right edge. Only a
+// line's name (its text before the padding) that the view is too narrow for is drawn elided,
+// with the whole name as its tool tip.
 class LineDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -57,7 +60,11 @@ public:
             // Room the check box and the margins take from the text, generously.
             const int besideText = style->pixelMetric(QStyle::PM_IndicatorWidth, &opt, view) +
                                    4 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, &opt, view) + 1) + 4;
-            if (ends.back() + besideText < opt.rect.width()) {
+            qreal room = 0;
+            if (const QString name = cutName(opt, *view, &room); !name.isEmpty()) {
+                // A name wider than the view shows its start and "…"; its tool tip shows it whole.
+                opt.text = opt.fontMetrics.elidedText(name, Qt::ElideRight, int(room));
+            } else if (ends.back() + besideText < opt.rect.width()) {
                 // A character that starts further right than the view shows, plus the widest
                 // glyph's overhang, draws nothing.
                 const qreal reach = view->viewport()->width() - opt.rect.left() + opt.fontMetrics.maxWidth();
@@ -78,7 +85,45 @@ public:
             style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
     }
 
+    // A line whose name the view cuts has the whole name as its tool tip.
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override
+    {
+        if (event && view && index.isValid() && event->type() == QEvent::ToolTip) {
+            QStyleOptionViewItem opt = option;
+            initStyleOption(&opt, index);
+            sameFont(opt.font);
+            if (const QString name = cutName(opt, *view, nullptr); !name.isEmpty()) {
+                QToolTip::showText(event->globalPos(), name, view->viewport(), option.rect);
+                return true;
+            }
+        }
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    }
+
 private:
+    // The line's name, the text before the blanks that pad it up to its next field, when it
+    // reaches past the view's right edge (`room` its width there); else empty.
+    QString cutName(const QStyleOptionViewItem &opt, const QAbstractItemView &view, qreal *room) const
+    {
+        qsizetype length = opt.text.indexOf(QLatin1String("  "));
+        if (length < 0)
+            length = opt.text.size();
+        while (length > 0 && opt.text.at(length - 1) == QLatin1Char(' '))
+            --length;
+        if (length == 0)
+            return {};
+        const QStyle *style = view.style();
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, &opt, &view) + 1;
+        const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, &view);
+        const qreal shown = view.viewport()->width() - text.left() - 2 * margin;
+        if (charEnds(opt.text, opt.font)[size_t(length - 1)] <= shown)
+            return {};
+        if (room)
+            *room = shown;
+        return opt.text.left(length);
+    }
+
     // A line looks the same at every opening of the list: it is drawn once on the view's own
     // plain background and then copied. Only a line over a plain opaque background, without the
     // focus frame (whose dots go by the place on the screen), painted without scaling.

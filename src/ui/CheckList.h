@@ -5,7 +5,8 @@
 // A user ticks or unticks a line by clicking anywhere on it or by Space on the current line; the
 // line becomes the current one, its tick changes, and click() is emitted once, after the change.
 // Ticks set by code (setTicked, setLines, lines added) emit nothing. Lines added directly as
-// items get a check box too and are ticked only through this class.
+// items get a check box too and are ticked only through this class. A line's name (its text up
+// to the blanks that pad it) too wide for the view is shown elided, whole in its tool tip.
 
 #include <QListWidget>
 #include <QStringList>

@@ -212,6 +212,10 @@ void EntryGrid::PutTextBox(int col, int row)
             return;
     }
     if (open) {
+        // The editor and the grid's current cell name one cell: placed elsewhere, the editor
+        // takes the current cell with it, so the next key acts on the cell it is typed into.
+        if (row != Row() || col != Col())
+            setCurrentCellQuietly(row, col);
         if (m_hintLine && m_rules.hints.contains(col))
             m_hintLine->setText(m_rules.hints.value(col));
         placeEditor(col, row);

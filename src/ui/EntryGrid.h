@@ -147,6 +147,9 @@ public:
     bool QualifiedRow(int row) const;
     bool Check_LocationID(const QString &department);
     bool ExcemptCol(int col) const;
+    // Shows the column's hint, places the editor over the cell (unless the column is closed to
+    // it, or lies right of an empty department or description) and loads the cell's text into it.
+    // The placed editor's cell becomes the grid's current cell, without the cell events.
     void PutTextBox(int col, int row);
     // Up (-1) and Down (1) of the editor: the row above or below becomes current in the same
     // column and the editor is placed there, unless there is no such row, the column lies right

@@ -273,13 +273,14 @@ public:
         QColor fore, back;
     };
     // One data row: its cells packed in one text from column `offset` on, the row's colours
-    // from a column on (INT_MAX: none), and the colours of single cells.
+    // and underline from a column on (INT_MAX: none), and the colours of single cells.
     struct Row {
         QString packed;
         int offset = 0;
         QRgb fore = 0, back = 0;
         int foreFrom = INT_MAX;
         int backFrom = INT_MAX;
+        int underlineFrom = INT_MAX;
         std::unique_ptr<std::vector<CellColor>> cells;
 
         QStringView cell(int col) const { return col < offset ? QStringView() : field(packed, col - offset); }
@@ -340,6 +341,13 @@ public:
         case Qt::BackgroundRole:
             if (const std::optional<QColor> c = colour(index.row(), index.column(), false))
                 return *c;
+            return {};
+        case Qt::FontRole:
+            if (index.column() >= rows[size_t(index.row())].underlineFrom) {
+                QFont font = m_grid->font();
+                font.setUnderline(true);
+                return font;
+            }
             return {};
         case Qt::TextAlignmentRole: {
             const int col = index.column();
@@ -786,6 +794,14 @@ void FlexGrid::setRowCol(int row, int col)
     moveTo(row, col);
 }
 
+void FlexGrid::setCurrentCellQuietly(int row, int col)
+{
+    if (!validCell(row, col))
+        return;
+    Quiet q(this);
+    moveTo(row, col);
+}
+
 // Makes (row, col) current: a data row through the selection (currentChanged sends the
 // signals), the fixed row by hand with no row highlighted.
 void FlexGrid::moveTo(int row, int col)
@@ -1204,6 +1220,23 @@ void FlexGrid::setRowColors(int row, const QColor &fore, const QColor &back, int
                     c.back = QColor();
             }
     m_model->rowChanged(row - m_fixedRows);
+}
+
+void FlexGrid::setRowUnderline(int row, bool on, int fromCol)
+{
+    if (row < m_fixedRows || row >= Rows())
+        return;
+    Model::Row &r = m_model->rows[size_t(row - m_fixedRows)];
+    const int from = on ? (fromCol < 0 ? m_fixedCols : fromCol) : INT_MAX;
+    if (r.underlineFrom == from)
+        return;
+    r.underlineFrom = from;
+    m_model->rowChanged(row - m_fixedRows);
+}
+
+bool FlexGrid::cellUnderline(int row, int col) const
+{
+    return validCell(row, col) && row >= m_fixedRows && col >= m_model->rows[size_t(row - m_fixedRows)].underlineFrom;
 }
 
 void FlexGrid::setRowColorRule(RowColorRule rule)

@@ -21,7 +21,8 @@
 //
 // Filling: `fill` and `bind` replace the data rows in one pass; `appendRows` adds rows at the end
 // and leaves the rows already shown (and the current row) as they are, for lists that arrive in
-// batches. Row colours (setRowColors) are kept per row, not per cell.
+// batches. Row colours (setRowColors) and underlines (setRowUnderline) are kept per row, not per
+// cell.
 //
 // An empty grid (no data row, or one whose cells are all blank) shows its header and no
 // highlighted row.
@@ -141,6 +142,10 @@ public:
     // Colours a whole data row from column `fromCol` (the first non-fixed column when -1) to the
     // last; an invalid colour leaves that colour as it is.
     void setRowColors(int row, const QColor &fore, const QColor &back = QColor(), int fromCol = -1);
+    // Underlines a data row's text from column `fromCol` (the first non-fixed column when -1) to
+    // the last, or (on false) takes its underline off; Clear and fills take it off too.
+    void setRowUnderline(int row, bool on, int fromCol = -1);
+    bool cellUnderline(int row, int col) const;
     // Colours of a data row made from its values when it is painted or read: below the colours
     // given to the row or its cells. An invalid colour leaves the default; fromCol -1 is the
     // first non-fixed column.
@@ -234,6 +239,9 @@ signals:
     void scroll();
 
 protected:
+    // Makes (row, col) current without leaveCell and enterCell: for code that has done what
+    // entering the cell does (an entry grid placing its editor there). Out of range: nothing.
+    void setCurrentCellQuietly(int row, int col);
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;

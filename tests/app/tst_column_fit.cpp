@@ -7,7 +7,10 @@
 #include "charging/frmCharge.h"
 #include "chart/ChartTestSupport.h"
 #include "chart/discharge/frmDischargeNotice.h"
+#include "chart/frame/ClinicalSummary.h"
 #include "chart/requests/PickListLine.h"
+#include "components/Brisune/clsConfinement.h"
+#include "components/Brisune/clsConfinementResults.h"
 #include "registration/frmCorvanePatients.h"
 #include "registration/frmListERAdmission.h"
 #include "registration/frmMasterSearch.h"
@@ -21,6 +24,7 @@
 #include "support/Fixture.h"
 #include "ui/CheckList.h"
 #include "ui/Fit.h"
+#include "ui/FlexGrid.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>
@@ -28,6 +32,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QHeaderView>
 #include <QTest>
 #include <QTreeWidget>
@@ -48,6 +53,28 @@ QStringList cutIn(QWidget &window)
             cut << view->objectName() + QStringLiteral(": ") + value;
     }
     return cut;
+}
+
+// The chart of the demo's first patient with four examinations in its basket, each with a long
+// remark.
+QPointer<chart::frmFinal> chartWithBasket(Fixture &f)
+{
+    f.db().execute("UPDATE PATIENT_DATA..TBHOSPITALINFO SET IsShowAmount = 1");
+    requests::installRequestWindows(*f.app);
+    f.ui.onDialog("frmRemarks", [](QDialog &d) {
+        auto &remarks = static_cast<requests::frmRemarks &>(d);
+        remarks.txtRemarks->setPlainText("AFTER BREAKFAST, PATIENT ON CLOPIDOGREL, CALL THE WARD BEFORE");
+        remarks.Command1->click();
+    });
+    auto chart = chart_testing::openChart(f, "000101", "2026-001201");
+    for (ui::CheckList *list : {chart->lstListLaboratory, chart->lstListXray, chart->lstListUltra})
+        for (int i = 0; i < list->count(); ++i)
+            if (QStringList{"L003", "X1001", "X003", "U002"}.contains(chart::ReadPickListLine(list->line(i)).code)) {
+                list->setCurrentRow(i);
+                list->setTicked(i, true);
+                emit list->click();
+            }
+    return chart;
 }
 
 } // namespace
@@ -108,21 +135,7 @@ private slots:
             auto w = charging_testing::openCharge(f, "000102", "2026-001202");
             cut = cutIn(*w);
         } else if (window == "order basket" || window == "station reports") {
-            f.db().execute("UPDATE PATIENT_DATA..TBHOSPITALINFO SET IsShowAmount = 1");
-            requests::installRequestWindows(*f.app);
-            f.ui.onDialog("frmRemarks", [](QDialog &d) {
-                auto &remarks = static_cast<requests::frmRemarks &>(d);
-                remarks.txtRemarks->setPlainText("AFTER BREAKFAST, PATIENT ON CLOPIDOGREL, CALL THE WARD BEFORE");
-                remarks.Command1->click();
-            });
-            auto chart = chart_testing::openChart(f, "000101", "2026-001201");
-            for (ui::CheckList *list : {chart->lstListLaboratory, chart->lstListXray, chart->lstListUltra})
-                for (int i = 0; i < list->count(); ++i)
-                    if (QStringList{"L003", "X1001", "X003", "U002"}.contains(chart::ReadPickListLine(list->line(i)).code)) {
-                        list->setCurrentRow(i);
-                        list->setTicked(i, true);
-                        emit list->click();
-                    }
+            auto chart = chartWithBasket(f);
             chart->tabSSTab1->setCurrentIndex(window == "order basket" ? 0 : 1);
             cut = cutIn(*chart);
             delete chart;
@@ -132,6 +145,41 @@ private slots:
             cut = cutIn(w);
         }
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("\n"))));
+    }
+
+    // The chart as large as the work area of a common screen: the basket shows each
+    // examination's description whole and the clinical summary each of its lines, without
+    // scrolling sideways.
+    void chartShowsDescriptionsAndSummaryWhole_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1280x800 screen") << QSize(1276, 680);
+        QTest::newRow("1600x1000 screen") << QSize(1596, 880);
+    }
+    void chartShowsDescriptionsAndSummaryWhole()
+    {
+        QFETCH(QSize, size);
+        Fixture f;
+        f.app->NurseConfinement = std::make_unique<Brisune::clsConfinement>(f.app->componentEnv());
+        f.app->NurseConfinementResults = std::make_unique<Brisune::clsConfinementResults>(f.app->componentEnv());
+        auto chart = chartWithBasket(f);
+        chart->resize(size);
+        chart->show();
+        QVERIFY(QTest::qWaitForWindowExposed(chart));
+        ui::FlexGrid &basket = *chart->mshflexOrders;
+        QCOMPARE(basket.Rows(), 5);
+        const int descriptionEnd = basket.columnViewportPosition(3) + basket.columnWidth(3);
+        QVERIFY2(descriptionEnd <= basket.viewport()->width(),
+                 qPrintable(QStringLiteral("the descriptions end at %1 of %2").arg(descriptionEnd).arg(basket.viewport()->width())));
+
+        chart->tabSSTab1->setCurrentIndex(6);
+        chart->findChild<chart::ClinicalSummary *>()->mshflexClin->setRow(1);
+        chart->cmdClinical[0]->click();
+        QVERIFY(chart->rtbClinical->toPlainText().contains("Admission Number : 2026-001201"));
+        QVERIFY2(chart->rtbClinical->document()->idealWidth() <= chart->rtbClinical->viewport()->width(),
+                 qPrintable(QStringLiteral("the summary is %1 wide in %2").arg(chart->rtbClinical->document()->idealWidth())
+                                .arg(chart->rtbClinical->viewport()->width())));
+        delete chart;
     }
 
     // The patient headers of the chart and the entry windows show every value whole, each
@@ -176,10 +224,16 @@ private:
     {
         r.f.db().execute("UPDATE PATIENT_DATA..tbPatient SET DcrDate = '2026-12-14 10:30:00' WHERE IDNum = ?", {idNum});
         QWidget *w = nullptr;
+        // With no work area in the fixture, the receivable window is shown on its own and would
+        // outlive the row's main window and program state; a later row could then find it: it
+        // goes with its row.
+        std::unique_ptr<receivables::frmRecievable> receivableWindow;
         if (window == "receivable update") {
+            QVERIFY(!openWindowOf<receivables::frmRecievable>());
             r.f.app->hooks().call(shell::hooks::OpenReceivableUpdate, r.main);
             auto *receivable = openWindowOf<receivables::frmRecievable>().data();
             QVERIFY(receivable);
+            receivableWindow.reset(receivable);
             r.f.app->ReceivableHospNum = hospNum;
             r.f.app->ReceivableIDNum = idNum;
             receivable->LoadReceivablePatient();

@@ -125,22 +125,26 @@ private slots:
         QCOMPARE(e.where(), department == QLatin1String("LB") ? QStringLiteral("1,2") : QStringLiteral("1,1"));
     }
 
-    // A package stock code ("P" last) is priced by the admission's room class A to E; any
-    // other class gives no price and the row is refused.
+    // A package stock code ("P" last) is priced by the class A to E of the window's own room,
+    // whatever room class another window left program-wide; any other class gives no price and
+    // the row is refused.
     void packagePricedByRoomClass_data()
     {
-        QTest::addColumn<QString>("roomClass");
+        QTest::addColumn<QString>("room");
         QTest::addColumn<QString>("row");
-        QTest::newRow("class D") << "D" << "CLPACK1P|1| 4400|4400"; // the rate as the look-up gives it
-        QTest::newRow("class F: refused") << "F" << "|||";
+        QTest::newRow("class D") << "X401" << "CLPACK1P|1| 4400|4400"; // the rate as the look-up gives it
+        QTest::newRow("class F: refused") << "F601" << "|||";
     }
     void packagePricedByRoomClass()
     {
-        QFETCH(QString, roomClass);
+        QFETCH(QString, room);
         QFETCH(QString, row);
         Entry e;
         e.f.db().execute("INSERT INTO INVENTORY..tbInvOnHand (LocationID, ItemID, OnHand) VALUES ('CS01', 'CLPACK1P', 40)");
-        e.f.app->RoomClassID = roomClass;
+        e.f.db().execute("INSERT INTO BUILD_FILE..tbCoRoom (RoomID, RoomClassID, RoomRate, StationID) "
+                         "VALUES ('F601', 'F', '7000.00', '6F')");
+        e.w->txtRoom->setText(room);
+        e.f.app->RoomClassID = QStringLiteral("B"); // another window's patient
         e.f.ui.onDialog(QStringLiteral("frmListDrugs"), pickFromList(QStringLiteral("CLPACK1P")));
         e.item(1, QStringLiteral("CS"), QStringLiteral("PROCEDURE PACK"));
         QCOMPARE(e.cells(1, {2, 4, 5, 6}), row);

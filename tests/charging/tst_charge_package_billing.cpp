@@ -253,8 +253,9 @@ private slots:
         QVERIFY(!reprinted.contains(QLatin1String("MY PACKAGE LINE")));
     }
 
-    // Printing on: after the save the slip opens in the viewer with its 16 values and its print
-    // lines are dropped; off: no report, the lines stay.
+    // Printing on: after the save the slip opens in the viewer with its 16 values (the window's
+    // own patient's membership, company and admission type) and its print lines are dropped;
+    // off: no report, the lines stay.
     void slipPrintedAfterTheSave_data()
     {
         QTest::addColumn<bool>("printSlip");
@@ -270,9 +271,10 @@ private slots:
         w->txtRoom->setText(QStringLiteral("W101"));
         // The window reads the hospital's setting again when it sets itself up after the save.
         f.db().execute("UPDATE PATIENT_DATA..TBHOSPITALINFO SET IsPrintChargeSlip = ?", {printSlip ? 1 : 0});
+        // Another window's patient in the program-wide values: the slip names the window's own.
         f.app->Membership = QStringLiteral("HMO");
         f.app->PatientCompany = QStringLiteral("ACME");
-        f.app->AdmissionType = QStringLiteral("REGULAR");
+        f.app->AdmissionType = QStringLiteral("EMERGENCY");
         charging_testing::writeRow(*w, 1, "KV|KV001|LEFT HEART CATHETERIZATION|1|18000|18000",
                                    {"15=KV008", "16=2.50", "17=1", "18=KV001"});
         charging_testing::writeRow(*w, 2, "");
@@ -299,7 +301,8 @@ private slots:
         const QString user = f.app->ValidatedUserName;
         QVERIFY(!user.isEmpty());
         const QStringList expected{r, w->txtPatient->text(), "000102",
-                                   w->txtAge->text().trimmed() + " / " + w->txtSex->text().trimmed(), "HMO", "ACME",
+                                   w->txtAge->text().trimmed() + " / " + w->txtSex->text().trimmed(),
+                                   "PENSIONER/RETIREE-DEPENDENT", "PHILAM LIFE HEALTHCARE",
                                    w->txtRoom->text(), "2026-001202", when, when, w->txtDoctor2->text(), "REGULAR", user, user, user,
                                    "ORIGINAL COPY"};
         for (int i = 0; i < expected.size(); ++i)

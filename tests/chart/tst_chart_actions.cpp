@@ -155,7 +155,8 @@ private slots:
         QFETCH(int, icon);
         QFETCH(QString, opened);
         Fixture f;
-        f.app->PatientType = idNum.endsWith('B') ? "O" : "I";
+        // The patient type a list of the other kind left: the gate goes by the chart's own number.
+        f.app->PatientType = idNum.endsWith('B') ? "I" : "O";
         auto chart = openChart(f, hospNum, idNum);
         for (const QString &sql : setup)
             f.db().execute(sql);

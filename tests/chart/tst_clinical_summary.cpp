@@ -11,6 +11,7 @@
 #include "ui/FlexGrid.h"
 #include "ui/report/ReportDocument.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 
 using namespace testing_support;
 using chart::ClinicalSummary;
@@ -68,6 +70,17 @@ QTextCharFormat formatOf(const QTextEdit &box, const QString &text)
             if (it.fragment().text().startsWith(text))
                 return it.fragment().charFormat();
     return {};
+}
+
+// The middle, in pixels, of the text of the document's block `number` without its leading blanks.
+qreal middleOfText(QTextDocument &document, int number)
+{
+    const QTextBlock block = document.findBlockByNumber(number);
+    document.documentLayout()->blockBoundingRect(block); // lays the block out
+    const QString text = block.text();
+    const qsizetype lead = text.size() - QStringView(text).trimmed().size();
+    const QTextLine line = block.layout()->lineAt(0);
+    return (line.cursorToX(int(lead)) + line.cursorToX(int(text.size()))) / 2;
 }
 
 int rowOf(const ui::FlexGrid &g, const QString &idNum) { return int(column(g, 1).indexOf(idNum)) + 1; }
@@ -387,6 +400,26 @@ private slots:
         const QStringList l = lines(*c->rtbClinical);
         QCOMPARE(l[1], QString(90, 'H'));
         QCOMPARE(l[2], QString(85, 'A'));
+        delete c;
+    }
+
+    // The title stands over the middle of the hospital's name and address, though its blanks
+    // are of another font than theirs.
+    void titleIsCentredOverTheHospital()
+    {
+        Fixture f;
+        auto c = openSummary(f, "000101", "2026-001201");
+        summaryOf(*c).mshflexClin->setRow(1);
+        c->cmdClinical[0]->click();
+        QTextDocument &document = *c->rtbClinical->document();
+        QCOMPARE(document.findBlockByNumber(3).text().trimmed(), QString("Clinical Summary"));
+        const qreal name = middleOfText(document, 1);
+        // Blanks centre a text to the half of a character of the name's fixed-pitch font.
+        const qreal halfCharacter =
+            QFontMetricsF(formatOf(*c->rtbClinical, "ST.").font()).horizontalAdvance(QLatin1Char(' ')) / 2;
+        QVERIFY(qAbs(middleOfText(document, 2) - name) <= halfCharacter);
+        const qreal title = middleOfText(document, 3);
+        QVERIFY2(qAbs(title - name) <= halfCharacter, qPrintable(QStringLiteral("title at %1, name at %2").arg(title).arg(name)));
         delete c;
     }
 

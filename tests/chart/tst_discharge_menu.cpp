@@ -234,6 +234,10 @@ private slots:
         }
         click(clicks);
         d->dtpDCR1->setTime(QTime(16, 45, 0));
+        // The chart's own attending doctor, whatever patient another window selected since.
+        const QString doctor = f.app->AttendingDoctor;
+        QVERIFY(!doctor.isEmpty() && doctor != "1004");
+        f.app->AttendingDoctor = "1004";
         d->cmdSaveDischarge_Click();
         QCOMPARE(f.ui.texts(), (QStringList{kProceed, kDischarged}));
         QCOMPARE(f.ui.messages[0].title, QString("WARNING"));
@@ -242,8 +246,7 @@ private slots:
         QCOMPARE(f.ui.messages[1].title, ui::programTitle());
         QCOMPARE(d->result(), int(QDialog::Accepted));
         QCOMPARE(discharge(f, "2026-001206"),
-                 (QStringList{"2026-12-14 16:45:00", result, disposition, "ADMIN", "CCU2", f.app->AttendingDoctor}));
-        QVERIFY(!f.app->AttendingDoctor.isEmpty());
+                 (QStringList{"2026-12-14 16:45:00", result, disposition, "ADMIN", "CCU2", doctor}));
         QCOMPARE(f.db().scalar("SELECT DcrDate FROM PATIENT_DATA..tbPatient WHERE IDNum = '2026-001206'").toString(),
                  QString("2026-12-14 16:45:00"));
     }

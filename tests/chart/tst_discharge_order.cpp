@@ -245,6 +245,7 @@ private slots:
             OrderDialog d(f, "000102", "2026-001202");
             d->txtMedDiagnosis->setPlainText("HEART FAILURE");
             d->txtRemarks->setPlainText("O'HARA'S NOTE"); // pasted: an apostrophe is kept as it is
+            f.app->PatientType = "O"; // a list of out-patients opened since: the notice is the chart's in-patient's
             d->cmdSendFinal_Click();
             QCOMPARE(d->result(), int(QDialog::Accepted));
         }

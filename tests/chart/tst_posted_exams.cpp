@@ -286,8 +286,8 @@ private slots:
     }
 
     // Reprint stages the slip of the current row for the logged-in employee, with the chart's own
-    // account and attending doctor whatever patient the master search holds since, and prints
-    // it at once; the window stays for the next slip.
+    // account and attending doctor whatever patient the master search and the program-wide values
+    // hold since, and prints it at once; the window stays for the next slip.
     void reprintPrintsTheSlipAtOnce()
     {
         Fixture f;
@@ -296,8 +296,9 @@ private slots:
         QVERIFY(!account.isEmpty());
         chart::frmReprintLabForm w(*f.app, *c);
         w.show();
-        // A worklist pick re-points the master search at another patient.
+        // A worklist pick re-points the master search and the program-wide values at another patient.
         f.app->PatientSearch->ValidatePatientAndAdmission("000102", "2026-001202");
+        f.app->AttendingDoctor = "1003";
         QVERIFY(f.app->PatientSearch->PatientMaster().Account.AccountNumber != account);
 
         w.mshflexLabList->setRowCol(5, 1);

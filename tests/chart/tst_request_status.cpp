@@ -186,8 +186,8 @@ private slots:
         delete c;
     }
 
-    // A list that a run without rows disabled keeps its state when a later run fills it; a
-    // first row without a description is written over by the next one.
+    // A list that a run without rows disabled is enabled when a later run fills it; a first row
+    // without a description is kept.
     void laterRunsFillTheLists()
     {
         Fixture f;
@@ -196,19 +196,21 @@ private slots:
         insertRequest(f, "LB-0099002", "2026-001205", "FASTING BLOOD SUGAR", "X", "2026-12-11 09:00:00");
         insertRequest(f, "LB-0099003", "2026-001205", "", "X", "2026-12-11 10:00:00");
         insertRequest(f, "LB-0099004", "2026-001205", "LIPID PROFILE", "", "2026-12-11 11:00:00");
+        QVERIFY(!c->mshflexProcessed[0]->isEnabled());
         c->Get_RequestStatus();
+        // One row per request, the first one without a description kept; the list the first run
+        // left disabled is enabled now that it has rows.
         const ui::FlexGrid &processed = *c->mshflexProcessed[0];
-        QCOMPARE(column(processed, 1), (QStringList{"FASTING BLOOD SUGAR", ""}));
+        QCOMPARE(column(processed, 1), (QStringList{"", "FASTING BLOOD SUGAR", ""}));
         QCOMPARE(headers(processed), kHeaders);
-        QVERIFY(!processed.isEnabled());
+        QVERIFY(processed.isEnabled());
         QCOMPARE(column(*c->mshflexProcessed[1], 1), QStringList{"LIPID PROFILE"});
         QVERIFY(c->mshflexProcessed[1]->isEnabled());
         delete c;
     }
 
     // Another patient opened into the chart: each request list shows that patient's rows, with
-    // the layout, widths and current cell a chart opened for that patient alone shows (the
-    // enabled state of a list follows the runs before, see laterRunsFillTheLists).
+    // the layout, widths and current cell a chart opened for that patient alone shows.
     void listsOfTheNextPatientAsIfOpenedAlone_data()
     {
         QTest::addColumn<QStringList>("first");

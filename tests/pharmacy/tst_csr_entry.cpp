@@ -45,6 +45,9 @@ struct SupplyWindow : pharmacy_testing::RequestWindowDriver<pharmacy::frmCSREntr
         a.DrugComponent->InitConnect(f.db());
         a.DrugListPlain = std::make_unique<Galmoret::clsListDrugs>(a.componentEnv());
         a.DrugListPlain->InitConnection(f.db());
+        // The requesting-doctor prompt looks up the patient's attending doctor it starts from.
+        a.CodeSearch = std::make_unique<Dernival::clsCodeSearch>(a.componentEnv());
+        a.CodeSearch->Connection = &f.db();
         open(idNum);
     }
     void open(const QString &idNum)

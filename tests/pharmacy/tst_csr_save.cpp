@@ -4,6 +4,7 @@
 // loop's question is tested with the pharmacy's.
 
 #include "components/Calvento/clsPatientSearch.h"
+#include "components/Dernival/clsCodeSearch.h"
 #include "db/Database.h"
 #include "pharmacy/PharmacyRequests.h"
 #include "support/Fixture.h"
@@ -37,6 +38,9 @@ void prepare(Fixture &f)
 {
     f.app->PatientType = QStringLiteral("I");
     f.app->PatientSearch->ValidateAdmission(kPatient.txtId);
+    // The requesting-doctor prompt looks up the patient's attending doctor it starts from.
+    f.app->CodeSearch = std::make_unique<Dernival::clsCodeSearch>(f.app->componentEnv());
+    f.app->CodeSearch->Connection = &f.db();
     approveAs(f, QStringLiteral("NURSE1"), QStringLiteral("nurse"));
     f.ui.onDialog(QStringLiteral("frmRequestingDoctor"), [](QDialog &d) { d.reject(); });
 }

@@ -181,6 +181,33 @@ private slots:
         QVERIFY(!p.picker->mshflexPackageItems->isEnabled());
     }
 
+    // The chosen package is red and underlined from column 1 on, drawn so; every other row plain.
+    void chosenPackageIsRedAndUnderlined()
+    {
+        Picker p;
+        const ui::FlexGrid &g = *p.picker->mshflexPackage;
+        const auto marked = [&g](int row) {
+            QStringList out;
+            for (int c = 0; c < g.Cols(); ++c) {
+                const bool drawnUnderlined =
+                    g.model()->index(row - 1, c).data(Qt::FontRole).value<QFont>().underline();
+                out << QString("%1%2%3")
+                           .arg(g.cellForeColor(row, c) == ui::vbColor(0x0000FF) ? "red" : "-")
+                           .arg(g.cellUnderline(row, c) ? " underlined" : "")
+                           .arg(drawnUnderlined == g.cellUnderline(row, c) ? "" : " (drawn otherwise)");
+            }
+            return out;
+        };
+        const QStringList chosen{"-", "red underlined", "red underlined", "red underlined"};
+        const QStringList plain{"-", "-", "-", "-"};
+        choose(*p.picker, QStringLiteral("ACP1"));
+        QCOMPARE(marked(1), chosen);
+        QCOMPARE(marked(2), plain);
+        choose(*p.picker, QStringLiteral("ACP2"));
+        QCOMPARE(marked(1), plain);
+        QCOMPARE(marked(2), chosen);
+    }
+
     // With the stock test on, an item with nothing on hand is told and un-used at loading and at
     // every click; with it off no stock is read at all.
     void stockTest_data()

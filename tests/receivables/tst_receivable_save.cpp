@@ -405,9 +405,10 @@ private slots:
         QFETCH(QString, report);
         Save s(kInPatient, printSlip);
         s.setCounter(600);
+        // Values another search left program-wide: the slip names the window's own patient's.
         s.f.app->ReceivableMembership = QStringLiteral("HMO");
         s.f.app->ReceivableCompany = QStringLiteral("ACME");
-        s.f.app->ReceivableAdmissionType = QStringLiteral("REGULAR");
+        s.f.app->ReceivableAdmissionType = QStringLiteral("EMERGENCY");
         s.rows({{kStock}, {kService}});
         s.f.ui.answer(ui::Answer::Yes); // the confirmation
         if (printSlip)
@@ -428,7 +429,7 @@ private slots:
         const QString user = s.f.app->ValidatedUserName;
         QVERIFY(!user.isEmpty());
         const QStringList expected{r, s.w->txtPatient->text(), "000105",
-                                   s.w->txtAge->text().trimmed() + " / " + s.w->txtSex->text().trimmed(), "HMO", "ACME",
+                                   s.w->txtAge->text().trimmed() + " / " + s.w->txtSex->text().trimmed(), "NHI", "PERSONAL",
                                    s.w->txtRoom->text(), kInPatient, when, when, s.w->txtDoctor2->text(), "REGULAR",
                                    user, "(ADMIN) " + user, user, "ORIGINAL COPY"};
         for (int i = 0; i < expected.size(); ++i)

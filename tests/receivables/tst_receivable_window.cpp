@@ -748,9 +748,9 @@ private slots:
         const QString user = f.app->CurrentUser->EmployeeName();
         const QStringList expected{"C1003\u00C3", w->txtPatient->text(), "000105",
                                    w->txtAge->text().trimmed() + " / " + w->txtSex->text().trimmed(),
-                                   f.app->ReceivableMembership, f.app->ReceivableCompany, w->txtRoom->text(),
+                                   "NHI", "PERSONAL", w->txtRoom->text(),
                                    "2026-001205", "12/12/2026 05:10:00 PM", "12/12/2026 05:10:00 PM",
-                                   w->txtDoctor2->text(), f.app->ReceivableAdmissionType, user,
+                                   w->txtDoctor2->text(), "REGULAR", user,
                                    "(" + f.app->CurrentUser->EmployeeCode().trimmed() + ") " + user, user,
                                    "REPRINTED COPY"};
         for (int i = 0; i < expected.size(); ++i)

@@ -4,12 +4,14 @@
 // form played by scripts.
 
 #include "chart/ChartTestSupport.h"
+#include "chart/PickListTestSupport.h"
 #include "chart/requests/OrderBasket.h"
 #include "chart/requests/RequestSend.h"
 #include "components/Anvelo/clsCurrentuser.h"
 #include "components/Dernival/clsCodeSearch.h"
 #include "db/Database.h"
 #include "requests/RequestWindows.h"
+#include "requests/frmRemarks.h"
 #include "support/SignIn.h"
 #include "ui/FlexGrid.h"
 #include "ui/report/ReportDocument.h"
@@ -137,6 +139,40 @@ QWidget *topLevelTitled(const QString &title)
 class TestBasketSend : public QObject {
     Q_OBJECT
 private slots:
+    // An out-patient visit has no transplant or dialysis record: its requests carry "0" for both,
+    // in the basket, the log book and the laboratory request form ("Non_Transplant", "None").
+    void visitSendsNoTransplantAndNoDialysis()
+    {
+        Fixture f;
+        requests::installRequestWindows(*f.app);
+        f.app->CodeSearch = std::make_unique<Dernival::clsCodeSearch>(f.app->componentEnv());
+        f.app->CodeSearch->Connection = &f.db();
+        QPointer<chart::frmFinal> c = chart_testing::openChart(f, "000101", kId);
+        c->OpenPatient("000107", "2871B");
+        QVERIFY(chart_testing::waitLoaded(*c));
+        f.ui.onDialog("frmRemarks", [](QDialog &d) {
+            QTest::mouseClick(static_cast<requests::frmRemarks &>(d).Command1, Qt::LeftButton);
+        });
+        picklist_testing::click(*c->lstListLaboratory, "L004");
+        const ui::FlexGrid &basket = *c->mshflexOrders;
+        QCOMPARE(basket.TextMatrix(1, chart::basket::Code), QString("L004"));
+        QCOMPARE(basket.TextMatrix(1, chart::basket::Transplant) + "|" + basket.TextMatrix(1, chart::basket::Dialysis),
+                 QString("0|0"));
+        approveAs(f, "NURSE1", "nurse");
+        pickDoctor(f);
+        c->cmdSave->click();
+        QCOMPARE(sentRequests(f), 1);
+        QCOMPARE(f.db().scalar("SELECT TransplantID || '|' || DialysisID FROM STATION..tbNurseLogBook "
+                               "WHERE IDNum = '2871B' AND ItemID = 'L004'")
+                     .toString(),
+                 QString("0|0"));
+        QVERIFY(f.app->CurrentReport);
+        QCOMPARE(f.app->CurrentReport->parameterValue(12)->toString(), QString("Non_Transplant"));
+        QCOMPARE(f.app->CurrentReport->parameterValue(13)->toString(), QString("None"));
+        QCOMPARE(f.app->CurrentReport->parameterValue(15)->toString(), QString("Out-Patient"));
+        delete c;
+    }
+
     void cleanup()
     {
         if (QWidget *viewer = topLevelTitled("LABORATORY REQUEST FORM"))

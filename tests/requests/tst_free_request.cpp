@@ -369,6 +369,24 @@ private slots:
         QCOMPARE(w.chartProfiles().TextMatrix(1, 1), QString());
     }
 
+    // Escape passes the window by, wherever the focus is: it stays open with its confirmed rows,
+    // which Accept still copies; only Accept, Exit or the close box close it.
+    void escapeDoesNotCloseTheWindow()
+    {
+        World w(kHospC, kIdC, "LB");
+        w.request(1, "L020");
+        for (QWidget *focus : std::initializer_list<QWidget *>{w.window->txtEntry, &w.grid(), w.window->cmdOption[1]}) {
+            focus->setFocus();
+            QTest::keyClick(focus, Qt::Key_Escape);
+            QVERIFY(w.window->isVisible());
+        }
+        QCOMPARE(w.cell(1, 1), QString("L020"));
+        QVERIFY(w.f.ui.messages.isEmpty());
+        QTest::mouseClick(w.window->cmdOption[0], Qt::LeftButton);
+        QVERIFY(!w.window->isVisible());
+        QCOMPARE(w.basket().TextMatrix(1, Column::Code), QString("L020"));
+    }
+
     void aDeletedRowTakesItsProfileMembers_data()
     {
         QTest::addColumn<bool>("button");

@@ -253,6 +253,30 @@ private slots:
         QVERIFY(b->txtInterpretation->Text().endsWith("Successful PTCA of the ___. Checked."));
     }
 
+    // Save on an exam without a template, without New (the tab chosen by hand): the exam's
+    // template is stored from the typed entry, nothing of it lost.
+    void saveStoresTheTemplateOfAnExamWithoutOne()
+    {
+        Fixture f;
+        Builder b(f);
+        b->tabBuild->setCurrentIndex(frmInterpretBuild::AddEdit);
+        QTest::keyClicks(b->txtExamID, "kv003");
+        QTest::keyClick(b->txtExamID, Qt::Key_Return);
+        QCOMPARE(b->txtExamName->text(), QString("RIGHT HEART CATHETERIZATION"));
+        b->txtInterpretation->setFocus();
+        QTest::keyClicks(b->txtInterpretation, "Mean PA pressure: ___ mmHg");
+        approveAs(f, "ADMIN", "corvane");
+        b->cmdSave->click();
+        QCOMPARE(f.ui.texts(), QStringList{"Interpretation successfully saved."});
+        QCOMPARE(templateRows(f, "KV003"), 1);
+        QCOMPARE(f.db().scalar("SELECT Description FROM CLINICAL_AREA..TBKVINTERPRETATION WHERE ExamID = 'KV003'")
+                     .toString(),
+                 QString("RIGHT HEART CATHETERIZATION"));
+        QCOMPARE(b->tabBuild->currentIndex(), int(frmInterpretBuild::Listing));
+        b.edit("KV003");
+        QCOMPARE(b->txtInterpretation->Text(), QString("Mean PA pressure: ___ mmHg"));
+    }
+
     void refusedApprovalWritesNothing()
     {
         Fixture f;

@@ -75,10 +75,13 @@ private slots:
         QCOMPARE(rs.columns(), (QStringList{"Exam ID", "Description", "Code"}));
     }
 
-    // One template per exam: New adds one only for an exam without one, a change needs one.
+    // One template per exam: New adds one only for an exam without one; any other entry stores the
+    // exam's template, changing it or adding it.
     void saveKeepsOneTemplatePerExam_data()
     {
-        QTest::addColumn<QString>("code"); // the entry's code box; "stored" for the exam's own code
+        // The entry's code box; "stored" for the exam's own code, "deleted" for it after another
+        // user deleted the template.
+        QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("examId");
         QTest::addColumn<int>("outcome");
         QTest::newRow("new, exam without a template") << "NEW" << "KV003" << int(TemplateSave::Saved);
@@ -86,7 +89,8 @@ private slots:
         QTest::newRow("new, exam with a template") << "NEW" << "KV002" << int(TemplateSave::ExamHasTemplate);
         QTest::newRow("edited template") << "stored" << "KV002" << int(TemplateSave::Saved);
         QTest::newRow("no code, exam with a template") << "" << "KV002" << int(TemplateSave::Saved);
-        QTest::newRow("no code, exam without a template") << "" << "KV003" << int(TemplateSave::NoTemplate);
+        QTest::newRow("no code, exam without a template") << "" << "KV003" << int(TemplateSave::Saved);
+        QTest::newRow("edited template deleted meanwhile") << "deleted" << "KV002" << int(TemplateSave::Saved);
     }
     void saveKeepsOneTemplatePerExam()
     {
@@ -94,9 +98,12 @@ private slots:
         QFETCH(QString, examId);
         QFETCH(int, outcome);
         Fixture f;
-        const bool had = templateRows(f, examId) == 1;
-        if (code == "stored")
+        const bool deletedMeanwhile = code == "deleted";
+        if (code == "stored" || deletedMeanwhile)
             code = storedCode(f, examId);
+        if (deletedMeanwhile)
+            f.db().execute("DELETE FROM CLINICAL_AREA..TBKVINTERPRETATION WHERE ExamID = ?", {examId});
+        const bool had = templateRows(f, examId) == 1;
         const QString before = f.db().scalar("SELECT Interpretation FROM CLINICAL_AREA..TBKVINTERPRETATION "
                                              "WHERE ExamID = ?", {examId}).toString();
         const InterpretationTemplate entry{code, examId + "  ", "Dr. O'Neil's form", kRtf};

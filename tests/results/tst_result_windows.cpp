@@ -463,6 +463,32 @@ private slots:
         QCOMPARE(masterStatus(f, requestNum), QString("D"));
     }
 
+    // Print / Save on a verified result prints the stored result: no approval, no save, no
+    // message; what was typed since is not printed or stored.
+    void printSaveOfAVerifiedResultPrintsTheStoredOne()
+    {
+        Fixture f;
+        auto w = angiogram(f, "KVR-0000313");
+        const QString stored =
+            f.db().scalar("SELECT ResultRTF FROM CLINICAL_AREA..tbKV_Angiogram WHERE RequestNum = 'KVR-0000313'").toString();
+        w->txtInterpretation->setText("Typed after verification.");
+        QString printed;
+        f.ui.onDialog("frmReportMedicationsheet", [&](QDialog &d) {
+            printed = static_cast<shell::frmReportMedicationsheet &>(d).view()->report()->rendered()->toPlainText();
+            d.reject();
+        });
+        w->cmdPrintSave->click();
+        QVERIFY(f.ui.texts().isEmpty());
+        QCOMPARE(f.ui.dialogsShown, QStringList{"frmReportMedicationsheet"});
+        QVERIFY(printed.contains("KVR-0000313"));
+        QVERIFY(printed.contains("Recommend PTCA of the LAD."));
+        QVERIFY(!printed.contains("Typed after verification."));
+        QCOMPARE(masterStatus(f, "KVR-0000313"), QString("W"));
+        QCOMPARE(f.db().scalar("SELECT ResultRTF FROM CLINICAL_AREA..tbKV_Angiogram WHERE RequestNum = 'KVR-0000313'")
+                     .toString(),
+                 stored);
+    }
+
     void deleteRemovesTheResultAndCloses()
     {
         Fixture f;

@@ -305,8 +305,8 @@ private slots:
             << "UPDATE PATIENT_DATA..tbPatient2 SET dialysisID = '1' WHERE IDNum = '2026-001204'"
             << "2026-001204" << "Clinical Procedure" << "Clinical Procedure" << "0" << "1" << "Non_Transplant"
             << "Pre-Dialysis";
-        QTest::newRow("no record: nothing changes") << "" << "2871B" << "Clinical Procedure" << "(before)"
-                                                    << "(before)" << "(before)" << "(before)" << "(before)";
+        QTest::newRow("no record (a visit): neither transplant nor dialysis, the caption kept")
+            << "" << "2871B" << "Clinical Procedure" << "(before)" << "0" << "0" << "Non_Transplant" << "None";
     }
     void otherInfo()
     {

@@ -290,13 +290,11 @@ private slots:
         QFETCH(QString, setup);
         QFETCH(bool, expected);
         Fixture f;
-        f.app->PatientType = patientType;
-        if (patientType == "I")
-            QVERIFY(f.app->PatientSearch->ValidateAdmission(idNum));
-        else
-            QVERIFY(f.app->PatientSearch->PatientClass().clsOutPatient().OpenOutPatient(shell::GetHospNum(*f.app, idNum), idNum));
+        // The number asked about decides, whatever patient the patient search and PatientType hold.
+        f.app->PatientType = patientType == "I" ? "O" : "I";
+        QVERIFY(f.app->PatientSearch->ValidateAdmission(expected ? "2026-001201" : "2026-001205"));
         prepare(f, setup);
-        QCOMPARE(shell::IsAccountClosed(*f.app), expected);
+        QCOMPARE(shell::IsAccountClosed(*f.app, idNum), expected);
         if (!expected) {
             QVERIFY(f.ui.messages.isEmpty());
             return;

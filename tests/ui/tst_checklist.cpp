@@ -1,12 +1,14 @@
 // The check-box pick list: a user's click or Space ticks the line once and tells it once;
 // ticks set by code and lines added tell nothing; the lines stay sorted; long blank-padded lines
-// look as a plain list shows them, wherever it is scrolled.
+// look as a plain list shows them, wherever it is scrolled, but for a name cut at the right edge.
 
 #include "ui/CheckList.h"
 
+#include <QHelpEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 
 class TestCheckList : public QObject {
     Q_OBJECT
@@ -58,19 +60,26 @@ private slots:
         QCOMPARE(clicks.size(), 3);
     }
     // Lines with fields at fixed places, padded with blanks: what the user sees is what a plain
-    // list of the same lines shows, scrolled left, half way and right, ticked and current.
+    // list of the same lines shows, scrolled left, half way and right, ticked and current; only a
+    // line whose name (its text before the padding) runs past the view's right edge is drawn
+    // otherwise (its start and "…"), with the whole name as its tool tip.
     void paddedLinesLookAsAPlainListShowsThem_data()
     {
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("scroll"); // percent of the horizontal range
-        for (int width : {180, 900})
-            for (int scroll : {0, 50, 100})
-                QTest::addRow("%d px, scrolled %d%%", width, scroll) << width << scroll;
+        QTest::addColumn<QStringList>("cutNames"); // the names the view cuts
+        const QString wide = "Wide wave WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW";
+        QTest::addRow("180 px, scrolled 0%%") << 180 << 0 << QStringList{"Complete blood count (cbc)", wide, "Ultrasound, whole abdomen"};
+        QTest::addRow("180 px, scrolled 50%%") << 180 << 50 << QStringList{wide};
+        QTest::addRow("180 px, scrolled 100%%") << 180 << 100 << QStringList{};
+        for (int scroll : {0, 50, 100})
+            QTest::addRow("900 px, scrolled %d%%", scroll) << 900 << scroll << QStringList{};
     }
     void paddedLinesLookAsAPlainListShowsThem()
     {
         QFETCH(int, width);
         QFETCH(int, scroll);
+        QFETCH(QStringList, cutNames);
         const QStringList lines = {
             QString("Complete blood count (cbc)").leftJustified(50) + "LBHEM   1",
             QString("Fbs").leftJustified(50) + "LBCHE  12",
@@ -99,7 +108,32 @@ private slots:
             bar->setValue(bar->maximum() * scroll / 100);
         }
         QCOMPARE(list.horizontalScrollBar()->maximum(), plain.horizontalScrollBar()->maximum());
-        QCOMPARE(list.grab().toImage(), plain.grab().toImage());
+        const QImage shown = list.grab().toImage();
+        const QImage plainShown = plain.grab().toImage();
+        for (int row = 0; row < list.count(); ++row) {
+            const QRect rect = list.visualItemRect(list.item(row)).intersected(list.viewport()->rect());
+            const QRect inList = rect.translated(list.viewport()->pos());
+            const QString name = list.line(row).section(QStringLiteral("  "), 0, 0).trimmed();
+            const bool cut = cutNames.contains(name);
+            QCOMPARE(toolTipAt(list, rect.center()), cut ? name : QString());
+            if (cut)
+                QVERIFY(shown.copy(inList) != plainShown.copy(inList));
+            else
+                QCOMPARE(shown.copy(inList), plainShown.copy(inList));
+        }
+        QCOMPARE(shown.height(), plainShown.height());
+    }
+
+private:
+    // The tool tip the list shows for a pause of the mouse at `pos` of its viewport, or empty.
+    static QString toolTipAt(QListWidget &list, QPoint pos)
+    {
+        QToolTip::hideText();
+        if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }))
+            return QStringLiteral("(a tool tip stays)");
+        QHelpEvent event(QEvent::ToolTip, pos, list.viewport()->mapToGlobal(pos));
+        QCoreApplication::sendEvent(list.viewport(), &event);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
     }
 };
 

@@ -269,7 +269,7 @@ void frmDischargeMenu::cmdSaveDischarge_Click()
         Calvento::clsPatientSearch &search = *m_app.PatientSearch;
         if (!search.DischargePatient(m_chart.txtId->text(), when, m_result, m_disposition,
                                      m_app.CurrentUser ? m_app.CurrentUser->EmployeeCode() : QString(),
-                                     m_chart.txtRoom->text(), m_app.AttendingDoctor)) {
+                                     m_chart.txtRoom->text(), m_chart.ChartAttendingDoctor())) {
             dischargeFailed(search.DischargeError());
             return;
         }

@@ -7,6 +7,7 @@
 #include "components/Calvento/clsPatientSearch.h"
 #include "db/Database.h"
 #include "shell/AppState.h"
+#include "shell/WindowPatient.h"
 #include "shell/frmTransaction_UserValidation.h"
 #include "ui/ActionGuard.h"
 #include "ui/Formats.h"
@@ -315,7 +316,7 @@ bool frmHBPS::sendNotice(const QString &status, const QString &approvedBy)
                             txtMedDiagnosis->toPlainText(),
                             optWithOperation[0]->isChecked() ? txtOperation->toPlainText() : QString(),
                             txtMedicalFees->toPlainText(), txtRemarks->toPlainText(), status,
-                            m_chart.txtPatient->text().trimmed(), m_app.PatientType});
+                            m_chart.txtPatient->text().trimmed(), shell::PatientTypeOf(m_chart.txtId->text())});
     });
 }
 

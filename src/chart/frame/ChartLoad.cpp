@@ -24,16 +24,6 @@ QString PatientDiet(db::Database &d, const QString &idNum)
     return diet.next() ? diet.text(QStringLiteral("Diet")) : QString();
 }
 
-bool AdmissionMembership(db::Database &d, const QString &idNum, QString &membership, QString &admissionType)
-{
-    db::RowSet rs = d.call(QStringLiteral("Station..sp_Get_Patient_ADMTypeMembership"), {idNum.trimmed()});
-    if (!rs.next())
-        return false;
-    membership = rs.text(QStringLiteral("Membership"));
-    admissionType = rs.text(QStringLiteral("ADMType"));
-    return true;
-}
-
 bool PatientPhilhealth(db::Database &d, const QString &hospNum, QString &flag)
 {
     db::RowSet rs = d.query(QStringLiteral("SELECT IFNULL(Philhealth, '0') AS Philhealth FROM "

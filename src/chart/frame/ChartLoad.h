@@ -1,6 +1,6 @@
 #pragma once
-// The chart's look-ups beyond the patient search component: the admission's diet, membership
-// and PhilHealth flag shown in the header, the departments the entry windows accept, and the
+// The chart's look-ups beyond the patient search component: the admission's diet and PhilHealth
+// flag shown in the header, the departments the entry windows accept, and the
 // posted medicines of the clinical summary. Each runs one statement with bound values; a failing
 // statement rises to the caller as db::DbError.
 
@@ -15,8 +15,6 @@ namespace chart {
 // The name of the admission's diet; "" when it has none.
 QString PatientDiet(db::Database &d, const QString &idNum);
 
-// The admission's membership and admission type; false when it has no row.
-bool AdmissionMembership(db::Database &d, const QString &idNum, QString &membership, QString &admissionType);
 // The patient's PhilHealth flag ("0" none) of the second master record; false when it has none.
 bool PatientPhilhealth(db::Database &d, const QString &hospNum, QString &flag);
 

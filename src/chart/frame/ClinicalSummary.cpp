@@ -16,6 +16,7 @@
 #include "ui/Twips.h"
 #include "ui/Widgets.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -25,6 +26,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -63,6 +68,32 @@ QString cellDate(const QString &text)
 {
     const QDateTime d = ui::fmt::parseDateTime(text.trimmed());
     return d.isValid() ? ui::fmt::date(d) : QString();
+}
+
+// Puts the title just written (the document's last full line) over the middle of the hospital's
+// lines above it, which their blanks centre on the 40th column of their fixed-pitch font. The
+// title's blanks are of another font, wider or narrower by the fonts installed: its line is
+// indented by the difference.
+void centreTitle(QTextEdit &box)
+{
+    QTextDocument &document = *box.document();
+    const QTextBlock block = document.lastBlock().previous();
+    const QTextBlock above = block.previous();
+    const QString text = block.text();
+    qsizetype lead = 0;
+    while (lead < text.size() && text.at(lead) == QLatin1Char(' '))
+        ++lead;
+    if (!above.isValid() || lead == text.size())
+        return;
+    document.documentLayout()->blockBoundingRect(block); // lays the line out
+    if (!block.layout() || block.layout()->lineCount() == 0)
+        return;
+    const QTextLine line = block.layout()->lineAt(0);
+    const qreal title = (line.cursorToX(int(lead)) + line.cursorToX(int(text.size()))) / 2;
+    const qreal middle = 40 * QFontMetricsF(above.begin().fragment().charFormat().font()).horizontalAdvance(QLatin1Char(' '));
+    QTextBlockFormat format = block.blockFormat();
+    format.setTextIndent(middle - title);
+    QTextCursor(block).setBlockFormat(format);
 }
 
 // The tab's fixed picture: a chart board with a heart.
@@ -388,6 +419,7 @@ void ClinicalSummary::BuildDocument(const QString &admissionNumber, const QStrin
     write(blanks(CentringBlanks(name)) + name + kBreak, 10, kCourier, kBlack, false);
     write(blanks(CentringBlanks(address)) + address + kBreak, 10, kCourier, kBlack, false);
     write(blanks(70 - int(title.size()) / 2) + title + kBreak, 14, kCorsiva, kBlue, false);
+    centreTitle(*box);
     write(kBreak, 14, kArial, kBlue, false);
 
     if (!m_app.PatientSearch || !m_app.NurseConfinementResults)

@@ -14,6 +14,7 @@
 #include "shell/PatientLookups.h"
 #include "shell/ReportRunner.h"
 #include "shell/UserRights.h"
+#include "shell/WindowPatient.h"
 #include "shell/frmMessage.h"
 #include "ui/ActionGuard.h"
 #include "ui/CheckList.h"
@@ -49,6 +50,22 @@ namespace {
 using ui::twips;
 
 using ui::place;
+
+// The window's width at design and the left edge of its action buttons there (twips).
+constexpr int kDesignWidth = 14800;
+constexpr int kActionsLeft = 11940;
+
+// The control as wide as at design plus `extra`; its width at design is kept on it the first time.
+void widenBeyondDesign(QWidget *w, int extra)
+{
+    bool known = false;
+    int design = w->property("widthAtDesign").toInt(&known);
+    if (!known) {
+        design = w->width();
+        w->setProperty("widthAtDesign", design);
+    }
+    w->resize(design + extra, w->height());
+}
 
 bool isVisitNumber(const QString &idNum) { return idNum.trimmed().endsWith(QLatin1Char('B')); }
 
@@ -88,7 +105,7 @@ frmFinal::frmFinal(shell::AppState &app, QWidget *parent) : QWidget(parent), m_a
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(ui::arial(8.25));
     setWindowTitle(QStringLiteral("Clinical Procedures"));
-    resize(twips(14800), twips(8400));
+    resize(twips(kDesignWidth), twips(8400));
     setMinimumSize(twips(9000), twips(5000));
 
     buildHeader();
@@ -385,7 +402,7 @@ void frmFinal::buildActions()
         auto *b = new QPushButton(QString::fromLatin1(a.caption), this);
         b->setObjectName(QStringLiteral("cmdNextPatient(%1)").arg(a.index));
         b->setFont(ui::arial(8.25, true));
-        place(b, 11940, a.top, 2745, 375);
+        place(b, kActionsLeft, a.top, 2745, 375);
         b->setVisible(a.visible);
         b->setEnabled(a.enabled);
         cmdNextPatient[a.index] = b;
@@ -393,11 +410,11 @@ void frmFinal::buildActions()
     cmdPrecautions = new QPushButton(QStringLiteral("Precautions"), this);
     cmdPrecautions->setObjectName(QStringLiteral("cmdPrecautions"));
     cmdPrecautions->setFont(ui::arial(8.25, true));
-    place(cmdPrecautions, 11940, 3180, 2745, 375);
+    place(cmdPrecautions, kActionsLeft, 3180, 2745, 375);
     cmdExit = new QPushButton(QStringLiteral("&Back to Patient List"), this);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
     cmdExit->setFont(ui::arial(9.75));
-    place(cmdExit, 11940, 7230, 2745, 375);
+    place(cmdExit, kActionsLeft, 7230, 2745, 375);
 }
 
 void frmFinal::setCaption(const QString &text)
@@ -510,7 +527,9 @@ void frmFinal::ClearPatientHeader()
         box->clear();
     m_chartAccountNumber.clear();
     m_roomClassID.clear();
+    m_roomRate.clear();
     m_patientAddress.clear();
+    m_attendingDoctor.clear();
     m_app.AdmissionDate.clear();
     m_app.DischargeDate.clear();
     m_app.RoomClassID.clear();
@@ -519,9 +538,9 @@ void frmFinal::ClearPatientHeader()
     m_app.AttendingDoctor.clear();
     m_app.Membership.clear();
     m_app.AdmissionType.clear();
-    // The admission's transplant and dialysis flags: an out-patient has no row to read them from.
-    m_app.TransplantID.clear();
-    m_app.DialysisID.clear();
+    // The admission's transplant and dialysis flags: "0" (none) until the load reads the record.
+    m_app.TransplantID = QStringLiteral("0");
+    m_app.DialysisID = QStringLiteral("0");
     m_app.TransplantText.clear();
     m_app.DialysisText.clear();
     m_phic.clear();
@@ -571,10 +590,12 @@ void frmFinal::LoadPatientInfo()
             m_app.RoomClassID = a.Room.RoomClassID;
             m_roomClassID = a.Room.RoomClassID;
             m_app.RoomRate = a.Room.RoomRate;
+            m_roomRate = a.Room.RoomRate;
             txtDateAdmitted->setText(longDateTime(a.AdmissionDate));
             txtDateDischarged->setText(longDateTime(a.DischargeDate));
             txtMannerOfAdmission->setText(a.HowAdmitted.Description);
             m_app.AttendingDoctor = a.AttendingDoctor1.Code;
+            m_attendingDoctor = a.AttendingDoctor1.Code;
             txtDoctor2->setText(a.AttendingDoctor1.CompleteName);
             txtDoctor3->setText(a.AttendingDoctor2.CompleteName);
             txtDoctor1->setText(a.AdmittingDoctor.CompleteName);
@@ -606,6 +627,7 @@ void frmFinal::LoadPatientInfo()
                 m_patientAddress = p.Address.CompleteAddress;
                 m_chartAccountNumber = QStringLiteral("ER/OPD");
                 m_app.AttendingDoctor = out.Doctor1().Code;
+                m_attendingDoctor = out.Doctor1().Code;
                 txtDoctor2->setText(out.Doctor2().CompleteName);
                 txtDoctor3->setText(out.Doctor3().CompleteName);
                 txtDoctor1->setText(out.Doctor1().CompleteName);
@@ -625,7 +647,7 @@ void frmFinal::LoadPatientInfo()
     }
 
     QString membership, admissionType;
-    if (AdmissionMembership(db, idNum, membership, admissionType)) {
+    if (shell::AdmissionMembership(db, idNum, membership, admissionType)) {
         m_app.Membership = membership;
         m_app.AdmissionType = admissionType;
         m_phic = m_app.Membership;
@@ -860,7 +882,7 @@ void frmFinal::StatementOfAccount()
         datePart(txtDateAdmitted->text()),
         datePart(txtDateDischarged->text()),
         txtRoom->text(),
-        m_app.RoomRate,
+        m_roomRate,
         timePart(txtDateAdmitted->text()),
         timePart(txtDateDischarged->text()),
         QString(),
@@ -932,6 +954,16 @@ void frmFinal::Form_Resize()
     // Each step stands alone; a size that does not fit leaves that control as it was.
     const int statusHeight = StatusBar1->sizeHint().height();
     StatusBar1->setGeometry(0, height() - statusHeight, width(), statusHeight);
+    // A window wider than at design keeps its action buttons at its right edge and the tabs take
+    // the width between: the request tab's basket and the clinical summary widen with them, so
+    // that their descriptions and lines show whole.
+    const int actionsLeft = std::max(twips(kActionsLeft), width() - twips(kDesignWidth - kActionsLeft));
+    const int extra = actionsLeft - twips(kActionsLeft);
+    for (QPushButton *b : cmdNextPatient)
+        if (b)
+            b->move(actionsLeft, b->y());
+    for (QPushButton *b : {cmdPrecautions, cmdExit})
+        b->move(actionsLeft, b->y());
     const int tabWidth = cmdNextPatient[Pharmacy]->x() - twips(100);
     const int tabHeight = height() - fraHeader->height() - fraHeader->y() - statusHeight - twips(60);
     if (tabWidth > 0)
@@ -946,6 +978,7 @@ void frmFinal::Form_Resize()
     const int frameHeight = pageHeight - frame2->y() - frame2->x();
     if (frameWidth > twips(6000) && frameHeight > twips(2400)) {
         frame2->resize(frameWidth, frameHeight);
+        widenBeyondDesign(mshflexOrders, extra);
         const int searchTop = frameHeight - twips(100) - cmdLabMore->height();
         for (QPushButton *b : {cmdLabMore, cmdXrayMore, cmdUltraMore})
             b->move(b->x(), searchTop);
@@ -961,7 +994,9 @@ void frmFinal::Form_Resize()
                                        mshflexOrders->width(), othersHeight);
         }
     }
-    // Tab 6: the summary's buttons and text.
+    // Tab 6: the summary's text and buttons, Exit at the text's right edge.
+    widenBeyondDesign(rtbClinical, extra);
+    cmdClinical[1]->move(rtbClinical->x() + rtbClinical->width() - cmdClinical[1]->width(), cmdClinical[1]->y());
     const int optionTop = pageHeight - cmdClinicalOption[1]->height() - twips(100);
     if (optionTop > rtbClinical->y() + twips(600)) {
         for (QPushButton *b : {cmdClinicalOption[0], cmdClinicalOption[1], cmdClinical[0], cmdClinical[1]})

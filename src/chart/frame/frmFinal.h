@@ -58,6 +58,9 @@ public:
     // The chart patient's complete address as the last load read it; "" until then. The chart's
     // prints take it, whatever patient another window selected since.
     QString ChartPatientAddress() const { return m_patientAddress; }
+    // The code of the chart patient's attending doctor as the last load read it; "" until then.
+    // The chart's prompts and dialogs start from it, whatever patient another window selected since.
+    QString ChartAttendingDoctor() const { return m_attendingDoctor; }
     // The caption before the patient's notes: "Clinical Procedure" or "Package Type : <package>".
     QString baseCaption() const { return m_captionBase; }
     bool isLoading() const;
@@ -213,7 +216,7 @@ private:
     void buildPrecautions();
     // The gate's steps.
     bool refuseIfCleared(const QString &department, const QString &head, const QString &line, bool longTail);
-    bool refuseIfClosed(bool chartPatientOwnRecord);
+    bool refuseIfClosed();
     bool chartPatientBilled(bool asVisit);
     void refuseCashBasis(const QString &departmentPart);
     EntryWindowFill fillFrom(const QList<DepartmentRow> &departments, const QString &caption);
@@ -221,7 +224,9 @@ private:
     shell::AppState &m_app;
     QString m_chartAccountNumber;
     QString m_roomClassID;
+    QString m_roomRate; // the admission's room rate as the last load read it ("" for a visit)
     QString m_patientAddress;
+    QString m_attendingDoctor;
     QString m_captionBase;
     QString m_package;              // the admission package read by this opening
     bool m_admissionLoaded = false; // this opening found its admission (PatientSearch->Admission())

@@ -76,7 +76,7 @@ void frmFinal::cmdNextPatient_Click(int index)
             if (shell::GetPatientsMedFlag(m_app, txtId->text()))
                 m_app.ui().message(QStringLiteral("Records indicate that this Patient is under patients medicine."),
                                    ui::Buttons::OK, ui::Icon::Information, QStringLiteral("Message"));
-            if (refuseIfClosed(true))
+            if (refuseIfClosed())
                 return;
             m_app.hooks().call(hooks::ShowPharmacyRequest, *this);
             break;
@@ -85,7 +85,7 @@ void frmFinal::cmdNextPatient_Click(int index)
                 return;
             if (refuseIfCleared(kCentralSupply.code, kCentralSupply.clearedHead, kRequestsLine, true))
                 return;
-            if (refuseIfClosed(true))
+            if (refuseIfClosed())
                 return;
             if (RequestCentralSupply)
                 RequestCentralSupply(*this);
@@ -151,13 +151,10 @@ bool frmFinal::chartPatientBilled(bool asVisit)
     return gate::ReadChartAccount(m_app, txtId->text(), txtPno->text(), asVisit).billed;
 }
 
-bool frmFinal::refuseIfClosed(bool chartPatientOwnRecord)
+bool frmFinal::refuseIfClosed()
 {
-    // The pharmacy and supply buttons read the record the chart's number belongs to; the other
-    // roads read the record of the selected patient's class.
-    const bool asVisit = chartPatientOwnRecord ? isVisit(txtId->text())
-                                               : m_app.PatientType != QLatin1String("I");
-    if (!chartPatientBilled(asVisit))
+    // The record the chart's own number belongs to, whatever patient another window selected.
+    if (!chartPatientBilled(isVisit(txtId->text())))
         return false;
     m_app.ui().message(kClosedHead + kChargesLine + kShortTail, ui::Buttons::OK, ui::Icon::Exclamation,
                        QStringLiteral("Message"));
@@ -173,10 +170,10 @@ void frmFinal::refuseCashBasis(const QString &departmentPart)
 void frmFinal::PharmacyChargeRoad()
 {
     ui::guardAction(m_app.ui(), chartFailure(), [this] {
-        if (refuseIfCleared(kPharmacy.code, kPharmacy.clearedHead, kRequestsLine, false) || refuseIfClosed(false))
+        if (refuseIfCleared(kPharmacy.code, kPharmacy.clearedHead, kRequestsLine, false) || refuseIfClosed())
             return;
         bool open;
-        if (m_app.PatientType == QLatin1String("I"))
+        if (!isVisit(txtId->text()))
             open = m_app.PatientSearch->ValidateAdmission(txtId->text().trimmed()) &&
                    m_app.PatientSearch->Admission().OkeyPH;
         else
@@ -194,10 +191,10 @@ void frmFinal::CentralSupplyRoad()
 {
     ui::guardAction(m_app.ui(), chartFailure(), [this] {
         if (refuseIfCleared(kCentralSupply.code, kCentralSupply.clearedHead, kRequestsLine, false) ||
-            refuseIfClosed(false))
+            refuseIfClosed())
             return;
         bool open;
-        if (m_app.PatientType == QLatin1String("I"))
+        if (!isVisit(txtId->text()))
             open = m_app.PatientSearch->ValidateAdmission(txtId->text().trimmed()) &&
                    m_app.PatientSearch->Admission().OkeyCS;
         else
@@ -224,7 +221,7 @@ EntryWindowFill frmFinal::fillFrom(const QList<DepartmentRow> &departments, cons
 void frmFinal::OpenChargingEntry()
 {
     ui::guardAction(m_app.ui(), chartFailure(), [this] {
-        if (refuseIfCleared(QStringLiteral("KV"), kOwnClearedHead, kChargesLine, false) || refuseIfClosed(false))
+        if (refuseIfCleared(QStringLiteral("KV"), kOwnClearedHead, kChargesLine, false) || refuseIfClosed())
             return;
         if (shell::IsNotOkeyKV(m_app, txtId->text())) {
             refuseCashBasis(kOwnCashPart);

@@ -9,6 +9,7 @@
 #include "components/Anvelo/clsCurrentuser.h"
 #include "shell/AppState.h"
 #include "shell/ReportRunner.h"
+#include "shell/WindowPatient.h"
 #include "shell/frmRequestingDoctor.h"
 #include "shell/frmTransaction_UserValidation.h"
 #include "ui/ActionGuard.h"
@@ -74,7 +75,7 @@ void BasketSave::cmdSave_Click()
     for (;;) {
         if (shell::frmTransaction_UserValidation::Validate(m_app, 0, &m_chart)) {
             m_chart.cmdSave->setEnabled(false);
-            shell::frmRequestingDoctor::Ask(m_app, &m_chart);
+            shell::frmRequestingDoctor::Ask(m_app, &m_chart, m_chart.ChartAttendingDoctor());
             SaveRequests();
             break;
         }
@@ -106,7 +107,8 @@ bool BasketSave::SaveRequests()
         SendHeader h;
         h.hospNum = m_chart.txtPno->text();
         h.idNum = m_chart.txtId->text();
-        h.patientType = m_app.PatientType;
+        // The chart's own patient, whatever patient type another window selected since.
+        h.patientType = shell::PatientTypeOf(h.idNum);
         h.approver = m_app.ValidatedUserID;
         h.doctorCode = m_app.RequestingDoctorCode;
         h.doctorName = m_app.RequestingDoctorName;

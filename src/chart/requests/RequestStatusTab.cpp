@@ -255,17 +255,10 @@ std::vector<QVariantList> RequestStatusTab::readProcessed()
     return rows;
 }
 
-void RequestStatusTab::fillDone(int index, const std::vector<QVariantList> &read)
+void RequestStatusTab::fillDone(int index, const std::vector<QVariantList> &rows)
 {
     ui::FlexGrid &g = *m_chart.mshflexProcessed[size_t(index)];
-    std::vector<QVariantList> rows;
-    for (const QVariantList &row : read) {
-        // A first row without a description is written over by the next one.
-        if (rows.size() == 1 && rows.front().front().toString().isEmpty())
-            rows.front() = row;
-        else
-            rows.push_back(row);
-    }
+    // One grid row per request read, a first one without a description too.
     if (rows.empty()) {
         g.setFormatString(QStringLiteral(" |<ITEM DESCRIPTION") + QString(37, QLatin1Char(' ')) +
                           QStringLiteral("|QTY|DEPT|<DATE/TIME") + QString(21, QLatin1Char(' ')) +
@@ -279,8 +272,9 @@ void RequestStatusTab::fillDone(int index, const std::vector<QVariantList> &read
     const size_t count = rows.size();
     for (size_t i = 1; i <= count; ++i)
         meter->setValue(int(i * 100 / count));
-    // The enabled state stays as the last run without rows left it.
+    // A list an earlier run found empty (and disabled) is enabled once it has rows.
     g.fill(rows, 1);
+    g.setEnabled(true);
     ui::widenColumnsToValues(&g);
 }
 

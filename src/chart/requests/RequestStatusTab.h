@@ -54,8 +54,9 @@ private:
     void fillPending();
     // The processed requests, in the fields the processed and results lists show.
     std::vector<QVariantList> readProcessed();
-    // Fills the processed (0) or results (2) list with the requests read for it.
-    void fillDone(int index, const std::vector<QVariantList> &read);
+    // Fills the processed (0) or results (2) list with the requests read for it, one row each,
+    // and enables it; no request: the short layout, disabled.
+    void fillDone(int index, const std::vector<QVariantList> &rows);
     void fillAssessments();
 
     frmFinal &m_chart;

@@ -43,7 +43,7 @@ void ReprintLabSlip(shell::AppState &app, frmFinal &chart, const QString &slip, 
     staging.employee = employee;
     // The chart's own patient, whichever patient another window has selected since.
     staging.account = chart.ChartAccountNumber();
-    staging.doctorCode = app.AttendingDoctor;
+    staging.doctorCode = chart.ChartAttendingDoctor();
     const std::optional<StagedLabSlip> staged = StageLabSlip(app.db(), staging);
     if (!staged)
         return;
