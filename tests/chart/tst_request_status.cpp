@@ -122,10 +122,11 @@ private slots:
         delete c;
     }
 
-    // In a chart taller than the design, the lists share the page's height: the assessment list
-    // reaches down to the page's bottom, the report list and the buttons under it too, and the
-    // lists keep their order one under the other.
-    void listsUseThePagesHeight()
+    // In a chart taller and wider than the design, the lists share the page's height and width:
+    // the assessment list reaches down to the page's bottom, the report list and the buttons
+    // under it too, and to the page's right edge; the lists keep their order one under the
+    // other and side by side, and show their request dates whole without scrolling.
+    void listsUseThePagesSize()
     {
         Fixture f;
         QPointer<chart::frmFinal> c = chart_testing::openChart(f, "000101", "2026-001201");
@@ -151,6 +152,21 @@ private slots:
         QVERIFY(tab.imgRequest[3]->geometry().bottom() <= results->geometry().top());
         QVERIFY(results->geometry().bottom() < tab.fraList->geometry().top());
         QVERIFY(pending->geometry().bottom() < page->findChild<QWidget *>("mshflexReports")->geometry().top());
+
+        const QWidget *reports = page->findChild<QWidget *>("mshflexReports");
+        QVERIFY(reports->geometry().right() >= page->width() - margin);
+        QVERIFY(exit->geometry().right() >= page->width() - ui::twips(200));
+        QVERIFY(exit->geometry().right() < page->width());
+        for (const QWidget *left : {processed, results, static_cast<const QWidget *>(tab.fraList)})
+            QVERIFY(left->geometry().right() < pending->geometry().left());
+        QVERIFY(tab.fraList->geometry().right() < reports->geometry().left());
+        // The columns up to the request date in view.
+        for (const ui::FlexGrid *list : c->mshflexProcessed) {
+            int dateRight = 0;
+            for (int col = 0; col <= 4; ++col)
+                dateRight += ui::twips(list->ColWidth(col));
+            QVERIFY2(dateRight <= list->viewport()->width(), qPrintable(list->objectName()));
+        }
         delete c;
     }
 
