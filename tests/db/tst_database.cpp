@@ -738,6 +738,76 @@ private slots:
                  QString("KEPT"));
     }
 
+    // A database made before the indexes the searches, checks and number draws seek: each arrives
+    // when the program opens it, made from the rows already there, which the statements then find.
+    void anOlderDatabaseGetsTheIndexesItsSearchesSeek_data()
+    {
+        QTest::addColumn<QString>("index");
+        QTest::addColumn<QString>("rows");   // what the older database holds
+        QTest::addColumn<QString>("lookup"); // a statement the program runs over them
+        QTest::addColumn<QVariantList>("values");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("names as the checks compare them")
+            << "PATIENT_DATA_tbMaster_Spelling"
+            << "INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName) VALUES ('000900', ' dela Cruz ', 'Ana')"
+            << "SELECT HospNum FROM PATIENT_DATA..tbMaster WHERE UPPER(TRIM(LastName)) = UPPER(?) "
+               "AND UPPER(TRIM(FirstName)) = UPPER(?)"
+            << QVariantList{"DELA CRUZ", "ANA"} << "000900";
+        QTest::newRow("department numbers by their value")
+            << "CLINICAL_AREA_tbKVPatient_Number"
+            << "INSERT INTO CLINICAL_AREA..tbKVPatient (CorvaneNum, IDNum) VALUES ('9', 'A1'), ('10', 'A2'), ('X', 'A3')"
+            << "SELECT COALESCE(MAX(leading_integer(CorvaneNum)), 0) + 1 FROM CLINICAL_AREA..tbKVPatient"
+            << QVariantList{} << "11";
+        QTest::newRow("exams by request date")
+            << "CLINICAL_AREA_tbCorvaneMaster_RequestDate"
+            << "INSERT INTO CLINICAL_AREA..tbCorvaneMaster (RequestNum, IDNum, RequestDate) "
+               "VALUES ('KV-1', 'A1', '2026-12-14 10:00:00')"
+            << "SELECT IDNum FROM CLINICAL_AREA..tbCorvaneMaster WHERE RequestDate >= ? AND RequestDate < ?"
+            << QVariantList{"2026-12-14", "2026-12-15"} << "A1";
+        QTest::newRow("laboratory stat rows by request")
+            << "STATION_tbNurse_StatRequest_Request"
+            << "INSERT INTO STATION..tbNurse_StatRequest (UserID, RequestNum) VALUES ('NURSE9', 'LB-0000001')"
+            << "SELECT UserID FROM STATION..tbNurse_StatRequest WHERE RequestNum = ?" << QVariantList{"LB-0000001"}
+            << "NURSE9";
+        QTest::newRow("registrations by the day they ended")
+            << "CLINICAL_AREA_tbKVPatient_Discharged"
+            << "INSERT INTO CLINICAL_AREA..tbKVPatient (CorvaneNum, IDNum, DateDischarged) "
+               "VALUES ('1', 'A1', '2026-12-13 08:00:00'), ('2', 'A2', '2026-12-14 08:00:00')"
+            << "SELECT IDNum FROM CLINICAL_AREA..tbKVPatient WHERE DateDischarged IS NULL OR DateDischarged >= ?"
+            << QVariantList{"2026-12-14"} << "A2";
+        QTest::newRow("a patient's exams of every admission")
+            << "RADIOLOGY_tbRadioExam_HospNum"
+            << "INSERT INTO RADIOLOGY..tbRadioExam (RequestNum, IDNum, HospNum, Kind) VALUES ('XR-1', 'A1', '000900', '1')"
+            << "SELECT RequestNum FROM RADIOLOGY..tbRadioExam WHERE HospNum = ? AND Kind = '1'" << QVariantList{"000900"}
+            << "XR-1";
+        QTest::newRow("an item's stock in every location")
+            << "INVENTORY_tbInvOnHand_Item"
+            << "INSERT INTO INVENTORY..tbInvOnHand (LocationID, ItemID, OnHand) VALUES ('PH01', 'MED9', 3), ('CS01', 'MED9', 4)"
+            << "SELECT SUM(OnHand) FROM INVENTORY..tbInvOnHand WHERE ItemID = ?" << QVariantList{"MED9"} << "7";
+    }
+    void anOlderDatabaseGetsTheIndexesItsSearchesSeek()
+    {
+        QFETCH(QString, index);
+        QFETCH(QString, rows);
+        QFETCH(QString, lookup);
+        QFETCH(QVariantList, values);
+        QFETCH(QString, found);
+        Fixture f({.demoData = false, .signIn = false, .loadSettings = false});
+        const QString indexCount =
+            f.onServer() ? "SELECT count(*) FROM pg_indexes WHERE indexname = lower(?)"
+                         : "SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?";
+        {
+            db::Database &d = f.db();
+            d.execute("DROP INDEX " + index);
+            d.execute(rows);
+            d.execute("UPDATE corvane_meta SET value = 'older' WHERE key = 'schema_fingerprint'");
+            QCOMPARE(d.scalar(indexCount, {index}).toInt(), 0);
+        }
+        auto d = db::Database::open(f.dbPath(), false);
+        QCOMPARE(d->scalar(indexCount, {index}).toInt(), 1);
+        QCOMPARE(d->scalar(lookup, values).toString(), found);
+    }
+
     // A database made while the oxygen tank number was a number: a typed tank "12/5" is kept as
     // typed once the program has opened it, and an earlier reading keeps its number.
     void anOlderDatabaseKeepsTankNumbersAsTyped()
