@@ -166,7 +166,8 @@ BENCHMARK(BM_OpenChartRaw)->Unit(benchmark::kMillisecond);
 {
     chart->OpenPatient(hospNum, idNum);
     loaded.exec();
-    return bench_support::secondsToPaint(clock, chart);
+    // The paint the load asked for: the window is not made to repaint what did not change.
+    return bench_support::secondsToPaint(clock, chart, [] {});
 }
 
 // One timed reopening; out of line so that a profiler can count the timed ones alone
@@ -209,6 +210,32 @@ void BM_OpenPatientInChart(benchmark::State &state)
     delete chart;
 }
 BENCHMARK(BM_OpenPatientInChart)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// The busy admission alone: each timed reopening comes after another patient's (not timed), as
+// from the worklist; under callgrind --toggle-collect='*timedReopen*' the busy ones alone count.
+void BM_OpenBusyAdmissionInChart(benchmark::State &state)
+{
+    World &w = world();
+    auto *chart = new chart::frmFinal(*w.app);
+    QEventLoop loop;
+    QObject::connect(chart, &chart::frmFinal::patientLoaded, &loop, &QEventLoop::quit);
+    const QString otherId = bench_support::admissionNum(12345);
+    const QString otherHosp = w.app->db()
+                                  .scalar(QStringLiteral("SELECT HospNum FROM PATIENT_DATA..tbPatient WHERE IDNum = ?"),
+                                          {otherId})
+                                  .toString();
+    QElapsedTimer untimed;
+    untimed.start();
+    reopenChart(chart, loop, w.hospNum, w.idNum, untimed); // glyphs and caches of the busy admission
+    for (auto _ : state) {
+        reopenChart(chart, loop, otherHosp, otherId, untimed);
+        QElapsedTimer clock;
+        clock.start();
+        state.SetIterationTime(timedReopen(chart, loop, w.hospNum, w.idNum, clock));
+    }
+    delete chart;
+}
+BENCHMARK(BM_OpenBusyAdmissionInChart)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 } // namespace
 
