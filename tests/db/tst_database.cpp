@@ -296,9 +296,17 @@ private slots:
     }
 
     // The administrator's command makes the database (on the test server, or a file) with the
-    // demo data when asked, and a second run leaves it as it is.
+    // demo data or a station file's rows, and a second run leaves it as it is. Rows moved to the
+    // server are analysed at once (its planner's statistics); a file is never analysed.
+    void createCommandMakesTheDatabaseOnce_data()
+    {
+        QTest::addColumn<bool>("fromFile");
+        QTest::newRow("demo data") << false;
+        QTest::newRow("a station file's rows") << true;
+    }
     void createCommandMakesTheDatabaseOnce()
     {
+        QFETCH(bool, fromFile);
         QTemporaryDir dir;
         QStringList where;
         QString serverName;
@@ -316,8 +324,14 @@ private slots:
                      q.queryItemValue("port"), "--server-user", q.queryItemValue("user"), "--server-database",
                      serverName};
         }
-        QCOMPARE(db::runAdminCommand(QStringList{"corvane", "--create-database", "--demo-data"} + where), 0);
-        QCOMPARE(db::runAdminCommand(QStringList{"corvane", "--create-database", "--demo-data"} + where), 0);
+        QStringList what{"--demo-data"};
+        if (fromFile) {
+            const QString station = dir.filePath("station.db");
+            QCOMPARE(db::runAdminCommand({"corvane", "--create-database", "--demo-data", "--database-file", station}), 0);
+            what = QStringList{"--from-file", station};
+        }
+        QCOMPARE(db::runAdminCommand(QStringList{"corvane", "--create-database"} + what + where), 0);
+        QCOMPARE(db::runAdminCommand(QStringList{"corvane", "--create-database"} + what + where), 0);
         const QString location = testServer().isEmpty() ? dir.filePath("made.db") : [&] {
             QUrl url(testServer());
             url.setPath("/" + serverName);
@@ -327,6 +341,13 @@ private slots:
             auto d = db::Database::open(location, false);
             QCOMPARE(d->scalar("SELECT count(*) FROM PASSWORD..tbpasswordmain WHERE EmployeeID = 'ADMIN'").toInt(), 1);
             QCOMPARE(d->schemaVersion(), db::Database::currentSchemaVersion());
+            if (serverName.isEmpty())
+                QCOMPARE(d->scalar("SELECT count(*) FROM sqlite_master WHERE name = 'sqlite_stat1'").toInt(), 0);
+            else
+                QCOMPARE(d->scalar("SELECT count(*) FROM pg_stat_user_tables WHERE schemaname = 'patient_data' "
+                                   "AND relname = 'tbmaster' AND last_analyze IS NOT NULL")
+                             .toInt(),
+                         fromFile ? 1 : 0);
         }
         if (!serverName.isEmpty())
             dropServerDatabase(serverName);
