@@ -142,14 +142,15 @@ RowSet saveStatRequest(Database &d, const Params &args)
 }
 
 // sp_Nurse_Append_tbBillAdjustInfo (admission, department, code, amount, supervisor, quantity,
-// request number, remarks): the note of a request let past the cash-basis condition.
+// request number, remarks): the note of a request let past the cash-basis condition, stamped
+// with the server's time to the second (read in the insert, not in a round trip of its own).
 RowSet appendBillAdjustInfo(Database &d, const Params &args)
 {
     d.execute(QStringLiteral("INSERT INTO STATION..tbBillAdjustInfo (IDNum, RevenueID, ItemID, Amount, SupervisorID, "
-                             "Quantity, RequestNum, Remarks, TransDate) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                             "Quantity, RequestNum, Remarks, TransDate) "
+                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, SUBSTR(GETDATE(), 1, 19))"),
               {trimmedArg(args, 0), trimmedArg(args, 1), trimmedArg(args, 2), number(arg(args, 3)),
-               trimmedArg(args, 4), number(arg(args, 5)), trimmedArg(args, 6), arg(args, 7),
-               d.serverNow().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))});
+               trimmedArg(args, 4), number(arg(args, 5)), trimmedArg(args, 6), arg(args, 7)});
     return {};
 }
 
