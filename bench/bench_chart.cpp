@@ -168,8 +168,7 @@ BENCHMARK(BM_OpenChartRaw)->Unit(benchmark::kMillisecond);
 {
     chart->OpenPatient(hospNum, idNum);
     loaded.exec();
-    // The paint the load asked for: the window is not made to repaint what did not change.
-    return bench_support::secondsToPaint(clock, chart, [] {});
+    return bench_support::secondsToPaint(clock, chart);
 }
 
 // One timed reopening; out of line so that a profiler can count the timed ones alone
