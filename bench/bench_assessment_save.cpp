@@ -1,19 +1,17 @@
 // Saving a cash assessment of 50 rows (services, with every fifth an oxygen row with its tank
 // reading) on the large hospital: the number drawn from the counter, every row posted, all in
-// one transaction. Target: under 50 ms.
+// one transaction; beside the raw time of its statements (run again in a transaction rolled
+// back). Target: under 50 ms.
 
 #include "support/SaveSetUp.h"
 
 #include "assessments/AssessmentSave.h"
+#include "support/Screen.h"
 
 namespace {
 
-void BM_SaveFiftyRowAssessment(benchmark::State &state)
+assessments::AssessmentEntry assessment(shell::AppState &app)
 {
-    bench_support::SaveProgram program(
-        bench_support::counterDatabase(QStringLiteral("assessment-save-v1.db"), 20000, 5000), {});
-    shell::AppState &app = program.app;
-
     assessments::AssessmentEntry e;
     e.hospNum = bench_support::hospNum(4242);
     e.idNum = bench_support::admissionNum(4242);
@@ -37,10 +35,34 @@ void BM_SaveFiftyRowAssessment(benchmark::State &state)
         l.complete = true;
         e.lines.push_back(l);
     }
+    return e;
+}
+
+QString assessmentDatabase()
+{
+    return bench_support::counterDatabase(QStringLiteral("assessment-save-v1.db"), 20000, 5000);
+}
+
+void BM_SaveFiftyRowAssessment(benchmark::State &state)
+{
+    bench_support::SaveProgram program(assessmentDatabase(), {});
+    const assessments::AssessmentEntry e = assessment(program.app);
     for (auto _ : state)
-        benchmark::DoNotOptimize(assessments::SaveAssessment(app, e));
+        benchmark::DoNotOptimize(assessments::SaveAssessment(program.app, e));
 }
 BENCHMARK(BM_SaveFiftyRowAssessment)->Unit(benchmark::kMillisecond);
+
+void BM_SaveFiftyRowAssessmentRaw(benchmark::State &state)
+{
+    bench_support::SaveProgram program(assessmentDatabase(), {});
+    const assessments::AssessmentEntry e = assessment(program.app);
+    const auto statements =
+        bench_support::recordRolledBack(program.app.db(), [&] { assessments::SaveAssessment(program.app, e); });
+    for (auto _ : state)
+        bench_support::replayRolledBack(program.app.db(), statements);
+    state.counters["statements"] = double(statements.size());
+}
+BENCHMARK(BM_SaveFiftyRowAssessmentRaw)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

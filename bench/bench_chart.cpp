@@ -22,6 +22,8 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include <utility>
+
 #include "support/SilentUi.h"
 #include "support/Run.h"
 
@@ -177,6 +179,16 @@ BENCHMARK(BM_OpenChartRaw)->Unit(benchmark::kMillisecond);
     return reopenChart(chart, loaded, hospNum, idNum, clock);
 }
 
+// Another patient than the busy one: its hospital number and admission.
+std::pair<QString, QString> otherPatient(World &w)
+{
+    const QString idNum = bench_support::admissionNum(12345);
+    return {w.app->db()
+                .scalar(QStringLiteral("SELECT HospNum FROM PATIENT_DATA..tbPatient WHERE IDNum = ?"), {idNum})
+                .toString(),
+            idNum};
+}
+
 // The worklist's road after the first opening: the chart window is there (created once per
 // session) and another patient is opened into it, to the first paint of the filled header.
 void BM_OpenPatientInChart(benchmark::State &state)
@@ -185,11 +197,7 @@ void BM_OpenPatientInChart(benchmark::State &state)
     auto *chart = new chart::frmFinal(*w.app);
     QEventLoop loop;
     QObject::connect(chart, &chart::frmFinal::patientLoaded, &loop, &QEventLoop::quit);
-    const QString otherId = bench_support::admissionNum(12345);
-    const QString otherHosp = w.app->db()
-                                  .scalar(QStringLiteral("SELECT HospNum FROM PATIENT_DATA..tbPatient WHERE IDNum = ?"),
-                                          {otherId})
-                                  .toString();
+    const auto [otherHosp, otherId] = otherPatient(w);
     // The window's first opening paints it whole and fills its caches: done before the timing,
     // so that every timed opening is one into a chart already on the screen.
     {
@@ -209,6 +217,28 @@ void BM_OpenPatientInChart(benchmark::State &state)
     delete chart;
 }
 BENCHMARK(BM_OpenPatientInChart)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// The busy admission alone: each timed reopening comes after another patient's (not timed), as
+// from the worklist; under callgrind --toggle-collect='*timedReopen*' the busy ones alone count.
+void BM_OpenBusyAdmissionInChart(benchmark::State &state)
+{
+    World &w = world();
+    auto *chart = new chart::frmFinal(*w.app);
+    QEventLoop loop;
+    QObject::connect(chart, &chart::frmFinal::patientLoaded, &loop, &QEventLoop::quit);
+    const auto [otherHosp, otherId] = otherPatient(w);
+    QElapsedTimer untimed;
+    untimed.start();
+    reopenChart(chart, loop, w.hospNum, w.idNum, untimed); // glyphs and caches of the busy admission
+    for (auto _ : state) {
+        reopenChart(chart, loop, otherHosp, otherId, untimed);
+        QElapsedTimer clock;
+        clock.start();
+        state.SetIterationTime(timedReopen(chart, loop, w.hospNum, w.idNum, clock));
+    }
+    delete chart;
+}
+BENCHMARK(BM_OpenBusyAdmissionInChart)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 } // namespace
 

@@ -24,7 +24,7 @@ namespace bench_support {
 namespace {
 // Bump when the generated content or the form of its tables changes, so an old file is rebuilt
 // (and files of other builds are left alone).
-constexpr int kGeneratorVersion = 4;
+constexpr int kGeneratorVersion = 6;
 
 // One admission or visit in `step` is actively registered.
 int activeStep(const Hospital &h)
@@ -52,7 +52,7 @@ void buildFile(const QString &path, const QString &copyOf, const std::function<v
     {
         auto d = db::Database::open(partial, copyOf.isEmpty());
         build(*d);
-        d->execute(QStringLiteral("ANALYZE"));
+        // No statistics, as a hospital's file has none: the program never analyses it.
         d->execute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
     }
     // The old file goes with its log and shared memory: a log left beside the new file would be

@@ -117,4 +117,24 @@ void replay(db::Database &d, const std::vector<std::pair<QString, db::Params>> &
     }
 }
 
+std::vector<std::pair<QString, db::Params>> recordRolledBack(db::Database &d, const std::function<void()> &work)
+{
+    db::Transaction tx(d);
+    StatementRecorder recorder(d);
+    work();
+    return recorder.statements();
+}
+
+void replayRolledBack(db::Database &d, const std::vector<std::pair<QString, db::Params>> &statements)
+{
+    db::Transaction tx(d);
+    for (const auto &[sql, params] : statements) {
+        const QString verb = sql.trimmed().section(QLatin1Char(' '), 0, 0).toUpper();
+        if (verb == QLatin1String("SELECT") || verb == QLatin1String("WITH"))
+            d.query(sql, params).readAll();
+        else
+            d.execute(sql, params);
+    }
+}
+
 } // namespace bench_support

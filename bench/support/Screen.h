@@ -46,4 +46,10 @@ private:
 // database's own share of the work.
 void replay(db::Database &d, const std::vector<std::pair<QString, db::Params>> &statements);
 
+// A save's statements: `work` run once in a transaction that is then rolled back, its statements
+// recorded. Replayed with replayRolledBack, writes included, in a transaction rolled back again:
+// the database's own share of a save, leaving the database as it was.
+std::vector<std::pair<QString, db::Params>> recordRolledBack(db::Database &d, const std::function<void()> &work);
+void replayRolledBack(db::Database &d, const std::vector<std::pair<QString, db::Params>> &statements);
+
 } // namespace bench_support

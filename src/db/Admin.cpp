@@ -154,6 +154,10 @@ int runAdminCommand(const QStringList &arguments)
                 else if (parser.isSet(demo))
                     seedDemo(fresh, settings);
             });
+            // The server plans by its statistics: rows moved in bulk are analysed at once rather
+            // than when its autovacuum next comes round. The file keeps none (see ARCHITECTURE).
+            if (made && source && d->backend() == Backend::PostgreSQL)
+                d->execute(QStringLiteral("ANALYZE"));
             out << (made ? "Created the Corvane database " : "The Corvane database is already there: ")
                 << d->displayName() << " (schema version " << d->schemaVersion() << ")"
                 << (made && source ? ", with the rows of " + source->displayName() + "."

@@ -8,10 +8,17 @@ namespace {
 // so no other station can read the value between the read and the write.
 qint64 advanceStored(Database &d, const Counter &c)
 {
+    // The server steps and returns it in one round trip.
+    if (d.backend() == Backend::PostgreSQL) {
+        RowSet rs = d.query(QStringLiteral("UPDATE %1 SET %2 = COALESCE(%2, 0) + 1 RETURNING %2").arg(c.table, c.column));
+        if (!rs.next())
+            throw CounterMissing(QStringLiteral("The number counter %1 (%2) has no row.").arg(c.table, c.column));
+        return rs.value(0).toLongLong();
+    }
     // The update takes the write lock, so the read after it inside the same transaction sees
-    // this station's step and no other. (Not one UPDATE ... RETURNING: SQLite builds a temporary
-    // table for the returned row, whose memory the allocator gave back to the system on every
-    // draw, about 1 ms each.)
+    // this station's step and no other. (Not one UPDATE ... RETURNING in the file: SQLite builds
+    // a temporary table for the returned row, whose memory the allocator gave back to the system
+    // on every draw, about 1 ms each.)
     if (d.execute(QStringLiteral("UPDATE %1 SET %2 = COALESCE(%2, 0) + 1").arg(c.table, c.column)) == 0)
         throw CounterMissing(QStringLiteral("The number counter %1 (%2) has no row.").arg(c.table, c.column));
     return d.scalar(QStringLiteral("SELECT %2 FROM %1").arg(c.table, c.column)).toLongLong();

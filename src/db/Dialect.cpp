@@ -173,6 +173,20 @@ QString mapNames(const QString &sql, Backend backend)
     return out;
 }
 
+QString toFile(const QString &sql)
+{
+    // leading_integer of a column is CAST in the file (the function is defined as that cast):
+    // the built-in form lets an index on the number serve MAX() and ORDER BY, and leaves the
+    // file's schema free of functions only this program defines.
+    static const QRegularExpression leading(
+        QStringLiteral(R"(\bleading_integer\s*\(\s*([A-Za-z_][A-Za-z0-9_.]*)\s*\))"),
+        QRegularExpression::CaseInsensitiveOption);
+    QString out = mapNames(sql, Backend::SQLite);
+    if (out.contains(QLatin1String("leading_integer"), Qt::CaseInsensitive))
+        out.replace(leading, QStringLiteral("CAST(\\1 AS INTEGER)"));
+    return out;
+}
+
 void addSpellings(QHash<QString, QString> &into, const QString &text)
 {
     walk(

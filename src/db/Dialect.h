@@ -22,6 +22,10 @@ const QStringList &hospitalDatabases();
 // station.tbX (schema station) on the server.
 QString mapNames(const QString &sql, Backend backend);
 
+// A statement as the file takes it: names mapped, leading_integer(column) as the file's own
+// CAST(column AS INTEGER), which it equals there.
+QString toFile(const QString &sql);
+
 // A statement as PostgreSQL takes it: names mapped, `?` as $1, $2 ..., IFNULL as COALESCE
 // (IFNULL(a, 'text') reads a as text, as the file gives either), LIKE as ILIKE (the file's
 // LIKE ignores the case of letters), date(...) as corvane_date(...), DROP INDEX of a schema

@@ -290,7 +290,7 @@ public:
         } else {
             auto mapped = m_mappedSql.constFind(sql);
             if (mapped == m_mappedSql.constEnd())
-                mapped = m_mappedSql.insert(sql, dialect::mapNames(sql, Backend::SQLite).toUtf8());
+                mapped = m_mappedSql.insert(sql, dialect::toFile(sql).toUtf8());
             const QByteArray &text = mapped.value();
             const char *tail = nullptr;
             const int rc = sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &st, &tail);
@@ -392,7 +392,7 @@ public:
     }
     QString schemaStatement(const QString &statement) const override
     {
-        return dialect::mapNames(statement, Backend::SQLite);
+        return dialect::toFile(statement);
     }
 
     void openingDone() override

@@ -189,14 +189,15 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("hospNum");
         QTest::addColumn<QString>("idNum");
-        // Each window for the demo's patients it opens for.
+        // Each window for the demo's patients it opens for (charging refuses the billed admission
+        // 2026-001205, whose account is closed).
         const struct {
             const char *window, *hospNum, *idNum;
         } rows[] = {{"chart", "000101", "2026-001201"},           {"chart", "000103", "2026-001203"},
                     {"chart", "000104", "2026-001204"},           {"chart", "000105", "2026-001205"},
                     {"chart", "000106", "2026-001206"},           {"chart", "000110", "2874B"},
                     {"charging entry", "000101", "2026-001201"},  {"charging entry", "000104", "2026-001204"},
-                    {"charging entry", "000105", "2026-001205"},  {"cash assessment", "000103", "2026-001203"},
+                    {"charging entry", "000102", "2026-001202"},  {"cash assessment", "000103", "2026-001203"},
                     {"receivable update", "000101", "2026-001201"}, {"receivable update", "000105", "2026-001205"},
                     {"receivable update", "000106", "2026-001206"}, {"receivable update", "000110", "2874B"}};
         for (const auto &r : rows)

@@ -296,9 +296,17 @@ private slots:
     }
 
     // The administrator's command makes the database (on the test server, or a file) with the
-    // demo data when asked, and a second run leaves it as it is.
+    // demo data or a station file's rows, and a second run leaves it as it is. Rows moved to the
+    // server are analysed at once (its planner's statistics); a file is never analysed.
+    void createCommandMakesTheDatabaseOnce_data()
+    {
+        QTest::addColumn<bool>("fromFile");
+        QTest::newRow("demo data") << false;
+        QTest::newRow("a station file's rows") << true;
+    }
     void createCommandMakesTheDatabaseOnce()
     {
+        QFETCH(bool, fromFile);
         QTemporaryDir dir;
         QStringList where;
         QString serverName;
@@ -316,8 +324,14 @@ private slots:
                      q.queryItemValue("port"), "--server-user", q.queryItemValue("user"), "--server-database",
                      serverName};
         }
-        QCOMPARE(db::runAdminCommand(QStringList{"corvane", "--create-database", "--demo-data"} + where), 0);
-        QCOMPARE(db::runAdminCommand(QStringList{"corvane", "--create-database", "--demo-data"} + where), 0);
+        QStringList what{"--demo-data"};
+        if (fromFile) {
+            const QString station = dir.filePath("station.db");
+            QCOMPARE(db::runAdminCommand({"corvane", "--create-database", "--demo-data", "--database-file", station}), 0);
+            what = QStringList{"--from-file", station};
+        }
+        QCOMPARE(db::runAdminCommand(QStringList{"corvane", "--create-database"} + what + where), 0);
+        QCOMPARE(db::runAdminCommand(QStringList{"corvane", "--create-database"} + what + where), 0);
         const QString location = testServer().isEmpty() ? dir.filePath("made.db") : [&] {
             QUrl url(testServer());
             url.setPath("/" + serverName);
@@ -327,6 +341,13 @@ private slots:
             auto d = db::Database::open(location, false);
             QCOMPARE(d->scalar("SELECT count(*) FROM PASSWORD..tbpasswordmain WHERE EmployeeID = 'ADMIN'").toInt(), 1);
             QCOMPARE(d->schemaVersion(), db::Database::currentSchemaVersion());
+            if (serverName.isEmpty())
+                QCOMPARE(d->scalar("SELECT count(*) FROM sqlite_master WHERE name = 'sqlite_stat1'").toInt(), 0);
+            else
+                QCOMPARE(d->scalar("SELECT count(*) FROM pg_stat_user_tables WHERE schemaname = 'patient_data' "
+                                   "AND relname = 'tbmaster' AND last_analyze IS NOT NULL")
+                             .toInt(),
+                         fromFile ? 1 : 0);
         }
         if (!serverName.isEmpty())
             dropServerDatabase(serverName);
@@ -736,6 +757,76 @@ private slots:
         QCOMPARE(d->scalar(index, {"PATIENT_DATA_tbMaster_Name"}).toInt(), 0);
         QCOMPARE(d->scalar("SELECT LastName FROM PATIENT_DATA..tbMaster WHERE HospNum = '000900'").toString(),
                  QString("KEPT"));
+    }
+
+    // A database made before the indexes the searches, checks and number draws seek: each arrives
+    // when the program opens it, made from the rows already there, which the statements then find.
+    void anOlderDatabaseGetsTheIndexesItsSearchesSeek_data()
+    {
+        QTest::addColumn<QString>("index");
+        QTest::addColumn<QString>("rows");   // what the older database holds
+        QTest::addColumn<QString>("lookup"); // a statement the program runs over them
+        QTest::addColumn<QVariantList>("values");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("names as the checks compare them")
+            << "PATIENT_DATA_tbMaster_Spelling"
+            << "INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName) VALUES ('000900', ' dela Cruz ', 'Ana')"
+            << "SELECT HospNum FROM PATIENT_DATA..tbMaster WHERE UPPER(TRIM(LastName)) = UPPER(?) "
+               "AND UPPER(TRIM(FirstName)) = UPPER(?)"
+            << QVariantList{"DELA CRUZ", "ANA"} << "000900";
+        QTest::newRow("department numbers by their value")
+            << "CLINICAL_AREA_tbKVPatient_Number"
+            << "INSERT INTO CLINICAL_AREA..tbKVPatient (CorvaneNum, IDNum) VALUES ('9', 'A1'), ('10', 'A2'), ('X', 'A3')"
+            << "SELECT COALESCE(MAX(leading_integer(CorvaneNum)), 0) + 1 FROM CLINICAL_AREA..tbKVPatient"
+            << QVariantList{} << "11";
+        QTest::newRow("exams by request date")
+            << "CLINICAL_AREA_tbCorvaneMaster_RequestDate"
+            << "INSERT INTO CLINICAL_AREA..tbCorvaneMaster (RequestNum, IDNum, RequestDate) "
+               "VALUES ('KV-1', 'A1', '2026-12-14 10:00:00')"
+            << "SELECT IDNum FROM CLINICAL_AREA..tbCorvaneMaster WHERE RequestDate >= ? AND RequestDate < ?"
+            << QVariantList{"2026-12-14", "2026-12-15"} << "A1";
+        QTest::newRow("laboratory stat rows by request")
+            << "STATION_tbNurse_StatRequest_Request"
+            << "INSERT INTO STATION..tbNurse_StatRequest (UserID, RequestNum) VALUES ('NURSE9', 'LB-0000001')"
+            << "SELECT UserID FROM STATION..tbNurse_StatRequest WHERE RequestNum = ?" << QVariantList{"LB-0000001"}
+            << "NURSE9";
+        QTest::newRow("registrations by the day they ended")
+            << "CLINICAL_AREA_tbKVPatient_Discharged"
+            << "INSERT INTO CLINICAL_AREA..tbKVPatient (CorvaneNum, IDNum, DateDischarged) "
+               "VALUES ('1', 'A1', '2026-12-13 08:00:00'), ('2', 'A2', '2026-12-14 08:00:00')"
+            << "SELECT IDNum FROM CLINICAL_AREA..tbKVPatient WHERE DateDischarged IS NULL OR DateDischarged >= ?"
+            << QVariantList{"2026-12-14"} << "A2";
+        QTest::newRow("a patient's exams of every admission")
+            << "RADIOLOGY_tbRadioExam_HospNum"
+            << "INSERT INTO RADIOLOGY..tbRadioExam (RequestNum, IDNum, HospNum, Kind) VALUES ('XR-1', 'A1', '000900', '1')"
+            << "SELECT RequestNum FROM RADIOLOGY..tbRadioExam WHERE HospNum = ? AND Kind = '1'" << QVariantList{"000900"}
+            << "XR-1";
+        QTest::newRow("an item's stock in every location")
+            << "INVENTORY_tbInvOnHand_Item"
+            << "INSERT INTO INVENTORY..tbInvOnHand (LocationID, ItemID, OnHand) VALUES ('PH01', 'MED9', 3), ('CS01', 'MED9', 4)"
+            << "SELECT SUM(OnHand) FROM INVENTORY..tbInvOnHand WHERE ItemID = ?" << QVariantList{"MED9"} << "7";
+    }
+    void anOlderDatabaseGetsTheIndexesItsSearchesSeek()
+    {
+        QFETCH(QString, index);
+        QFETCH(QString, rows);
+        QFETCH(QString, lookup);
+        QFETCH(QVariantList, values);
+        QFETCH(QString, found);
+        Fixture f({.demoData = false, .signIn = false, .loadSettings = false});
+        const QString indexCount =
+            f.onServer() ? "SELECT count(*) FROM pg_indexes WHERE indexname = lower(?)"
+                         : "SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?";
+        {
+            db::Database &d = f.db();
+            d.execute("DROP INDEX " + index);
+            d.execute(rows);
+            d.execute("UPDATE corvane_meta SET value = 'older' WHERE key = 'schema_fingerprint'");
+            QCOMPARE(d.scalar(indexCount, {index}).toInt(), 0);
+        }
+        auto d = db::Database::open(f.dbPath(), false);
+        QCOMPARE(d->scalar(indexCount, {index}).toInt(), 1);
+        QCOMPARE(d->scalar(lookup, values).toString(), found);
     }
 
     // A database made while the oxygen tank number was a number: a typed tank "12/5" is kept as

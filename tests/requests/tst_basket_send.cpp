@@ -262,7 +262,7 @@ private slots:
         // The same exam twice: each note names its own request.
         const chart::SendResult sent = chart::SendBasket(
             f.db(), h, {otherRow("XR", "X001"), otherRow("XR", "X001"), labRow("L003", "LIPID PROFILE", "CHE", "N")});
-        db::RowSet notes = f.db().query("SELECT RequestNum, SupervisorID, Quantity, Amount, Remarks "
+        db::RowSet notes = f.db().query("SELECT RequestNum, SupervisorID, Quantity, Amount, Remarks, TransDate "
                                         "FROM STATION..tbBillAdjustInfo ORDER BY ID");
         for (const QString &requestNum : sent.requestNums) {
             QVERIFY(notes.next());
@@ -270,6 +270,8 @@ private slots:
             QCOMPARE(notes.text("SupervisorID"), QString("SUP01"));
             QCOMPARE(notes.value("Quantity").toInt(), 1);
             QCOMPARE(notes.text("Remarks"), QString("Allowed Note: By pass Cash Basis Condition For STAT Request."));
+            // The server's time, to the second.
+            QCOMPARE(notes.text("TransDate"), f.now.toString("yyyy-MM-dd HH:mm:ss"));
         }
         QVERIFY(!notes.next());
         QCOMPARE(sent.requestNums[0], QString("XR-0060001"));

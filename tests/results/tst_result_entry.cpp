@@ -95,6 +95,12 @@ private slots:
         QTest::newRow("requested yesterday") << QStringList{"", "", "", "12/13/2026", "X"} << QStringList{"2026-001203"};
         QTest::newRow("discharged registration") << QStringList{"", "", "", "", "D"} << QStringList{"2026-001205"};
         QTest::newRow("admission without exams") << QStringList{"", "", "2026-001202", "", ""} << QStringList{};
+        QTest::newRow("hospital number, requested that day") << QStringList{"", "000107", "", "12/14/2026", "X"}
+                                                             << QStringList{"2871B"};
+        QTest::newRow("hospital number, not requested that day")
+            << QStringList{"", "000101", "", "12/14/2026", "X"} << QStringList{};
+        QTest::newRow("last name and another's admission") << QStringList{"cas", "", "2026-001201", "", ""}
+                                                           << QStringList{};
     }
     void resultList()
     {

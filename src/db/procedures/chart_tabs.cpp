@@ -44,9 +44,11 @@ RowSet getORSchedule(Database &d, const Params &args)
                        "IFNULL(PatientName, '') || ' - ' || IFNULL(ProcedureName, '') AS Description, "
                        "CASE Status WHEN 'C' THEN 'Confirmed' ELSE 'Requested' END AS CategoryName, "
                        "IFNULL(Details, '') AS Details "
-                       "FROM SCHEDULE..tbORSchedule WHERE substr(ScheduleDate, 1, 10) = ? AND Status IN ('C', 'P') "
+                       "FROM SCHEDULE..tbORSchedule WHERE ScheduleDate >= ? AND ScheduleDate < ? "
+                       "AND substr(ScheduleDate, 1, 10) = ? AND Status IN ('C', 'P') "
                        "AND IFNULL(Room, '') <> '' ORDER BY ScheduleDate, ScheduleID"),
-                   {day.toString(QStringLiteral("yyyy-MM-dd"))});
+                   {day.toString(QStringLiteral("yyyy-MM-dd")), day.addDays(1).toString(QStringLiteral("yyyy-MM-dd")),
+                    day.toString(QStringLiteral("yyyy-MM-dd"))});
 }
 
 RowSet getTransactionDate(Database &d, const Params &)

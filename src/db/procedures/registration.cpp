@@ -146,11 +146,14 @@ RowSet masterPatientSearch(Database &d, const Params &args)
     return RowSet::fromRows(pages->columns(), std::move(rows));
 }
 
-// A row when a patient of the master already carries this last name.
+// A row when a patient of the master already carries this last name. The name (trimmed) equal to
+// it letter case aside is also equal to it without its surrounding blanks: that form seeks the
+// name index the checks share.
 RowSet validateLastName(Database &d, const Params &args)
 {
-    return d.query(QStringLiteral("SELECT LastName FROM PATIENT_DATA..tbMaster WHERE UPPER(LastName) = UPPER(?) LIMIT 1"),
-                   {arg(args, 0)});
+    return d.query(QStringLiteral("SELECT LastName FROM PATIENT_DATA..tbMaster WHERE UPPER(TRIM(LastName)) = UPPER(?) "
+                                  "AND UPPER(LastName) = UPPER(?) LIMIT 1"),
+                   {arg(args, 0), arg(args, 0)});
 }
 
 // One row with the patient's unpaid balance of earlier accounts, none when nothing is owed.

@@ -30,12 +30,18 @@ QString storedTime(const QString &text)
 
 bool isVisit(const QString &idNum) { return idNum.trimmed().endsWith(QLatin1Char('B')); }
 
-// The counter row, made at the first draw of a database that has none (under the caller's
-// transaction, so two stations cannot both make it).
-void ensureCounterRow(Database &d)
+// A number of the station's request counter; its row is made at the first draw of a database
+// that has none (under the caller's transaction, so two stations cannot both make it).
+qint64 drawRequestCounter(Database &d, const QString &column, const NumberTaken &taken = {})
 {
-    d.execute(QStringLiteral("INSERT INTO STATION..tbNurseRequestCounter (RequestNum, ReferenceNum) "
-                             "SELECT 0, 0 WHERE NOT EXISTS (SELECT 1 FROM STATION..tbNurseRequestCounter)"));
+    const Counter counter = Counter::stored(QStringLiteral("STATION..tbNurseRequestCounter"), column);
+    try {
+        return drawNumber(d, counter, taken);
+    } catch (const CounterMissing &) {
+        d.execute(QStringLiteral("INSERT INTO STATION..tbNurseRequestCounter (RequestNum, ReferenceNum) "
+                                 "SELECT 0, 0 WHERE NOT EXISTS (SELECT 1 FROM STATION..tbNurseRequestCounter)"));
+        return drawNumber(d, counter, taken);
+    }
 }
 
 QString requestNumber(const QString &dept, qint64 n)
@@ -78,15 +84,11 @@ RowSet appendNurseLogBook(Database &d, const Params &given)
     Transaction tx(d);
     const QString dept = trimmedArg(args, 9);
     const QString when = storedTime(arg(args, 8));
-    ensureCounterRow(d);
-    const qint64 n = drawNumber(d, Counter::stored(QStringLiteral("STATION..tbNurseRequestCounter"),
-                                                   QStringLiteral("RequestNum")),
-                                [&d, &dept](qint64 candidate) {
-                                    return d.scalar(QStringLiteral("SELECT 1 FROM STATION..tbNurseCommunicationFile "
-                                                                   "WHERE RequestNum = ?"),
-                                                    {requestNumber(dept, candidate)})
-                                        .isValid();
-                                });
+    const qint64 n = drawRequestCounter(d, QStringLiteral("RequestNum"), [&d, &dept](qint64 candidate) {
+        return d.scalar(QStringLiteral("SELECT 1 FROM STATION..tbNurseCommunicationFile WHERE RequestNum = ?"),
+                        {requestNumber(dept, candidate)})
+            .isValid();
+    });
     const QString requestNum = requestNumber(dept, n);
     const QString hospNum = trimmedArg(args, 0), idNum = trimmedArg(args, 1), code = trimmedArg(args, 3);
     const double amount = numberArg(args, 4), qty = numberArg(args, 5);
@@ -117,32 +119,32 @@ RowSet saveStatRequest(Database &d, const Params &args)
 {
     const QString code = trimmedArg(args, 0), user = trimmedArg(args, 3), station = trimmedArg(args, 5);
     const QString when = storedTime(arg(args, 6));
-    RowSet rs = d.query(QStringLiteral("SELECT C.RequestNum, C.IDNum FROM STATION..tbNurseCommunicationFile C "
-                                       "WHERE C.RequestDate = ? AND C.RequestBy = ? AND C.RevenueID = 'LB' "
-                                       "AND C.ItemID = ? AND C.StationID = ? "
-                                       "AND NOT EXISTS (SELECT 1 FROM STATION..tbNurse_StatRequest S "
-                                       "WHERE S.RequestNum = C.RequestNum) ORDER BY C.RequestNum DESC LIMIT 1"),
-                        {when, user, code, station});
-    if (!rs.next())
+    // Found and written in one statement.
+    const int written = d.execute(
+        QStringLiteral("INSERT INTO STATION..tbNurse_StatRequest (UserID, IDNum, RequestNum, ExamID, SpecimenID, "
+                       "SectionID, Stat, DepartmentCode, TransDate) "
+                       "SELECT ?, C.IDNum, C.RequestNum, ?, ?, ?, ?, ?, ? FROM STATION..tbNurseCommunicationFile C "
+                       "WHERE C.RequestDate = ? AND C.RequestBy = ? AND C.RevenueID = 'LB' "
+                       "AND C.ItemID = ? AND C.StationID = ? "
+                       "AND NOT EXISTS (SELECT 1 FROM STATION..tbNurse_StatRequest S "
+                       "WHERE S.RequestNum = C.RequestNum) ORDER BY C.RequestNum DESC LIMIT 1"),
+        {user, code, trimmedArg(args, 1), trimmedArg(args, 2), trimmedArg(args, 4), station, when, when, user, code,
+         station});
+    if (written == 0)
         throw DbError(QStringLiteral("The laboratory request for %1 was not found.").arg(code));
-    const QString requestNum = rs.text(QStringLiteral("RequestNum")), idNum = rs.text(QStringLiteral("IDNum"));
-    rs = RowSet();
-    d.execute(QStringLiteral("INSERT INTO STATION..tbNurse_StatRequest (UserID, IDNum, RequestNum, ExamID, SpecimenID, "
-                             "SectionID, Stat, DepartmentCode, TransDate) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-              {user, idNum, requestNum, code, trimmedArg(args, 1), trimmedArg(args, 2), trimmedArg(args, 4), station,
-               when});
     return {};
 }
 
 // sp_Nurse_Append_tbBillAdjustInfo (admission, department, code, amount, supervisor, quantity,
-// request number, remarks): the note of a request let past the cash-basis condition.
+// request number, remarks): the note of a request let past the cash-basis condition, stamped
+// with the server's time to the second (read in the insert, not in a round trip of its own).
 RowSet appendBillAdjustInfo(Database &d, const Params &args)
 {
     d.execute(QStringLiteral("INSERT INTO STATION..tbBillAdjustInfo (IDNum, RevenueID, ItemID, Amount, SupervisorID, "
-                             "Quantity, RequestNum, Remarks, TransDate) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                             "Quantity, RequestNum, Remarks, TransDate) "
+                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, SUBSTR(GETDATE(), 1, 19))"),
               {trimmedArg(args, 0), trimmedArg(args, 1), trimmedArg(args, 2), numberArg(args, 3),
-               trimmedArg(args, 4), numberArg(args, 5), trimmedArg(args, 6), arg(args, 7),
-               d.serverNow().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))});
+               trimmedArg(args, 4), numberArg(args, 5), trimmedArg(args, 6), arg(args, 7)});
     return {};
 }
 
@@ -165,9 +167,7 @@ RowSet getRequestNumReferenceNum(Database &d, const Params &args)
         return RowSet::fromRows({QStringLiteral("REQUESTNUM")}, {{first.toString()}});
 
     Transaction tx(d);
-    ensureCounterRow(d);
-    const QString reference = QString::number(
-        drawNumber(d, Counter::stored(QStringLiteral("STATION..tbNurseRequestCounter"), QStringLiteral("ReferenceNum"))));
+    const QString reference = QString::number(drawRequestCounter(d, QStringLiteral("ReferenceNum")));
     d.execute(QStringLiteral("UPDATE STATION..tbNurseCommunicationFile SET ReferenceNum = ? WHERE RequestNum IN "
                              "(SELECT RequestNum FROM STATION..tbNurse_StatRequest WHERE IDNum = ? AND UserID = ? "
                              "AND IFNULL(ReferenceNum, '') = '')"),
@@ -204,9 +204,10 @@ void postBillLines(Database &d, const std::vector<QVariantList> &requests)
 }
 
 // The pending requests of the admission to the department not charged yet, written by `by`
-// (any user when empty): RequestNum, IDNum, HospNum, RevenueID, ItemID, Quantity, Amount,
-// RequestDate, RequestBy.
-std::vector<QVariantList> unchargedRequests(Database &d, const QString &idNum, const QString &dept, const QString &by)
+// (any user when empty), or those staged with their stat flag (`by` unused): RequestNum, IDNum,
+// HospNum, RevenueID, ItemID, Quantity, Amount, RequestDate, RequestBy.
+std::vector<QVariantList> unchargedRequests(Database &d, const QString &idNum, const QString &dept, const QString &by,
+                                            bool staged = false)
 {
     const QString select = QStringLiteral(
         "SELECT C.RequestNum, C.IDNum, C.HospNum, C.RevenueID, C.ItemID, C.Quantity, C.Amount, C.RequestDate, "
@@ -214,6 +215,11 @@ std::vector<QVariantList> unchargedRequests(Database &d, const QString &idNum, c
         "WHERE C.IDNum = ? AND C.RevenueID = ? AND IFNULL(C.RecordStatus, '') = '' "
         "AND NOT EXISTS (SELECT 1 FROM BILLING..tbBillDailyBill B WHERE B.Refnum = C.RequestNum) "
         "AND NOT EXISTS (SELECT 1 FROM BILLING..tbBillOPDailyOut O WHERE O.Refnum = C.RequestNum) ");
+    if (staged)
+        return d.query(select + QStringLiteral("AND EXISTS (SELECT 1 FROM STATION..tbNurse_StatRequest S "
+                                               "WHERE S.RequestNum = C.RequestNum) ORDER BY C.RequestNum"),
+                       {idNum, dept})
+            .readAll();
     if (by.isEmpty())
         return d.query(select + QStringLiteral("ORDER BY C.RequestNum"), {idNum, dept}).readAll();
     return d.query(select + QStringLiteral("AND C.RequestBy = ? ORDER BY C.RequestNum"), {idNum, dept, by}).readAll();
@@ -225,10 +231,7 @@ RowSet labNurseCharging(Database &d, const Params &args)
 {
     const QString idNum = trimmedArg(args, 0);
     Transaction tx(d);
-    std::vector<QVariantList> staged;
-    for (QVariantList &r : unchargedRequests(d, idNum, QStringLiteral("LB"), QString()))
-        if (d.scalar(QStringLiteral("SELECT 1 FROM STATION..tbNurse_StatRequest WHERE RequestNum = ?"), {r[0]}).isValid())
-            staged.push_back(std::move(r));
+    const std::vector<QVariantList> staged = unchargedRequests(d, idNum, QStringLiteral("LB"), QString(), true);
     postBillLines(d, staged);
     tx.commit();
     return {};

@@ -44,8 +44,10 @@ RowSet censusByStation(Database &d, const Params &args)
                   "LEFT JOIN PATIENT_DATA..tbPatient P ON P.IDNum = K.IDNum "
                   "LEFT JOIN PATIENT_DATA..tbOutPatient O ON O.IDNum = K.IDNum "
                   "LEFT JOIN BUILD_FILE..tbCoDoctor D ON D.DoctorID = K.DoctorID "
+                  // Not discharged before the day (a discharge date from the day's start on), on the
+                  // index of discharge dates.
                   "WHERE IFNULL(K.RecordStatus, '') <> 'R' AND substr(K.DateRegistered, 1, 10) <= ? "
-                  "AND (K.DateDischarged IS NULL OR substr(K.DateDischarged, 1, 10) >= ?)"),
+                  "AND (K.DateDischarged IS NULL OR K.DateDischarged >= ?)"),
               {day, station, day, day});
     tx.commit();
     return RowSet::fromRows({}, {});

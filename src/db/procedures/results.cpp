@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QSet>
 
 namespace db {
 
@@ -51,6 +52,11 @@ QString ageOn(const QString &birthDate, const QDate &day)
 // matched as typed, letter case aside: "%" and "_" are plain characters. Columns: hospital
 // number, admission number, name, admission date, sex, civil status, birth date ("mm/dd/yyyy"),
 // age, room.
+//
+// The statement holds the criteria given, read along the index of the one that narrows the
+// registrations most: a hospital or admission number; else a last name's start, as a range of the
+// names without their blanks (a name whose capitals start with the typed text is one of them),
+// then matched exactly; else the day's requests; else the status. The others only filter.
 RowSet getResultList(Database &d, const Params &args)
 {
     const QString lastName = text(arg(args, 0).trimmed().toUpper());
@@ -58,32 +64,67 @@ RowSet getResultList(Database &d, const Params &args)
     const QString idNum = text(arg(args, 2).trimmed());
     const QDate day = QDate::fromString(arg(args, 3).trimmed(), QStringLiteral("MM/dd/yyyy"));
     const QString status = text(arg(args, 4).trimmed());
-    const QString dayText = text(day.isValid() ? day.toString(QStringLiteral("yyyy-MM-dd")) : QString());
+    const bool byNumber = !hospNum.isEmpty() || !idNum.isEmpty();
+    const bool byName = !byNumber && !lastName.isEmpty();
+    const bool byDay = !byNumber && !byName && day.isValid();
+    // By name the patients are read first (CROSS JOIN keeps that order in the file).
+    QString from = byName ? QStringLiteral("PATIENT_DATA..tbMaster M CROSS JOIN CLINICAL_AREA..tbKVPatient K ")
+                          : QStringLiteral("CLINICAL_AREA..tbKVPatient K JOIN PATIENT_DATA..tbMaster M ON M.HospNum = K.HospNum ");
+    QString where = byName ? QStringLiteral("K.HospNum = M.HospNum") : QStringLiteral("1 = 1");
+    Params values;
+    if (!lastName.isEmpty()) {
+        where += QStringLiteral(" AND UPPER(TRIM(M.LastName)) >= ? AND UPPER(TRIM(M.LastName)) < ? "
+                                "AND instr(upper(IFNULL(M.LastName, '')), ?) = 1");
+        values << lastName << lastName + QChar(0xFFFF) << lastName;
+    }
+    if (!hospNum.isEmpty()) {
+        where += QStringLiteral(" AND K.HospNum = ?");
+        values << hospNum;
+    }
+    if (!idNum.isEmpty()) {
+        where += QStringLiteral(" AND K.IDNum = ?");
+        values << idNum;
+    }
+    if (!status.isEmpty()) {
+        // Its index only when nothing narrower is given.
+        where += byNumber || byName || byDay ? QStringLiteral(" AND IFNULL(K.RecordStatus, '') = ?")
+                                             : QStringLiteral(" AND K.RecordStatus = ?");
+        values << status;
+    }
+    const QString dayText = day.isValid() ? day.toString(QStringLiteral("yyyy-MM-dd")) : QString();
+    if (byDay) {
+        where += QStringLiteral(" AND K.IDNum IN (SELECT R.IDNum FROM CLINICAL_AREA..tbCorvaneMaster R "
+                                "WHERE R.RequestDate >= ? AND R.RequestDate < ? AND substr(R.RequestDate, 1, 10) = ? "
+                                "AND IFNULL(R.RequestStatus, '') <> 'R')");
+        values << dayText << day.addDays(1).toString(QStringLiteral("yyyy-MM-dd")) << dayText;
+    } else {
+        where += QStringLiteral(" AND EXISTS (SELECT 1 FROM CLINICAL_AREA..tbCorvaneMaster R WHERE R.IDNum = K.IDNum "
+                                "AND IFNULL(R.RequestStatus, '') <> 'R'") +
+                 (day.isValid() ? QStringLiteral(" AND substr(IFNULL(R.RequestDate, ''), 1, 10) = ?)") : QStringLiteral(")"));
+        if (day.isValid())
+            values << dayText;
+    }
     RowSet rs = d.query(
         QStringLiteral(
             "SELECT K.HospNum, K.IDNum, TRIM(IFNULL(M.LastName, '')) || ', ' || TRIM(IFNULL(M.FirstName, '')) || ' ' || "
             "TRIM(IFNULL(M.MiddleName, '')) AS PatientName, IFNULL(P.AdmDate, O.AdmDate) AS AdmDate, "
             "IFNULL(M.Sex, '') AS Sex, IFNULL(M.CivilStatus, '') AS CivilStatus, IFNULL(M.BirthDate, '') AS BirthDate, "
-            "IFNULL(P.RoomID, '') AS Room "
-            "FROM CLINICAL_AREA..tbKVPatient K "
-            "JOIN PATIENT_DATA..tbMaster M ON M.HospNum = K.HospNum "
-            "LEFT JOIN PATIENT_DATA..tbPatient P ON P.IDNum = K.IDNum "
-            "LEFT JOIN PATIENT_DATA..tbOutPatient O ON O.IDNum = K.IDNum "
-            "WHERE (? = '' OR instr(upper(IFNULL(M.LastName, '')), ?) = 1) "
-            "AND (? = '' OR K.HospNum = ?) AND (? = '' OR K.IDNum = ?) "
-            "AND (? = '' OR IFNULL(K.RecordStatus, '') = ?) "
-            "AND EXISTS (SELECT 1 FROM CLINICAL_AREA..tbCorvaneMaster R WHERE R.IDNum = K.IDNum "
-            "AND IFNULL(R.RequestStatus, '') <> 'R' AND (? = '' OR substr(IFNULL(R.RequestDate, ''), 1, 10) = ?)) "
-            "ORDER BY M.LastName, M.FirstName, M.MiddleName, K.IDNum"),
-        {lastName, lastName, hospNum, hospNum, idNum, idNum, status, status, dayText, dayText});
+            "IFNULL(P.RoomID, '') AS Room FROM ") +
+            from +
+            QStringLiteral("LEFT JOIN PATIENT_DATA..tbPatient P ON P.IDNum = K.IDNum "
+                           "LEFT JOIN PATIENT_DATA..tbOutPatient O ON O.IDNum = K.IDNum WHERE ") +
+            // In the names' order, by their values: the list's name index would give that order only
+            // by walking every patient.
+            where + QStringLiteral(" ORDER BY M.LastName || '', M.FirstName || '', M.MiddleName || '', K.IDNum"),
+        values);
     const QDate today = d.serverNow().date();
     std::vector<QVariantList> rows;
-    QStringList seen;
+    QSet<QString> seen;
     while (rs.next()) {
         const QString id = rs.text(QStringLiteral("IDNum"));
         if (seen.contains(id)) // an admission registered twice is listed once
             continue;
-        seen << id;
+        seen.insert(id);
         rows.push_back({rs.text(QStringLiteral("HospNum")), id, rs.text(QStringLiteral("PatientName")),
                         shownDate(rs.text(QStringLiteral("AdmDate")), true), rs.text(QStringLiteral("Sex")),
                         rs.text(QStringLiteral("CivilStatus")), shownDate(rs.text(QStringLiteral("BirthDate")), false),

@@ -12,6 +12,8 @@ CREATE TABLE IF NOT EXISTS BILLING..tbBillDailyBill (
 );
 CREATE INDEX IF NOT EXISTS BILLING_tbBillDailyBill_Refnum ON BILLING..tbBillDailyBill (Refnum);
 CREATE INDEX IF NOT EXISTS BILLING_tbBillDailyBill_Item ON BILLING..tbBillDailyBill (IDNum, ItemID);
+-- The station's income over some days.
+CREATE INDEX IF NOT EXISTS BILLING_tbBillDailyBill_Day ON BILLING..tbBillDailyBill (TransDate);
 
 -- Out-patient and emergency bill lines; ChargeSlip: the department's charge slip number.
 CREATE TABLE IF NOT EXISTS BILLING..tbBillOPDailyOut (
@@ -26,6 +28,7 @@ CREATE INDEX IF NOT EXISTS BILLING_tbBillOPDailyOut_Item ON BILLING..tbBillOPDai
 
 -- The bill lines of one out-patient visit (statement of account).
 CREATE INDEX IF NOT EXISTS BILLING_tbBillOPDailyOut_IDNum ON BILLING..tbBillOPDailyOut (IDNum);
+CREATE INDEX IF NOT EXISTS BILLING_tbBillOPDailyOut_Day ON BILLING..tbBillOPDailyOut (TransDate);
 
 -- The numbers of the transcription notes (AssessmentNum) and the cash credit memos (CMAdvisenum):
 -- one row, each column the next number to give out.

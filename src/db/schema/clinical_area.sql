@@ -19,6 +19,8 @@ CREATE TABLE IF NOT EXISTS CLINICAL_AREA..tbCorvaneLogbook (
     LocationID TEXT, PackagePrice REAL, RateLetter TEXT, UnitPrice REAL, PackageQuantity REAL
 );
 CREATE INDEX IF NOT EXISTS CLINICAL_AREA_tbCorvaneLogbook_IDNum ON CLINICAL_AREA..tbCorvaneLogbook (IDNum, RecordStatus);
+-- The monthly report over some days.
+CREATE INDEX IF NOT EXISTS CLINICAL_AREA_tbCorvaneLogbook_Day ON CLINICAL_AREA..tbCorvaneLogbook (TransDate);
 
 -- The department's requests awaiting a result: RequestStatus 'X' no result, 'D' draft,
 -- 'W' verified, 'R' revoked. ResultDate marks a stored result (draft or verified); DateVerified
@@ -50,6 +52,14 @@ CREATE INDEX IF NOT EXISTS CLINICAL_AREA_tbKVPatient_Status ON CLINICAL_AREA..tb
 -- No two registrations share a department number.
 CREATE UNIQUE INDEX IF NOT EXISTS CLINICAL_AREA_tbKVPatient_CorvaneNum_Unique
     ON CLINICAL_AREA..tbKVPatient (CorvaneNum) WHERE IFNULL(CorvaneNum, '') <> '';
+-- A new registration's department number is the largest one plus one, by the number the text
+-- starts with: the draw reads it at the end of this index instead of walking every registration.
+CREATE INDEX IF NOT EXISTS CLINICAL_AREA_tbKVPatient_Number ON CLINICAL_AREA..tbKVPatient (leading_integer(CorvaneNum));
+-- Result entry's search by request date.
+CREATE INDEX IF NOT EXISTS CLINICAL_AREA_tbCorvaneMaster_RequestDate ON CLINICAL_AREA..tbCorvaneMaster (RequestDate);
+-- The census of some days: registrations by the day they were made and the day they ended.
+CREATE INDEX IF NOT EXISTS CLINICAL_AREA_tbKVPatient_Registered ON CLINICAL_AREA..tbKVPatient (DateRegistered);
+CREATE INDEX IF NOT EXISTS CLINICAL_AREA_tbKVPatient_Discharged ON CLINICAL_AREA..tbKVPatient (DateDischarged);
 
 -- Interpretation templates: one rich-text (RTF) interpretation per examination, the exam being
 -- an item code of the department's other-revenue items. Code is given by the database.

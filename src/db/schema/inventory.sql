@@ -33,6 +33,8 @@ CREATE TABLE IF NOT EXISTS INVENTORY..tbInvStockcard (
 );
 CREATE INDEX IF NOT EXISTS INVENTORY_tbInvStockcard_Refnum ON INVENTORY..tbInvStockcard (RefNum);
 CREATE INDEX IF NOT EXISTS INVENTORY_tbInvStockcard_Item ON INVENTORY..tbInvStockcard (IDNum, ItemID);
+-- An item's stock over every location.
+CREATE INDEX IF NOT EXISTS INVENTORY_tbInvOnHand_Item ON INVENTORY..tbInvOnHand (ItemID);
 
 -- Generic names, by a numeric code; items name theirs in tbInvMaster.GenericName.
 CREATE TABLE IF NOT EXISTS INVENTORY..tbInvGeneric (

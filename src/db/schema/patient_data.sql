@@ -27,6 +27,11 @@ CREATE TABLE IF NOT EXISTS PATIENT_DATA..tbMaster (
 -- The patients in the lists' order (last, first, middle name): the worklist, the hospital list
 -- and the master search read their pages along it.
 CREATE INDEX IF NOT EXISTS PATIENT_DATA_tbMaster_Names ON PATIENT_DATA..tbMaster (LastName, FirstName, MiddleName, HospNum);
+-- Names as the registration's checks compare them (a patient of the same last and first name, a
+-- last name already on file) and result entry's last-name search: capitals, without surrounding
+-- blanks.
+CREATE INDEX IF NOT EXISTS PATIENT_DATA_tbMaster_Spelling
+    ON PATIENT_DATA..tbMaster (UPPER(TRIM(LastName)), UPPER(TRIM(FirstName)));
 
 CREATE TABLE IF NOT EXISTS PATIENT_DATA..tbMaster2 (
     HospNum TEXT PRIMARY KEY,

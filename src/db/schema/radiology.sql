@@ -7,6 +7,8 @@ CREATE TABLE IF NOT EXISTS RADIOLOGY..tbRadioExam (
     ItemCode TEXT, Description TEXT, RequestDate TEXT, ResultDate TEXT, RadiologistID TEXT
 );
 CREATE INDEX IF NOT EXISTS RADIOLOGY_tbRadioExam_IDNum ON RADIOLOGY..tbRadioExam (IDNum, Kind);
+-- A patient's exams over every admission.
+CREATE INDEX IF NOT EXISTS RADIOLOGY_tbRadioExam_HospNum ON RADIOLOGY..tbRadioExam (HospNum, Kind);
 
 -- The written results of each kind, one row per request.
 CREATE TABLE IF NOT EXISTS RADIOLOGY..tbXRResult (

@@ -24,6 +24,8 @@ CREATE TABLE IF NOT EXISTS STATION..tbStationLogs (
     ID INTEGER PRIMARY KEY AUTOINCREMENT,
     Idnum TEXT, TransDate TEXT, Remarks TEXT, UserID TEXT, HostName TEXT, StationID TEXT
 );
+-- The audit trail of a station over some days.
+CREATE INDEX IF NOT EXISTS STATION_tbStationLogs_Day ON STATION..tbStationLogs (TransDate);
 
 CREATE TABLE IF NOT EXISTS STATION..tbNurseErrLog (
     ID INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -71,6 +73,7 @@ CREATE TABLE IF NOT EXISTS STATION..tbNursePatientMedicines (
     IDNum TEXT, ItemID TEXT, RequestNum TEXT, Quantity REAL, Administered REAL DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS STATION_tbNursePatientMedicines_IDNum ON STATION..tbNursePatientMedicines (IDNum, ItemID);
+CREATE INDEX IF NOT EXISTS STATION_tbNursePatientMedicines_Request ON STATION..tbNursePatientMedicines (RequestNum);
 
 -- Items whose charge opens a result form of the department.
 CREATE TABLE IF NOT EXISTS STATION..tbKVExamFormTypes (
@@ -223,6 +226,8 @@ CREATE TABLE IF NOT EXISTS STATION..tbNurse_StatRequest (
     DepartmentCode TEXT, TransDate TEXT, ReferenceNum TEXT
 );
 CREATE INDEX IF NOT EXISTS STATION_tbNurse_StatRequest_User ON STATION..tbNurse_StatRequest (UserID, IDNum);
+-- A send looks its laboratory requests up here by number, among every user's last basket.
+CREATE INDEX IF NOT EXISTS STATION_tbNurse_StatRequest_Request ON STATION..tbNurse_StatRequest (RequestNum);
 
 -- The requests of the last basket each approving user sent that were charged at once (x-ray,
 -- ultrasound, CT, heart station).

@@ -1,0 +1,191 @@
+// Searches and checks that find a few rows in a large hospital: result entry's patient search
+// (frmPatientIndex) by hospital number, by admission number, by last name and by the day's
+// requests, each with the active registrations only, as the window asks; the new patient's
+// similar-records check; the spelling check of a last name not on file. Each beside the raw time
+// of its statements, cycling through many patients so that the two read alike from the file.
+// Target: each under 50 ms at 1,000,000 patients and within twice its statements' time.
+
+#include "support/BigDatabase.h"
+#include "support/Run.h"
+#include "support/Screen.h"
+#include "support/SilentUi.h"
+
+#include "components/Anvelo/clsCurrentuser.h"
+#include "db/Database.h"
+#include "db/Settings.h"
+#include "registration/RegistrationLookups.h"
+#include "registration/RegistrationSave.h"
+#include "results/ResultEntry.h"
+#include "shell/AppState.h"
+
+#include <QDate>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// The large hospital with the department's exams: one for every in-patient admission, requested
+// the day after the admission (about 400 a day at 1,000,000 patients), one in twenty revoked.
+QString searchDatabase()
+{
+    return bench_support::derivedDatabase(QStringLiteral("searches-v1.db"), [](db::Database &d) {
+        d.execute(QStringLiteral(
+            "INSERT INTO CLINICAL_AREA..tbCorvaneMaster (RequestNum, RefNum, IDNum, HospNum, ItemID, RequestStatus, "
+            "RequestDate, ResultFormat, Amount, PatientType) "
+            "SELECT 'KV-' || IDNum, 'C' || IDNum, IDNum, HospNum, 'KV001', "
+            "CASE WHEN substr(IDNum, 2) % 20 = 7 THEN 'R' ELSE 'X' END, datetime(AdmDate, '+1 day'), 'A', 4500, 'I' "
+            "FROM PATIENT_DATA..tbPatient WHERE IDNum LIKE 'G%'"));
+    });
+}
+
+// One registration searched for: its patient, admission, last name and the day of its exam.
+struct Searched {
+    QString hospNum, idNum, lastName, day;
+};
+
+struct World {
+    bench_support::SilentUi silent;
+    std::unique_ptr<shell::AppState> app;
+    std::vector<Searched> searched;
+
+    World()
+    {
+        app = std::make_unique<shell::AppState>(silent, db::Settings());
+        app->CurrentUser = std::make_unique<Anvelo::clsCurrentuser>(app->componentEnv());
+        app->CurrentUser->PasswordDeptCode = QStringLiteral("KV");
+        app->CurrentUser->UseConnection(db::Database::open(bench_support::onBackend(searchDatabase()), false));
+        app->DepartmentCode = QStringLiteral("KV");
+        // Active in-patient registrations with an exam, spread over the hospital.
+        db::RowSet rs = app->db().query(QStringLiteral(
+            "SELECT K.HospNum, K.IDNum, M.LastName, substr(R.RequestDate, 1, 10) AS Day "
+            "FROM CLINICAL_AREA..tbKVPatient K JOIN PATIENT_DATA..tbMaster M ON M.HospNum = K.HospNum "
+            "JOIN CLINICAL_AREA..tbCorvaneMaster R ON R.IDNum = K.IDNum "
+            "WHERE K.RecordStatus = 'X' AND R.RequestStatus = 'X'"));
+        std::vector<Searched> all;
+        while (rs.next())
+            all.push_back({rs.text(QStringLiteral("HospNum")), rs.text(QStringLiteral("IDNum")),
+                           rs.text(QStringLiteral("LastName")), rs.text(QStringLiteral("Day"))});
+        for (size_t i = 0; i < all.size() && searched.size() < 512; i += std::max<size_t>(1, all.size() / 512))
+            searched.push_back(all[i]);
+    }
+};
+
+std::unique_ptr<World> &theWorld()
+{
+    static std::unique_ptr<World> w;
+    return w;
+}
+
+World &world()
+{
+    if (!theWorld())
+        theWorld() = std::make_unique<World>();
+    return *theWorld();
+}
+
+enum class By { HospitalNumber, AdmissionNumber, LastName, Day };
+
+// The search frmPatientIndex runs for the registration, by one criterion; its row count.
+int search(World &w, By by, const Searched &s)
+{
+    const QString day = by == By::Day ? QDate::fromString(s.day, Qt::ISODate).toString(QStringLiteral("MM/dd/yyyy"))
+                                      : QString();
+    db::RowSet rs = results::ResultList(w.app->db(), by == By::LastName ? s.lastName : QString(),
+                                        by == By::HospitalNumber ? s.hospNum : QString(),
+                                        by == By::AdmissionNumber ? s.idNum : QString(), day, QStringLiteral("X"));
+    return int(rs.readAll().size());
+}
+
+void BM_ResultSearch(benchmark::State &state)
+{
+    World &w = world();
+    const By by = By(state.range(0));
+    size_t i = 0;
+    double rows = 0;
+    for (auto _ : state) {
+        const int found = search(w, by, w.searched[i++ % w.searched.size()]);
+        if (found == 0)
+            state.SkipWithError("the registration was not found");
+        rows += found;
+    }
+    state.counters["rows"] = rows / double(std::max<benchmark::IterationCount>(1, state.iterations()));
+}
+
+// The same searches' statements, run raw.
+void BM_ResultSearchRaw(benchmark::State &state)
+{
+    World &w = world();
+    const By by = By(state.range(0));
+    std::vector<std::vector<std::pair<QString, db::Params>>> runs;
+    for (const Searched &s : w.searched) {
+        bench_support::StatementRecorder recorder(w.app->db());
+        search(w, by, s);
+        runs.push_back(recorder.statements());
+    }
+    size_t i = 0;
+    for (auto _ : state)
+        bench_support::replay(w.app->db(), runs[i++ % runs.size()]);
+    state.counters["statements"] = double(runs.front().size());
+}
+
+void searchArgs(benchmark::internal::Benchmark *b)
+{
+    b->ArgName("by")->Unit(benchmark::kMillisecond);
+    for (By by : {By::HospitalNumber, By::AdmissionNumber, By::LastName, By::Day})
+        b->Arg(int(by));
+}
+BENCHMARK(BM_ResultSearch)->Apply(searchArgs);
+BENCHMARK(BM_ResultSearchRaw)->Apply(searchArgs);
+
+// The registration's checks of a new patient's name: a patient with the same last and first name
+// (and age), and a last name on file. The names cycle through the generated ones; the last names
+// checked for spelling are on no file.
+bool similar(World &w, int i)
+{
+    return registration::hasSimilarPatients(w.app->db(), QStringLiteral("last%1").arg(i * 7 % 9973),
+                                            QStringLiteral("first%1").arg(i % 613), 45);
+}
+bool spelling(World &w, int i) { return registration::IsKnownLastName(*w.app, QStringLiteral("newname%1").arg(i)); }
+
+void BM_SimilarRecordsCheck(benchmark::State &state)
+{
+    World &w = world();
+    int i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(similar(w, i++));
+}
+BENCHMARK(BM_SimilarRecordsCheck)->Unit(benchmark::kMillisecond);
+
+void BM_LastNameSpellingCheck(benchmark::State &state)
+{
+    World &w = world();
+    int i = 0;
+    for (auto _ : state)
+        if (spelling(w, i++))
+            state.SkipWithError("the new last name was found on file");
+}
+BENCHMARK(BM_LastNameSpellingCheck)->Unit(benchmark::kMillisecond);
+
+// Both checks' statements, run raw (argument 0: similar records, 1: spelling).
+void BM_NameCheckRaw(benchmark::State &state)
+{
+    World &w = world();
+    std::vector<std::vector<std::pair<QString, db::Params>>> runs;
+    for (int i = 0; i < 512; ++i) {
+        bench_support::StatementRecorder recorder(w.app->db());
+        state.range(0) == 0 ? similar(w, i) : spelling(w, i);
+        runs.push_back(recorder.statements());
+    }
+    size_t i = 0;
+    for (auto _ : state)
+        bench_support::replay(w.app->db(), runs[i++ % runs.size()]);
+    state.counters["statements"] = double(runs.front().size());
+}
+BENCHMARK(BM_NameCheckRaw)->ArgName("spelling")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return bench_support::runBenchmarks(argc, argv, bench_support::Display::None, {{}, [] { theWorld().reset(); }});
+}
