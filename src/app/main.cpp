@@ -9,6 +9,7 @@
 #include "shell/AppState.h"
 #include "shell/mdiCorvaneMenu.h"
 #include "ui/Formats.h"
+#include "ui/ScreenFit.h"
 #include "ui/Ui.h"
 
 #include <QApplication>
@@ -68,6 +69,8 @@ int main(int argc, char *argv[])
     }
 
     QApplication app(argc, argv);
+    // Every window and dialog opens fully on the screen, whatever its design size.
+    ui::keepWindowsOnScreen();
 
     QCommandLineParser parser;
     describeOptions(parser);

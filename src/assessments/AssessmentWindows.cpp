@@ -7,9 +7,21 @@
 #include "shell/ChildWindows.h"
 #include "shell/mdiCorvaneMenu.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
 namespace assessments {
 
-AssessmentWindows::AssessmentWindows(shell::AppState &app, shell::mdiCorvaneMenu &main) : QObject(&main), m_app(app), m_main(main) {}
+AssessmentWindows::AssessmentWindows(shell::AppState &app, shell::mdiCorvaneMenu &main) : QObject(&main), m_app(app), m_main(main)
+{
+    // As a child of the main window, the cash window is told of its activation by the work area:
+    // its list is read when it opens and whenever the user comes back to it.
+    if (main.MdiArea)
+        connect(main.MdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *sub) {
+            if (sub && m_cash && sub->widget() == m_cash)
+                m_cash->Form_Activate();
+        });
+}
 
 frmCashAssessment *AssessmentWindows::cashAssessment() const { return m_cash; }
 

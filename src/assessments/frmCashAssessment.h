@@ -65,6 +65,9 @@ public:
     void SaveAssessment();
     // Reloads the list of the admission's assessment lines ("Refresh", a save, a revoke).
     void Get_Assessments();
+    // The window's activation (on its own, or as the active child of the main window): the list
+    // read again for the header's admission.
+    void Form_Activate();
     // The list's click: "Revoke" or "Cash Credit Memo" for the current line, "Reprint".
     void mshflexList_Click();
     // The list's double click and "Revoke": revokes the current line after the question and an

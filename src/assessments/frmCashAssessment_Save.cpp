@@ -123,12 +123,18 @@ void frmCashAssessment::OpenCashCreditMemo()
     m_app.ui().exec(memo);
 }
 
+void frmCashAssessment::Form_Activate()
+{
+    if (!txtId->text().trimmed().isEmpty())
+        guarded([this] { Get_Assessments(); });
+}
+
 void frmCashAssessment::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
     // The list is read again whenever the window becomes the active one.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !txtId->text().trimmed().isEmpty())
-        guarded([this] { Get_Assessments(); });
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        Form_Activate();
 }
 
 } // namespace assessments

@@ -11,6 +11,7 @@
 #include "ui/ActionGuard.h"
 #include "ui/Formats.h"
 #include "ui/KeyRules.h"
+#include "ui/ScreenFit.h"
 #include "ui/Twips.h"
 #include "ui/TypedEntry.h"
 #include "ui/Ui.h"
@@ -27,7 +28,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QTimeEdit>
 
@@ -297,13 +297,14 @@ void frmAngiogram::LoadTemplate()
 
 void frmAngiogram::MaxFormHeight(QWidget *window)
 {
-    QScreen *screen = window->screen();
-    if (!screen)
+    const QRect available = ui::availableArea(window);
+    if (!available.isValid())
         return;
-    const QRect available = screen->availableGeometry();
-    const int frame = window->frameGeometry().height() - window->height();
+    // The frame counted (the one the window manager is going to give it, before it has one), so
+    // that the button bar at the bottom is on the screen.
+    const QMargins frame = ui::frameMargins(window);
+    window->resize(window->width(), std::max(window->minimumHeight(), available.height() - frame.top() - frame.bottom()));
     window->move(window->x(), available.top());
-    window->resize(window->width(), std::max(window->minimumHeight(), available.height() - frame));
 }
 
 void frmAngiogram::showEvent(QShowEvent *event)

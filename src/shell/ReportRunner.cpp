@@ -71,8 +71,11 @@ QWidget *ShowReport(AppState &app, bool showGroupTree, const QString &caption, b
     viewer->setShowGroupTree(showGroupTree);
     viewer->setWindowTitle(caption);
     viewer->setDirectPrint(false);
-    // In front with the focus; closing it goes back to the window it was opened from.
-    if (app.MdiArea)
+    // In front with the focus, above the dialog it was opened from, if any; closing it goes back
+    // to the window it was opened from.
+    if (QWidget *over = WindowInFront(app))
+        ShowAbove(app, viewer, over);
+    else if (app.MdiArea)
         ShowChild(app, viewer);
     else
         viewer->showMaximized();
@@ -92,9 +95,6 @@ QString PrintReport(AppState &app, const ReportDocument &report)
     return QString();
 }
 
-QString PdfSavedText(const QString &file)
-{
-    return QStringLiteral("Report saved as %1").arg(QDir::toNativeSeparators(file));
-}
+QString PdfSavedText(const QString &file) { return ui::report::savedAsText(file); }
 
 } // namespace shell

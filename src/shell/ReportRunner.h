@@ -34,7 +34,8 @@ void OpenSubreport(AppState &app, const QString &subreportName, const QVariantLi
 // bar; CurrentReport is released), or
 // shows it in a new viewer under the caption: the modal frmReportMedicationsheet when
 // secondViewer is true (returns when it is closed), else the modeless frmReportViewer, in the
-// main window when there is one. Returns the modeless viewer, null otherwise.
+// main window when there is one, or above the dialog in front of it that the report is opened
+// from (modal over a modal one). Returns the modeless viewer, null otherwise.
 QWidget *ShowReport(AppState &app, bool showGroupTree, const QString &caption, bool directPrint, bool secondViewer);
 
 // The viewers' Print: a PDF file in the printer setting's folder when it is set, else the

@@ -1,6 +1,7 @@
 #include "shell/frmReportViewer.h"
 
 #include "shell/AppState.h"
+#include "shell/ChildWindows.h"
 #include "shell/ReportRunner.h"
 #include "ui/report/ReportDocument.h"
 #include "ui/report/ReportView.h"
@@ -18,7 +19,8 @@ void load(AppState &app, ui::report::ReportView &view, bool showGroupTree, bool 
     if (directPrint) {
         print(app, view);
     } else {
-        view.setZoomPercent(125);
+        // The page's width, so that a landscape page needs no scrolling sideways.
+        view.fitToWidth();
         view.scrollToTop();
     }
 }
@@ -46,6 +48,9 @@ frmReportViewer::frmReportViewer(AppState &app, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmReportViewer"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // Closed by its Close button, Escape or Ctrl+F4, with its frame when it is in the work area.
+    m_view->setCloseButtonVisible(true);
+    connect(m_view, &ui::report::ReportView::closeRequested, this, [this] { CloseChild(this); });
 }
 
 frmReportViewer::~frmReportViewer() = default;

@@ -1,6 +1,7 @@
 #pragma once
 // The ordinary report viewer: a modeless child window of the main window (maximised) showing
-// CurrentReport at 125 %. It keeps its report while other reports are opened.
+// CurrentReport at the page's width, closed by its Close button, Escape or Ctrl+F4. It keeps its
+// report while other reports are opened.
 
 #include "shell/ReportViewerBase.h"
 

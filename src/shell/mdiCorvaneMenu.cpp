@@ -25,8 +25,10 @@
 #include "shell/modLogs.h"
 #include "ui/ActionGuard.h"
 #include "ui/Formats.h"
+#include "ui/ScreenFit.h"
 #include "ui/agent/Agent.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -198,6 +200,7 @@ mdiCorvaneMenu::mdiCorvaneMenu(AppState &app, QWidget *parent)
 
     Agent1 = new ui::Agent(this);
     connect(Agent1, &ui::Agent::clicked, this, &mdiCorvaneMenu::Agent1_Click);
+    connect(Agent1->hideAction(), &QAction::triggered, this, [this] { m_noticesHidden = m_notices; });
     MdiArea->installEventFilter(this);
 
     auto makeTimer = [this](const char *name, int interval) {
@@ -554,6 +557,9 @@ void mdiCorvaneMenu::NoticePoll()
     tmrNotice->stop();
     try {
         const int count = DischargeNoticeCount(m_app);
+        m_notices = count;
+        if (count < m_noticesHidden)
+            m_noticesHidden = count; // fewer now: one more is news again
         tmrMerlin->stop();
         if (count > 0) {
             AnnounceDischargeNotice();
@@ -573,6 +579,8 @@ void mdiCorvaneMenu::tmrMerlin_Timer() { AnnounceDischargeNotice(); }
 
 void mdiCorvaneMenu::AnnounceDischargeNotice()
 {
+    if (m_notices <= m_noticesHidden)
+        return;
     Agent1->Show();
     Agent1->Play(QStringLiteral("announce"));
     Agent1->Speak(QStringLiteral("You have discharge notice."));
@@ -607,16 +615,7 @@ void mdiCorvaneMenu::fitToWorkArea(QWidget *window, const QRect &workArea)
 {
     if (!window || !workArea.isValid())
         return;
-    QRect g = window->geometry();
-    if (workArea.width() < g.width()) {
-        g.moveLeft(workArea.left());
-        g.setWidth(workArea.width());
-    }
-    if (workArea.height() < g.height()) {
-        g.moveTop(workArea.top());
-        g.setHeight(workArea.height());
-    }
-    window->setGeometry(g);
+    window->setGeometry(ui::fittedGeometry(window->geometry(), ui::frameMargins(window), workArea, window->minimumSize()));
 }
 
 void mdiCorvaneMenu::resizeEvent(QResizeEvent *event)

@@ -135,6 +135,8 @@ public:
     void tmrButton_Timer();
     void NoticePoll();
     void tmrMerlin_Timer();
+    // Shows the assistant saying so; not while the user keeps it hidden (its right-click "Hide"),
+    // which holds until the poll finds more notices than there were then.
     void AnnounceDischargeNotice();
     void Agent1_Click(const QString &characterId);
     // The request button's blink colours (&HBBGGRR), one per step.
@@ -173,6 +175,9 @@ private:
     QTimer *m_clock;
     bool m_loginSucceeded = false;
     bool m_backgroundFromFile = false;
+    // The notices there were when the user hid the assistant: it stays hidden until there are more.
+    int m_noticesHidden = 0;
+    int m_notices = 0;
     bool m_shutDown = false;
     bool m_requestPollFailing = false;
     bool m_noticePollFailing = false;

@@ -5,8 +5,10 @@
 #include "chart/requests/RequestStatusTab.h"
 #include "support/SignIn.h"
 #include "ui/FlexGrid.h"
+#include "ui/Twips.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -117,6 +119,54 @@ private slots:
         QVERIFY(!tab.txtMessage->isHidden());
         QCOMPARE(tab.txtMessage->text(), QString("No Assessment Entered"));
         QCOMPARE(tab.mshflexList->Rows(), 2);
+        delete c;
+    }
+
+    // In a chart taller and wider than the design, the lists share the page's height and width:
+    // the assessment list reaches down to the page's bottom, the report list and the buttons
+    // under it too, and to the page's right edge; the lists keep their order one under the
+    // other and side by side, and show their request dates whole without scrolling.
+    void listsUseThePagesSize()
+    {
+        Fixture f;
+        QPointer<chart::frmFinal> c = chart_testing::openChart(f, "000101", "2026-001201");
+        c->resize(1400, 860);
+        c->tabSSTab1->setCurrentIndex(1);
+        c->show();
+        QVERIFY(QTest::qWaitForWindowExposed(c));
+        const QWidget *page = c->tabSSTab1->widget(1);
+        QVERIFY(page->height() > ui::twips(6285 - 330) + 100);
+        const chart::RequestStatusTab &tab = tabOf(*c);
+        const int margin = ui::twips(60) + 1;
+        QVERIFY(tab.fraList->geometry().bottom() >= page->height() - margin);
+        QVERIFY(tab.fraList->geometry().bottom() < page->height());
+        QVERIFY(tab.mshflexList->geometry().bottom() < tab.fraList->height());
+        auto *exit = page->findChild<QWidget *>("cmdView(1)");
+        QVERIFY(exit->geometry().bottom() >= page->height() - ui::twips(120));
+        QVERIFY(exit->geometry().bottom() < page->height());
+        const QWidget *processed = c->mshflexProcessed[0], *pending = c->mshflexProcessed[1],
+                      *results = c->mshflexProcessed[2];
+        QVERIFY(processed->height() > ui::twips(1755) + 50);
+        QVERIFY(pending->height() > ui::twips(2055) + 50);
+        QVERIFY(processed->geometry().bottom() < tab.imgRequest[3]->geometry().top());
+        QVERIFY(tab.imgRequest[3]->geometry().bottom() <= results->geometry().top());
+        QVERIFY(results->geometry().bottom() < tab.fraList->geometry().top());
+        QVERIFY(pending->geometry().bottom() < page->findChild<QWidget *>("mshflexReports")->geometry().top());
+
+        const QWidget *reports = page->findChild<QWidget *>("mshflexReports");
+        QVERIFY(reports->geometry().right() >= page->width() - margin);
+        QVERIFY(exit->geometry().right() >= page->width() - ui::twips(200));
+        QVERIFY(exit->geometry().right() < page->width());
+        for (const QWidget *left : {processed, results, static_cast<const QWidget *>(tab.fraList)})
+            QVERIFY(left->geometry().right() < pending->geometry().left());
+        QVERIFY(tab.fraList->geometry().right() < reports->geometry().left());
+        // The columns up to the request date in view.
+        for (const ui::FlexGrid *list : c->mshflexProcessed) {
+            int dateRight = 0;
+            for (int col = 0; col <= 4; ++col)
+                dateRight += ui::twips(list->ColWidth(col));
+            QVERIFY2(dateRight <= list->viewport()->width(), qPrintable(list->objectName()));
+        }
         delete c;
     }
 

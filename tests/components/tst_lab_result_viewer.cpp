@@ -6,6 +6,7 @@
 #include "db/Database.h"
 #include "support/Fixture.h"
 #include "ui/report/ReportDocument.h"
+#include "ui/report/ReportPrinter.h"
 #include "ui/report/ReportView.h"
 
 #include <QDialog>
@@ -87,6 +88,50 @@ private slots:
         // Never another admission's result, whatever is asked.
         QVERIFY(!text.contains(QStringLiteral("2.5")));
         QCOMPARE(pdfFiles(f), autoPrint ? 1 : 0);
+    }
+
+    // Printed at once: into the PDF folder, the viewer saying where the file went; with no
+    // folder and no printer, shown all the same, the viewer saying it was not printed.
+    void printedAtOnceSaysWhereItWent_data()
+    {
+        QTest::addColumn<bool>("pdfFolder");
+        QTest::newRow("PDF folder set") << true;
+        QTest::newRow("no printer") << false;
+    }
+    void printedAtOnceSaysWhereItWent()
+    {
+        QFETCH(bool, pdfFolder);
+        Fixture f;
+        if (!pdfFolder) {
+            if (ui::report::hasDefaultPrinter())
+                QSKIP("this workstation has a printer");
+            f.app->componentEnv().settings.printToPdfFolder.clear();
+        }
+        Ebrotta::Labresultviewer viewer(f.app->componentEnv());
+        viewer.sqlconnection = &f.db();
+        viewer.IDNumber = kAdmission;
+        viewer.REQUESTNUM = QStringLiteral("LB-0030102");
+        viewer.AutoPrint = true;
+        QString notice;
+        bool shown = false;
+        f.ui.onDialog(QStringLiteral("frmLabResultViewer"), [&](QDialog &d) {
+            auto *view = d.findChild<ui::report::ReportView *>();
+            shown = view && view->report();
+            notice = view->notice();
+            d.accept();
+        });
+        viewer.Show_Results();
+        QVERIFY(shown);
+        QVERIFY(f.ui.messages.isEmpty());
+        if (pdfFolder) {
+            QCOMPARE(pdfFiles(f), 1);
+            const QDir folder(f.app->settings().printToPdfFolder);
+            const QString file = folder.filePath(folder.entryList({QStringLiteral("*.pdf")}, QDir::Files).first());
+            QCOMPARE(notice, ui::report::savedAsText(file));
+            QVERIFY(notice.contains(QDir::toNativeSeparators(file)));
+        } else {
+            QCOMPARE(notice, QStringLiteral("Not printed: no printer is installed on this workstation."));
+        }
     }
 
     void failures_data()

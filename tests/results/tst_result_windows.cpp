@@ -13,6 +13,7 @@
 #include "support/SignIn.h"
 #include "ui/Fit.h"
 #include "ui/FlexGrid.h"
+#include "ui/ScreenFit.h"
 #include "ui/Twips.h"
 #include "ui/report/ReportDocument.h"
 #include "ui/report/ReportView.h"
@@ -566,6 +567,21 @@ private slots:
                 w->height() == w->minimumHeight());
         QVERIFY(w->Picture1->geometry().bottom() < w->height());
         QVERIFY(w->txtInterpretation->geometry().bottom() < w->Picture1->geometry().top());
+    }
+
+    // Sized before the window manager has framed it, the window counts the frame it is going to
+    // get, so that with its frame it is as high as the screen's available area, its buttons in view.
+    void heightCountsTheFrameToCome()
+    {
+        Fixture f;
+        QWidget framed;
+        framed.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&framed));
+        const QMargins frame = ui::frameMargins(&framed);
+        frmAngiogram w(*f.app);
+        frmAngiogram::MaxFormHeight(&w);
+        QCOMPARE(w.height() + frame.top() + frame.bottom(), ui::availableArea(&w).height());
+        QCOMPARE(w.pos().y(), ui::availableArea(&w).top());
     }
 };
 

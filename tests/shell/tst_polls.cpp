@@ -4,6 +4,7 @@
 #include "support/Fixture.h"
 #include "ui/agent/Agent.h"
 
+#include <QAction>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -223,6 +224,29 @@ private slots:
         QVERIFY(!m.w.Agent1->isSpeaking());
         QVERIFY(!m.w.tmrMerlin->isActive());
         QVERIFY(m.w.tmrNotice->isActive());
+    }
+
+    // The character's right-click "Hide" puts it out of the way of the windows under it: the
+    // announcements every fifteen seconds and the polls leave it hidden until a new notice comes.
+    void hiddenCharacterWaitsForANewNotice()
+    {
+        Main m;
+        m.w.NoticePoll();
+        QVERIFY(m.w.Agent1->isVisible());
+        QAction *hide = m.w.Agent1->hideAction();
+        QVERIFY(m.w.Agent1->actions().contains(hide));
+        QCOMPARE(m.w.Agent1->contextMenuPolicy(), Qt::ActionsContextMenu);
+        hide->trigger();
+        QVERIFY(!m.w.Agent1->isVisible());
+        QVERIFY(!m.w.Agent1->isSpeaking());
+        m.w.tmrMerlin_Timer();
+        m.w.NoticePoll();
+        QVERIFY(!m.w.Agent1->isVisible());
+        // Another admission's final notice.
+        m.f.db().execute("UPDATE STATION..tbNurseDischargeNotice SET RecordStatus = 'F' WHERE IDNum = '2026-001203'");
+        m.w.NoticePoll();
+        QVERIFY(m.w.Agent1->isVisible());
+        QVERIFY(m.w.Agent1->isSpeaking());
     }
 
     void clickOnTheCharacterOpensTheNoticeList_data()

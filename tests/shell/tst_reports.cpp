@@ -14,12 +14,17 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QGraphicsView>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QApplication>
 #include <QPointer>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
 #include <QVBoxLayout>
@@ -492,7 +497,7 @@ private slots:
         QVERIFY(viewer->isVisible());
         QCOMPARE(viewer->windowTitle(), caption);
         QCOMPARE(viewer->view()->report(), report);
-        QCOMPARE(viewer->view()->zoomPercent(), 125);
+        QCOMPARE(viewer->view()->preview()->zoomMode(), QPrintPreviewWidget::FitToWidth);
         QCOMPARE(viewer->view()->pageCount(), 1);
         QCOMPARE(viewer->view()->groupTree()->isVisible(), groupTree);
         QCOMPARE(viewer->view()->groupTree()->topLevelItemCount(), 5);
@@ -531,12 +536,12 @@ private slots:
         QCOMPARE(area->activeSubWindow()->widget(), opener);
         QVERIFY(opener->isAncestorOf(QApplication::focusWidget()));
 
-        QDialog prompt(&main); // the date prompt, still open while the report is shown
+        QDialog prompt(&main); // the date prompt, closed just before the report is shown
         prompt.show();
         QVERIFY(QTest::qWaitForWindowActive(&prompt));
         shell::OpenReport(*f.app, shell::ReportPath(kSample), {"12/01/2026", "12/14/2026"});
-        QPointer<QWidget> viewer = shell::ShowReport(*f.app, false, "Census", false, false);
         prompt.hide();
+        QPointer<QWidget> viewer = shell::ShowReport(*f.app, false, "Census", false, false);
         QVERIFY(QTest::qWaitForWindowActive(&main));
         QCOMPARE(area->activeSubWindow()->widget(), viewer.data());
         QVERIFY(viewer->isAncestorOf(QApplication::focusWidget()));
@@ -545,6 +550,104 @@ private slots:
         QTRY_VERIFY(!viewer);
         QTRY_COMPARE(area->activeSubWindow()->widget(), opener);
         QVERIFY(opener->isAncestorOf(QApplication::focusWidget()));
+    }
+
+    // A viewer opened from a dialog in front of the main window (modal or not) is a window of its
+    // own above it, modal over a modal one so that it can be used; closing it brings the dialog back.
+    void viewerOpensAboveTheDialogItIsOpenedFrom_data()
+    {
+        QTest::addColumn<bool>("modal");
+        QTest::newRow("modal dialog") << true;
+        QTest::newRow("dialog beside the work area") << false;
+    }
+    void viewerOpensAboveTheDialogItIsOpenedFrom()
+    {
+        QFETCH(bool, modal);
+        Fixture f;
+        WorkArea work(*f.app);
+        QVERIFY(work.show());
+        QDialog dialog(&work.main);
+        dialog.setModal(modal);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        shell::OpenReport(*f.app, shell::ReportPath(kSample), {"12/01/2026", "12/14/2026"});
+        QPointer<QWidget> viewer = shell::ShowReport(*f.app, false, "Assessment Slip", false, false);
+        QVERIFY(viewer);
+        QVERIFY(viewer->isWindow());
+        QVERIFY(work.area->subWindowList().isEmpty());
+        QTRY_COMPARE(QApplication::activeWindow(), viewer.data());
+        QCOMPARE(viewer->isModal(), modal);
+        QTest::keyClick(viewer->focusWidget() ? viewer->focusWidget() : viewer.data(), Qt::Key_Escape);
+        QTRY_VERIFY(!viewer);
+        QTRY_COMPARE(QApplication::activeWindow(), &dialog);
+    }
+
+    // The viewer in the work area closes with its Close button, Escape and Ctrl+F4, its frame
+    // with it, and the window it was opened from comes back; Ctrl+F4 too where the frame's own
+    // close key is another (X11's key scheme closes a frame with Ctrl+W).
+    void viewerInTheWorkAreaClosesFromTheKeyboard_data()
+    {
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::addColumn<bool>("frameCtrlF4");
+        QTest::newRow("Close button") << QKeySequence() << true;
+        QTest::newRow("Escape") << QKeySequence(Qt::Key_Escape) << true;
+        QTest::newRow("Ctrl+F4") << QKeySequence(Qt::CTRL | Qt::Key_F4) << true;
+        QTest::newRow("Ctrl+F4, the frame closing with Ctrl+W") << QKeySequence(Qt::CTRL | Qt::Key_F4) << false;
+    }
+    void viewerInTheWorkAreaClosesFromTheKeyboard()
+    {
+        QFETCH(QKeySequence, keys);
+        QFETCH(bool, frameCtrlF4);
+        Fixture f;
+        WorkArea work(*f.app);
+        QVERIFY(work.show());
+        auto *opener = new QLineEdit;
+        shell::ShowChild(*f.app, opener);
+        shell::OpenReport(*f.app, shell::ReportPath(kSample), {"12/01/2026", "12/14/2026"});
+        QPointer<QWidget> viewer = shell::ShowReport(*f.app, false, "Census", false, false);
+        QCOMPARE(work.area->activeSubWindow()->widget(), viewer.data());
+        if (!frameCtrlF4)
+            for (QAction *action : work.area->activeSubWindow()->systemMenu()->actions())
+                action->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_W)});
+        QAction *close = viewer->findChild<QAction *>("actClose");
+        QVERIFY(close && close->isVisible());
+        if (keys.isEmpty())
+            close->trigger();
+        else
+            QTest::keySequence(QApplication::focusWidget(), keys);
+        QTRY_VERIFY(!viewer);
+        QCOMPARE(work.area->subWindowList().size(), 1);
+        QTRY_COMPARE(work.area->activeSubWindow()->widget(), opener);
+    }
+
+    // Viewers open at the page's width: a landscape report needs no scrolling sideways in a
+    // 1280 pixels wide main window.
+    void viewerOpensAtThePageWidth_data()
+    {
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<QVariantList>("values");
+        QTest::newRow("portrait") << kSample << QVariantList{"12/01/2026", "12/14/2026"};
+        QTest::newRow("landscape") << "Nurse_Station_Income_Detailed.RPT"
+                                   << QVariantList{"12/01/2026", "12/14/2026", "KV", true};
+    }
+    void viewerOpensAtThePageWidth()
+    {
+        QFETCH(QString, report);
+        QFETCH(QVariantList, values);
+        Fixture f;
+        WorkArea work(*f.app, {1280, 740});
+        QVERIFY(work.show());
+        shell::OpenReport(*f.app, shell::ReportPath(report), values);
+        QPointer<QWidget> w = shell::ShowReport(*f.app, false, "Report", false, false);
+        auto *viewer = qobject_cast<shell::frmReportViewer *>(w.data());
+        QVERIFY(viewer);
+        QVERIFY(QTest::qWaitForWindowExposed(viewer));
+        auto *page = viewer->view()->preview()->findChild<QGraphicsView *>();
+        QVERIFY(page);
+        QTRY_VERIFY(page->viewport()->width() > 1000);
+        QTRY_COMPARE(page->horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(viewer->view()->preview()->zoomMode(), QPrintPreviewWidget::FitToWidth);
+        w->close();
     }
 
     void groupTreeGoesToTheGroupsPage()
@@ -609,7 +712,7 @@ private slots:
             QCOMPARE(v.windowTitle(), QString("Print Registration Form"));
             QVERIFY(v.windowState() & Qt::WindowMaximized);
             QVERIFY(!(v.windowFlags() & Qt::WindowMinMaxButtonsHint));
-            QCOMPARE(v.view()->zoomPercent(), 125);
+            QCOMPARE(v.view()->preview()->zoomMode(), QPrintPreviewWidget::FitToWidth);
             QVERIFY(v.view()->report());
             QVERIFY(v.view()->report()->rendered()->toPlainText().contains("AQUINO, BENIGNO"));
             v.findChild<QAction *>("actClose")->trigger();

@@ -15,11 +15,15 @@
 #include "ui/Ui.h"
 #include "ui/Widgets.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QTabWidget>
+
+#include <algorithm>
+#include <vector>
 
 namespace chart {
 
@@ -59,6 +63,72 @@ ui::FailureNotice revokeFailure()
     notice.text = [](const QString &reason) { return QStringLiteral("Error While Canceling Request  ") + reason; };
     return notice;
 }
+
+// How the tab's controls follow the page's size beyond the design's. Down the page: moved down
+// and made taller by sixths of the extra height; the left column's three lists take a third
+// each, the right column's two lists a half each, the captions, pictures and buttons under a
+// list move with it. Across: moved right and made wider by quarters of the extra width; each
+// column takes half, the buttons at the right edge move with it.
+struct Stretch {
+    const char *name;
+    int down, taller; // sixths of the extra height
+    int right, wider; // quarters of the extra width
+};
+constexpr Stretch kStretches[] = {
+    {"mshflexProcessed(0)", 0, 2, 0, 2},  {"imgRequest(3)", 2, 0, 0, 0},        {"mshflexProcessed(2)", 2, 2, 0, 2},
+    {"fraList", 4, 2, 0, 2},              {"mshflexList", 0, 2, 0, 2},          {"txtMessage", 1, 0, 1, 0},
+    {"imgRequest(2)", 0, 0, 2, 0},        {"mshflexProcessed(1)", 0, 3, 2, 2},  {"imgPendingRequest(0)", 3, 0, 2, 0},
+    {"imgPendingRequest(1)", 3, 0, 2, 0}, {"lblPendingRequest(0)", 3, 0, 2, 0}, {"lblPendingRequest(1)", 3, 0, 2, 0},
+    {"imgRequest(0)", 3, 0, 2, 0},        {"mshflexReports", 3, 3, 2, 2},       {"cmdView(0)", 6, 0, 4, 0},
+    {"cmdView(1)", 6, 0, 4, 0},
+};
+
+// Keeps the tab's controls at their design places, the lists taking the page's whole size.
+class StatusPageLayout : public QObject {
+public:
+    explicit StatusPageLayout(QWidget *page) : QObject(page), m_page(page)
+    {
+        // The design places, as the tab's parts laid them out; the design's size is that of
+        // its lowest and rightmost controls.
+        for (const Stretch &s : kStretches)
+            if (auto *w = page->findChild<QWidget *>(QString::fromLatin1(s.name)))
+                m_controls.push_back({w, w->geometry(), s});
+        for (const QWidget *w : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            m_designHeight = std::max(m_designHeight, w->geometry().bottom() + 1);
+            m_designWidth = std::max(m_designWidth, w->geometry().right() + 1);
+        }
+        page->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_page && event->type() == QEvent::Resize)
+            layOut();
+        return false;
+    }
+
+private:
+    void layOut()
+    {
+        const int high = std::max(0, m_page->height() - ui::twips(60) - m_designHeight);
+        const int wide = std::max(0, m_page->width() - ui::twips(60) - m_designWidth);
+        for (const Control &c : m_controls)
+            c.widget->setGeometry(c.design.adjusted(wide * c.stretch.right / 4, high * c.stretch.down / 6,
+                                                    wide * (c.stretch.right + c.stretch.wider) / 4,
+                                                    high * (c.stretch.down + c.stretch.taller) / 6));
+    }
+
+    struct Control {
+        QWidget *widget;
+        QRect design;
+        Stretch stretch;
+    };
+    QWidget *m_page;
+    std::vector<Control> m_controls;
+    int m_designHeight = 0;
+    int m_designWidth = 0;
+};
 
 } // namespace
 
@@ -115,6 +185,8 @@ RequestStatusTab::RequestStatusTab(frmFinal &chart, shell::AppState &app) : QObj
     txtMessage->hide();
 
     chart.RequestStatusLoader = [this](frmFinal &) { Get_RequestStatus(); };
+    // The lists use the page's whole size (the chart is sized to the work area).
+    new StatusPageLayout(page);
 }
 
 void RequestStatusTab::layOutRequestList(int index)

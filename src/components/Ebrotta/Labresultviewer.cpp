@@ -56,30 +56,40 @@ public:
         layout->addWidget(m_view);
         connect(m_view, &ui::report::ReportView::closeRequested, this, &QDialog::accept);
         connect(m_view, &ui::report::ReportView::printRequested, this, [this] {
-            const QString file = PrintLabResults(m_env, *m_view->report(), true);
+            const QString file = PrintLabResults(m_env, *m_view->report());
             if (!file.isEmpty())
-                m_view->showNotice(QStringLiteral("Report saved as %1").arg(QDir::toNativeSeparators(file)));
+                m_view->showNotice(ui::report::savedAsText(file));
         });
         resize(1000, 700);
     }
 
-    // A PDF file in the printer setting's folder when it is set, else the default printer
-    // (askPrinter: the print dialog). Returns the PDF file written, or "".
-    static QString PrintLabResults(components::ComponentEnv &env, const ui::report::ReportDocument &report,
-                                   bool askPrinter)
+    ui::report::ReportView &view() { return *m_view; }
+
+    // The Print button: a PDF file in the printer setting's folder when it is set, else the print
+    // dialog. Returns the PDF file written, or "".
+    static QString PrintLabResults(components::ComponentEnv &env, const ui::report::ReportDocument &report)
     {
         if (!env.settings.printToPdfFolder.isEmpty())
             return ui::report::printToFolder(report, env.settings.printToPdfFolder);
-        if (!askPrinter) {
-            ui::report::printToDefaultPrinter(report);
-            return QString();
-        }
         QPrinter printer(QPrinter::HighResolution);
         ui::report::preparePrinter(report, printer);
         QPrintDialog dialog(&printer);
         dialog.setObjectName(QStringLiteral("dlgPrint"));
         if (env.ui.exec(dialog) == QDialog::Accepted)
             ui::report::paint(report, printer);
+        return QString();
+    }
+
+    // Printed at once: a PDF file in the printer setting's folder when it is set, else the
+    // default printer; with none, the results are only shown, to be printed from the viewer
+    // once there is a printer. Returns what the viewer tells of it (where the file went), or "".
+    static QString PrintAtOnce(components::ComponentEnv &env, const ui::report::ReportDocument &report)
+    {
+        if (!env.settings.printToPdfFolder.isEmpty())
+            return ui::report::savedAsText(ui::report::printToFolder(report, env.settings.printToPdfFolder));
+        if (!ui::report::hasDefaultPrinter())
+            return QStringLiteral("Not printed: no printer is installed on this workstation.");
+        ui::report::printToDefaultPrinter(report);
         return QString();
     }
 
@@ -100,6 +110,7 @@ void Labresultviewer::Show_Results()
                               ? QStringLiteral("No laboratory result was found for charge slip %1.").arg(CSnumber.trimmed())
                               : QStringLiteral("No laboratory result was found for request %1.").arg(REQUESTNUM.trimmed()));
     std::shared_ptr<ui::report::ReportDocument> report;
+    QString printed;
     try {
         report = ui::report::ReportDocument::open(
             QDir(ui::report::reportsFolder()).filePath(QString::fromLatin1(ReportFile)));
@@ -107,11 +118,12 @@ void Labresultviewer::Show_Results()
                                     HospitalNumber, Patientname, Age, Sex, RoomNumber, UserID});
         report->render(*sqlconnection, sqlconnection->serverNow());
         if (AutoPrint)
-            frmLabResultViewer::PrintLabResults(m_env, *report, false);
+            printed = frmLabResultViewer::PrintAtOnce(m_env, *report);
     } catch (const db::DbError &e) {
         throw ViewerError(e.text());
     }
     frmLabResultViewer viewer(m_env, report);
+    viewer.view().showNotice(printed);
     m_env.ui.exec(viewer);
 }
 

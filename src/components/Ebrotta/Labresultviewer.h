@@ -42,7 +42,7 @@ public:
     // The members its callers set, one by one, before Show_Results.
     QString CSnumber;        // charge slip reference
     QString REQUESTNUM;      // laboratory request number; empty: the whole charge slip
-    bool AutoPrint = false;  // print the results at once, then show them
+    bool AutoPrint = false;  // print the results at once (when there is a printer), then show them
     qint16 ViewMode = 0;     // 0: the results as released (the only mode there is)
     db::Database *sqlconnection = nullptr;
     QString HospitalNumber;
@@ -55,9 +55,11 @@ public:
     QString UserID;          // who viewed, printed at the foot of the heading
     QString StationID;       // the asking station
 
-    // Finds the results (LabResultsToView), prints them when AutoPrint is set, then shows them
-    // in the modal viewer through the Ui service. Raises ViewerError when there is no
-    // connection, nothing to look for, no result found, or the report cannot be printed.
+    // Finds the results (LabResultsToView), prints them when AutoPrint is set (into the PDF
+    // folder when one is set, the viewer saying where the file went; with no printer not at
+    // all, the viewer saying so), then shows them in the modal viewer through the Ui service.
+    // Raises ViewerError when there is no connection, nothing to look for, no result found, or
+    // the report cannot be printed.
     void Show_Results();
 
 protected:

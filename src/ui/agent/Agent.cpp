@@ -1,5 +1,6 @@
 #include "ui/agent/Agent.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -94,6 +95,11 @@ Agent::Agent(QWidget *window)
     });
     m_speechTimer->setSingleShot(true);
     connect(m_speechTimer, &QTimer::timeout, m_balloon, &QWidget::hide);
+    m_hideAction = new QAction(tr("&Hide"), this);
+    m_hideAction->setObjectName(QStringLiteral("actHideAgent"));
+    addAction(m_hideAction);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(m_hideAction, &QAction::triggered, this, &Agent::Hide);
 }
 
 Agent::~Agent()
@@ -132,7 +138,7 @@ bool Agent::Load(const QString &characterId, const QString &file)
     m_name = name.isEmpty() ? characterId : name;
     m_picture = pixmap;
     setFixedSize(m_picture.width(), m_picture.height() + kBounce);
-    setToolTip(m_name);
+    setToolTip(tr("%1 (right-click to hide)").arg(m_name));
     return true;
 }
 

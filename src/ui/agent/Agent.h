@@ -10,11 +10,14 @@
 // above their siblings: Qt draws them over the window itself, so their see-through parts look
 // right with or without a compositing window manager. Positions are in that window's
 // coordinates. The character is hidden until shown; a click on it emits clicked(characterId).
+// Its right-click menu holds "Hide" (hideAction): the user puts it out of the way of what it
+// covers; the owner decides when it comes back.
 
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
 
+class QAction;
 class QTimer;
 class QVariantAnimation;
 
@@ -53,6 +56,9 @@ public:
     // Hides the character and forgets it.
     void Unload();
 
+    // The right-click menu's "Hide": hides the character and its balloon.
+    QAction *hideAction() const { return m_hideAction; }
+
     QString lastSpoken() const { return m_lastSpoken; }
     bool isSpeaking() const;
     bool isAnimating() const;
@@ -74,6 +80,7 @@ private:
     QVariantAnimation *m_animation;
     QTimer *m_speechTimer;
     AgentBalloon *m_balloon = nullptr;
+    QAction *m_hideAction;
     bool m_pressed = false;
 };
 

@@ -176,9 +176,16 @@ QString printToFolder(const ReportDocument &report, const QString &folder)
     return file;
 }
 
+bool hasDefaultPrinter() { return !QPrinterInfo::defaultPrinter().isNull(); }
+
+QString savedAsText(const QString &file)
+{
+    return QStringLiteral("Report saved as %1").arg(QDir::toNativeSeparators(file));
+}
+
 void printToDefaultPrinter(const ReportDocument &report)
 {
-    if (QPrinterInfo::defaultPrinter().isNull())
+    if (!hasDefaultPrinter())
         throw ReportError(QStringLiteral("No printer is installed on this workstation."));
     QPrinter printer(QPrinter::HighResolution);
     preparePrinter(report, printer);

@@ -50,4 +50,10 @@ QString printToFolder(const ReportDocument &report, const QString &folder);
 // no printer.
 void printToDefaultPrinter(const ReportDocument &report);
 
+// Whether the workstation has a default printer.
+bool hasDefaultPrinter();
+
+// The line that tells the user where a report's PDF file went.
+QString savedAsText(const QString &file);
+
 } // namespace ui::report

@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QScrollBar>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -61,6 +62,10 @@ ReportView::ReportView(QWidget *parent) : QWidget(parent), m_printer(std::make_u
     bar->addSeparator();
     m_close = bar->addAction(st->standardIcon(QStyle::SP_DialogCloseButton), tr("Close"));
     m_close->setObjectName(QStringLiteral("actClose"));
+    // Escape closes every viewer that shows the button, wherever its focus is; Ctrl+F4 too
+    // (taken in event(), before the shortcuts of a frame around the viewer).
+    m_close->setShortcutContext(Qt::WindowShortcut);
+    m_close->setShortcut(QKeySequence(Qt::Key_Escape));
     m_close->setVisible(false);
     bar->addSeparator();
     m_notice = new QLabel(bar);
@@ -89,6 +94,19 @@ ReportView::ReportView(QWidget *parent) : QWidget(parent), m_printer(std::make_u
             paint(*m_report, *printer);
     });
     connect(m_preview, &QPrintPreviewWidget::previewChanged, this, &ReportView::updateStatus);
+    if (auto *pages = m_preview->findChild<QGraphicsView *>()) {
+        // Fitting the page to a new width moves the view (it keeps the page's centre): back to the
+        // top while it is held there. The user's own scrolling comes as a scroll bar action first.
+        for (QScrollBar *bar : {pages->verticalScrollBar(), pages->horizontalScrollBar()}) {
+            auto toTop = [this, bar] {
+                if (m_holdTop)
+                    bar->setValue(bar->minimum());
+            };
+            connect(bar, &QScrollBar::rangeChanged, this, toTop);
+            connect(bar, &QScrollBar::valueChanged, this, toTop);
+            connect(bar, &QScrollBar::actionTriggered, this, [this] { m_holdTop = false; });
+        }
+    }
     connect(print, &QAction::triggered, this, &ReportView::printRequested);
     connect(m_close, &QAction::triggered, this, &ReportView::closeRequested);
     connect(first, &QAction::triggered, this, [this] { goToPage(1); });
@@ -118,6 +136,21 @@ void ReportView::setGroupTreeVisible(bool visible) { m_tree->setVisible(visible)
 
 void ReportView::setCloseButtonVisible(bool visible) { m_close->setVisible(visible); }
 
+bool ReportView::event(QEvent *event)
+{
+    // Ctrl+F4 is the Close button's key in a window of its own and in a frame of the main
+    // window's work area alike, whatever key the frame closes with (Ctrl+W under X11's key
+    // scheme): claimed as the shortcut override, then taken as a key press.
+    if ((event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) && m_close->isVisible() &&
+        static_cast<QKeyEvent *>(event)->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_F4)) {
+        event->accept();
+        if (event->type() == QEvent::KeyPress)
+            m_close->trigger();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
 void ReportView::showNotice(const QString &text)
 {
     m_notice->setText(text);
@@ -133,8 +166,15 @@ void ReportView::setZoomPercent(int percent)
     updateStatus();
 }
 
+void ReportView::fitToWidth()
+{
+    m_preview->fitToWidth();
+    updateStatus();
+}
+
 void ReportView::scrollToTop()
 {
+    m_holdTop = true;
     if (auto *view = m_preview->findChild<QGraphicsView *>()) {
         view->verticalScrollBar()->setValue(view->verticalScrollBar()->minimum());
         view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->minimum());
@@ -151,6 +191,7 @@ void ReportView::goToPage(int page)
 {
     if (pageCount() == 0)
         return;
+    m_holdTop = false;
     m_preview->setCurrentPage(std::clamp(page, 1, pageCount()));
     updateStatus();
 }

@@ -29,7 +29,7 @@ public:
 
     // The group tree at the left, listing the report's group headings; a click goes to the page.
     void setGroupTreeVisible(bool visible);
-    // A Close button on the toolbar (for the modal viewer).
+    // A Close button on the toolbar, with Escape and Ctrl+F4.
     void setCloseButtonVisible(bool visible);
     // A line of news at the toolbar's right end ("Report saved as ..."); empty hides it.
     void showNotice(const QString &text);
@@ -37,8 +37,11 @@ public:
 
     // Zoom in per cent of the printed size.
     void setZoomPercent(int percent);
+    // The page as wide as the view, whatever the view's width (the zoom follows it).
+    void fitToWidth();
     int zoomPercent() const;
-    // Shows the top of the first page.
+    // Shows the top of the first page, and keeps it in view while the view is resized (the page
+    // fitted to the new width), until the user scrolls or turns a page.
     void scrollToTop();
     int pageCount() const;
     int currentPage() const; // from 1
@@ -50,6 +53,9 @@ public:
 signals:
     void printRequested();
     void closeRequested();
+
+protected:
+    bool event(QEvent *event) override;
 
 private:
     void updateStatus();
@@ -64,6 +70,9 @@ private:
     QLabel *m_zoomLabel = nullptr;
     QLabel *m_notice = nullptr;
     QAction *m_close = nullptr;
+    // The view stays at the top of the first page while the preview is laid out and fitted
+    // again, until the user scrolls or turns a page.
+    bool m_holdTop = false;
 };
 
 } // namespace ui::report
