@@ -5,7 +5,10 @@
 
 #include <QColorDialog>
 #include <QDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace ui {
 
@@ -30,6 +33,22 @@ QList<QMessageBox::StandardButton> buttonsOf(Buttons buttons)
     }
     return {QMessageBox::Ok};
 }
+
+// A short text makes a narrow box, and the window manager then cuts its title: the box is kept as
+// wide as its title in a bold face with the frame's icon and buttons beside it. QMessageBox sizes
+// itself from its layout, so the width is a spacer across the layout's last row.
+void keepTitleWhole(QMessageBox &box)
+{
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    if (!grid)
+        return;
+    QFont bold = box.font();
+    bold.setBold(true);
+    const QFontMetrics fm(bold);
+    const int width = fm.horizontalAdvance(box.windowTitle()) + 6 * fm.height();
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
 } // namespace
 
 Answer QtUi::message(const QString &text, Buttons buttons, Icon icon, const QString &title,
@@ -52,6 +71,7 @@ Answer QtUi::message(const QString &text, Buttons buttons, Icon icon, const QStr
     box.setStandardButtons(set);
     const qsizetype preferred = qsizetype(defaultButton);
     box.setDefaultButton(order.value(preferred < order.size() ? preferred : 0));
+    keepTitleWhole(box);
     switch (box.exec()) {
     case QMessageBox::Ok: return Answer::OK;
     case QMessageBox::Cancel: return Answer::Cancel;

@@ -43,6 +43,33 @@ private slots:
         QVERIFY(pressed);
     }
 
+    // A box with a short text is still as wide as its title, so the window manager's title bar
+    // shows it whole beside the frame's buttons.
+    void titleFitsAShortBox_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::newRow("confirmation") << "Confirmation";
+        QTest::newRow("long title") << "Corvane - Patient's account has already been closed";
+    }
+    void titleFitsAShortBox()
+    {
+        QFETCH(QString, title);
+        ui::QtUi service;
+        int width = -1;
+        QTimer::singleShot(0, [&width] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                width = box->width();
+                box->accept();
+            }
+        });
+        service.message("OK?", ui::Buttons::YesNo, ui::Icon::None, title, ui::DefaultButton::First);
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        const QFontMetrics fm(bold);
+        // The title and the frame's icon and three buttons, each about a line high and wide.
+        QVERIFY2(width >= fm.horizontalAdvance(title) + 4 * fm.height(), qPrintable(QString::number(width)));
+    }
+
     // The font dialog opens with the values it is given and returns them as the user leaves
     // them; a cancel leaves the choice as it was.
     void fontDialog_data()
