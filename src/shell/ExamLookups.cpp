@@ -3,6 +3,7 @@
 #include "db/Database.h"
 #include "shell/AppState.h"
 #include "shell/PatientLookups.h"
+#include "shell/WindowPatient.h"
 #include "ui/Formats.h"
 #include "ui/Ui.h"
 
@@ -163,9 +164,9 @@ void LoadPatientOtherInfo(AppState &app, const QString &chartIdNum, ChartCaption
             text = text.trimmed() + QString(10, QLatin1Char(' ')) + QStringLiteral("( Patient is Tag As VIP PATIENT )");
         if (IsSeniorCitizen(app, chartIdNum))
             text = text.trimmed() + QStringLiteral(" ( Patient is Senior Citizen )");
-        const QString type = chartIdNum.trimmed().endsWith(QLatin1Char('B')) ? QStringLiteral("O") : QStringLiteral("I");
         const QString package =
-            (caption.package ? *caption.package : GetAdmissionPackage(app, chartIdNum, type)).trimmed();
+            (caption.package ? *caption.package : GetAdmissionPackage(app, chartIdNum, PatientTypeOf(chartIdNum)))
+                .trimmed();
         text = text.trimmed();
         if (!package.isEmpty())
             text += QStringLiteral("Executive Package Type : ") + package;

@@ -40,13 +40,7 @@ const QString kTag = QUuid::createUuid().toString(QUuid::Id128).left(12);
 // confirmed, its reference and description are added to the program's list in `folder`.
 void saveSlip(shell::AppState &app, int turn, const QDir &folder)
 {
-    charging::ChargeSlipEntry e;
-    e.hospNum = QStringLiteral("000102");
-    e.idNum = QStringLiteral("2026-001202");
-    e.patientType = QStringLiteral("I");
-    e.postingDepartment = QStringLiteral("KV");
-    e.userId = QStringLiteral("ADMIN");
-    e.doctorCode = QStringLiteral("1001");
+    charging::ChargeSlipEntry e = charging_testing::slipEntry(QStringLiteral("000102"), QStringLiteral("2026-001202"));
     e.serverDate = QDateTime::currentDateTime();
     const QString description = QStringLiteral("SHARED %1 %2").arg(kTag).arg(turn);
     const charging::ChargeLine l = charging_testing::completeLine(
