@@ -106,15 +106,17 @@ World &world()
     return *theWorld();
 }
 
-// Opens the chart for the busy admission and waits until its filled header has been painted;
-// the seconds from `clock` to the end of that paint.
+// Opens the chart for the busy admission and waits until its filled window has been painted
+// (the load's own paint); the seconds from `clock` to the end of that paint.
 double openChart(chart::frmFinal *chart, const World &w, const QElapsedTimer &clock)
 {
-    QEventLoop loop;
-    QObject::connect(chart, &chart::frmFinal::patientLoaded, &loop, &QEventLoop::quit);
-    chart->OpenPatient(w.hospNum, w.idNum);
-    loop.exec();
-    return bench_support::secondsToPaint(clock, chart);
+    bool loaded = false;
+    const QMetaObject::Connection c =
+        QObject::connect(chart, &chart::frmFinal::patientLoaded, chart, [&loaded] { loaded = true; });
+    const double seconds =
+        bench_support::secondsToPaintAfter(clock, chart, [&] { chart->OpenPatient(w.hospNum, w.idNum); }, loaded);
+    QObject::disconnect(c);
+    return seconds;
 }
 
 // One first opening: the window created, the busy admission opened into it and painted. Kept out
@@ -162,21 +164,26 @@ void BM_OpenChartRaw(benchmark::State &state)
 }
 BENCHMARK(BM_OpenChartRaw)->Unit(benchmark::kMillisecond);
 
-// Another patient opened into an open chart, to the first paint; out of line like openNewChart.
-[[gnu::noinline]] double reopenChart(chart::frmFinal *chart, QEventLoop &loaded, const QString &hospNum,
-                                     const QString &idNum, const QElapsedTimer &clock)
+// Another patient opened into an open chart, to the first paint once it is loaded (the load's
+// own repaint; nothing more is asked to paint); out of line like openNewChart.
+[[gnu::noinline]] double reopenChart(chart::frmFinal *chart, const QString &hospNum, const QString &idNum,
+                                     const QElapsedTimer &clock)
 {
-    chart->OpenPatient(hospNum, idNum);
-    loaded.exec();
-    return bench_support::secondsToPaint(clock, chart);
+    bool loaded = false;
+    const QMetaObject::Connection c =
+        QObject::connect(chart, &chart::frmFinal::patientLoaded, chart, [&loaded] { loaded = true; });
+    const double seconds =
+        bench_support::secondsToPaintAfter(clock, chart, [&] { chart->OpenPatient(hospNum, idNum); }, loaded);
+    QObject::disconnect(c);
+    return seconds;
 }
 
 // One timed reopening; out of line so that a profiler can count the timed ones alone
 // (callgrind --toggle-collect='*timedReopen*').
-[[gnu::noinline]] double timedReopen(chart::frmFinal *chart, QEventLoop &loaded, const QString &hospNum,
-                                     const QString &idNum, const QElapsedTimer &clock)
+[[gnu::noinline]] double timedReopen(chart::frmFinal *chart, const QString &hospNum, const QString &idNum,
+                                     const QElapsedTimer &clock)
 {
-    return reopenChart(chart, loaded, hospNum, idNum, clock);
+    return reopenChart(chart, hospNum, idNum, clock);
 }
 
 // Another patient than the busy one: its hospital number and admission.
@@ -195,15 +202,13 @@ void BM_OpenPatientInChart(benchmark::State &state)
 {
     World &w = world();
     auto *chart = new chart::frmFinal(*w.app);
-    QEventLoop loop;
-    QObject::connect(chart, &chart::frmFinal::patientLoaded, &loop, &QEventLoop::quit);
     const auto [otherHosp, otherId] = otherPatient(w);
     // The window's first opening paints it whole and fills its caches: done before the timing,
     // so that every timed opening is one into a chart already on the screen.
     {
         QElapsedTimer clock;
         clock.start();
-        reopenChart(chart, loop, otherHosp, otherId, clock);
+        reopenChart(chart, otherHosp, otherId, clock);
     }
     int i = 0;
     for (auto _ : state) {
@@ -212,7 +217,7 @@ void BM_OpenPatientInChart(benchmark::State &state)
         QElapsedTimer clock;
         clock.start();
         state.SetIterationTime(
-            timedReopen(chart, loop, busy ? w.hospNum : otherHosp, busy ? w.idNum : otherId, clock));
+            timedReopen(chart, busy ? w.hospNum : otherHosp, busy ? w.idNum : otherId, clock));
     }
     delete chart;
 }
@@ -224,17 +229,15 @@ void BM_OpenBusyAdmissionInChart(benchmark::State &state)
 {
     World &w = world();
     auto *chart = new chart::frmFinal(*w.app);
-    QEventLoop loop;
-    QObject::connect(chart, &chart::frmFinal::patientLoaded, &loop, &QEventLoop::quit);
     const auto [otherHosp, otherId] = otherPatient(w);
     QElapsedTimer untimed;
     untimed.start();
-    reopenChart(chart, loop, w.hospNum, w.idNum, untimed); // glyphs and caches of the busy admission
+    reopenChart(chart, w.hospNum, w.idNum, untimed); // glyphs and caches of the busy admission
     for (auto _ : state) {
-        reopenChart(chart, loop, otherHosp, otherId, untimed);
+        reopenChart(chart, otherHosp, otherId, untimed);
         QElapsedTimer clock;
         clock.start();
-        state.SetIterationTime(timedReopen(chart, loop, w.hospNum, w.idNum, clock));
+        state.SetIterationTime(timedReopen(chart, w.hospNum, w.idNum, clock));
     }
     delete chart;
 }

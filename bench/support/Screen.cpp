@@ -55,6 +55,52 @@ double secondsToPaint(const QElapsedTimer &clock, QWidget *widget, const std::fu
     return double(watch.doneAt) / 1e9;
 }
 
+namespace {
+
+// At the first paint of the watched widget once `done` holds, reads the clock as soon as the
+// paint is over and quits the loop.
+class PaintAfterWatch : public QObject {
+public:
+    PaintAfterWatch(const QElapsedTimer &clock, QEventLoop &loop, const bool &done)
+        : m_clock(clock), m_loop(loop), m_done(done)
+    {
+    }
+    qint64 doneAt = -1;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && m_done && !m_seen) {
+            m_seen = true;
+            QTimer::singleShot(0, &m_loop, [this] {
+                doneAt = m_clock.nsecsElapsed();
+                m_loop.quit();
+            });
+        }
+        return false;
+    }
+
+private:
+    const QElapsedTimer &m_clock;
+    QEventLoop &m_loop;
+    const bool &m_done;
+    bool m_seen = false;
+};
+
+} // namespace
+
+double secondsToPaintAfter(const QElapsedTimer &clock, QWidget *widget, const std::function<void()> &start,
+                           const bool &done)
+{
+    QEventLoop loop;
+    PaintAfterWatch watch(clock, loop, done);
+    widget->installEventFilter(&watch);
+    start();
+    loop.exec();
+    widget->removeEventFilter(&watch);
+    return double(watch.doneAt) / 1e9;
+}
+
 void waitForPaint(QWidget *widget, const std::function<void()> &show)
 {
     QElapsedTimer clock;

@@ -17,6 +17,11 @@ namespace bench_support {
 // returns the seconds `clock` shows once that paint is done (before any later work the loop
 // would go on to).
 double secondsToPaint(const QElapsedTimer &clock, QWidget *widget, const std::function<void()> &show = {});
+// Runs `start`, then the event loop until `widget` has been painted after `done` turned true
+// (a load that ends with its own repaint: nothing more is asked to paint); returns the seconds
+// `clock` shows once that paint is done.
+double secondsToPaintAfter(const QElapsedTimer &clock, QWidget *widget, const std::function<void()> &start,
+                           const bool &done);
 // The same, the time left out.
 void waitForPaint(QWidget *widget, const std::function<void()> &show = {});
 

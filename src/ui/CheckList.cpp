@@ -115,7 +115,11 @@ private:
             return {};
         const QStyle *style = view.style();
         const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, &opt, &view) + 1;
-        const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, &view);
+        // Where the text starts goes by the check box and the margins, not by the text: a
+        // one-letter text spares the style laying out the whole padded line to find it.
+        QStyleOptionViewItem probe = opt;
+        probe.text = QStringLiteral("x");
+        const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &probe, &view);
         const qreal shown = view.viewport()->width() - text.left() - 2 * margin;
         if (charEnds(opt.text, opt.font)[size_t(length - 1)] <= shown)
             return {};

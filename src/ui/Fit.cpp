@@ -4,7 +4,9 @@
 #include "ui/Twips.h"
 
 #include <QAbstractItemModel>
+#include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPainter>
@@ -54,6 +56,45 @@ int cellWidth(const QAbstractItemView *view, const QModelIndex &index)
     return width;
 }
 
+// The shaped widths of the texts a view has measured, kept with the view: a list filled again
+// (another patient's, or the same one's once more) repeats most of its codes, names and dates,
+// and shaping a text costs more than the rest of the measure. Forgotten when the view's font
+// changes, and wholly when it has kept too many.
+class MeasuredTexts : public QObject {
+public:
+    static MeasuredTexts &of(const QAbstractItemView *view)
+    {
+        const QString name = QStringLiteral("measuredTexts");
+        auto *kept = dynamic_cast<MeasuredTexts *>(view->findChild<QObject *>(name, Qt::FindDirectChildrenOnly));
+        if (!kept) {
+            kept = new MeasuredTexts(const_cast<QAbstractItemView *>(view));
+            kept->setObjectName(name);
+        }
+        if (kept->m_font != view->font()) {
+            kept->m_font = view->font();
+            kept->m_widths.clear();
+        }
+        return *kept;
+    }
+
+    int width(const QString &text, const QFontMetricsF &metrics)
+    {
+        if (auto found = m_widths.constFind(text); found != m_widths.cend())
+            return *found;
+        if (m_widths.size() >= kMostKept)
+            m_widths.clear();
+        const int shaped = int(std::ceil(metrics.horizontalAdvance(text)));
+        m_widths.insert(text, shaped);
+        return shaped;
+    }
+
+private:
+    static constexpr qsizetype kMostKept = 20000;
+    explicit MeasuredTexts(QObject *parent) : QObject(parent) {}
+    QFont m_font;
+    QHash<QString, int> m_widths;
+};
+
 // A grid's cell is plain text in the grid's font (no icon, check box or font of its own): the
 // delegate makes it as wide as the text's natural width and a fixed margin. Shaping the text
 // alone costs a fraction of the delegate's whole layout, and long lists measure a date or a
@@ -61,14 +102,17 @@ int cellWidth(const QAbstractItemView *view, const QModelIndex &index)
 // delegate's own road.
 class GridTextWidths {
 public:
-    explicit GridTextWidths(const QAbstractItemView *view) : m_view(view), m_metrics(view->font()) {}
+    explicit GridTextWidths(const QAbstractItemView *view)
+        : m_view(view), m_metrics(view->font()), m_measured(MeasuredTexts::of(view))
+    {
+    }
 
     int width(const QModelIndex &index)
     {
         const QString text = index.data(Qt::DisplayRole).toString();
         if (!plain(text))
             return cellWidth(m_view, index);
-        const int shaped = int(std::ceil(m_metrics.horizontalAdvance(text)));
+        const int shaped = m_measured.width(text, m_metrics);
         if (m_margin < 0)
             m_margin = cellWidth(m_view, index) - shaped;
         return shaped + m_margin;
@@ -88,6 +132,7 @@ private:
 
     const QAbstractItemView *m_view;
     QFontMetricsF m_metrics;
+    MeasuredTexts &m_measured;
     int m_margin = -1;
 };
 

@@ -54,6 +54,8 @@ using ui::place;
 // The window's width at design and the left edge of its action buttons there (twips).
 constexpr int kDesignWidth = 14800;
 constexpr int kActionsLeft = 11940;
+// The load of an opening, posted to the chart itself.
+const QEvent::Type kLoadEvent = QEvent::Type(QEvent::registerEventType());
 
 // The control as wide as at design plus `extra`; its width at design is kept on it the first time.
 void widenBeyondDesign(QWidget *w, int extra)
@@ -471,8 +473,14 @@ void frmFinal::OpenPatient(const QString &hospNum, const QString &idNum)
     if (!isVisible() && updatesEnabled()) {
         setUpdatesEnabled(false);
         m_paintHeld = true;
+    } else {
+        coverTabs();
     }
     Timer1->start();
+    // The load runs once the window has painted what the opening cleared, without waiting for
+    // the timer's interval: posted behind the paint. Whichever comes first loads; the timer stays
+    // on until then (isLoading).
+    QCoreApplication::postEvent(this, new QEvent(kLoadEvent), Qt::LowEventPriority);
     // A maximised child of the main window with its caption and frame, but no control box.
     shell::ShowChild(m_app, this, Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     tabSSTab1->setCurrentIndex(0);
@@ -496,12 +504,32 @@ void frmFinal::Timer1_Timer()
     emit patientLoaded();
 }
 
+void frmFinal::customEvent(QEvent *event)
+{
+    if (event->type() == kLoadEvent && Timer1->isActive())
+        Timer1_Timer();
+}
+
 void frmFinal::releasePaint()
 {
+    if (m_tabsCover)
+        m_tabsCover->hide();
     if (!m_paintHeld)
         return;
     m_paintHeld = false;
     setUpdatesEnabled(true);
+}
+
+void frmFinal::coverTabs()
+{
+    if (!m_tabsCover) {
+        m_tabsCover = new QWidget(this);
+        m_tabsCover->setObjectName(QStringLiteral("tabsCover"));
+        m_tabsCover->setAutoFillBackground(true);
+    }
+    m_tabsCover->setGeometry(tabSSTab1->geometry());
+    m_tabsCover->show();
+    m_tabsCover->raise();
 }
 
 void frmFinal::ClearChartContext()

@@ -185,6 +185,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // The load of an opening, posted behind the window's paint (see OpenPatient).
+    void customEvent(QEvent *event) override;
 
 private:
     void buildHeader();
@@ -192,8 +194,13 @@ private:
     void buildActions();
     void Form_Load();
     void Timer1_Timer();
-    // Lets a chart held back from painting during its first load (OpenPatient) paint again.
+    // Lets a chart held back from painting during its first load (OpenPatient) paint again, and
+    // uncovers the tabs of a chart another patient was loaded into.
     void releasePaint();
+    // While another patient loads into a chart on the screen, a plain cover hides the tabs: the
+    // chart is painted empty (nothing of the patient before), and the tabs' pages are painted
+    // once, filled, rather than greyed first and again filled.
+    void coverTabs();
     void tabSSTab1_Click(int index);
     // The key preview: the apostrophe, the upper-cased name box, then Form_KeyDown.
     bool PreviewKey(QWidget *control, QKeyEvent *key);
@@ -233,6 +240,7 @@ private:
     QString m_phic;
     bool m_unloaded = false;
     bool m_paintHeld = false; // the first opening's load runs before the chart's first paint
+    QWidget *m_tabsCover = nullptr;
     int m_blinkStep = 0;
 };
 
