@@ -10,7 +10,6 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPainter>
-#include <QSet>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QStyleOptionViewItem>
@@ -107,9 +106,9 @@ public:
     {
     }
 
-    int width(const QModelIndex &index)
+    // `text` is the cell's shown text (its DisplayRole).
+    int width(const QModelIndex &index, const QString &text)
     {
-        const QString text = index.data(Qt::DisplayRole).toString();
         if (!plain(text))
             return cellWidth(m_view, index);
         const int shaped = m_measured.width(text, m_metrics);
@@ -185,24 +184,16 @@ int widestValueWidth(const QAbstractItemView *view, int column)
         return 0;
     int width = headingWidth(header, column);
     // A grid's cells differ only by their text (no font or icon of their own), so each text is
-    // measured once: long lists repeat their codes, departments and names.
-    const bool byText = qobject_cast<const FlexGrid *>(view) != nullptr;
-    QSet<QString> measured;
+    // measured once (GridTextWidths keeps what it measured): long lists repeat their codes,
+    // departments and names.
     std::optional<GridTextWidths> texts;
-    if (byText)
+    if (qobject_cast<const FlexGrid *>(view))
         texts.emplace(view);
     eachIndex(model, view->rootIndex(), column, [&](const QModelIndex &index) {
         const QString text = cellText(view, index);
         if (text.isEmpty())
             return;
-        if (byText) {
-            if (measured.contains(text))
-                return;
-            measured.insert(text);
-            width = std::max(width, texts->width(index));
-            return;
-        }
-        width = std::max(width, cellWidth(view, index));
+        width = std::max(width, texts ? texts->width(index, text) : cellWidth(view, index));
     });
     return width;
 }

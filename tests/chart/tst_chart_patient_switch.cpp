@@ -498,6 +498,49 @@ private slots:
         QVERIFY(chart->updatesEnabled());
         delete chart;
     }
+
+    // The tabs wait, disabled, while another patient loads into a chart on the screen; once the
+    // load has ended, however it ended, they are in view again.
+    void theTabsShowOnceAReloadHasEnded_data()
+    {
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("loaded") << false;
+        QTest::newRow("the load fails") << true;
+    }
+    void theTabsShowOnceAReloadHasEnded()
+    {
+        QFETCH(bool, fails);
+        Fixture f;
+        WorkArea work(*f.app);
+        QVERIFY(work.show());
+        QPointer<chart::frmFinal> chart = new chart::frmFinal(*f.app);
+        chart->OpenPatient(kHospA, kIdA);
+        QVERIFY(chart_testing::waitLoaded(*chart));
+        settle();
+        const auto tabsInView = [&chart] {
+            const QRect tabs = chart->tabSSTab1->geometry();
+            const QWidget *atCentre = chart->childAt(tabs.center());
+            return atCentre && (atCentre == chart->tabSSTab1 || chart->tabSSTab1->isAncestorOf(atCentre));
+        };
+        QVERIFY(tabsInView());
+        if (fails)
+            chart->RequestStatusLoader = [](chart::frmFinal &) { throw std::runtime_error("the lists could not be read"); };
+
+        chart->OpenPatient("000103", "2026-001203");
+        QVERIFY(!chart->tabSSTab1->isEnabled());
+        if (fails) {
+            QTRY_COMPARE(f.ui.messages.size(), 1);
+            QVERIFY(f.ui.last().text.contains("the lists could not be read"));
+        } else {
+            QVERIFY(chart_testing::waitLoaded(*chart));
+            QVERIFY(f.ui.messages.isEmpty());
+            QVERIFY(chart->tabSSTab1->isEnabled());
+        }
+        settle();
+        QVERIFY(tabsInView());
+        QVERIFY(chart->updatesEnabled());
+        delete chart;
+    }
 };
 
 QTEST_MAIN(TestChartPatientSwitch)
