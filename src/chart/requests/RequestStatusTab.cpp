@@ -276,11 +276,11 @@ void RequestStatusTab::fillDone(int index, const std::vector<QVariantList> &rows
         g.setEnabled(false);
         return;
     }
+    // The meter ends full; its steps row by row are not drawn (the chart holds the bar's
+    // painting during the load), so it is not moved through them.
     QProgressBar *meter = m_chart.ProgressBarMeter;
     meter->setRange(0, 100);
-    const size_t count = rows.size();
-    for (size_t i = 1; i <= count; ++i)
-        meter->setValue(int(i * 100 / count));
+    meter->setValue(100);
     // A list an earlier run found empty (and disabled) is enabled once it has rows.
     g.fill(rows, 1);
     g.setEnabled(true);
