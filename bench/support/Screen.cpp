@@ -13,55 +13,11 @@ namespace bench_support {
 
 namespace {
 
-// At the first paint of the watched widget, reads the clock as soon as the paint is over and
-// quits the loop.
+// At the first paint of the watched widget (once `done` holds, when given), reads the clock as
+// soon as the paint is over and quits the loop.
 class PaintWatch : public QObject {
 public:
-    PaintWatch(const QElapsedTimer &clock, QEventLoop &loop) : m_clock(clock), m_loop(loop) {}
-    qint64 doneAt = -1;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && !m_seen) {
-            m_seen = true;
-            QTimer::singleShot(0, &m_loop, [this] {
-                doneAt = m_clock.nsecsElapsed();
-                m_loop.quit();
-            });
-        }
-        return false;
-    }
-
-private:
-    const QElapsedTimer &m_clock;
-    QEventLoop &m_loop;
-    bool m_seen = false;
-};
-
-} // namespace
-
-double secondsToPaint(const QElapsedTimer &clock, QWidget *widget, const std::function<void()> &show)
-{
-    QEventLoop loop;
-    PaintWatch watch(clock, loop);
-    widget->installEventFilter(&watch);
-    if (show)
-        show();
-    else
-        widget->update();
-    loop.exec();
-    widget->removeEventFilter(&watch);
-    return double(watch.doneAt) / 1e9;
-}
-
-namespace {
-
-// At the first paint of the watched widget once `done` holds, reads the clock as soon as the
-// paint is over and quits the loop.
-class PaintAfterWatch : public QObject {
-public:
-    PaintAfterWatch(const QElapsedTimer &clock, QEventLoop &loop, const bool &done)
+    PaintWatch(const QElapsedTimer &clock, QEventLoop &loop, const bool *done = nullptr)
         : m_clock(clock), m_loop(loop), m_done(done)
     {
     }
@@ -70,7 +26,7 @@ public:
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && m_done && !m_seen) {
+        if (event->type() == QEvent::Paint && !m_seen && (!m_done || *m_done)) {
             m_seen = true;
             QTimer::singleShot(0, &m_loop, [this] {
                 doneAt = m_clock.nsecsElapsed();
@@ -83,22 +39,34 @@ protected:
 private:
     const QElapsedTimer &m_clock;
     QEventLoop &m_loop;
-    const bool &m_done;
+    const bool *m_done;
     bool m_seen = false;
 };
 
-} // namespace
-
-double secondsToPaintAfter(const QElapsedTimer &clock, QWidget *widget, const std::function<void()> &start,
-                           const bool &done)
+// Runs `start`, then the loop until the watch has seen its paint.
+double paintSeconds(const QElapsedTimer &clock, QWidget *widget, const std::function<void()> &start,
+                    const bool *done)
 {
     QEventLoop loop;
-    PaintAfterWatch watch(clock, loop, done);
+    PaintWatch watch(clock, loop, done);
     widget->installEventFilter(&watch);
     start();
     loop.exec();
     widget->removeEventFilter(&watch);
     return double(watch.doneAt) / 1e9;
+}
+
+} // namespace
+
+double secondsToPaint(const QElapsedTimer &clock, QWidget *widget, const std::function<void()> &show)
+{
+    return paintSeconds(clock, widget, show ? show : [widget] { widget->update(); }, nullptr);
+}
+
+double secondsToPaintAfter(const QElapsedTimer &clock, QWidget *widget, const std::function<void()> &start,
+                           const bool &done)
+{
+    return paintSeconds(clock, widget, start, &done);
 }
 
 void waitForPaint(QWidget *widget, const std::function<void()> &show)
