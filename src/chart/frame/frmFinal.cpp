@@ -462,20 +462,21 @@ void frmFinal::OpenPatient(const QString &hospNum, const QString &idNum)
             m_app.ReloadNeuroResults = m_app.ReloadClinicalSummary = true;
     txtPno->setText(hospNum);
     txtId->setText(idNum);
-    ClearChartContext();
-    // Notes and vital signs are written for admissions only.
-    cmdSaveNotes0->setEnabled(!idNum.endsWith(QLatin1Char('B')));
-    cmdSaveVitalSign->setEnabled(!idNum.endsWith(QLatin1Char('B')));
-    // Every opening reloads: the tabs wait for the new patient's lists.
-    tabSSTab1->setEnabled(false);
     // A chart not on the screen yet shows nothing of any patient: it is first drawn filled, once
-    // the load is over, rather than empty first and again filled.
+    // the load is over, rather than empty first and again filled. One on the screen has its tabs
+    // covered until then; what the opening and the load change under the cover is drawn once.
     if (!isVisible() && updatesEnabled()) {
         setUpdatesEnabled(false);
         m_paintHeld = true;
     } else {
         coverTabs();
     }
+    ClearChartContext();
+    // Notes and vital signs are written for admissions only.
+    cmdSaveNotes0->setEnabled(!idNum.endsWith(QLatin1Char('B')));
+    cmdSaveVitalSign->setEnabled(!idNum.endsWith(QLatin1Char('B')));
+    // Every opening reloads: the tabs wait for the new patient's lists.
+    tabSSTab1->setEnabled(false);
     Timer1->start();
     // The load runs once the window has painted what the opening cleared, without waiting for
     // the timer's interval: posted behind the paint. Whichever comes first loads; the timer stays
@@ -512,8 +513,10 @@ void frmFinal::customEvent(QEvent *event)
 
 void frmFinal::releasePaint()
 {
-    if (m_tabsCover)
+    if (m_tabsCover && m_tabsCover->isVisible()) {
+        tabSSTab1->setUpdatesEnabled(true);
         m_tabsCover->hide();
+    }
     if (!m_paintHeld)
         return;
     m_paintHeld = false;
@@ -530,6 +533,7 @@ void frmFinal::coverTabs()
     m_tabsCover->setGeometry(tabSSTab1->geometry());
     m_tabsCover->show();
     m_tabsCover->raise();
+    tabSSTab1->setUpdatesEnabled(false);
 }
 
 void frmFinal::ClearChartContext()
