@@ -1,6 +1,7 @@
 #include "components/Anvelo/clsCurrentuser.h"
 #include "db/Database.h"
 #include "db/demo/DemoData.h"
+#include "registration/RegistrationSave.h"
 #include "registration/frmRegistration.h"
 #include "support/Fixture.h"
 #include "support/Together.h"
@@ -382,6 +383,37 @@ private slots:
         QCOMPARE(f.ui.last().title, QString("Notification"));
         QVERIFY(counts(f.db()) == before);
         QVERIFY(d.result() != int(QDialog::Accepted));
+    }
+
+    // The similar-records check finds a patient on file with the same last and first name (in
+    // any case) and, when an age is given, that age on the server's day.
+    void similarRecordsGoByNameAndAge_data()
+    {
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<int>("age");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("same names, any age") << "QUIAMBAO" << "LEONORA" << 0 << true;
+        QTest::newRow("same names and age") << "QUIAMBAO" << "LEONORA" << 45 << true;
+        QTest::newRow("same names, a year older") << "QUIAMBAO" << "LEONORA" << 46 << false;
+        QTest::newRow("same names, a year younger") << "QUIAMBAO" << "LEONORA" << 44 << false;
+        QTest::newRow("typed in small letters") << "quiambao" << "leonora" << 45 << true;
+        QTest::newRow("another first name") << "QUIAMBAO" << "LEONOR" << 0 << false;
+        QTest::newRow("a last name on no file") << "QUIAMBAOS" << "LEONORA" << 0 << false;
+    }
+    void similarRecordsGoByNameAndAge()
+    {
+        QFETCH(QString, last);
+        QFETCH(QString, first);
+        QFETCH(int, age);
+        QFETCH(bool, found);
+        Fixture f;
+        // Born 45 years and ten days before the server's day.
+        const QDate born = f.now.date().addYears(-45).addDays(-10);
+        f.db().execute("INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, BirthDate) "
+                       "VALUES ('009901', 'QUIAMBAO', 'LEONORA', ?)",
+                       {born.toString(Qt::ISODate)});
+        QCOMPARE(registration::hasSimilarPatients(f.db(), last, first, age), found);
     }
 
     // Declining the similar-records question draws no number and writes nothing.

@@ -177,9 +177,13 @@ RowSet searchSimilarRecords(Database &d, const Params &args)
     RowSet rs = d.query(QStringLiteral("SELECT HospNum, IFNULL(BirthDate, '') AS BirthDate FROM PATIENT_DATA..tbMaster "
                                        "WHERE UPPER(TRIM(LastName)) = UPPER(?) AND UPPER(TRIM(FirstName)) = UPPER(?)"),
                         {last, first});
-    const QDate today = d.serverNow().date();
+    // The server's date only once a namesake is found: a new patient usually has none, and the
+    // check then costs its one read.
+    QDate today;
     std::vector<QVariantList> rows;
     while (rs.next()) {
+        if (!today.isValid())
+            today = d.serverNow().date();
         const QString a = ageOn(rs.text(QStringLiteral("BirthDate")), today);
         if (age == 0 || a == QString::number(age))
             rows.push_back({rs.text(QStringLiteral("HospNum")), a});
