@@ -462,21 +462,20 @@ void frmFinal::OpenPatient(const QString &hospNum, const QString &idNum)
             m_app.ReloadNeuroResults = m_app.ReloadClinicalSummary = true;
     txtPno->setText(hospNum);
     txtId->setText(idNum);
-    // A chart not on the screen yet shows nothing of any patient: it is first drawn filled, once
-    // the load is over, rather than empty first and again filled. One on the screen has its tabs
-    // covered until then; what the opening and the load change under the cover is drawn once.
-    if (!isVisible() && updatesEnabled()) {
-        setUpdatesEnabled(false);
-        m_paintHeld = true;
-    } else {
-        coverTabs();
-    }
     ClearChartContext();
     // Notes and vital signs are written for admissions only.
     cmdSaveNotes0->setEnabled(!idNum.endsWith(QLatin1Char('B')));
     cmdSaveVitalSign->setEnabled(!idNum.endsWith(QLatin1Char('B')));
     // Every opening reloads: the tabs wait for the new patient's lists.
     tabSSTab1->setEnabled(false);
+    // A chart not on the screen yet shows nothing of any patient: it is first drawn filled, once
+    // the load is over, rather than empty first and again filled.
+    if (!isVisible() && updatesEnabled()) {
+        setUpdatesEnabled(false);
+        m_paintHeld = true;
+    } else {
+        coverTabs();
+    }
     Timer1->start();
     // The load runs once the window has painted what the opening cleared, without waiting for
     // the timer's interval: posted behind the paint. Whichever comes first loads; the timer stays
@@ -513,10 +512,8 @@ void frmFinal::customEvent(QEvent *event)
 
 void frmFinal::releasePaint()
 {
-    if (m_tabsCover && m_tabsCover->isVisible()) {
-        tabSSTab1->setUpdatesEnabled(true);
+    if (m_tabsCover)
         m_tabsCover->hide();
-    }
     if (!m_paintHeld)
         return;
     m_paintHeld = false;
@@ -533,7 +530,6 @@ void frmFinal::coverTabs()
     m_tabsCover->setGeometry(tabSSTab1->geometry());
     m_tabsCover->show();
     m_tabsCover->raise();
-    tabSSTab1->setUpdatesEnabled(false);
 }
 
 void frmFinal::ClearChartContext()
