@@ -45,7 +45,7 @@ QString assessmentDatabase()
 
 void BM_SaveFiftyRowAssessment(benchmark::State &state)
 {
-    bench_support::SaveProgram program(assessmentDatabase(), {});
+    bench_support::DepartmentProgram program(assessmentDatabase(), {});
     const assessments::AssessmentEntry e = assessment(program.app);
     for (auto _ : state)
         benchmark::DoNotOptimize(assessments::SaveAssessment(program.app, e));
@@ -54,7 +54,7 @@ BENCHMARK(BM_SaveFiftyRowAssessment)->Unit(benchmark::kMillisecond);
 
 void BM_SaveFiftyRowAssessmentRaw(benchmark::State &state)
 {
-    bench_support::SaveProgram program(assessmentDatabase(), {});
+    bench_support::DepartmentProgram program(assessmentDatabase(), {});
     const assessments::AssessmentEntry e = assessment(program.app);
     const auto statements =
         bench_support::recordRolledBack(program.app.db(), [&] { assessments::SaveAssessment(program.app, e); });

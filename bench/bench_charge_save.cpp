@@ -29,7 +29,7 @@ QString slipDatabase() { return bench_support::counterDatabase(QStringLiteral("c
 
 void BM_SaveFiftyRowSlip(benchmark::State &state)
 {
-    bench_support::SaveProgram program(slipDatabase(), {.parameters = true, .drugs = true});
+    bench_support::DepartmentProgram program(slipDatabase(), {.parameters = true, .drugs = true});
     const charging::ChargeSlipEntry e = slip(program.app);
     for (auto _ : state)
         benchmark::DoNotOptimize(charging::SaveChargeSlip(program.app, e));
@@ -38,7 +38,7 @@ BENCHMARK(BM_SaveFiftyRowSlip)->Unit(benchmark::kMillisecond);
 
 void BM_SaveFiftyRowSlipRaw(benchmark::State &state)
 {
-    bench_support::SaveProgram program(slipDatabase(), {.parameters = true, .drugs = true});
+    bench_support::DepartmentProgram program(slipDatabase(), {.parameters = true, .drugs = true});
     const charging::ChargeSlipEntry e = slip(program.app);
     const auto statements =
         bench_support::recordRolledBack(program.app.db(), [&] { charging::SaveChargeSlip(program.app, e); });

@@ -92,19 +92,7 @@ struct World {
     }
 };
 
-// Closed before the application ends.
-std::unique_ptr<World> &theWorld()
-{
-    static std::unique_ptr<World> w;
-    return w;
-}
-
-World &world()
-{
-    if (!theWorld())
-        theWorld() = std::make_unique<World>();
-    return *theWorld();
-}
+World &world() { return bench_support::world<World>(); }
 
 // Opens the chart for the busy admission and waits until its filled window has been painted
 // (the load's own paint); the seconds from `clock` to the end of that paint.
@@ -248,5 +236,5 @@ BENCHMARK(BM_OpenBusyAdmissionInChart)->Unit(benchmark::kMillisecond)->UseManual
 int main(int argc, char **argv)
 {
     return bench_support::runBenchmarks(argc, argv, bench_support::Display::Offscreen,
-                                        {{}, [] { theWorld().reset(); }});
+                                        {{}, bench_support::closeWorld<World>});
 }

@@ -65,18 +65,7 @@ struct World {
     World() { db = db::Database::open(bench_support::onBackend(labDatabase(idNum)), false); }
 };
 
-std::unique_ptr<World> &theWorld()
-{
-    static std::unique_ptr<World> w;
-    return w;
-}
-
-World &world()
-{
-    if (!theWorld())
-        theWorld() = std::make_unique<World>();
-    return *theWorld();
-}
+World &world() { return bench_support::world<World>(); }
 
 // The chart's tabular grid: its size on the laboratory sub-tab, its three columns before a load.
 std::unique_ptr<ui::FlexGrid> tabularGrid()
@@ -144,5 +133,5 @@ BENCHMARK(BM_LabTabularRaw)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     return bench_support::runBenchmarks(argc, argv, bench_support::Display::Offscreen,
-                                        {{}, [] { theWorld().reset(); }});
+                                        {{}, bench_support::closeWorld<World>});
 }

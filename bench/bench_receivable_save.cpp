@@ -27,7 +27,7 @@ QString slipDatabase() { return bench_support::counterDatabase(QStringLiteral("r
 
 void BM_SaveFiftyRowLateChargeSlip(benchmark::State &state)
 {
-    bench_support::SaveProgram program(slipDatabase(), {.drugs = true});
+    bench_support::DepartmentProgram program(slipDatabase(), {.drugs = true});
     const receivables::ReceivableSlip s = slip(program.app);
     for (auto _ : state)
         benchmark::DoNotOptimize(receivables::SaveReceivableSlip(program.app, s));
@@ -36,7 +36,7 @@ BENCHMARK(BM_SaveFiftyRowLateChargeSlip)->Unit(benchmark::kMillisecond);
 
 void BM_SaveFiftyRowLateChargeSlipRaw(benchmark::State &state)
 {
-    bench_support::SaveProgram program(slipDatabase(), {.drugs = true});
+    bench_support::DepartmentProgram program(slipDatabase(), {.drugs = true});
     const receivables::ReceivableSlip s = slip(program.app);
     const auto statements =
         bench_support::recordRolledBack(program.app.db(), [&] { receivables::SaveReceivableSlip(program.app, s); });

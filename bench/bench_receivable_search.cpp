@@ -73,19 +73,7 @@ struct World {
     }
 };
 
-// Closed before the application ends.
-std::unique_ptr<World> &theWorld()
-{
-    static std::unique_ptr<World> w;
-    return w;
-}
-
-World &world()
-{
-    if (!theWorld())
-        theWorld() = std::make_unique<World>();
-    return *theWorld();
-}
+World &world() { return bench_support::world<World>(); }
 
 // The dialog shown and painted once, the last name typed, In Patient chosen.
 std::unique_ptr<receivables::frmSearchRecievable> shownDialog(World &w)
@@ -162,5 +150,5 @@ BENCHMARK(BM_ReceivableSearchRaw)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     return bench_support::runBenchmarks(argc, argv, bench_support::Display::Offscreen,
-                                        {{}, [] { theWorld().reset(); }});
+                                        {{}, bench_support::closeWorld<World>});
 }

@@ -4,13 +4,11 @@
 // statements (run again in a transaction rolled back). Target: under 50 ms.
 
 #include "support/BigDatabase.h"
+#include "support/Program.h"
 #include "support/Run.h"
 #include "support/Screen.h"
-#include "support/SilentUi.h"
 
-#include "components/Anvelo/clsCurrentuser.h"
 #include "db/Database.h"
-#include "db/Settings.h"
 #include "registration/RegistrationSave.h"
 #include "shell/AppState.h"
 #include "shell/PatientLookups.h"
@@ -20,35 +18,14 @@
 namespace {
 
 struct World {
-    bench_support::SilentUi silent;
-    std::unique_ptr<shell::AppState> app;
+    bench_support::DepartmentProgram program{
+        bench_support::derivedDatabase(QStringLiteral("registration-save-v1.db"), [](db::Database &) {})};
+    shell::AppState *app = &program.app;
 
-    World()
-    {
-        app = std::make_unique<shell::AppState>(silent, db::Settings());
-        app->CurrentUser = std::make_unique<Anvelo::clsCurrentuser>(app->componentEnv());
-        app->CurrentUser->PasswordDeptCode = QStringLiteral("KV");
-        app->CurrentUser->UseConnection(db::Database::open(
-            bench_support::onBackend(bench_support::derivedDatabase(QStringLiteral("registration-save-v1.db"),
-                                                                    [](db::Database &) {})),
-            false));
-        app->CurrentUser->SignInAs(QStringLiteral("ADMIN"));
-        app->DepartmentCode = QStringLiteral("KV");
-    }
+    World() { app->CurrentUser->SignInAs(QStringLiteral("ADMIN")); }
 };
 
-std::unique_ptr<World> &theWorld()
-{
-    static std::unique_ptr<World> w;
-    return w;
-}
-
-World &world()
-{
-    if (!theWorld())
-        theWorld() = std::make_unique<World>();
-    return *theWorld();
-}
+World &world() { return bench_support::world<World>(); }
 
 // The in-patient admission of generated patient `p` as the registration dialog saves it.
 registration::RegistrationEntry entry(int p)
@@ -120,5 +97,5 @@ BENCHMARK(BM_RegistrationSaveRaw)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    return bench_support::runBenchmarks(argc, argv, bench_support::Display::None, {{}, [] { theWorld().reset(); }});
+    return bench_support::runBenchmarks(argc, argv, bench_support::Display::None, {{}, bench_support::closeWorld<World>});
 }

@@ -6,13 +6,11 @@
 // Target: each under 50 ms at 1,000,000 patients and within twice its statements' time.
 
 #include "support/BigDatabase.h"
+#include "support/Program.h"
 #include "support/Run.h"
 #include "support/Screen.h"
-#include "support/SilentUi.h"
 
-#include "components/Anvelo/clsCurrentuser.h"
 #include "db/Database.h"
-#include "db/Settings.h"
 #include "registration/RegistrationLookups.h"
 #include "registration/RegistrationSave.h"
 #include "results/ResultEntry.h"
@@ -44,17 +42,12 @@ struct Searched {
 };
 
 struct World {
-    bench_support::SilentUi silent;
-    std::unique_ptr<shell::AppState> app;
+    bench_support::DepartmentProgram program{searchDatabase()};
+    shell::AppState *app = &program.app;
     std::vector<Searched> searched;
 
     World()
     {
-        app = std::make_unique<shell::AppState>(silent, db::Settings());
-        app->CurrentUser = std::make_unique<Anvelo::clsCurrentuser>(app->componentEnv());
-        app->CurrentUser->PasswordDeptCode = QStringLiteral("KV");
-        app->CurrentUser->UseConnection(db::Database::open(bench_support::onBackend(searchDatabase()), false));
-        app->DepartmentCode = QStringLiteral("KV");
         // Active in-patient registrations with an exam, spread over the hospital.
         db::RowSet rs = app->db().query(QStringLiteral(
             "SELECT K.HospNum, K.IDNum, M.LastName, substr(R.RequestDate, 1, 10) AS Day "
@@ -70,18 +63,7 @@ struct World {
     }
 };
 
-std::unique_ptr<World> &theWorld()
-{
-    static std::unique_ptr<World> w;
-    return w;
-}
-
-World &world()
-{
-    if (!theWorld())
-        theWorld() = std::make_unique<World>();
-    return *theWorld();
-}
+World &world() { return bench_support::world<World>(); }
 
 enum class By { HospitalNumber, AdmissionNumber, LastName, Day };
 
@@ -187,5 +169,5 @@ BENCHMARK(BM_NameCheckRaw)->ArgName("spelling")->Arg(0)->Arg(1)->Unit(benchmark:
 
 int main(int argc, char **argv)
 {
-    return bench_support::runBenchmarks(argc, argv, bench_support::Display::None, {{}, [] { theWorld().reset(); }});
+    return bench_support::runBenchmarks(argc, argv, bench_support::Display::None, {{}, bench_support::closeWorld<World>});
 }

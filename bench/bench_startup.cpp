@@ -66,19 +66,7 @@ struct World {
     }
 };
 
-// Closed before the application ends.
-std::unique_ptr<World> &theWorld()
-{
-    static std::unique_ptr<World> w;
-    return w;
-}
-
-World &world()
-{
-    if (!theWorld())
-        theWorld() = std::make_unique<World>();
-    return *theWorld();
-}
+World &world() { return bench_support::world<World>(); }
 
 // The read calls the process has made (/proc/self/io): each page SQLite takes from the file
 // instead of its own cache is one, so the validations' page reads show beside their time.
@@ -185,5 +173,5 @@ BENCHMARK(BM_ValidateTogetherRaw)->Unit(benchmark::kMicrosecond);
 int main(int argc, char **argv)
 {
     return bench_support::runBenchmarks(argc, argv, bench_support::Display::None,
-                                        {{}, [] { theWorld().reset(); }});
+                                        {{}, bench_support::closeWorld<World>});
 }

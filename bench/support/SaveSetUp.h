@@ -4,16 +4,11 @@
 // the fifty rows of a slip (half stock items, half services); the program's main.
 
 #include "support/BigDatabase.h"
+#include "support/Program.h"
 #include "support/Run.h"
-#include "support/SilentUi.h"
 
 #include "charging/ChargeSave.h"
-#include "components/Anvelo/clsCurrentuser.h"
-#include "components/Farvique/clsDrug.h"
 #include "db/Database.h"
-#include "db/Settings.h"
-#include "shell/AppState.h"
-
 
 #include <benchmark/benchmark.h>
 
@@ -32,32 +27,6 @@ inline QString counterDatabase(const QString &fileName, int chargeSlip, int asse
                   {chargeSlip, assessNum});
     });
 }
-
-// What a save needs loaded besides the signed-in user.
-struct SaveLoads {
-    bool parameters = false; // the hospital's parameters
-    bool drugs = false;      // the drug component
-};
-
-// The program signed in at department KV on the database `file`.
-struct SaveProgram {
-    SilentUi silent;
-    shell::AppState app{silent, db::Settings()};
-
-    SaveProgram(const QString &file, SaveLoads loads)
-    {
-        app.CurrentUser = std::make_unique<Anvelo::clsCurrentuser>(app.componentEnv());
-        app.CurrentUser->PasswordDeptCode = QStringLiteral("KV");
-        app.CurrentUser->UseConnection(db::Database::open(onBackend(file), false));
-        app.DepartmentCode = QStringLiteral("KV");
-        if (loads.parameters)
-            app.Parameters.LoadParameters(app.db());
-        if (loads.drugs) {
-            app.DrugComponent = std::make_unique<Farvique::clsDrug>(app.componentEnv());
-            app.DrugComponent->InitConnect(app.db());
-        }
-    }
-};
 
 // Fifty complete rows at 250: even ones stock items of PH (MED001 to MED007, location PH01),
 // odd ones services of KV (KV001 to KV008).
@@ -79,6 +48,5 @@ inline std::vector<charging::ChargeLine> fiftyChargeLines()
     }
     return lines;
 }
-
 
 } // namespace bench_support
