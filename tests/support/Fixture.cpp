@@ -66,9 +66,29 @@ void run(const QString &sql)
 
 // The template databases are built once for the server's lifetime, by the first test process
 // that needs them; the others wait on the lock.
-QString serverTemplate(bool demoData)
+// The demo made on `day` at the fixture clock's hour.
+void seedDemoOn(db::Database &made, QDate day)
 {
-    const QString name = demoData ? QStringLiteral("corvane_template_demo") : QStringLiteral("corvane_template_empty");
+    db::Settings settings;
+    settings.minimumPasswordHashCost = true;
+    const QDateTime made_at(day, defaultServerTime().time());
+    made.setClock([made_at] { return made_at; });
+    db::seedDemo(made, settings);
+    made.setClock({});
+}
+
+// A template's name: of the demo made on another day than the fixture's, that day's.
+QString templateName(bool demoData, QDate day)
+{
+    if (!demoData)
+        return QStringLiteral("corvane_template_empty");
+    return day == defaultServerTime().date() ? QStringLiteral("corvane_template_demo")
+                                             : QStringLiteral("corvane_template_demo_") + day.toString(QStringLiteral("yyyyMMdd"));
+}
+
+QString serverTemplate(bool demoData, QDate day)
+{
+    const QString name = templateName(demoData, day);
     static QSet<QString> known;
     if (known.contains(name))
         return name;
@@ -86,11 +106,9 @@ QString serverTemplate(bool demoData)
             run(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(building));
             run(QStringLiteral("CREATE DATABASE %1").arg(building));
             {
-                db::Settings settings;
-                settings.minimumPasswordHashCost = true;
                 auto d = db::Database::create(serverUrl(building), [&](db::Database &made) {
                     if (demoData)
-                        db::seedDemo(made, settings);
+                        seedDemoOn(made, day);
                 });
             }
             run(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(building, name));
@@ -106,10 +124,10 @@ QString serverTemplate(bool demoData)
 
 } // namespace
 
-QString newServerDatabase(bool demoData, QString *name)
+QString newServerDatabase(bool demoData, QString *name, QDate demoDay)
 {
     static int counter = 0;
-    const QString templ = serverTemplate(demoData);
+    const QString templ = serverTemplate(demoData, demoDay);
     *name = QStringLiteral("corvane_test_%1_%2").arg(QCoreApplication::applicationPid()).arg(++counter);
     run(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(*name));
     run(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(*name, templ));
@@ -170,17 +188,15 @@ QUrl withServerPart(const QString &location, const QString &part, const QString 
     return url;
 }
 
-QString templateDatabase(bool demoData)
+QString templateDatabase(bool demoData, QDate demoDay)
 {
     // Built once per process: hashing the demo passwords is deliberately slow.
     static QTemporaryDir dir;
-    const QString path = dir.filePath(demoData ? QStringLiteral("demo.db") : QStringLiteral("empty.db"));
+    const QString path = dir.filePath(templateName(demoData, demoDay) + QStringLiteral(".db"));
     if (!QFile::exists(path)) {
-        db::Settings settings;
-        settings.minimumPasswordHashCost = true;
         std::unique_ptr<db::Database> d = db::Database::create(path, [&](db::Database &made) {
             if (demoData)
-                db::seedDemo(made, settings);
+                seedDemoOn(made, demoDay);
         });
         d->execute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
     }
@@ -191,13 +207,14 @@ Fixture::Fixture(FixtureOptions options)
 {
     QString path;
     if (!testServer().isEmpty()) {
-        path = newServerDatabase(options.demoData, &m_serverDatabase);
+        path = newServerDatabase(options.demoData, &m_serverDatabase, options.demoDay);
     } else {
         path = dir.filePath(QStringLiteral("corvane.db"));
-        QFile::copy(templateDatabase(options.demoData), path);
+        QFile::copy(templateDatabase(options.demoData, options.demoDay), path);
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     }
     m_location = path;
+    now = QDateTime(options.demoDay, defaultServerTime().time());
 
     db::Settings settings;
     settings.databasePath = path;

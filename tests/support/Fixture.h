@@ -28,6 +28,8 @@ struct FixtureOptions {
     bool demoData = true;   // false: the schema only
     bool signIn = true;     // signed in as the demo administrator
     bool loadSettings = true;
+    // The day the demo database is made on: its "today", and the fixture clock's day.
+    QDate demoDay = defaultServerTime().date();
 };
 
 class Fixture {
@@ -55,7 +57,7 @@ private:
 QString testServer();
 // A new database on the test server (made from the template of the demo data or of the empty
 // schema) and its URL; dropped by dropServerDatabase.
-QString newServerDatabase(bool demoData, QString *name);
+QString newServerDatabase(bool demoData, QString *name, QDate demoDay = defaultServerTime().date());
 void dropServerDatabase(const QString &name);
 
 // The columns "part", "value" and "cause" of a `_data` table and its rows: a server that cannot
@@ -64,8 +66,9 @@ void unusableServerRows();
 // A server database's URL with its "port", "database" or "user" changed to `value`.
 QUrl withServerPart(const QString &url, const QString &part, const QString &value);
 
-// Path of a database file built once per test process from the demo data (or empty schema).
-QString templateDatabase(bool demoData);
+// Path of a database file built once per test process from the demo data (or empty schema),
+// made on `demoDay`.
+QString templateDatabase(bool demoData, QDate demoDay = defaultServerTime().date());
 
 // Makes every `event` ("BEFORE INSERT", "BEFORE UPDATE") on `table` ("PATIENT_DATA..tbMaster2")
 // fail with `message`, as a full disk or a broken server would; removeWriteFailure ends it.

@@ -218,6 +218,7 @@ void seedDemo(Database &d, const Settings &settings)
     seedDemoIncomingRequests(d);
     seedDemoReprintLists(d);
     seedDemoPostedExams(d);
+    moveDemoDays(d, int(demoDay().daysTo(d.serverNow().date())));
     tx.commit();
 }
 

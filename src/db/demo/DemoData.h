@@ -2,6 +2,7 @@
 // The demo hospital: settings, parameters, users, doctors, rooms, patients with admissions
 // and visits. The program's demo database and the tests' fixture are both built from it.
 
+#include <QDate>
 #include <QString>
 
 namespace db {
@@ -16,8 +17,14 @@ struct DemoUser {
 inline constexpr DemoUser kDemoAdmin{"ADMIN", "corvane"};
 inline constexpr DemoUser kDemoNurse{"NURSE1", "nurse"};
 
-// Fills an empty database with the demo hospital, in one transaction.
+// Fills an empty database with the demo hospital, in one transaction. The demo is written for
+// demoDay(); its dates are moved so that its "today" is the database's (d.serverNow()).
 void seedDemo(Database &d, const Settings &settings);
+QDate demoDay();
+// Moves every date held in the text columns of `d` by `days` (DemoDays.cpp).
+void moveDemoDays(Database &d, int days);
+// `text` with every date in it ("2026-12-14", "12/14/2026") moved by `days`.
+QString moveDatesInText(const QString &text, int days);
 void seedDemoPrices(Database &d); // revenue codes, rates, packages, stock, postings (DemoPrices.cpp)
 
 void seedDemoLookups(Database &d); // exams, requests and account facts of the look-ups
