@@ -334,6 +334,10 @@ private slots:
                 lines << numbers[i] + "=" + states[i].trimmed();
         lines.sort();
         QCOMPARE(lines, (QStringList{"KV990=PENDING", "KV991=Given", "KV992=REVOKED"}));
+        // KV991's revoke is refused, KV990's may go on.
+        QCOMPARE(assessments::RevokeRefusal("Given", assessments::ClinicalLineTexts()),
+                 assessments::ClinicalLineTexts().revokeGiven);
+        QCOMPARE(assessments::RevokeRefusal("PENDING", assessments::ClinicalLineTexts()), QString());
     }
 };
 

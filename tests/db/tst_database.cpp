@@ -296,7 +296,8 @@ private slots:
     }
 
     // The administrator's command makes the database (on the test server, or a file) with the
-    // demo data or a station file's rows, and a second run leaves it as it is. Rows moved to the
+    // demo data, dated from the day it is made, or a station file's rows, and a second run leaves
+    // it as it is. Rows moved to the
     // server are analysed at once (its planner's statistics); a file is never analysed.
     void createCommandMakesTheDatabaseOnce_data()
     {
@@ -341,6 +342,9 @@ private slots:
             auto d = db::Database::open(location, false);
             QCOMPARE(d->scalar("SELECT count(*) FROM PASSWORD..tbpasswordmain WHERE EmployeeID = 'ADMIN'").toInt(), 1);
             QCOMPARE(d->schemaVersion(), db::Database::currentSchemaVersion());
+            // Mrs. Jacinto's visit of the demo's "today" is on the day the demo was made.
+            QCOMPARE(d->scalar("SELECT AdmDate FROM PATIENT_DATA..tbOutPatient WHERE IDNum = '2874B'").toString(),
+                     d->serverNow().date().toString(Qt::ISODate) + " 09:05:00");
             if (serverName.isEmpty())
                 QCOMPARE(d->scalar("SELECT count(*) FROM sqlite_master WHERE name = 'sqlite_stat1'").toInt(), 0);
             else
