@@ -299,6 +299,17 @@ void EntryGrid::LeaveCell()
     });
 }
 
+void EntryGrid::editorBack()
+{
+    // A window that closed, or a grid the step locked (a panel took over), keeps it as it is.
+    if (!window()->isVisible() || !isVisible() || !isEnabled())
+        return;
+    if (!editorShown())
+        EnterCell();
+    else if (!m_editor->hasFocus())
+        m_editor->setFocus(Qt::OtherFocusReason);
+}
+
 // ---- the editor's keys ---------------------------------------------------------------------
 
 bool EntryGrid::eventFilter(QObject *watched, QEvent *event)
@@ -318,7 +329,13 @@ bool EntryGrid::eventFilter(QObject *watched, QEvent *event)
     auto *key = static_cast<QKeyEvent *>(event);
     if (m_hooks.editorKeyDown) {
         bool handled = false;
+        const QPointer<EntryGrid> alive = this;
+        const int told = m_ui ? m_ui->messagesShown() : 0;
         guarded([&] { handled = m_hooks.editorKeyDown(key); });
+        // A key the window answered with a message (a refusal, a question) leaves the user
+        // typing on: the editor is back on the current cell with the focus.
+        if (alive && m_ui && m_ui->messagesShown() != told)
+            editorBack();
         if (handled)
             return true;
     }

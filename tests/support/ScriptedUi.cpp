@@ -2,8 +2,12 @@
 
 #include "ui/DialogKeys.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace testing_support {
 
@@ -20,6 +24,20 @@ bool offers(ui::Buttons buttons, ui::Answer a)
     case ui::Buttons::AbortRetryIgnore: return a == Answer::Abort || a == Answer::Retry || a == Answer::Ignore;
     }
     return false;
+}
+
+QMessageBox::StandardButton standardButton(ui::Answer a)
+{
+    switch (a) {
+    case ui::Answer::OK: return QMessageBox::Ok;
+    case ui::Answer::Cancel: return QMessageBox::Cancel;
+    case ui::Answer::Abort: return QMessageBox::Abort;
+    case ui::Answer::Retry: return QMessageBox::Retry;
+    case ui::Answer::Ignore: return QMessageBox::Ignore;
+    case ui::Answer::Yes: return QMessageBox::Yes;
+    case ui::Answer::No: return QMessageBox::No;
+    }
+    return QMessageBox::Ok;
 }
 
 // Plays one common dialog opened with `value` from its queue of answers.
@@ -40,7 +58,33 @@ bool play(QQueue<DialogAnswer<T>> &answers, QList<T> &shown, T &value)
 ui::Answer ScriptedUi::message(const QString &text, ui::Buttons buttons, ui::Icon icon, const QString &title,
                                ui::DefaultButton defaultButton)
 {
+    countMessage();
     messages.append({text, title.isEmpty() ? ui::programTitle() : title, icon, buttons, defaultButton});
+    const ui::Answer a = scriptedAnswer(buttons);
+    if (!realBoxes)
+        return a;
+    // The box of the program, its answer's button made the default and pressed with Enter once
+    // the box is up.
+    auto *press = new QTimer;
+    press->setInterval(5);
+    QObject::connect(press, &QTimer::timeout, press, [press, text, a] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || box->text() != text || !box->isVisible())
+            return;
+        press->stop();
+        if (QAbstractButton *b = box->button(standardButton(a)))
+            box->setDefaultButton(qobject_cast<QPushButton *>(b));
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    press->start();
+    ui::QtUi real(mainWindow);
+    const ui::Answer shown = real.message(text, buttons, icon, title, defaultButton);
+    delete press;
+    return shown;
+}
+
+ui::Answer ScriptedUi::scriptedAnswer(ui::Buttons buttons)
+{
     // A box can only give one of its own buttons: a queued answer it cannot give waits for the
     // box that can (an information box shown first does not swallow the answer to a question).
     if (!answers.isEmpty() && offers(buttons, answers.head()))
