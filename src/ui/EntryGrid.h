@@ -18,8 +18,6 @@
 // there ends the step without a message. Leaving a cell hides and empties the editor and adds
 // a row when the row left is complete. A click enters the current cell again; scrolling hides
 // the editor. Leaving and the editor's keys run through the action guard set with setGuard.
-// After an editor key the window answered with a message (a refusal, a question), the editor is
-// back on the current cell with the focus, so the user types on without a click.
 
 #include "ui/ActionGuard.h"
 #include "ui/FlexGrid.h"
@@ -171,9 +169,6 @@ protected:
 
 private:
     void guarded(const std::function<void()> &step);
-    // After a message an editor key brought: the editor shown again on the current cell (when
-    // the cell is open to it) and given the focus.
-    void editorBack();
     void placeEditor(int col, int row);
 
     QLineEdit *m_editor;

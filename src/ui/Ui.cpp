@@ -2,6 +2,7 @@
 
 #include "ui/DialogKeys.h"
 #include "ui/FontDialog.h"
+#include "ui/MessageCount.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -13,6 +14,13 @@
 #include <QSpacerItem>
 
 namespace ui {
+
+namespace {
+int g_messagesShown = 0;
+} // namespace
+
+int messagesShown() { return g_messagesShown; }
+void countMessage() { ++g_messagesShown; }
 
 QString Ui::failureText(const QString &description, bool yourDepartment)
 {
@@ -83,6 +91,9 @@ private:
 };
 } // namespace
 
+// A box stands over the window the user was in (the main window when none is active); once it is
+// answered that window is active again with the focus on the control that had it, so the next
+// keys go where the user was typing.
 Answer QtUi::message(const QString &text, Buttons buttons, Icon icon, const QString &title,
                      DefaultButton defaultButton)
 {

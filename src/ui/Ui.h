@@ -82,22 +82,9 @@ public:
 
     // The text the client shows for a failure of the user's action.
     static QString failureText(const QString &description, bool yourDepartment = false);
-
-    // How many message boxes this service has shown: a step that showed one told the user
-    // something (a refusal, a question), and the entry grid puts its editor back after it.
-    int messagesShown() const { return m_messagesShown; }
-
-protected:
-    // Each message() counts its box.
-    void countMessage() { ++m_messagesShown; }
-
-private:
-    int m_messagesShown = 0;
 };
 
-// The real one: QMessageBox and QDialog::exec(). A box stands over the window the user was in
-// (the main window when none is active); once it is answered that window is active again with
-// the focus on the control that had it, so the next keys go where the user was typing.
+// The real one: QMessageBox and QDialog::exec().
 class QtUi : public Ui {
 public:
     explicit QtUi(QWidget *parent = nullptr) : m_parent(parent) {}

@@ -2,6 +2,7 @@
 // starts where the user types, Enter on a button presses it (OK accepts), Escape cancels where
 // the dialog may be left at all; after a message the window that showed it has the keys again.
 
+#include "assessments/AssessmentList.h"
 #include "assessments/AssessmentWindowTestSupport.h"
 #include "assessments/PsiReadingDialog.h"
 #include "assessments/frmAssessmentClinical.h"
@@ -26,6 +27,7 @@
 #include "shell/frmTransaction_UserValidation.h"
 #include "support/ChartRoads.h"
 #include "support/EntryDriver.h"
+#include "support/RealBoxes.h"
 #include "ui/Ui.h"
 
 #include <QApplication>
@@ -359,8 +361,7 @@ private slots:
         QMainWindow main;
         main.setObjectName(QStringLiteral("mainWindow"));
         main.show();
-        t.f.ui.realBoxes = true;
-        t.f.ui.mainWindow = &main;
+        const RealBoxes boxes(t.f.ui, &main);
         t.w->raise();
         t.w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(t.w.get()));
@@ -368,11 +369,13 @@ private slots:
         ui::FlexGrid &list = *t.w->mshflexList;
         int given = -1;
         for (int r = 1; r < list.Rows(); ++r)
-            if (list.TextMatrix(r, assessments::ListNumber) == QLatin1String("KV991"))
+            if (list.TextMatrix(r, assessments::ListNumber) == QLatin1String("KV991") &&
+                list.TextMatrix(r, 7) == QLatin1String("L001"))
                 given = r;
         QVERIFY(given > 0);
         list.setRowCol(given, 1);
         t.w->mshflexList_Click();
+        t.f.ui.answer(ui::Answer::No); // a revoke question, were one asked, is declined
         QPushButton *revoke = t.w->cmdOption[1];
         revoke->setFocus(Qt::TabFocusReason);
         keyIntoScreen(Qt::Key_Space);

@@ -15,6 +15,7 @@
 #include "requests/RequestWindows.h"
 #include "requests/frmRequest.h"
 #include "support/EntryDriver.h"
+#include "support/RealBoxes.h"
 #include "ui/EntryGrid.h"
 
 #include <QApplication>
@@ -291,8 +292,7 @@ private slots:
         Opened o = open(window);
         ui::EntryGrid &g = *o.grid;
         o.f->app->IsStat = stat;
-        o.f->ui.realBoxes = true;
-        o.f->ui.mainWindow = &main;
+        const RealBoxes boxes(o.f->ui, &main);
         g.setRows(int(rows.size()) + 1);
         for (int r = 1; r <= rows.size(); ++r) {
             g.setTextMatrix(r, 0, QString::number(r));

@@ -1,10 +1,14 @@
 #include "support/ScriptedUi.h"
 
+#include "support/RealBoxes.h"
 #include "ui/DialogKeys.h"
+#include "ui/MessageCount.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QHash>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -40,6 +44,23 @@ QMessageBox::StandardButton standardButton(ui::Answer a)
     return QMessageBox::Ok;
 }
 
+ui::Answer scriptedAnswer(QQueue<ui::Answer> &answers, ui::Buttons buttons)
+{
+    // A box can only give one of its own buttons: a queued answer it cannot give waits for the
+    // box that can (an information box shown first does not swallow the answer to a question).
+    if (!answers.isEmpty() && offers(buttons, answers.head()))
+        return answers.dequeue();
+    switch (buttons) {
+    case ui::Buttons::OK:
+    case ui::Buttons::OKCancel: return ui::Answer::OK;
+    case ui::Buttons::YesNo:
+    case ui::Buttons::YesNoCancel: return ui::Answer::Yes;
+    case ui::Buttons::RetryCancel: return ui::Answer::Retry;
+    case ui::Buttons::AbortRetryIgnore: return ui::Answer::Abort;
+    }
+    return ui::Answer::OK;
+}
+
 // Plays one common dialog opened with `value` from its queue of answers.
 template <typename T>
 bool play(QQueue<DialogAnswer<T>> &answers, QList<T> &shown, T &value)
@@ -58,10 +79,11 @@ bool play(QQueue<DialogAnswer<T>> &answers, QList<T> &shown, T &value)
 ui::Answer ScriptedUi::message(const QString &text, ui::Buttons buttons, ui::Icon icon, const QString &title,
                                ui::DefaultButton defaultButton)
 {
-    countMessage();
+    ui::countMessage();
     messages.append({text, title.isEmpty() ? ui::programTitle() : title, icon, buttons, defaultButton});
-    const ui::Answer a = scriptedAnswer(buttons);
-    if (!realBoxes)
+    const ui::Answer a = scriptedAnswer(answers, buttons);
+    QWidget *mainWindow = nullptr;
+    if (!RealBoxes::shows(*this, &mainWindow))
         return a;
     // The box of the program, its answer's button made the default and pressed with Enter once
     // the box is up.
@@ -83,21 +105,24 @@ ui::Answer ScriptedUi::message(const QString &text, ui::Buttons buttons, ui::Ico
     return shown;
 }
 
-ui::Answer ScriptedUi::scriptedAnswer(ui::Buttons buttons)
+namespace {
+QHash<const ScriptedUi *, QPointer<QWidget>> &realBoxes()
 {
-    // A box can only give one of its own buttons: a queued answer it cannot give waits for the
-    // box that can (an information box shown first does not swallow the answer to a question).
-    if (!answers.isEmpty() && offers(buttons, answers.head()))
-        return answers.dequeue();
-    switch (buttons) {
-    case ui::Buttons::OK:
-    case ui::Buttons::OKCancel: return ui::Answer::OK;
-    case ui::Buttons::YesNo:
-    case ui::Buttons::YesNoCancel: return ui::Answer::Yes;
-    case ui::Buttons::RetryCancel: return ui::Answer::Retry;
-    case ui::Buttons::AbortRetryIgnore: return ui::Answer::Abort;
-    }
-    return ui::Answer::OK;
+    static QHash<const ScriptedUi *, QPointer<QWidget>> shown;
+    return shown;
+}
+} // namespace
+
+RealBoxes::RealBoxes(ScriptedUi &ui, QWidget *mainWindow) : m_ui(ui) { realBoxes().insert(&ui, mainWindow); }
+RealBoxes::~RealBoxes() { realBoxes().remove(&m_ui); }
+
+bool RealBoxes::shows(const ScriptedUi &ui, QWidget **mainWindow)
+{
+    const auto it = realBoxes().constFind(&ui);
+    if (it == realBoxes().constEnd())
+        return false;
+    *mainWindow = it.value();
+    return true;
 }
 
 int ScriptedUi::exec(QDialog &dialog)

@@ -58,13 +58,6 @@ public:
     void cancelColor() { colorAnswers.enqueue({}); }
     void failColor(int number, const QString &text) { colorAnswers.enqueue({ColorAnswer::Fail, {}, {number, text}}); }
 
-    // True: each message also shows as a real box of the program's QtUi, answered with its
-    // scripted answer by the Enter key as soon as it is up, so that a test sees what a box does
-    // to the active window and its focus.
-    bool realBoxes = false;
-    // The main window that QtUi is given in the program, for the real boxes.
-    QWidget *mainWindow = nullptr;
-
     QStringList texts() const;
     const RecordedMessage &last() const { return messages.constLast(); }
     void clear() { messages.clear(); }
@@ -78,9 +71,6 @@ public:
     // What each font and colour dialog opened with, in order.
     QList<ui::FontChoice> fontDialogs;
     QList<QColor> colorDialogs;
-
-private:
-    ui::Answer scriptedAnswer(ui::Buttons buttons);
 };
 
 } // namespace testing_support

@@ -2,6 +2,7 @@
 // the window the user was in and gives it the keys back once answered.
 
 #include "ui/FontDialog.h"
+#include "ui/MessageCount.h"
 #include "ui/Ui.h"
 
 #include <QApplication>
@@ -71,6 +72,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&window));
         second->setFocus();
         ui::QtUi service(&main);
+        const int shownBefore = ui::messagesShown();
         QWidget *owner = nullptr;
         QTimer::singleShot(0, [&] {
             if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
@@ -82,7 +84,7 @@ private slots:
         });
         service.message("Quantity should be > 0 and <= 1!", ui::Buttons::OK, ui::Icon::Information, "Notification",
                         ui::DefaultButton::First);
-        QCOMPARE(service.messagesShown(), 1);
+        QCOMPARE(ui::messagesShown(), shownBefore + 1);
         QCOMPARE(owner, &window);
         QTRY_COMPARE(QApplication::activeWindow(), &window);
         QCOMPARE(QApplication::focusWidget(), hideControl ? first : second);
