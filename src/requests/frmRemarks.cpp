@@ -4,6 +4,7 @@
 #include "shell/AppState.h"
 #include "shell/ExamLookups.h"
 #include "ui/ActionGuard.h"
+#include "ui/DialogKeys.h"
 #include "ui/FlexGrid.h"
 #include "ui/KeyRules.h"
 #include "ui/SampleLine.h"
@@ -153,6 +154,12 @@ frmRemarks::frmRemarks(shell::AppState &app, const QString &chartIdNum, const QS
 
     ui::KeyRules::discardApostrophe(this);
     ui::dropControlCharacters(this);
+    // The keys: typing starts in the remarks; Enter is Enter's command from every control but the
+    // physiatrist box (its Enter looks the doctor up). The remarks and reason boxes show one line,
+    // so Enter there makes no new line that would scroll the text out of sight.
+    ui::enterLeavesBox(txtRemarks);
+    ui::enterLeavesBox(txtReason);
+    ui::setDialogKeys(this, Command1, txtRemarks);
     connect(Command1, &QPushButton::clicked, this, &frmRemarks::Command1_Click);
     connect(cmdSpecimen, &QPushButton::clicked, this,
             [this] { ui::guardAction(m_app.ui(), remarksFailure(), [this] { OpenSpecimenList(); }); });

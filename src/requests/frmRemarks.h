@@ -3,7 +3,8 @@
 // stat, remarks, a reason of procedure, the specimen of a laboratory examination, the morning
 // pick-up and, for an x-ray, the portable machine. Enter is its only way out; it leaves the
 // answers in the program-wide values of the same names and stores the chart patient's
-// transplant and dialysis codes on the admission.
+// transplant and dialysis codes on the admission. Typing starts in the remarks, and the Enter
+// key presses Enter from any control but the physiatrist box.
 
 #include "chart/requests/RequestHooks.h"
 

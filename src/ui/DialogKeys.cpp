@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace ui {
@@ -39,7 +40,27 @@ private:
     bool m_shown = false;
 };
 
+// Hands Enter in a text box to the box's window.
+class EnterLeaves : public QObject {
+public:
+    explicit EnterLeaves(QPlainTextEdit *box) : QObject(box) { box->installEventFilter(this); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            return false;
+        if (isEnter(key))
+            QCoreApplication::sendEvent(static_cast<QWidget *>(watched)->window(), key);
+        return true;
+    }
+};
+
 } // namespace
+
+void enterLeavesBox(QPlainTextEdit *box) { new EnterLeaves(box); }
 
 void setDialogKeys(QDialog *dialog, QPushButton *defaultButton, QWidget *start)
 {

@@ -12,6 +12,7 @@
 #include <QPointer>
 
 class QDialog;
+class QPlainTextEdit;
 class QPushButton;
 class QWidget;
 
@@ -21,6 +22,10 @@ namespace ui {
 // multi-line box, a box whose Enter moves on or looks a value up, keeps it); the focus starts
 // at `start` when the dialog is first shown. Either may be null.
 void setDialogKeys(QDialog *dialog, QPushButton *defaultButton, QWidget *start = nullptr);
+
+// Enter in the text box is no new line but goes to its dialog, which presses its default button:
+// a box one line high would scroll what was typed out of sight. Shift+Enter is not taken either.
+void enterLeavesBox(QPlainTextEdit *box);
 
 // The rules every dialog shares, on `dialog` for as long as this object lives: Enter on a
 // focused push button of the dialog presses it.

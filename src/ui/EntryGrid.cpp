@@ -1,6 +1,7 @@
 #include "ui/EntryGrid.h"
 
 #include "ui/Formats.h"
+#include "ui/MessageCount.h"
 #include "ui/Twips.h"
 #include "ui/TypedEntry.h"
 #include "ui/Widgets.h"
@@ -265,6 +266,24 @@ void EntryGrid::placeEditor(int col, int row)
     m_editor->setGeometry(topLeft.x(), topLeft.y(), std::max(0, cell.width() - 1), std::max(0, cell.height() - 1));
 }
 
+namespace {
+
+// After an editor key the window answered with a message (a refusal, a question): the editor is
+// back on the current cell (when the cell is open to it) with the focus, so the user types on
+// without a click. A window that closed, or a grid the step locked (a panel took over), is left
+// as it is.
+void editorBack(EntryGrid &grid)
+{
+    if (!grid.window()->isVisible() || !grid.isVisible() || !grid.isEnabled())
+        return;
+    if (!grid.editorShown())
+        grid.EnterCell();
+    else if (!grid.editor()->hasFocus())
+        grid.editor()->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace
+
 // ---- cell events ---------------------------------------------------------------------------
 
 void EntryGrid::EnterCell()
@@ -318,7 +337,11 @@ bool EntryGrid::eventFilter(QObject *watched, QEvent *event)
     auto *key = static_cast<QKeyEvent *>(event);
     if (m_hooks.editorKeyDown) {
         bool handled = false;
+        const QPointer<EntryGrid> alive = this;
+        const int told = messagesShown();
         guarded([&] { handled = m_hooks.editorKeyDown(key); });
+        if (alive && messagesShown() != told)
+            editorBack(*this);
         if (handled)
             return true;
     }

@@ -2,15 +2,25 @@
 
 #include "ui/DialogKeys.h"
 #include "ui/FontDialog.h"
+#include "ui/MessageCount.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSpacerItem>
 
 namespace ui {
+
+namespace {
+int g_messagesShown = 0;
+} // namespace
+
+int messagesShown() { return g_messagesShown; }
+void countMessage() { ++g_messagesShown; }
 
 QString Ui::failureText(const QString &description, bool yourDepartment)
 {
@@ -49,12 +59,49 @@ void keepTitleWhole(QMessageBox &box)
     grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
                   grid->columnCount());
 }
+
+// The window the user was in and its control with the focus, while a box is up: once the box is
+// gone the window is made active again and the control given the focus back. Without it the
+// window manager (or Qt, without one) activates the box's owner, and the keys the user types
+// next go to another window or nowhere.
+class FocusReturn {
+public:
+    FocusReturn() : m_window(QApplication::activeWindow()), m_focus(QApplication::focusWidget())
+    {
+        if (m_window && !m_focus)
+            m_focus = m_window->focusWidget();
+    }
+    ~FocusReturn()
+    {
+        if (!m_window || !m_window->isVisible())
+            return;
+        // A control hidden, disabled or moved to another window meanwhile is not given it back:
+        // the window's own focus then stands.
+        if (m_focus && m_focus->window() == m_window && m_focus->isVisible() && m_focus->isEnabled())
+            m_focus->setFocus(Qt::ActiveWindowFocusReason);
+        if (QApplication::activeWindow() != m_window)
+            m_window->activateWindow();
+    }
+    // The box's owner: the window the user was in, a window of the program's own.
+    QWidget *window() const { return m_window; }
+
+private:
+    QPointer<QWidget> m_window;
+    QPointer<QWidget> m_focus;
+};
 } // namespace
 
+// A box stands over the window the user was in (the main window when none is active); once it is
+// answered that window is active again with the focus on the control that had it, so the next
+// keys go where the user was typing.
 Answer QtUi::message(const QString &text, Buttons buttons, Icon icon, const QString &title,
                      DefaultButton defaultButton)
 {
-    QMessageBox box(m_parent);
+    countMessage();
+    const FocusReturn back;
+    // Made on the heap: an owner closed while the box is up takes the box with it.
+    const QPointer<QMessageBox> owned = new QMessageBox(back.window() ? back.window() : m_parent);
+    QMessageBox &box = *owned;
     box.setWindowTitle(title.isEmpty() ? programTitle() : title);
     box.setText(text);
     switch (icon) {
@@ -72,7 +119,9 @@ Answer QtUi::message(const QString &text, Buttons buttons, Icon icon, const QStr
     const qsizetype preferred = qsizetype(defaultButton);
     box.setDefaultButton(order.value(preferred < order.size() ? preferred : 0));
     keepTitleWhole(box);
-    switch (box.exec()) {
+    const int pressed = box.exec();
+    delete owned;
+    switch (pressed) {
     case QMessageBox::Ok: return Answer::OK;
     case QMessageBox::Cancel: return Answer::Cancel;
     case QMessageBox::Yes: return Answer::Yes;

@@ -1,8 +1,11 @@
 // The keyboard of the program's dialogs, shown through the program's Ui service: the focus
 // starts where the user types, Enter on a button presses it (OK accepts), Escape cancels where
-// the dialog may be left at all.
+// the dialog may be left at all; after a message the window that showed it has the keys again.
 
+#include "assessments/AssessmentList.h"
+#include "assessments/AssessmentWindowTestSupport.h"
 #include "assessments/PsiReadingDialog.h"
+#include "assessments/frmAssessmentClinical.h"
 #include "assessments/frmClinicalAssessmentRemarks.h"
 #include "chart/discharge/frmDischargeNotice.h"
 #include "chart/precautions/frmPrecautions.h"
@@ -11,6 +14,7 @@
 #include "receivables/frmChargeSlipVerification.h"
 #include "receivables/frmSearchRecievable.h"
 #include "registration/frmListERAdmission.h"
+#include "requests/frmRemarks.h"
 #include "results/frmPatientIndex.h"
 #include "shell/frmAccessCode.h"
 #include "shell/frmMessage.h"
@@ -23,11 +27,15 @@
 #include "shell/frmTransaction_UserValidation.h"
 #include "support/ChartRoads.h"
 #include "support/EntryDriver.h"
+#include "support/RealBoxes.h"
 #include "ui/Ui.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -78,11 +86,35 @@ const std::map<QString, Maker> &makers()
         {"discharge notices", [](shell::AppState &a) { return std::make_unique<chart::frmDischargeNotice>(a); }},
         {"precautions",
          [](shell::AppState &a) { return std::make_unique<chart::frmPrecautions>(a, QStringLiteral("2026-001201")); }},
+        {"remarks entry",
+         [](shell::AppState &a) {
+             return std::make_unique<requests::frmRemarks>(a, QStringLiteral("2026-001201"), QStringLiteral("CHART"),
+                                                           chart::RemarksRequest{QStringLiteral("XR"), QString(), true});
+         }},
     };
     return m;
 }
 
 QString nameOf(const QWidget *w) { return w ? w->objectName() : QStringLiteral("<none>"); }
+
+// Keys as the window system delivers them: to the window that has the keyboard, then to its
+// control with the focus.
+void typeIntoScreen(const QString &text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(QGuiApplication::focusWindow(), c.toLatin1());
+}
+void keyIntoScreen(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(QGuiApplication::focusWindow(), key, modifiers);
+}
+// Tab until the control has the focus; false when Tab never reaches it.
+bool tabTo(const QString &name)
+{
+    for (int i = 0; i < 30 && nameOf(QApplication::focusWidget()) != name; ++i)
+        keyIntoScreen(Qt::Key_Tab);
+    return nameOf(QApplication::focusWidget()) == name;
+}
 
 // Shows the dialog modally through the program's Ui service and runs `keys` once it is up; the
 // dialog's result, or -1 when it was still open afterwards (then closed by the test).
@@ -142,6 +174,7 @@ private slots:
         row("admission requests", "mshflexList", "", true);
         row("discharge notices", "lvwRequest", "", true);
         row("precautions", "txtPrecautions", "", true);
+        row("remarks entry", "txtRemarks", "Command1", false); // left through Enter only
     }
     void keys()
     {
@@ -229,6 +262,130 @@ private slots:
         QCOMPARE(r.f.ui.dialogsShown, QStringList{QStringLiteral("frmRequest")});
         QCOMPARE(focused, QStringLiteral("txtEntry"));
         QCOMPARE(typed, QStringLiteral("L0"));
+    }
+
+    // Remarks Entry, which every examination requested passes through: what is typed goes into
+    // the remarks, and Enter accepts from any control; the remarks keep no line break and stay in
+    // sight. A refused Enter leaves the dialog open with the text as typed.
+    void remarksEntryTypesAndAccepts_data()
+    {
+        QTest::addColumn<QString>("department");
+        QTest::addColumn<QString>("exam");
+        QTest::addColumn<QString>("client");
+        QTest::addColumn<QString>("enterIn");  // the control Enter is pressed in, reached by Tab
+        QTest::addColumn<QString>("message");  // "": accepted
+        QTest::addColumn<QString>("statFlag");
+        QTest::newRow("creatinine, Enter in the remarks") << "LB" << "L010" << "" << "txtRemarks" << "" << "N";
+        QTest::newRow("x-ray, Enter in the reason") << "XR" << "" << "" << "txtReason" << "" << "N";
+        QTest::newRow("x-ray, Enter on the portable machine") << "XR" << "" << "" << "chkPortable" << "" << "N";
+        QTest::newRow("ultrasound, Enter on the morning pick-up") << "US" << "" << "" << "chkAMPickUp" << "" << "N";
+        QTest::newRow("MRI, Enter on the chosen option") << "MI" << "" << "" << "Option1(0)" << "" << "N";
+        QTest::newRow("MRI, Enter on Enter") << "MI" << "" << "" << "Command1" << "" << "N";
+        QTest::newRow("culture, no specimen chosen")
+            << "LB" << "L009" << "" << "txtRemarks" << "Please Select Specimen!" << "";
+        QTest::newRow("x-ray at a site that wants the reason")
+            << "XR" << "" << "ZVN" << "txtRemarks" << "Please Enter Reason Of Procedure" << "N";
+    }
+    void remarksEntryTypesAndAccepts()
+    {
+        QFETCH(QString, department);
+        QFETCH(QString, exam);
+        QFETCH(QString, client);
+        QFETCH(QString, enterIn);
+        QFETCH(QString, message);
+        QFETCH(QString, statFlag);
+        Fixture f;
+        f.app->ClientName = client;
+        requests::frmRemarks d(*f.app, QStringLiteral("2026-001201"), QStringLiteral("CHART"),
+                               chart::RemarksRequest{department, exam, true});
+        const bool reasonAsked = message == QLatin1String("Please Enter Reason Of Procedure");
+        QString start, afterMessage;
+        bool reached = false;
+        const int result = playModal(d, [&] {
+            start = nameOf(QApplication::focusWidget());
+            typeIntoScreen(QStringLiteral("fasting"));
+            reached = tabTo(enterIn);
+            keyIntoScreen(Qt::Key_Return);
+            afterMessage = nameOf(QApplication::focusWidget());
+            if (reasonAsked && d.isVisible()) {
+                // The reason typed where the focus went, and Enter again.
+                typeIntoScreen(QStringLiteral("chest pain"));
+                keyIntoScreen(Qt::Key_Return);
+            }
+        });
+        QCOMPARE(start, QStringLiteral("txtRemarks"));
+        QVERIFY2(reached, qPrintable(enterIn));
+        QCOMPARE(f.ui.texts(), message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(d.txtRemarks->toPlainText(), QStringLiteral("FASTING"));
+        QCOMPARE(d.txtRemarks->verticalScrollBar()->value(), 0);
+        if (reasonAsked)
+            QCOMPARE(afterMessage, QStringLiteral("txtReason"));
+        const bool accepted = message.isEmpty() || reasonAsked;
+        QCOMPARE(result, accepted ? int(QDialog::Accepted) : -1);
+        if (accepted) {
+            QCOMPARE(d.answers().RequestRemarks, QStringLiteral("FASTING"));
+            QCOMPARE(d.answers().RequestReason, reasonAsked ? QStringLiteral("CHEST PAIN") : QString());
+            QCOMPARE(d.answers().RequestStatFlag, statFlag);
+        }
+    }
+
+    // A one-line text box takes no line break from any Enter key.
+    void remarksTakeNoLineBreak_data()
+    {
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Shift+Enter") << int(Qt::ShiftModifier);
+        QTest::newRow("Ctrl+Enter") << int(Qt::ControlModifier);
+    }
+    void remarksTakeNoLineBreak()
+    {
+        QFETCH(int, modifiers);
+        Fixture f;
+        requests::frmRemarks d(*f.app, QStringLiteral("2026-001201"), QStringLiteral("CHART"),
+                               chart::RemarksRequest{QStringLiteral("XR"), QString(), true});
+        const int result = playModal(d, [&] {
+            typeIntoScreen(QStringLiteral("fasting"));
+            keyIntoScreen(Qt::Key_Return, Qt::KeyboardModifiers(modifiers));
+            typeIntoScreen(QStringLiteral(" am"));
+        });
+        QCOMPARE(result, -1);
+        QCOMPARE(d.txtRemarks->toPlainText(), QStringLiteral("FASTING AM"));
+    }
+
+    // After a message the window that showed it is active again and its control has the focus:
+    // the box is the program's own (its Ui service, which owns the main window), answered with
+    // Enter, and the keys typed next go where the user was.
+    void messageGivesTheKeysBack()
+    {
+        assessment_testing::PatientWindow<assessments::frmAssessmentClinical> t(
+            false, {"LB", "XR", "OX"}, {"000104", "2026-001204", "DIZON, TERESITA L.", "61", "F"});
+        QMainWindow main;
+        main.setObjectName(QStringLiteral("mainWindow"));
+        main.show();
+        const RealBoxes boxes(t.f.ui, &main);
+        t.w->raise();
+        t.w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(t.w.get()));
+        // The line already given: Revoke refuses it.
+        ui::FlexGrid &list = *t.w->mshflexList;
+        int given = -1;
+        for (int r = 1; r < list.Rows(); ++r)
+            if (list.TextMatrix(r, assessments::ListNumber) == QLatin1String("KV991") &&
+                list.TextMatrix(r, 7) == QLatin1String("L001"))
+                given = r;
+        QVERIFY(given > 0);
+        list.setRowCol(given, 1);
+        t.w->mshflexList_Click();
+        t.f.ui.answer(ui::Answer::No); // a revoke question, were one asked, is declined
+        QPushButton *revoke = t.w->cmdOption[1];
+        revoke->setFocus(Qt::TabFocusReason);
+        keyIntoScreen(Qt::Key_Space);
+        QCOMPARE(t.f.ui.texts(),
+                 QStringList{"Can't revoke this Assessment! It is already been PROCESSED BY the CASHIER."});
+        QTRY_COMPARE(nameOf(QApplication::activeWindow()), nameOf(t.w.get()));
+        QCOMPARE(QApplication::focusWidget(), revoke);
+        // The next key reaches it: the refusal again.
+        keyIntoScreen(Qt::Key_Space);
+        QCOMPARE(t.f.ui.messages.size(), 2);
     }
 };
 

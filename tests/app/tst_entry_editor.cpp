@@ -1,6 +1,7 @@
 // The floating editor of every entry grid lies over the grid's current cell: after F3, Delete,
 // Ignore (All) and a department change the next key acts on the cell the editor is drawn over.
-// A row per window and step.
+// A row per window and step. After a message an editor key brought, shown as the program shows
+// it, the window is active again and the keys typed next go into the editor on the current cell.
 
 #include "assessments/EntryTestScripts.h"
 #include "assessments/frmAssessmentClinical.h"
@@ -14,9 +15,12 @@
 #include "requests/RequestWindows.h"
 #include "requests/frmRequest.h"
 #include "support/EntryDriver.h"
+#include "support/RealBoxes.h"
 #include "ui/EntryGrid.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -149,6 +153,17 @@ QString editorPlace(ui::EntryGrid &g)
     return QStringLiteral("off the cells while the current cell is %1,%2").arg(g.Row()).arg(g.Col());
 }
 
+QString nameOf(const QObject *o) { return o ? o->objectName() : QStringLiteral("<none>"); }
+
+// Keys as the window system delivers them: to the window that has the keyboard, then to its
+// control with the focus.
+void typeIntoScreen(const QString &text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(QGuiApplication::focusWindow(), c.toLatin1());
+}
+void enterIntoScreen() { QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Return); }
+
 } // namespace
 
 class TestEntryEditor : public QObject {
@@ -225,6 +240,89 @@ private slots:
                      QString(current).replace("last", QString::number(g.Rows() - 1)));
             QVERIFY(g.editorShown());
         }
+    }
+
+    // A message an editor key brought is shown as the program shows it: a real box of the Ui
+    // service, which owns the main window, answered with Enter. Then the entry window is active
+    // again, its editor on the current cell with the focus, and what is typed lands there.
+    void keysGoOnAfterAMessage_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("stat");         // the stat question is asked
+        QTest::addColumn<QStringList>("rows");  // from row 1; the last one is typed into
+        QTest::addColumn<int>("col");           // the column typed into
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("cell");      // the editor's cell afterwards
+        QTest::addColumn<QString>("shows");     // the editor's text afterwards
+        QTest::newRow("clinical assessment: laboratory quantity above its limit")
+            << "clinical assessment" << false << QStringList{"LB|L030|HBA1C|1|1000|1000"} << 4 << "2"
+            << "Quantity should be > 0 and <= 1!" << "1,4" << "1";
+        QTest::newRow("clinical assessment: quantity 0")
+            << "clinical assessment" << false << QStringList{"XR|X030|CHEST AP|1|620|620"} << 4 << "0"
+            << "Quantity should be greater than Zero(0)!" << "1,4" << "1";
+        QTest::newRow("clinical assessment: stat question")
+            << "clinical assessment" << true << QStringList{"HS|HS001|ECG|1|100|100"} << 4 << "3"
+            << "Is it Stat/Holiday?" << "2,1" << "";
+        QTest::newRow("charging: package beside a regular item")
+            << "charging" << false << QStringList{"HS|HS001|ECG, 12 LEADS|1|350|350", "KV|||||"} << 2 << "KV008"
+            << "There are existing items on the grid. Please don't mix package with regular items." << "2,2"
+            << "KV008";
+        QTest::newRow("receivable: quantity 0") << "receivable" << false
+                                                << QStringList{"HS|HS001|ECG, 12 LEADS|1|350|350"} << 4 << "0"
+                                                << "Quantity should be greater than zero(0)!" << "1,4" << "0";
+        QTest::newRow("cash assessment: quantity 0") << "cash assessment" << false
+                                                     << QStringList{"HS|HS001|ECG, 12 LEADS|1|350|350"} << 4 << "0"
+                                                     << "Quantity should be greater than Zero(0)!" << "1,4" << "1";
+    }
+    void keysGoOnAfterAMessage()
+    {
+        QFETCH(QString, window);
+        QFETCH(bool, stat);
+        QFETCH(QStringList, rows);
+        QFETCH(int, col);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(QString, cell);
+        QFETCH(QString, shows);
+        QMainWindow main;
+        main.setObjectName(QStringLiteral("mainWindow"));
+        main.resize(640, 480);
+        main.show();
+        Opened o = open(window);
+        ui::EntryGrid &g = *o.grid;
+        o.f->app->IsStat = stat;
+        const RealBoxes boxes(o.f->ui, &main);
+        g.setRows(int(rows.size()) + 1);
+        for (int r = 1; r <= rows.size(); ++r) {
+            g.setTextMatrix(r, 0, QString::number(r));
+            const QStringList cells = rows[r - 1].split(QLatin1Char('|'));
+            for (int c = 0; c < cells.size(); ++c)
+                g.setTextMatrix(r, c + 1, cells[c]);
+        }
+        g.RowCounter = int(rows.size());
+        o.window->raise();
+        o.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(o.window));
+        g.setRowCol(int(rows.size()), 0);
+        g.setRowCol(int(rows.size()), col);
+        QCOMPARE(nameOf(QApplication::focusWidget()), g.editor()->objectName());
+        g.editor()->selectAll();
+        o.f->ui.clear();
+
+        typeIntoScreen(typed);
+        QCOMPARE(g.editor()->text(), typed);
+        enterIntoScreen();
+        QCOMPARE(o.f->ui.texts(), QStringList{message});
+        QTRY_COMPARE(nameOf(QApplication::activeWindow()), nameOf(o.window));
+        QCOMPARE(nameOf(QApplication::focusWidget()), g.editor()->objectName());
+        QCOMPARE(QStringLiteral("%1,%2").arg(g.Row()).arg(g.Col()), cell);
+        QCOMPARE(editorPlace(g), QStringLiteral("on the current cell"));
+        QCOMPARE(g.editor()->text(), shows);
+        // The next keys land in the cell.
+        g.editor()->selectAll();
+        typeIntoScreen(QStringLiteral("1"));
+        QCOMPARE(g.editor()->text(), QStringLiteral("1"));
     }
 };
 

@@ -1,9 +1,17 @@
 #include "support/ScriptedUi.h"
 
+#include "support/RealBoxes.h"
 #include "ui/DialogKeys.h"
+#include "ui/MessageCount.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QHash>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace testing_support {
 
@@ -20,6 +28,37 @@ bool offers(ui::Buttons buttons, ui::Answer a)
     case ui::Buttons::AbortRetryIgnore: return a == Answer::Abort || a == Answer::Retry || a == Answer::Ignore;
     }
     return false;
+}
+
+QMessageBox::StandardButton standardButton(ui::Answer a)
+{
+    switch (a) {
+    case ui::Answer::OK: return QMessageBox::Ok;
+    case ui::Answer::Cancel: return QMessageBox::Cancel;
+    case ui::Answer::Abort: return QMessageBox::Abort;
+    case ui::Answer::Retry: return QMessageBox::Retry;
+    case ui::Answer::Ignore: return QMessageBox::Ignore;
+    case ui::Answer::Yes: return QMessageBox::Yes;
+    case ui::Answer::No: return QMessageBox::No;
+    }
+    return QMessageBox::Ok;
+}
+
+ui::Answer scriptedAnswer(QQueue<ui::Answer> &answers, ui::Buttons buttons)
+{
+    // A box can only give one of its own buttons: a queued answer it cannot give waits for the
+    // box that can (an information box shown first does not swallow the answer to a question).
+    if (!answers.isEmpty() && offers(buttons, answers.head()))
+        return answers.dequeue();
+    switch (buttons) {
+    case ui::Buttons::OK:
+    case ui::Buttons::OKCancel: return ui::Answer::OK;
+    case ui::Buttons::YesNo:
+    case ui::Buttons::YesNoCancel: return ui::Answer::Yes;
+    case ui::Buttons::RetryCancel: return ui::Answer::Retry;
+    case ui::Buttons::AbortRetryIgnore: return ui::Answer::Abort;
+    }
+    return ui::Answer::OK;
 }
 
 // Plays one common dialog opened with `value` from its queue of answers.
@@ -40,20 +79,50 @@ bool play(QQueue<DialogAnswer<T>> &answers, QList<T> &shown, T &value)
 ui::Answer ScriptedUi::message(const QString &text, ui::Buttons buttons, ui::Icon icon, const QString &title,
                                ui::DefaultButton defaultButton)
 {
+    ui::countMessage();
     messages.append({text, title.isEmpty() ? ui::programTitle() : title, icon, buttons, defaultButton});
-    // A box can only give one of its own buttons: a queued answer it cannot give waits for the
-    // box that can (an information box shown first does not swallow the answer to a question).
-    if (!answers.isEmpty() && offers(buttons, answers.head()))
-        return answers.dequeue();
-    switch (buttons) {
-    case ui::Buttons::OK:
-    case ui::Buttons::OKCancel: return ui::Answer::OK;
-    case ui::Buttons::YesNo:
-    case ui::Buttons::YesNoCancel: return ui::Answer::Yes;
-    case ui::Buttons::RetryCancel: return ui::Answer::Retry;
-    case ui::Buttons::AbortRetryIgnore: return ui::Answer::Abort;
-    }
-    return ui::Answer::OK;
+    const ui::Answer a = scriptedAnswer(answers, buttons);
+    QWidget *mainWindow = nullptr;
+    if (!RealBoxes::shows(*this, &mainWindow))
+        return a;
+    // The box of the program, its answer's button made the default and pressed with Enter once
+    // the box is up.
+    auto *press = new QTimer;
+    press->setInterval(5);
+    QObject::connect(press, &QTimer::timeout, press, [press, text, a] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || box->text() != text || !box->isVisible())
+            return;
+        press->stop();
+        if (QAbstractButton *b = box->button(standardButton(a)))
+            box->setDefaultButton(qobject_cast<QPushButton *>(b));
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    press->start();
+    ui::QtUi real(mainWindow);
+    const ui::Answer shown = real.message(text, buttons, icon, title, defaultButton);
+    delete press;
+    return shown;
+}
+
+namespace {
+QHash<const ScriptedUi *, QPointer<QWidget>> &realBoxes()
+{
+    static QHash<const ScriptedUi *, QPointer<QWidget>> shown;
+    return shown;
+}
+} // namespace
+
+RealBoxes::RealBoxes(ScriptedUi &ui, QWidget *mainWindow) : m_ui(ui) { realBoxes().insert(&ui, mainWindow); }
+RealBoxes::~RealBoxes() { realBoxes().remove(&m_ui); }
+
+bool RealBoxes::shows(const ScriptedUi &ui, QWidget **mainWindow)
+{
+    const auto it = realBoxes().constFind(&ui);
+    if (it == realBoxes().constEnd())
+        return false;
+    *mainWindow = it.value();
+    return true;
 }
 
 int ScriptedUi::exec(QDialog &dialog)

@@ -1,11 +1,14 @@
-// The program's message boxes: Enter answers with the box's default button.
+// The program's message boxes: Enter answers with the box's default button; the box stands over
+// the window the user was in and gives it the keys back once answered.
 
 #include "ui/FontDialog.h"
+#include "ui/MessageCount.h"
 #include "ui/Ui.h"
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -41,6 +44,53 @@ private slots:
         });
         QCOMPARE(service.message("Send it?", buttons, ui::Icon::Question, "Notification!", defaultButton), answer);
         QVERIFY(pressed);
+    }
+
+    // The box stands over the window the user was in, whichever window owns the service; once it
+    // is answered that window is active again with the focus on the control that had it (a
+    // control hidden meanwhile leaves the focus to the window).
+    void boxGivesTheKeysBack_data()
+    {
+        QTest::addColumn<bool>("besideMain");  // the user's window is not the service's main window
+        QTest::addColumn<bool>("hideControl"); // the control is hidden while the box is up
+        QTest::newRow("a window beside the main window") << true << false;
+        QTest::newRow("the main window") << false << false;
+        QTest::newRow("the control hidden meanwhile") << true << true;
+    }
+    void boxGivesTheKeysBack()
+    {
+        QFETCH(bool, besideMain);
+        QFETCH(bool, hideControl);
+        QWidget main, beside;
+        QWidget &window = besideMain ? beside : main;
+        auto *first = new QLineEdit(&window);
+        auto *second = new QLineEdit(&window);
+        second->move(0, 40);
+        main.show();
+        beside.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        second->setFocus();
+        ui::QtUi service(&main);
+        const int shownBefore = ui::messagesShown();
+        QWidget *owner = nullptr;
+        QTimer::singleShot(0, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                owner = box->parentWidget();
+                if (hideControl)
+                    second->hide();
+                QTest::keyClick(box, Qt::Key_Return);
+            }
+        });
+        service.message("Quantity should be > 0 and <= 1!", ui::Buttons::OK, ui::Icon::Information, "Notification",
+                        ui::DefaultButton::First);
+        QCOMPARE(ui::messagesShown(), shownBefore + 1);
+        QCOMPARE(owner, &window);
+        QTRY_COMPARE(QApplication::activeWindow(), &window);
+        QCOMPARE(QApplication::focusWidget(), hideControl ? first : second);
+        // What is typed next lands there.
+        QTest::keyClick(QGuiApplication::focusWindow(), '7');
+        QCOMPARE((hideControl ? first : second)->text(), QStringLiteral("7"));
     }
 
     // A box with a short text is still as wide as its title, so the window manager's title bar
