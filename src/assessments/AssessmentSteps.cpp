@@ -2,6 +2,7 @@
 
 #include "assessments/AssessmentApproval.h"
 #include "assessments/CashPricing.h"
+#include "charging/EntryRows.h"
 #include "db/Counter.h"
 #include "shell/AppState.h"
 #include "shell/ReportRunner.h"
@@ -132,6 +133,26 @@ bool AskStat(ui::Ui &ui)
                       ui::DefaultButton::Second) == ui::Answer::Yes;
 }
 
+std::optional<QString> CheckedStatAmount(ui::Ui &ui, const StatRow &row, bool stat)
+{
+    const QString amount = StatAmount(row, stat);
+    if (!ui::withinBill(ui, {ui::fmt::val(amount)}, kNotification))
+        return std::nullopt;
+    return amount;
+}
+
+RowCells::RowCells(ui::FlexGrid &grid, int row, int lastCol) : m_grid(grid), m_row(row)
+{
+    for (int c = 1; c <= lastCol; ++c)
+        m_cells << grid.TextMatrix(row, c);
+}
+
+void RowCells::restore() const
+{
+    for (int c = 1; c <= m_cells.size(); ++c)
+        m_grid.setTextMatrix(m_row, c, m_cells.at(c - 1));
+}
+
 OxygenPricing PriceOxygenRow(shell::AppState &app, ui::FlexGrid &g, int row, const QString &typed, QWidget *parent,
                              ReadingPrice rule)
 {
@@ -163,9 +184,11 @@ void SaveAssessmentRows(shell::AppState &app, const AssessmentView &v, const Sav
         lines.push_back({cell(1), cell(2), cell(4), cell(6), cell(11), cell(12), cell(13), cell(14),
                          grid.CompleteRow(r), cell(16), cell(15)});
     }
-    // No complete row: nothing to number or print; the rows stay for the user to finish.
-    if (!HasCompleteLine(lines)) {
-        ui.warning(rules.blankText, kNotification);
+    // No complete row, or a filled row that would not be posted: nothing to number or print; the
+    // rows stay for the user to finish.
+    const charging::SaveRefusal refusal = charging::CheckRowsToSave(charging::RowsOnSave(grid), rules.blankText);
+    if (refusal.kind != charging::SaveRefusal::None) {
+        ui.warning(refusal.text, kNotification);
         grid.setFocus();
         return;
     }

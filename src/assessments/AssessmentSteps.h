@@ -8,12 +8,15 @@
 
 #include "assessments/AssessmentList.h"
 #include "assessments/AssessmentSave.h"
+#include "assessments/CashPricing.h"
 #include "assessments/PsiReadingDialog.h"
 
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QKeyEvent;
@@ -89,6 +92,23 @@ OxygenPricing PriceOxygenRow(shell::AppState &app, ui::FlexGrid &grid, int row, 
 
 // "Is it Stat/Holiday?" (No the default): true on Yes.
 bool AskStat(ui::Ui &ui);
+
+// The stat step's amount of a row (StatAmount), or nullopt, after the entry's limit message
+// ("Notification"), when it is beyond what a bill holds or shows.
+std::optional<QString> CheckedStatAmount(ui::Ui &ui, const StatRow &row, bool stat);
+
+// Cells 1 to `lastCol` of a row as they stand, to be put back when a later step of the same
+// Enter refuses: the row is left as it was before the Enter.
+class RowCells {
+public:
+    RowCells(ui::FlexGrid &grid, int row, int lastCol);
+    void restore() const;
+
+private:
+    ui::FlexGrid &m_grid;
+    int m_row;
+    QStringList m_cells;
+};
 
 // ---- save
 

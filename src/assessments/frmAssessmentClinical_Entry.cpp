@@ -301,10 +301,18 @@ bool frmAssessmentClinical::QuantityStep(int row)
     ui::Ui &ui = m_app.ui();
     const QString department = g.TextMatrix(row, 1).trimmed();
     const QString typed = txtEntry->text();
+    // A stat surcharge beyond what a bill holds leaves the row as it was before this Enter.
+    const RowCells before(g, row, kLastItemCell);
     // The reading's flag is the row's own (column 11): a priced reading keeps its amount as the base.
     if (department == kOxygen) {
         const OxygenPricing priced = PriceOxygenRow(m_app, g, row, typed, this, ReadingPrice::PerHundred);
-        return priced != OxygenPricing::Refused && StatStep(row, priced == OxygenPricing::ByReading);
+        if (priced == OxygenPricing::Refused)
+            return false;
+        if (StatStep(row, priced == OxygenPricing::ByReading))
+            return true;
+        before.restore();
+        txtEntry->hide();
+        return false;
     }
     const ui::TypedNumber typedQuantity = ui::typedNumber(typed);
     const double quantity = typedQuantity.value;
@@ -328,7 +336,11 @@ bool frmAssessmentClinical::QuantityStep(int row)
     }
     g.setTextMatrix(row, 6, rowAmount(row, ui::fmt::plain(amount)));
     g.setTextMatrix(row, 4, typedQuantity.cell);
-    return StatStep(row, false);
+    if (StatStep(row, false))
+        return true;
+    before.restore();
+    txtEntry->hide();
+    return false;
 }
 
 bool frmAssessmentClinical::StatStep(int row, bool pricedByReading)
@@ -338,9 +350,11 @@ bool frmAssessmentClinical::StatStep(int row, bool pricedByReading)
     ui::EntryGrid &g = *mshflexEntry;
     const bool stat = AskStat(m_app.ui());
     // 30 per cent of one unit price, once per row; a reading's amount is kept as the base.
-    const QString amount =
-        StatAmount({g.TextMatrix(row, 4), g.TextMatrix(row, 5), pricedByReading, g.TextMatrix(row, 6), true}, stat);
-    g.setTextMatrix(row, 6, rowAmount(row, amount));
+    const std::optional<QString> amount = CheckedStatAmount(
+        m_app.ui(), {g.TextMatrix(row, 4), g.TextMatrix(row, 5), pricedByReading, g.TextMatrix(row, 6), true}, stat);
+    if (!amount)
+        return false;
+    g.setTextMatrix(row, 6, rowAmount(row, *amount));
     return true;
 }
 
@@ -350,10 +364,6 @@ bool frmAssessmentClinical::UnitPriceStep(int row)
     // An oxygen row is priced by its quantity or its reading; the typed text is not kept.
     if (g.TextMatrix(row, 1).trimmed() == kOxygen || g.TextMatrix(row, 11).trimmed() == QLatin1String("1"))
         return true;
-    if (ui::fmt::val(txtEntry->text()) <= 0) {
-        m_app.ui().info(QStringLiteral("Unit price should be greater than Zero(0)!"), kNotification);
-        return false;
-    }
     return charging::ApplyUnitPrice(m_app.ui(), g, txtEntry->text(), row, kNotification);
 }
 

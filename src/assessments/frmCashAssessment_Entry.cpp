@@ -161,9 +161,16 @@ bool frmCashAssessment::QuantityStep(int row)
 {
     ui::EntryGrid &g = *mshflexEntry;
     const QString typed = txtEntry->text();
+    // A stat surcharge beyond what a bill holds leaves the row as it was before this Enter.
+    const RowCells before(g, row, kLastCell);
     if (g.TextMatrix(row, 1).trimmed() == kOxygen) {
         const OxygenPricing priced = PriceOxygenRow(m_app, g, row, typed, this, ReadingPrice::BySetting);
-        return priced != OxygenPricing::Refused && StatStep(row, priced == OxygenPricing::ByReading);
+        if (priced == OxygenPricing::Refused)
+            return false;
+        if (StatStep(row, priced == OxygenPricing::ByReading))
+            return true;
+        before.restore();
+        return false;
     }
     const ui::TypedNumber quantity = ui::typedNumber(typed);
     const auto refuse = [&] {
@@ -182,7 +189,10 @@ bool frmCashAssessment::QuantityStep(int row)
         return refuse();
     g.setTextMatrix(row, 6, ui::fmt::plain(amount));
     g.setTextMatrix(row, 4, quantity.cell);
-    return StatStep(row, false);
+    if (StatStep(row, false))
+        return true;
+    before.restore();
+    return refuse();
 }
 
 bool frmCashAssessment::StatStep(int row, bool pricedByReading)
@@ -191,10 +201,12 @@ bool frmCashAssessment::StatStep(int row, bool pricedByReading)
         return true;
     ui::EntryGrid &g = *mshflexEntry;
     const bool stat = AskStat(m_app.ui());
+    const std::optional<QString> amount = CheckedStatAmount(
+        m_app.ui(), {g.TextMatrix(row, 4), g.TextMatrix(row, 5), pricedByReading, g.TextMatrix(row, 6)}, stat);
+    if (!amount)
+        return false;
     m_app.AssessmentStatFlag = stat ? QStringLiteral("Y") : QStringLiteral("N");
-    g.setTextMatrix(row, 6, StatAmount({g.TextMatrix(row, 4), g.TextMatrix(row, 5), pricedByReading,
-                                        g.TextMatrix(row, 6)},
-                                       stat));
+    g.setTextMatrix(row, 6, *amount);
     return true;
 }
 

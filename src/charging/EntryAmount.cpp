@@ -40,6 +40,10 @@ bool ApplyAmountStep(ui::Ui &ui, ui::EntryGrid &g, QLineEdit &editor, int row, c
 bool ApplyUnitPrice(ui::Ui &ui, ui::EntryGrid &g, const QString &typed, int row, const QString &title)
 {
     const ui::TypedNumber price = ui::typedNumber(typed);
+    if (const QString refusal = NotPositivePrice(price.value); !refusal.isEmpty()) {
+        ui.info(refusal, title);
+        return false;
+    }
     const double amount = ui::fmt::val(g.TextMatrix(row, 4)) * price.value;
     if (!ui::withinBill(ui, {price.value, amount}, title))
         return false;

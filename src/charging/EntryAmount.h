@@ -19,8 +19,8 @@ namespace charging {
 bool ApplyAmountStep(ui::Ui &ui, ui::EntryGrid &grid, QLineEdit &editor, int row, const QString &noQuantityText);
 
 // A unit price typed on a row that has no least price (column 5): the row takes the price it is
-// priced with and quantity x price (column 6) when a bill holds both; otherwise the refusal is
-// shown under `title` and false returned.
+// priced with and quantity x price (column 6) when the price is above 0 (NotPositivePrice) and
+// a bill holds and shows both; otherwise the refusal is shown under `title` and false returned.
 bool ApplyUnitPrice(ui::Ui &ui, ui::EntryGrid &grid, const QString &typed, int row, const QString &title);
 
 } // namespace charging

@@ -15,6 +15,11 @@ QString PatientRateLetter(shell::AppState &app, const QString &idNum, const QStr
     return shell::GetRoomClassification(app, room);
 }
 
+QString NotPositivePrice(double price)
+{
+    return price > 0 ? QString() : QStringLiteral("Unit price should be greater than Zero(0)!");
+}
+
 UnitPriceCheck CheckUnitPrice(const QString &typed, const QString &quantity, const QString &buildPrice)
 {
     UnitPriceCheck check;
@@ -23,6 +28,8 @@ UnitPriceCheck CheckUnitPrice(const QString &typed, const QString &quantity, con
     if (ui::fmt::strictVal(buildPrice) > price.value)
         check.message = QStringLiteral("Unit Price should be greater >= ") + buildPrice;
     else
+        check.message = NotPositivePrice(price.value);
+    if (check.message.isEmpty())
         check.message = ui::beyondBill({price.value, count * price.value});
     if (!check.message.isEmpty()) {
         check.amount = ui::fmt::plain(count * ui::fmt::val(buildPrice));

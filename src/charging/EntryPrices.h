@@ -12,10 +12,14 @@ namespace charging {
 // classification for an admission number ending in "B", else the room's classification.
 QString PatientRateLetter(shell::AppState &app, const QString &idNum, const QString &room);
 
+// The one refusal of a unit price typed on a row that is not above 0 ("" when it is): a row
+// priced so is not complete, so no save would post it.
+QString NotPositivePrice(double price);
+
 // A unit price typed on a row (its leading number, ui::typedNumber): refused (with its
 // message) when below the row's build price (column 10, which must be a number: "Type mismatch"
-// otherwise) or when it or quantity x price is more than a bill holds (ui::beyondBill); the
-// amount is quantity x price.
+// otherwise), when not above 0 (NotPositivePrice) or when it or quantity x price is beyond what
+// a bill holds or shows (ui::beyondBill); the amount is quantity x price.
 struct UnitPriceCheck {
     QString message; // empty: accepted
     QString price;   // accepted: the price as the cell takes it

@@ -366,6 +366,7 @@ void frmCharge::InitEntryGrid()
     mshflexEntry->PutTextBox(1, 1);
 
     Option1[0]->setChecked(true);
+    m_rateShown = 0;
     txtGross->setText(QStringLiteral("0.00"));
     lblAmount->setText(QStringLiteral("Total Amount"));
     if (mshflexEntry->editorShown())

@@ -93,8 +93,12 @@ public:
     // ---- pricing of the grid as a whole
     // Reprices the grid at rate "A" (regular), "B" (over time) or "C" (on call): a package row
     // its package price (column 16), a service row its unit price and amount; doctors' fees,
-    // stock rows and rows without an item code keep theirs. Hides the editor.
-    void ApplyRate(const QString &letter);
+    // stock rows and rows without an item code keep theirs. Hides the editor. When a row's new
+    // price or amount is beyond what a bill holds or shows, the entry's limit message is shown,
+    // no row is repriced and false returned.
+    bool ApplyRate(const QString &letter);
+    // The option (Option1) the grid's prices follow: a refused rate choice goes back to it.
+    int m_rateShown = 0;
     // ApplyRate with the letter of the chosen rate (Option1).
     void ApplyChosenRate();
     // txtGross := the grid's total, "#,##0.00": each package's price once, every other row's

@@ -228,11 +228,26 @@ bool frmCharge::LookUpItem()
     // A department not listed for the patient moves on without a look-up.
     if (!g.CheckDepartment(department.trimmed()))
         return true;
+    // An item entered over a quantity already typed is priced with that quantity: when its
+    // price or amount is beyond what a bill holds or shows, the row goes back as it was.
+    QStringList before;
+    for (int c = 1; c <= 18; ++c)
+        before << g.TextMatrix(row, c);
+    bool advance = false;
     if (Check_LocationID(department.trimmed()))
-        return StockSearch(row);
-    if (department != QLatin1String("MD"))
-        return OtherRevenueSearch(row);
-    return DoctorFeeSearch(row);
+        advance = StockSearch(row);
+    else if (department != QLatin1String("MD"))
+        advance = OtherRevenueSearch(row);
+    else
+        advance = DoctorFeeSearch(row);
+    if (g.TextMatrix(row, 4).isEmpty() || g.TextMatrix(row, 4) != before.at(3) ||
+        ui::withinBill(m_app.ui(), {ui::fmt::val(g.TextMatrix(row, 5)), ui::fmt::val(g.TextMatrix(row, 6))},
+                       kNotification))
+        return advance;
+    for (int c = 1; c <= 18; ++c)
+        g.setTextMatrix(row, c, before.at(c - 1));
+    txtEntry->setText(g.TextMatrix(row, 2));
+    return false;
 }
 
 bool frmCharge::StockSearch(int row)

@@ -12,6 +12,7 @@
 #include "ui/FlexGrid.h"
 #include "ui/Formats.h"
 #include "ui/Twips.h"
+#include "ui/TypedEntry.h"
 #include "ui/Ui.h"
 
 #include <QGroupBox>
@@ -21,6 +22,7 @@
 #include <QSet>
 
 #include <optional>
+#include <vector>
 
 namespace charging {
 
@@ -32,7 +34,10 @@ void frmCharge::Option1_Click(int index)
 {
     if (index < 0 || index > 2)
         return;
-    ApplyRate(QString::fromLatin1(kRateLetters[index]));
+    if (ApplyRate(QString::fromLatin1(kRateLetters[index])))
+        m_rateShown = index;
+    else
+        Option1[size_t(m_rateShown)]->setChecked(true); // the prices still follow the earlier rate
     ComputeTotal();
 }
 
@@ -74,6 +79,10 @@ void frmCharge::grdMarkup_DblClick()
     try {
         const double amount = ui::fmt::val(mshflexEntry->TextMatrix(MarkUpRow, 6));
         const double factor = ui::fmt::val(grdMarkup->TextMatrix(grdMarkup->Row(), 3));
+        // A marked-up amount beyond what a bill holds or shows: the row keeps its amount, and
+        // the box stays for another choice or Hide.
+        if (!ui::withinBill(m_app.ui(), {factor * amount}, QStringLiteral("Notification")))
+            return;
         mshflexEntry->setTextMatrix(MarkUpRow, 6, ui::fmt::plain(factor * amount));
         ComputeTotal();
         pctMarkup->hide();
@@ -114,10 +123,16 @@ bool isPackageRow(const ui::EntryGrid &grid, int row) { return !grid.TextMatrix(
 
 } // namespace
 
-void frmCharge::ApplyRate(const QString &letter)
+bool frmCharge::ApplyRate(const QString &letter)
 {
     const bool known = letter == QLatin1String("A") || letter == QLatin1String("B") || letter == QLatin1String("C");
     ui::EntryGrid &grid = *mshflexEntry;
+    // Every row's new prices first: a rate that would take one beyond a bill changes none.
+    struct Repriced {
+        int row, col;
+        QString text;
+    };
+    std::vector<Repriced> repriced;
     for (int r = 1; known && r < grid.Rows(); ++r) {
         const QString department = grid.TextMatrix(r, 1);
         const QString code = grid.TextMatrix(r, 2).trimmed();
@@ -129,20 +144,30 @@ void frmCharge::ApplyRate(const QString &letter)
             const double price = letter == QLatin1String("A")   ? shell::GetKVRate(m_app, package)
                                  : letter == QLatin1String("B") ? shell::GetKVOverTimeRate(m_app, package)
                                                                 : shell::GetKVOnCallRate(m_app, package);
-            grid.setTextMatrix(r, 16, ui::fmt::plain(price));
+            repriced.push_back({r, 16, ui::fmt::plain(price)});
             continue;
         }
         if (Check_LocationID(department))
             continue; // stock prices do not depend on the rate
+        QString price;
         if (letter == QLatin1String("A"))
-            grid.setTextMatrix(r, 5, grid.TextMatrix(r, 10));
+            price = grid.TextMatrix(r, 10);
         else if (letter == QLatin1String("B"))
-            grid.setTextMatrix(r, 5, ui::fmt::plain(shell::GetOverTimeRate(m_app, code, department.trimmed())));
+            price = ui::fmt::plain(shell::GetOverTimeRate(m_app, code, department.trimmed()));
         else
-            grid.setTextMatrix(r, 5, ui::fmt::plain(shell::GetOnCallRate(m_app, code, department.trimmed())));
-        grid.setTextMatrix(r, 6, ui::fmt::plain(ui::fmt::val(grid.TextMatrix(r, 4)) * ui::fmt::val(grid.TextMatrix(r, 5))));
+            price = ui::fmt::plain(shell::GetOnCallRate(m_app, code, department.trimmed()));
+        const double amount = ui::fmt::val(grid.TextMatrix(r, 4)) * ui::fmt::val(price);
+        if (!ui::withinBill(m_app.ui(), {amount}, QStringLiteral("Notification"))) {
+            txtEntry->hide();
+            return false;
+        }
+        repriced.push_back({r, 5, price});
+        repriced.push_back({r, 6, ui::fmt::plain(amount)});
     }
+    for (const Repriced &p : repriced)
+        grid.setTextMatrix(p.row, p.col, p.text);
     txtEntry->hide();
+    return true;
 }
 
 void frmCharge::ComputeTotal()

@@ -5,6 +5,7 @@
 #include "charging/frmCharge.h"
 
 #include "charging/ChargeSave.h"
+#include "charging/EntryRows.h"
 #include "db/Counter.h"
 #include "shell/AppState.h"
 #include "shell/ChildWindows.h"
@@ -95,7 +96,9 @@ bool frmCharge::SaveChecks(const QString &idNum)
     ui::Ui &ui = m_app.ui();
     ui::EntryGrid &grid = *mshflexEntry;
     const QString blank = QStringLiteral("Can't save a blank data! Please enter charges first.");
-    if (grid.Rows() == 2) {
+    // Only complete rows are posted: none is blank, and a filled row that is not is named.
+    const SaveRefusal refusal = CheckRowsToSave(RowsOnSave(grid), blank);
+    if (refusal.kind == SaveRefusal::Blank) {
         ui.warning(blank, kNotification);
         grid.setFocus();
         return false;
@@ -113,7 +116,6 @@ bool frmCharge::SaveChecks(const QString &idNum)
                 kNotification);
         return false;
     }
-    QString descriptions;
     for (int r = 1; r < grid.Rows(); ++r) {
         const QString description = grid.TextMatrix(r, 3);
         if (grid.TextMatrix(r, 4).isEmpty() && !description.isEmpty()) {
@@ -123,10 +125,9 @@ bool frmCharge::SaveChecks(const QString &idNum)
             txtEntry->clear();
             return false;
         }
-        descriptions += description.trimmed();
     }
-    if (descriptions.trimmed().isEmpty()) {
-        ui.warning(blank, kNotification);
+    if (refusal.kind == SaveRefusal::Incomplete) {
+        ui.warning(refusal.text, kNotification);
         grid.setFocus();
         return false;
     }

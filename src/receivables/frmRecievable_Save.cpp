@@ -4,6 +4,7 @@
 #include "receivables/frmRecievable.h"
 
 #include "charging/ChargeSlipNumber.h"
+#include "charging/EntryRows.h"
 #include "db/Counter.h"
 #include "receivables/PackageItems.h"
 #include "receivables/ReceivableSave.h"
@@ -69,10 +70,12 @@ void frmRecievable::SaveCharges()
     slip.room = txtRoom->text();
     slip.lines = EntryLines();
     slip.packageItems = charging::readPackageItems(*mshflexPackageItems);
-    // Nothing to post (one data row, no complete row, no patient) is refused before any
-    // question, so no number is drawn and no slip printed.
-    if (grid.Rows() == 2 || !HasChargesToPost(slip)) {
-        ui.warning(QStringLiteral("Can't Save a Blank Charge!! Enter a Charge first....."));
+    // Nothing to post (no complete row, no patient) and a filled row that would not be posted are
+    // refused before any question, so no number is drawn and no slip printed.
+    const QString blank = QStringLiteral("Can't Save a Blank Charge!! Enter a Charge first.....");
+    const charging::SaveRefusal refusal = charging::CheckRowsToSave(charging::RowsOnSave(grid), blank);
+    if (refusal.kind != charging::SaveRefusal::None || !HasChargesToPost(slip)) {
+        ui.warning(refusal.kind == charging::SaveRefusal::Incomplete ? refusal.text : blank);
         grid.setFocus();
         return;
     }

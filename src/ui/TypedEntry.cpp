@@ -28,6 +28,11 @@ QString beyondBill(std::initializer_list<double> values)
         if (!std::isfinite(v) || std::fabs(v) > kBillLimit)
             return QStringLiteral("The number is too large. A quantity, price or amount may be at most ") +
                    fmt::amount(kBillLimit) + QLatin1Char('.');
+    // A number the bill would print as 0.00 is refused like one it cannot hold.
+    for (const double v : values)
+        if (v != 0 && std::fabs(v) < kBillCent)
+            return QStringLiteral("The number is too small. A quantity, price or amount other than 0 must be at "
+                                  "least 0.01.");
     return {};
 }
 

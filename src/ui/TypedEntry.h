@@ -30,11 +30,14 @@ TypedNumber typedNumber(const QString &text);
 // The largest quantity, unit price or amount a bill holds (9,999,999,999,999.99): the one the
 // procedures refuse to store beyond.
 inline constexpr double kBillLimit = db::kBillLimit;
-// Empty when every value is a finite number within kBillLimit either way; otherwise the message
-// an entry refuses the value with.
+// The smallest quantity, unit price or amount other than 0 a bill shows: one below it prints as
+// 0.00 on the slip and the bill.
+inline constexpr double kBillCent = 0.005;
+// Empty when every value is a finite number within kBillLimit either way and is 0 or at least
+// kBillCent either way; otherwise the message an entry refuses the value with.
 QString beyondBill(std::initializer_list<double> values);
 // The same check for an entry about to take those values: false, after telling the user as
-// information under `title`, when one is beyond the limit.
+// information under `title`, when one is beyond the limits.
 bool withinBill(Ui &ui, std::initializer_list<double> values, const QString &title);
 
 // True when a point typed into the box now would be its second one (the selection, which the key

@@ -249,10 +249,15 @@ private slots:
                                               "further instructions.");
         const QStringList two = {kServiceRow, ""};
         const int no = int(ui::Answer::No);
-        QTest::newRow("one data row, even complete") << kAdmission << QStringList{kServiceRow} << "1001" << QList<int>{}
-                                                     << kBlank << "Notification";
-        QTest::newRow("no description in any row")
-            << kAdmission << QStringList{"KV|KV001||1|18000|18000", ""} << "1001" << QList<int>{} << kBlank
+        QTest::newRow("one data row with a department only")
+            << kAdmission << QStringList{"KV|||||"} << "1001" << QList<int>{} << kBlank << "Notification";
+        QTest::newRow("no item in any row")
+            << kAdmission << QStringList{"KV|||||", ""} << "1001" << QList<int>{} << kBlank << "Notification";
+        QTest::newRow("a filled row that is not complete")
+            << kAdmission << QStringList{kServiceRow, "KV|KV002|CORONARY ANGIOGRAPHY|1|0|0", ""} << "1001"
+            << QList<int>{}
+            << "Row 2 (KV KV002 CORONARY ANGIOGRAPHY) is not complete and would not be saved. Please complete its "
+               "quantity, price and amount, or delete it."
             << "Notification";
         QTest::newRow("a description without quantity")
             << kAdmission << QStringList{kServiceRow, "KV|KV002|CORONARY ANGIOGRAPHY||28000|"} << "1001"
@@ -305,6 +310,27 @@ private slots:
         QCOMPARE(s.written(ref(before)), 0);
         QCOMPARE(s.grid().Rows(), rows.size() + 1); // the grid as it was
         QVERIFY(s.w->Command1[0]->isEnabled());
+    }
+
+    // A complete row and a refused one deleted with Delete leave one grid row: it is no blank
+    // grid, and the save posts it.
+    void aCompleteRowLeftAloneBySaveAfterDelete()
+    {
+        Save s;
+        s.setCounter(1700);
+        writeRow(*s.w, 1, "KV|PKG-CA01|CORONARY ANGIOGRAM PACKAGE|1|55000|55000", {"10=55000"});
+        writeRow(*s.w, 2, "MD|1004|NAVARRO ,ELENA|1|0|0", {"10=0"});
+        s.grid().setRows(3);
+        s.grid().setRowCol(2, 1);
+        s.f.ui.answer(ui::Answer::Yes); // "Are you sure to delete NAVARRO ,ELENA?"
+        s.w->Command1[4]->click();
+        QCOMPARE(s.grid().Rows(), 2);
+        s.save();
+        QVERIFY(!s.f.ui.texts().contains(kBlank));
+        QCOMPARE(s.w->ChargeSlipNo, ref(1700));
+        QCOMPARE(s.row("SELECT ItemID, Quantity, Amount FROM BILLING..tbBillDailyBill WHERE Refnum = ?", {ref(1700)}),
+                 QStringLiteral("PKG-CA01|1|55000"));
+        QCOMPARE(s.written(ref(1700)), 3); // the bill line, the log book and the slip's print line
     }
 
     // With the regulated-drug check switched off, a regulated drug is saved whatever the

@@ -30,6 +30,8 @@ namespace {
 const QString kInPatient = QStringLiteral("2026-001205"); // room X401, class "D"
 const QString kBeyondBill = QStringLiteral("The number is too large. A quantity, price or amount may be at most "
                                            "9,999,999,999,999.99.");
+const QString kTooSmall =
+    QStringLiteral("The number is too small. A quantity, price or amount other than 0 must be at least 0.01.");
 
 // Runs `test` on the entry of the window named, opened for the patient (the charging window:
 // the admission of room W101 unless `room` is given), amounts shown or hidden.
@@ -474,6 +476,230 @@ private slots:
             QVERIFY(e.f.ui.dialogsShown.isEmpty());
             QCOMPARE(e.cells(1, {4, 6, 11, 12, 13, 14}), QStringLiteral("0|0|0|||"));
             QVERIFY(!e.grid().CompleteRow(1));
+        });
+    }
+    // A unit price not above 0 (a doctor's fee of 0, a pasted "-500") would leave the row
+    // incomplete, so no save would post it: every window refuses it at entry with the one check,
+    // and the row keeps its price. Receivable and cash try the fee's build price first.
+    void unitPriceNotAboveZeroRefused_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("after"); // columns 4 to 6
+        const QString positive = QStringLiteral("Unit price should be greater than Zero(0)!");
+        const QString least = QStringLiteral("Unit Price should be greater >= 100");
+        const QString fee = QStringLiteral("MD|1004|NAVARRO ,ELENA|1|100|100||||100");
+        const QString noRate = QStringLiteral("MD|1002|TAN ,GRACE|1|0|0||||0");
+        for (const char *w : {"charge", "clinical", "receivable", "cash"}) {
+            const bool leastFirst = QByteArray(w) == "receivable" || QByteArray(w) == "cash";
+            QTest::addRow("%s: a fee of 0", w) << w << fee << "0" << (leastFirst ? least : positive) << "1|100|100";
+            QTest::addRow("%s: a pasted fee of -500", w)
+                << w << fee << "-500" << (leastFirst ? least : positive) << "1|100|100";
+            QTest::addRow("%s: 0 for a doctor without a rate", w) << w << noRate << "0" << positive << "1|0|0";
+        }
+    }
+    void unitPriceNotAboveZeroRefused()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, row);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(QString, after);
+        onEntry(window, kInPatient, [&](auto &e) {
+            e.f.app->AllowPriceEdit = true;
+            if (window == QLatin1String("receivable"))
+                e.department(1, QStringLiteral("MD"));
+            e.row(1, row);
+            e.f.ui.clear();
+            e.at(1, 5);
+            e.enter(typed);
+            QCOMPARE(e.f.ui.texts(), QStringList{message});
+            QCOMPARE(e.f.ui.last().title, QStringLiteral("Notification"));
+            QCOMPARE(e.cells(1, {4, 5, 6}), after);
+            QVERIFY(!e.grid().CompleteRow(1));
+            QCOMPARE(e.where(), QStringLiteral("1,5"));
+        });
+    }
+
+    // A quantity or unit price so small that the bill would print it or its amount as 0.00 (a
+    // pasted "1e-300") is refused like one too large: nothing is written to the row.
+    void numbersTooSmallRefused_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("after"); // columns 4 to 6
+        const QMap<QString, QString> service{{"charge", "KV|KV001|LEFT HEART CATHETERIZATION|1|450|450||||450"},
+                                             {"receivable", "HS|HS001|ECG|1|450|450||||450"},
+                                             {"cash", "HS|HS001|ECG|1|450|450||||450"},
+                                             {"clinical", "XR|X001|CHEST PA|1|450|450||||450"}};
+        const QString noRate = QStringLiteral("MD|1002|TAN ,GRACE|1|0|0||||0");
+        for (const char *w : {"charge", "receivable", "cash", "clinical"}) {
+            const QString window = QString::fromLatin1(w);
+            QTest::addRow("%s: quantity 1e-300", w) << window << service[window] << 4 << "1|450|450";
+            QTest::addRow("%s: unit price 1e-300", w) << window << noRate << 5 << "1|0|0";
+        }
+        QTest::newRow("receivable: amount 1e-300")
+            << "receivable" << "HS|HS001|ECG|1|0|0||||0" << 6 << "1|0|0";
+        QTest::newRow("cash: amount 1e-300") << "cash" << "HS|HS001|ECG|1|0|0||||0" << 6 << "1|0|0";
+    }
+    void numbersTooSmallRefused()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, row);
+        QFETCH(int, col);
+        QFETCH(QString, after);
+        onEntry(window, kInPatient, [&](auto &e) {
+            e.f.app->AllowPriceEdit = true;
+            if (window == QLatin1String("receivable"))
+                e.department(1, row.section(QLatin1Char('|'), 0, 0));
+            e.row(1, row);
+            e.f.ui.clear();
+            e.at(1, col);
+            e.enter(QStringLiteral("1e-300"));
+            QCOMPARE(e.f.ui.texts(), QStringList{kTooSmall});
+            QCOMPARE(e.cells(1, {4, 5, 6}), after);
+        });
+    }
+
+    // A step after the entry that computes a row's amount again (the stat surcharge of the
+    // assessments, the mark-up of a consigned line, the rate chosen in charging, an item entered
+    // over a quantity already typed) refuses an amount beyond a bill with the entry's own limit
+    // message, and the row stays as it was.
+    void recomputedBeyondBillRefused_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("after"); // columns 2 to 6
+        // 22,222,222,222 x 450 is 9,999,999,999,900: within a bill until a surcharge is added.
+        QTest::newRow("cash: stat surcharge") << "cash" << "stat" << "HS|HS001|ECG|1|450|450||||450"
+                                              << "HS001|ECG|1|450|450";
+        QTest::newRow("clinical: stat surcharge")
+            << "clinical" << "stat" << "XR|X001|CHEST PA|1|450|450||||450" << "X001|CHEST PA|1|450|450";
+        QTest::newRow("charge: mark-up of a consigned line")
+            << "charge" << "mark-up" << "KM|MED001|HEPARIN|1|9000000000000|9000000000000|KVMED"
+            << "MED001|HEPARIN|1|9000000000000|9000000000000";
+        QTest::newRow("charge: over-time rate")
+            << "charge" << "rate" << "KV|KV001|LEFT HEART CATHETERIZATION|500000000|18000|9000000000000||||18000"
+            << "KV001|LEFT HEART CATHETERIZATION|500000000|18000|9000000000000";
+        QTest::newRow("charge: an item entered over a typed quantity")
+            << "charge" << "item" << "KV|||1000000000||" << "||1000000000||";
+    }
+    void recomputedBeyondBillRefused()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, step);
+        QFETCH(QString, row);
+        QFETCH(QString, after);
+        onEntry(window, kInPatient, [&](auto &e) {
+            e.row(1, row);
+            e.f.ui.clear();
+            if (step == QLatin1String("stat")) {
+                e.f.app->IsStat = true;
+                e.f.ui.answer(ui::Answer::Yes); // "Is it Stat/Holiday?"
+                e.at(1, 4);
+                e.enter(QStringLiteral("22222222222"));
+                QCOMPARE(e.where(), QStringLiteral("1,4"));
+            }
+            if constexpr (std::is_same_v<std::decay_t<decltype(e)>, charging_testing::ChargeEntry>) {
+                charging::frmCharge &w = *e.w;
+                if (step == QLatin1String("mark-up")) {
+                    w.EnableEntry(false);
+                    w.LoadMarkUpList();
+                    w.pctMarkup->show();
+                    w.MarkUpRow = 1;
+                    w.grdMarkup->setRow(2); // 1.25
+                    emit w.grdMarkup->dblClick();
+                    QVERIFY(w.pctMarkup->isVisible()); // open for another choice
+                } else if (step == QLatin1String("rate")) {
+                    w.Option1[1]->click();
+                    QVERIFY(w.Option1[0]->isChecked()); // the prices follow the regular rate still
+                } else if (step == QLatin1String("item")) {
+                    e.at(1, 2);
+                    e.enter(QStringLiteral("KV001"));
+                    QCOMPARE(e.where(), QStringLiteral("1,2"));
+                }
+            }
+            QCOMPARE(e.f.ui.texts(), QStringList{kBeyondBill});
+            QCOMPARE(e.f.ui.last().title, QStringLiteral("Notification"));
+            QCOMPARE(e.cells(1, {2, 3, 4, 5, 6}), after);
+        });
+    }
+
+    // Save posts every complete row and nothing else: a filled row that is not complete (a fee
+    // of 0 or -500 left on the grid) is named and the save refused, nothing drawn or written
+    // and the grid kept; a grid whose one row is complete is no blank grid, and is saved.
+    void aFilledRowIsSavedOrNamed_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("idNum");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("message"); // the refusal; "" when saved
+        QTest::addColumn<QString>("stored");  // the service's and the doctor's lines: quantity|amount
+        const QString refusal = QStringLiteral("Row %1 (MD 1004 %2) is not complete and would not be saved. Please "
+                                               "complete its quantity, price and amount, or delete it.");
+        const QMap<QString, QString> service{{"charge", "KV|KV001|LEFT HEART CATHETERIZATION|1|450|450||||450"},
+                                             {"receivable", "HS|HS001|ECG|1|450|450||||450"},
+                                             {"cash", "HS|HS001|ECG|1|450|450||||450"},
+                                             {"clinical", "XR|X001|CHEST PA|1|450|450||||450"}};
+        for (const char *w : {"charge", "receivable", "cash", "clinical"}) {
+            const QString window = QString::fromLatin1(w);
+            const QString idNum = window == QLatin1String("charge") ? QStringLiteral("2026-001202") : kInPatient;
+            const QString doctor = window == QLatin1String("clinical") ? QStringLiteral("NAVARRO, ELENA")
+                                                                        : QStringLiteral("NAVARRO ,ELENA");
+            const QString zeroFee = QStringLiteral("MD|1004|%1|1|0|0||||0").arg(doctor);
+            const QString negativeFee = QStringLiteral("MD|1004|%1|1|-500|-500||||0").arg(doctor);
+            QTest::addRow("%s: a fee of 0 beside a service", w)
+                << window << idNum << QStringList{service[window], zeroFee, ""} << refusal.arg(2).arg(doctor)
+                << "<none>; <none>";
+            QTest::addRow("%s: a fee of -500 alone", w)
+                << window << idNum << QStringList{negativeFee, ""} << refusal.arg(1).arg(doctor) << "<none>; <none>";
+            QTest::addRow("%s: the one complete row is the grid's only row", w)
+                << window << idNum << QStringList{service[window]} << "" << "1|450; <none>";
+        }
+    }
+    void aFilledRowIsSavedOrNamed()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, idNum);
+        QFETCH(QStringList, rows);
+        QFETCH(QString, message);
+        QFETCH(QString, stored);
+        onEntry(window, idNum, [&](auto &e) {
+            db::Database &d = e.f.db();
+            d.execute("UPDATE PATIENT_DATA..TBHOSPITALINFO SET IsPrintChargeSlip = 0");
+            if (window == QLatin1String("charge"))
+                charging_testing::prepareSave(e.f);
+            else
+                approveAs(e.f, QString::fromLatin1(db::kDemoAdmin.id), QString::fromLatin1(db::kDemoAdmin.password));
+            const bool assessment = window == QLatin1String("cash") || window == QLatin1String("clinical");
+            const QString table = assessment ? QStringLiteral("STATION..tbKVAssessment")
+                                             : QStringLiteral("BILLING..tbBillDailyBill");
+            const QString code = rows[0].startsWith(QLatin1String("MD|")) ? QString()
+                                                                          : rows[0].section(QLatin1Char('|'), 1, 1);
+            const QString serviceCode = code.isEmpty() ? QStringLiteral("KV001") : code;
+            for (const QString &item : {serviceCode, QStringLiteral("1004")})
+                d.execute(QStringLiteral("DELETE FROM %1 WHERE ItemID = ?").arg(table), {item});
+            e.grid().setRows(rows.size() + 1);
+            for (int r = 0; r < rows.size(); ++r)
+                e.row(r + 1, rows[r]);
+            e.f.ui.clear();
+            e.w->Command1[0]->setEnabled(true);
+            e.w->Command1[0]->click();
+            const QString sql = QStringLiteral("SELECT Quantity, Amount FROM %1 WHERE ItemID = ?").arg(table);
+            QCOMPARE(charging_testing::firstRow(d, sql, {serviceCode}) + QStringLiteral("; ") +
+                         charging_testing::firstRow(d, sql, {QStringLiteral("1004")}),
+                     stored);
+            if (message.isEmpty()) {
+                QVERIFY(e.grid().TextMatrix(1, 2).isEmpty()); // set up again for the next entry
+            } else {
+                QCOMPARE(e.f.ui.last().text, message);
+                QCOMPARE(e.grid().Rows(), rows.size() + 1); // the grid as it was
+                QCOMPARE(e.cells(1, {1, 2, 3}), rows[0].section(QLatin1Char('|'), 0, 2));
+            }
         });
     }
 };

@@ -235,10 +235,13 @@ private slots:
         QTest::addColumn<QString>("title");
         const QList<QStringList> two = {{kService}, {""}};
         const int no = int(ui::Answer::No);
-        QTest::newRow("one data row, even complete")
-            << QList<QStringList>{{kService}} << false << false << QList<int>{} << kBlank << "";
-        QTest::newRow("no complete row")
-            << QList<QStringList>{{"HS|HS001|ECG|1|0|0"}, {""}} << false << false << QList<int>{} << kBlank << "";
+        QTest::newRow("one data row with a department only")
+            << QList<QStringList>{{"HS|||||"}} << false << false << QList<int>{} << kBlank << "";
+        QTest::newRow("a filled row that is not complete")
+            << QList<QStringList>{{"HS|HS001|ECG|1|0|0"}, {""}} << false << false << QList<int>{}
+            << "Row 1 (HS HS001 ECG) is not complete and would not be saved. Please complete its quantity, price and "
+               "amount, or delete it."
+            << "";
         QTest::newRow("no admission in the header") << two << true << false << QList<int>{} << kBlank << "";
         QTest::newRow("confirmation declined")
             << two << false << false << QList<int>{no}

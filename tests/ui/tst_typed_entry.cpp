@@ -53,24 +53,31 @@ private slots:
     {
         QTest::addColumn<double>("first");
         QTest::addColumn<double>("second");
-        QTest::addColumn<bool>("refused");
-        QTest::newRow("the largest amount") << 9999999999999.99 << 1.0 << false;
-        QTest::newRow("the largest amount, negative") << -9999999999999.99 << 1.0 << false;
-        QTest::newRow("a cent more") << 10000000000000.0 << 1.0 << true;
-        QTest::newRow("306 digits") << fmt::val(QStringLiteral("1") + QString(305, QLatin1Char('0'))) << 1.0 << true;
-        QTest::newRow("the second of two") << 2.0 << 1e14 << true;
-        QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << 1.0 << true;
-        QTest::newRow("ordinary") << 2.0 << 900.0 << false;
+        QTest::addColumn<QString>("refusal");
+        const QString large = QStringLiteral("The number is too large. A quantity, price or amount may be at most "
+                                             "9,999,999,999,999.99.");
+        const QString small =
+            QStringLiteral("The number is too small. A quantity, price or amount other than 0 must be at least 0.01.");
+        QTest::newRow("the largest amount") << 9999999999999.99 << 1.0 << "";
+        QTest::newRow("the largest amount, negative") << -9999999999999.99 << 1.0 << "";
+        QTest::newRow("a cent more") << 10000000000000.0 << 1.0 << large;
+        QTest::newRow("306 digits") << fmt::val(QStringLiteral("1") + QString(305, QLatin1Char('0'))) << 1.0 << large;
+        QTest::newRow("the second of two") << 2.0 << 1e14 << large;
+        QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << 1.0 << large;
+        QTest::newRow("ordinary") << 2.0 << 900.0 << "";
+        QTest::newRow("0 stays allowed") << 0.0 << 0.0 << "";
+        QTest::newRow("half a cent prints as 0.01") << 0.005 << 1.0 << "";
+        QTest::newRow("below half a cent prints as 0.00") << 2.0 << 0.0049 << small;
+        QTest::newRow("1e-300 pasted") << fmt::val(QStringLiteral("1e-300")) << 1.0 << small;
+        QTest::newRow("negative, below half a cent") << -0.001 << 1.0 << small;
+        QTest::newRow("too large before too small") << 1e-300 << 1e300 << large;
     }
     void beyondBill()
     {
         QFETCH(double, first);
         QFETCH(double, second);
-        QFETCH(bool, refused);
-        QCOMPARE(ui::beyondBill({first, second}),
-                 refused ? QStringLiteral("The number is too large. A quantity, price or amount may be at most "
-                                          "9,999,999,999,999.99.")
-                         : QString());
+        QFETCH(QString, refusal);
+        QCOMPARE(ui::beyondBill({first, second}), refusal);
     }
 
     void withoutControlCharacters_data()
