@@ -181,8 +181,10 @@ void SaveAssessmentRows(shell::AppState &app, const AssessmentView &v, const Sav
     std::vector<AssessmentLine> lines;
     for (int r = 1; r < grid.Rows(); ++r) {
         auto cell = [&grid, r](int c) { return grid.TextMatrix(r, c); };
+        // Only the clinical grid has the remarks and specimen columns (16 and 15).
         lines.push_back({cell(1), cell(2), cell(4), cell(6), cell(11), cell(12), cell(13), cell(14),
-                         grid.CompleteRow(r), cell(16), cell(15)});
+                         grid.CompleteRow(r), rules.withRemarks ? cell(16) : QString(),
+                         rules.withRemarks ? cell(15) : QString()});
     }
     // No complete row, or a filled row that would not be posted: nothing to number or print; the
     // rows stay for the user to finish.

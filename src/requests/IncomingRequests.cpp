@@ -23,6 +23,15 @@ QString dateText(const QDateTime &d) { return d.isNull() ? QString() : ui::fmt::
 
 } // namespace
 
+QString ZeroAmountRefusal(const std::vector<ProcessingRow> &rows)
+{
+    for (const ProcessingRow &row : rows)
+        if (ui::fmt::val(row.amount) == 0)
+            return QStringLiteral("Zero amount is not allowed for processing.") + QLatin1Char('\n') +
+                   row.itemCode.trimmed() + QStringLiteral(" (") + row.description.trimmed() + QLatin1Char(')');
+    return {};
+}
+
 db::RowSet CommunicationList(shell::AppState &app)
 {
     return readAll(app.db().call(QStringLiteral("CLINICAL_AREA..KVRequestsCommunication"),

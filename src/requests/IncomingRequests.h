@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace shell {
 class AppState;
@@ -58,6 +59,16 @@ db::RowSet ProcessingItems(shell::AppState &app, const QString &idNum);
 // The components of a package for the package panel, read to the end
 // (CLINICAL_AREA..KVGet_ADMPackage_Items with the trimmed code, 12 and "I").
 db::RowSet PackageComponentsOf(shell::AppState &app, const QString &packageCode);
+
+// One row of the list being processed, as its save checks it: the cells as they stand.
+struct ProcessingRow {
+    QString itemCode, description, amount;
+};
+// The refusal of a save whose list holds a row of zero amount (a blank amount counts as zero; the
+// list's amount column is not shown): "Zero amount is not allowed for processing." and, on the
+// next line, the first such row's code and description, "KV007 (NAME)"; "" when every row has an
+// amount.
+QString ZeroAmountRefusal(const std::vector<ProcessingRow> &rows);
 
 // Marks one request processed, in one transaction, only while it is still pending: its
 // communication-file row status "X" and flagged for charging ("Y"), printed ("P") when its form

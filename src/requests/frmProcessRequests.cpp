@@ -352,16 +352,16 @@ void frmProcessRequests::ClosePackageItems()
 
 bool frmProcessRequests::CheckZeroAmount()
 {
-    ui::FlexGrid *g = mshflexRequests;
-    for (int r = 1; r < g->Rows(); ++r) {
-        // A blank amount counts as zero.
-        if (ui::fmt::val(g->TextMatrix(r, ColAmount)) == 0) {
-            m_app.ui().message(QStringLiteral("Zero amount is not allowed for processing."), ui::Buttons::OK,
-                               ui::Icon::Information, kNotification);
-            return true;
-        }
-    }
-    return false;
+    const ui::FlexGrid *g = mshflexRequests;
+    std::vector<ProcessingRow> rows;
+    for (int r = 1; r < g->Rows(); ++r)
+        rows.push_back({g->TextMatrix(r, ColItemCode), g->TextMatrix(r, ColDescription), g->TextMatrix(r, ColAmount)});
+    // The amount column is not shown: the message names the row that stops the save.
+    const QString refusal = ZeroAmountRefusal(rows);
+    if (refusal.isEmpty())
+        return false;
+    m_app.ui().message(refusal, ui::Buttons::OK, ui::Icon::Information, kNotification);
+    return true;
 }
 
 void frmProcessRequests::ProcessRequests(bool print)

@@ -38,7 +38,8 @@ public:
     void DoctorLookup();
     // Processes the listed requests: Save (print false) and Save/Print (print true).
     void ProcessRequests(bool print);
-    // True (after its message) when a listed item has a zero or blank amount.
+    // True (after its message naming the first such row) when a listed item has a zero or blank
+    // amount.
     bool CheckZeroAmount();
     void LoadPackageItems();
     void ClosePackageItems();

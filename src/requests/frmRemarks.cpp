@@ -1,6 +1,7 @@
 #include "requests/frmRemarks.h"
 
 #include "chart/frame/frmFinal.h"
+#include "chart/requests/RequestSend.h"
 #include "shell/AppState.h"
 #include "shell/ExamLookups.h"
 #include "ui/ActionGuard.h"
@@ -55,10 +56,10 @@ ui::FailureNotice remarksFailure() { return {.icon = ui::Icon::Critical}; }
 
 } // namespace
 
-frmRemarks::frmRemarks(shell::AppState &app, const QString &chartIdNum, const QString &chartCaption,
-                       const chart::RemarksRequest &request, QWidget *parent)
+frmRemarks::frmRemarks(shell::AppState &app, const QString &chartIdNum, const chart::RemarksRequest &request,
+                       QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_app(app),
-      m_chartIdNum(chartIdNum), m_chartCaption(chartCaption)
+      m_chartIdNum(chartIdNum)
 {
     setObjectName(QStringLiteral("frmRemarks"));
     setWindowTitle(QStringLiteral("Remarks Entry"));
@@ -172,8 +173,10 @@ frmRemarks::frmRemarks(shell::AppState &app, const QString &chartIdNum, const QS
     cmdSpecimen->setEnabled(true);
     m_app.RequestRemarks.clear();
     resetSpecimenGrid();
-    cboDialysis->setEditText(m_app.DialysisText);
-    cboTransplant->setEditText(m_app.TransplantText);
+    // The chart patient's own codes, whichever patient another chart has loaded since.
+    m_codes = chart::ReadPatientCodes(m_app.db(), m_chartIdNum);
+    cboDialysis->setEditText(chart::DialysisText(m_codes.dialysisID, QString()));
+    cboTransplant->setEditText(chart::TransplantText(m_codes.transplantID, QString()));
     m_app.AMPickUp = false;
     if (DeptID == QLatin1String("LB")) {
         lblLBExamID->setText(ExamID);
@@ -208,7 +211,7 @@ frmRemarks::frmRemarks(shell::AppState &app, const QString &chartIdNum, const QS
 std::optional<chart::RemarksAnswers> frmRemarks::Ask(shell::AppState &app, chart::frmFinal &chart,
                                                      const chart::RemarksRequest &request, QString &physiatrist)
 {
-    frmRemarks dialog(app, chart.txtId->text(), chart.baseCaption(), request, &chart);
+    frmRemarks dialog(app, chart.txtId->text(), request, &chart);
     dialog.keepPhysiatristIn(physiatrist);
     if (app.ui().exec(dialog) != QDialog::Accepted)
         return std::nullopt;
@@ -369,30 +372,30 @@ void frmRemarks::Command1_Click()
     m_app.RequestStatFlag = Option1[1]->isChecked() ? QStringLiteral("Y") : QStringLiteral("N");
     m_app.RequestRemarks = txtRemarks->toPlainText();
     m_app.RequestReason = txtReason->toPlainText();
+    // The chart patient's codes as the set-up read them, changed by what the carriers say.
+    chart::PatientCodes codes = m_codes;
     const QString transplant = cboTransplant->currentText().trimmed();
     if (transplant == QLatin1String("Non-Transplant"))
-        m_app.TransplantID = QStringLiteral("0");
+        codes.transplantID = QStringLiteral("0");
     else if (transplant == QLatin1String("Transplant"))
-        m_app.TransplantID = QStringLiteral("1");
+        codes.transplantID = QStringLiteral("1");
     const QString dialysis = cboDialysis->currentText().trimmed();
     if (dialysis == QLatin1String("None"))
-        m_app.DialysisID = QStringLiteral("0");
+        codes.dialysisID = QStringLiteral("0");
     else if (dialysis == QLatin1String("Pre-Dialysis"))
-        m_app.DialysisID = QStringLiteral("1");
+        codes.dialysisID = QStringLiteral("1");
     else if (dialysis == QLatin1String("Post-Dialysis"))
-        m_app.DialysisID = QStringLiteral("2");
-    // The patient's codes are stored; when that fails the dialog closes without an answer, so
-    // the examination is not requested on codes that were not stored.
-    const bool stored = ui::guardAction(m_app.ui(), remarksFailure(), [this] {
-        shell::UpdatePatientOtherInfo(m_app, m_chartIdNum);
-        shell::ChartCaption caption{m_chartCaption, m_chartCaption, std::nullopt};
-        shell::LoadPatientOtherInfo(m_app, m_chartIdNum, caption);
+        codes.dialysisID = QStringLiteral("2");
+    // The patient's codes are stored on the chart's own admission; when that fails the dialog
+    // closes without an answer, so the examination is not requested on codes that were not stored.
+    const bool stored = ui::guardAction(m_app.ui(), remarksFailure(), [this, &codes] {
+        shell::UpdatePatientOtherInfo(m_app, m_chartIdNum, codes.transplantID, codes.dialysisID);
     });
     m_app.AMPickUp = chkAMPickUp->isChecked();
     ExamID.clear();
     DeptID.clear();
     m_answers = {m_app.RequestStatFlag, m_app.RequestRemarks, m_app.RequestReason, m_app.SpecimenCode,
-                 m_app.TransplantID,    m_app.DialysisID,     m_app.AMPickUp,      m_app.PortableMachine};
+                 codes.transplantID,    codes.dialysisID,     m_app.AMPickUp,      m_app.PortableMachine};
     m_leaving = true;
     done(stored ? QDialog::Accepted : QDialog::Rejected);
 }

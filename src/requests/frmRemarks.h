@@ -2,11 +2,13 @@
 // The remarks dialog "Remarks Entry" every requested examination passes through: routine or
 // stat, remarks, a reason of procedure, the specimen of a laboratory examination, the morning
 // pick-up and, for an x-ray, the portable machine. Enter is its only way out; it leaves the
-// answers in the program-wide values of the same names and stores the chart patient's
-// transplant and dialysis codes on the admission. Typing starts in the remarks, and the Enter
+// answers in the program-wide values of the same names and stores the chart patient's own
+// transplant and dialysis codes (read from its admission, never from the program-wide values
+// another chart may have moved) on that admission. Typing starts in the remarks, and the Enter
 // key presses Enter from any control but the physiatrist box.
 
 #include "chart/requests/RequestHooks.h"
+#include "chart/requests/RequestSend.h"
 
 #include <QDialog>
 #include <QString>
@@ -33,12 +35,12 @@ class frmRemarks : public QDialog {
     Q_OBJECT
 public:
     // Sets the dialog up for the examination: the specimen line enabled (then disabled when the
-    // request says so), the remarks and morning pick-up cleared, the patient's transplant and
-    // dialysis texts carried; a laboratory examination's specimen chosen when it has one (or
+    // request says so), the remarks and morning pick-up cleared, the chart patient's own
+    // transplant and dialysis texts carried; a laboratory examination's specimen chosen when it has one (or
     // "None"), its list offered when it has several, and its routine/stat rule applied. Any
     // other department's examination has no specimen ("0"). Errors of the look-ups rise.
-    frmRemarks(shell::AppState &app, const QString &chartIdNum, const QString &chartCaption,
-               const chart::RemarksRequest &request, QWidget *parent = nullptr);
+    frmRemarks(shell::AppState &app, const QString &chartIdNum, const chart::RemarksRequest &request,
+               QWidget *parent = nullptr);
 
     // Shows the dialog for the chart's patient; its answers, or nothing when its Enter failed.
     // `physiatrist` is the code kept from one use to the next.
@@ -105,7 +107,8 @@ private:
 
     shell::AppState &m_app;
     QString m_chartIdNum;
-    QString m_chartCaption;
+    // The chart patient's codes as the set-up read them.
+    chart::PatientCodes m_codes;
     chart::RemarksAnswers m_answers;
     bool m_leaving = false;
     bool m_validating = false;

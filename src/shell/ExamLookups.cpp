@@ -133,10 +133,11 @@ void SetStatOption(AppState &app, const QString &labExamID, QAbstractButton &rou
     (d->stat ? stat : routine).setChecked(true);
 }
 
-void UpdatePatientOtherInfo(AppState &app, const QString &chartIdNum)
+void UpdatePatientOtherInfo(AppState &app, const QString &chartIdNum, const QString &transplantID,
+                            const QString &dialysisID)
 {
     app.db().call(QStringLiteral("STATION..sp_Nurse_Update_OtherInfo"),
-                  {chartIdNum, app.TransplantID, app.DialysisID, QStringLiteral("I")});
+                  {chartIdNum, transplantID, dialysisID, QStringLiteral("I")});
 }
 
 void LoadPatientOtherInfo(AppState &app, const QString &chartIdNum, ChartCaption &caption)

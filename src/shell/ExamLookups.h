@@ -53,8 +53,10 @@ std::optional<StatDefault> StatDefaultFor(AppState &app, const QString &labExamI
 // examination is not found.
 void SetStatOption(AppState &app, const QString &labExamID, QAbstractButton &routine, QAbstractButton &stat);
 
-// Sends TransplantID and DialysisID for the chart's admission number (its txtId, untrimmed).
-void UpdatePatientOtherInfo(AppState &app, const QString &chartIdNum);
+// Stores the transplant and dialysis codes of the chart's own admission number (its txtId,
+// untrimmed).
+void UpdatePatientOtherInfo(AppState &app, const QString &chartIdNum, const QString &transplantID,
+                            const QString &dialysisID);
 
 // The chart's caption: what the chart's load set, and what is shown with the patient's notes.
 struct ChartCaption {

@@ -78,7 +78,7 @@ Make windowNamed(const QString &name)
         };
     if (name == QLatin1String("request remarks"))
         return [](Fixture &f, auto &) {
-            return std::make_unique<requests::frmRemarks>(*f.app, kIdNum, QStringLiteral("CHART"),
+            return std::make_unique<requests::frmRemarks>(*f.app, kIdNum,
                                                           chart::RemarksRequest{QStringLiteral("XR"), QString(), true});
         };
     if (name == QLatin1String("angiogram result"))

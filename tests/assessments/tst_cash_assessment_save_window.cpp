@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -57,6 +58,9 @@ struct Window : PatientWindow<frmCashAssessment> {
 class TestCashAssessmentSaveWindow : public QObject {
     Q_OBJECT
 private slots:
+    // A save reads only the grid columns its window has: any read outside the grid fails the test.
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("^FlexGrid .* out of range"))); }
+
     // Rows 1 and 3 saved under the next number; the window set up again and the list reloaded;
     // printing on: the slip with its 17 values under "Print Assessment Slip"; off: no slip.
     void saveNumbersPostsAndPrints_data()

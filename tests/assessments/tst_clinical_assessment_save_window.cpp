@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -72,6 +73,9 @@ struct Window : PatientWindow<frmAssessmentClinical> {
 class TestClinicalAssessmentSaveWindow : public QObject {
     Q_OBJECT
 private slots:
+    // A save reads only the grid columns its window has: any read outside the grid fails the test.
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("^FlexGrid .* out of range"))); }
+
     // No question, no requesting doctor: the complete rows posted under one number with their
     // remarks and specimen, the window set up again, the list reloaded; printing on, the slip's
     // value 17 sums up the remarks line by line.

@@ -18,6 +18,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace testing_support;
@@ -102,6 +103,9 @@ int runChild(const QStringList &args)
 class TestChargeSave : public QObject {
     Q_OBJECT
 private slots:
+    // A save reads only the grid columns its window has: any read outside the grid fails the test.
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("^FlexGrid .* out of range"))); }
+
     // Every row of the save carries the counter's reference; a reference already on a bill line
     // or the stock card is skipped and its number used up.
     void rowsPostedUnderTheCounterReference_data()

@@ -310,7 +310,6 @@ private slots:
         QCOMPARE(staged(f, "AccountNum"), QStringList(2, account));
         QCOMPARE(staged(f, "DoctorID"), QStringList(2, "1001"));
         QCOMPARE(staged(f, "RequestDate"), QStringList(2, "2026-12-13 14:10:00"));
-        QCOMPARE(f.app->DialysisText, QString("Pre-Dialysis"));
         QCOMPARE(printedFiles(f).size(), 1);
         QVERIFY(printedFiles(f).first().startsWith("LabRequestForm_Reprint"));
         QVERIFY(!viewerTitled("RE-PRINT LABORATORY REQUEST FORM"));
@@ -327,7 +326,6 @@ private slots:
         w.mshflexLabList->setRowCol(1, 1);
         w.cmdOption[0]->click();
         QCOMPARE(staged(f, "ExamID"), (QStringList{"L001", "L010", "L004"}));
-        QCOMPARE(f.app->DialysisText, QString("None"));
         QCOMPARE(printedFiles(f).size(), 2);
         w.cmdOption[1]->click();
         QVERIFY(!w.isVisible());

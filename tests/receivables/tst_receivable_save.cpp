@@ -24,6 +24,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace testing_support;
@@ -149,6 +150,9 @@ int runChild(const QStringList &args)
 class TestReceivableSave : public QObject {
     Q_OBJECT
 private slots:
+    // A save reads only the grid columns its window has: any read outside the grid fails the test.
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("^FlexGrid .* out of range"))); }
+
     // Three complete rows, one a stock item: all under the counter's reference (a reference in
     // use skipped), the stock card with its print line, two station charges, the late-charges
     // flag of the admission or visit; the window set up afresh and the list read again.

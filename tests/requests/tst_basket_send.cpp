@@ -6,12 +6,15 @@
 #include "chart/ChartTestSupport.h"
 #include "chart/PickListTestSupport.h"
 #include "chart/requests/OrderBasket.h"
+#include "chart/requests/RequestRevoke.h"
 #include "chart/requests/RequestSend.h"
 #include "components/Anvelo/clsCurrentuser.h"
 #include "components/Dernival/clsCodeSearch.h"
 #include "db/Database.h"
+#include "requests/IncomingRequests.h"
 #include "requests/RequestWindows.h"
 #include "requests/frmRemarks.h"
+#include "shell/ExamLookups.h"
 #include "support/SignIn.h"
 #include "ui/FlexGrid.h"
 #include "ui/report/ReportDocument.h"
@@ -97,6 +100,21 @@ void failNth(Fixture &f, const QString &marker, int n)
     });
 }
 
+// The send's switch of a department: on only for the row's own department when it is charged at once.
+bool chartedAtOnce(const QString &dept, const QString &switchDept, bool chargedAtOnce)
+{
+    return chargedAtOnce && dept == switchDept;
+}
+
+// The request numbers a list holds in a column.
+QStringList requestNumsOf(db::RowSet rs, const QString &column)
+{
+    QStringList out;
+    while (rs.next())
+        out << rs.text(column).trimmed();
+    return out;
+}
+
 chart::frmFinal *openChart(Fixture &f)
 {
     requests::installRequestWindows(*f.app);
@@ -139,17 +157,48 @@ QWidget *topLevelTitled(const QString &title)
 class TestBasketSend : public QObject {
     Q_OBJECT
 private slots:
-    // An out-patient visit has no transplant or dialysis record: its requests carry "0" for both,
-    // in the basket, the log book and the laboratory request form ("Non_Transplant", "None").
-    void visitSendsNoTransplantAndNoDialysis()
+    // Each chart sends its own patient's transplant and dialysis codes: a second chart loading
+    // another patient moves the program-wide values, yet the first chart's remarks dialog stores,
+    // its basket and log book carry and its laboratory request form prints the first patient's
+    // own. An out-patient visit has no record: "0" for both ("Non_Transplant", "None").
+    void eachChartSendsItsOwnPatientsCodes_data()
     {
+        QTest::addColumn<QString>("hospNum");
+        QTest::addColumn<QString>("idNum");
+        QTest::addColumn<QString>("otherHosp");
+        QTest::addColumn<QString>("otherId");
+        QTest::addColumn<QString>("codes");
+        QTest::addColumn<QString>("transplantText");
+        QTest::addColumn<QString>("dialysisText");
+        QTest::addColumn<QString>("patientType");
+        QTest::newRow("admission beside a transplant patient") << "000101" << kId << "000102" << "2026-001202" << "0|0"
+                                                               << "Non_Transplant" << "None" << "In-Patient";
+        QTest::newRow("transplant patient beside another admission")
+            << "000102" << "2026-001202" << "000101" << kId << "1|2" << "Transplant" << "Post-Dialysis" << "In-Patient";
+        QTest::newRow("visit beside a transplant patient") << "000107" << "2871B" << "000102" << "2026-001202" << "0|0"
+                                                           << "Non_Transplant" << "None" << "Out-Patient";
+    }
+    void eachChartSendsItsOwnPatientsCodes()
+    {
+        QFETCH(QString, hospNum);
+        QFETCH(QString, idNum);
+        QFETCH(QString, otherHosp);
+        QFETCH(QString, otherId);
+        QFETCH(QString, codes);
+        QFETCH(QString, transplantText);
+        QFETCH(QString, dialysisText);
+        QFETCH(QString, patientType);
         Fixture f;
         requests::installRequestWindows(*f.app);
         f.app->CodeSearch = std::make_unique<Dernival::clsCodeSearch>(f.app->componentEnv());
         f.app->CodeSearch->Connection = &f.db();
-        QPointer<chart::frmFinal> c = chart_testing::openChart(f, "000101", kId);
-        c->OpenPatient("000107", "2871B");
-        QVERIFY(chart_testing::waitLoaded(*c));
+        const QString stored = "SELECT IFNULL(transplantID, '0') || '|' || IFNULL(dialysisID, '0') "
+                               "FROM PATIENT_DATA..tbPatient2 WHERE IDNum = ?";
+        const QString otherCodes = f.db().scalar(stored, {otherId}).toString();
+        QPointer<chart::frmFinal> c = chart_testing::openChart(f, hospNum, idNum);
+        QPointer<chart::frmFinal> other = chart_testing::openChart(f, otherHosp, otherId);
+        QCOMPARE(f.app->TransplantID + "|" + f.app->DialysisID, otherCodes);
+        QVERIFY(otherCodes != codes);
         f.ui.onDialog("frmRemarks", [](QDialog &d) {
             QTest::mouseClick(static_cast<requests::frmRemarks &>(d).Command1, Qt::LeftButton);
         });
@@ -157,19 +206,27 @@ private slots:
         const ui::FlexGrid &basket = *c->mshflexOrders;
         QCOMPARE(basket.TextMatrix(1, chart::basket::Code), QString("L004"));
         QCOMPARE(basket.TextMatrix(1, chart::basket::Transplant) + "|" + basket.TextMatrix(1, chart::basket::Dialysis),
-                 QString("0|0"));
+                 codes);
         approveAs(f, "NURSE1", "nurse");
         pickDoctor(f);
         c->cmdSave->click();
+        QVERIFY2(f.ui.messages.isEmpty(), qPrintable(f.ui.texts().join("; ")));
         QCOMPARE(sentRequests(f), 1);
         QCOMPARE(f.db().scalar("SELECT TransplantID || '|' || DialysisID FROM STATION..tbNurseLogBook "
-                               "WHERE IDNum = '2871B' AND ItemID = 'L004'")
+                               "WHERE IDNum = ? AND ItemID = 'L004' AND RequestNum LIKE '%-006%'",
+                               {idNum})
                      .toString(),
-                 QString("0|0"));
+                 codes);
         QVERIFY(f.app->CurrentReport);
-        QCOMPARE(f.app->CurrentReport->parameterValue(12)->toString(), QString("Non_Transplant"));
-        QCOMPARE(f.app->CurrentReport->parameterValue(13)->toString(), QString("None"));
-        QCOMPARE(f.app->CurrentReport->parameterValue(15)->toString(), QString("Out-Patient"));
+        QCOMPARE(f.app->CurrentReport->parameterValue(3)->toString(), idNum);
+        QCOMPARE(f.app->CurrentReport->parameterValue(12)->toString(), transplantText);
+        QCOMPARE(f.app->CurrentReport->parameterValue(13)->toString(), dialysisText);
+        QCOMPARE(f.app->CurrentReport->parameterValue(15)->toString(), patientType);
+        // The remarks dialog stored the chart patient's own codes on its own record only (a
+        // visit has none).
+        QCOMPARE(f.db().scalar(stored, {idNum}).toString(), idNum.endsWith('B') ? QString() : codes);
+        QCOMPARE(f.db().scalar(stored, {otherId}).toString(), otherCodes);
+        delete other;
         delete c;
     }
 
@@ -221,6 +278,71 @@ private slots:
         QCOMPARE(calls.filter("tbNurseRequestCounter SET ReferenceNum").size(), 1);
         // No supervisor: no note.
         QCOMPARE(count(f, "SELECT COUNT(*) FROM STATION..tbBillAdjustInfo"), 0);
+    }
+
+    // A revoked request counts as neither pending nor processed in every check that asks: the
+    // pending and processed-today gates every request entry passes (the chart's send-requests tab,
+    // the check-lists, the free request entry, the pharmacy and supplies entries), and the
+    // incoming requests' list, the patient's items to process and the requests flag of the main
+    // window. Its send charged it at once (a bill line under the request's number) or not; it
+    // is revoked while pending (the status tab), or once processed (the charging panel).
+    void revokedRequestIsNeitherPendingNorProcessed_data()
+    {
+        QTest::addColumn<QString>("dept");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("chargedAtOnce");
+        QTest::addColumn<bool>("processedFirst");
+        QTest::newRow("lipid profile charged at once") << "LB" << "L003" << true << false;
+        QTest::newRow("lipid profile not charged at once") << "LB" << "L003" << false << false;
+        QTest::newRow("x-ray charged at once") << "XR" << "X001" << true << false;
+        QTest::newRow("ultrasound charged at once") << "US" << "U001" << true << false;
+        QTest::newRow("pharmacy") << "PH" << "MED001" << false << false;
+        QTest::newRow("department's own, pending") << "KV" << "KV003" << false << false;
+        QTest::newRow("department's own, processed then revoked for charging") << "KV" << "KV003" << false << true;
+    }
+    void revokedRequestIsNeitherPendingNorProcessed()
+    {
+        QFETCH(QString, dept);
+        QFETCH(QString, code);
+        QFETCH(bool, chargedAtOnce);
+        QFETCH(bool, processedFirst);
+        Fixture f;
+        f.app->ExamPendingMsgHead = "The same exam had been requested at...";
+        f.app->ExamPendingMsgTail = "   and it is Pending...";
+        chart::SendHeader h = header(f);
+        h.charging = {};
+        h.charging.laboratory = chartedAtOnce(dept, "LB", chargedAtOnce);
+        h.charging.xray = chartedAtOnce(dept, "XR", chargedAtOnce);
+        h.charging.ultrasound = chartedAtOnce(dept, "US", chargedAtOnce);
+        chart::BasketRow row = dept == "LB" ? labRow(code, "LIPID PROFILE", "CHE", "N") : otherRow(dept, code);
+        const chart::SendResult sent = chart::SendBasket(f.db(), h, {row});
+        QCOMPARE(sent.requestNums.size(), size_t(1));
+        const QString requestNum = sent.requestNums.front();
+        QCOMPARE(count(f, "SELECT COUNT(*) FROM BILLING..tbBillDailyBill WHERE Refnum = ?", {requestNum}),
+                 chargedAtOnce ? 1 : 0);
+
+        // Asked again while pending, the request is found.
+        QVERIFY(shell::CheckExamPending(*f.app, kId, code, dept));
+        f.ui.clear();
+        if (processedFirst) {
+            QVERIFY(requests::MarkRequestProcessed(*f.app, requestNum, "ADMIN", f.now, false));
+            f.db().call("STATION..sp_Nurse_Revoke_Request", {requestNum, "SUP01", "WRONG PATIENT", "FORCHARGING"});
+        } else {
+            QVERIFY(chart::RevokePendingRequest(*f.app, requestNum, "SUP01", "WRONG PATIENT").revoked);
+        }
+        QCOMPARE(f.db().scalar("SELECT RecordStatus FROM STATION..tbNurseCommunicationFile WHERE RequestNum = ?",
+                               {requestNum})
+                     .toString(),
+                 QString("R"));
+
+        // Asked again after the revoke: neither pending nor processed today, and no question.
+        f.ui.answer(ui::Answer::No);
+        QVERIFY(!shell::CheckExamPending(*f.app, kId, code, dept));
+        QVERIFY(!shell::CheckRequestProcessedToday(*f.app, kId, code, dept));
+        QVERIFY2(f.ui.messages.isEmpty(), qPrintable(f.ui.texts().join("; ")));
+        // Not among the requests the department is to process.
+        QVERIFY(!requestNumsOf(requests::ProcessingItems(*f.app, kId), "RequestNum").contains(requestNum));
+        QVERIFY(!requestNumsOf(requests::CommunicationList(*f.app), "RequestNum").contains(requestNum));
     }
 
     void directChargingFollowsEachSwitch_data()

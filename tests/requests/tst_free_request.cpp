@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace testing_support;
@@ -98,6 +99,9 @@ struct World {
 class TestFreeRequest : public QObject {
     Q_OBJECT
 private slots:
+    // A save reads only the grid columns its window has: any read outside the grid fails the test.
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("^FlexGrid .* out of range"))); }
+
     void aConfirmedCodeFillsTheRow_data()
     {
         QTest::addColumn<QString>("hosp");

@@ -5,6 +5,7 @@
 
 #include "components/Dernival/clsCodeSearch.h"
 #include "db/Database.h"
+#include "requests/IncomingRequests.h"
 #include "requests/frmProcessRequests.h"
 #include "support/Fixture.h"
 #include "support/SignIn.h"
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace testing_support;
@@ -88,6 +90,9 @@ const QString kPendingPrinted = QStringLiteral("||P|||");
 class TestProcessRequests : public QObject {
     Q_OBJECT
 private slots:
+    // A save reads only the grid columns its window has: any read outside the grid fails the test.
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("^FlexGrid .* out of range"))); }
+
     void header_data()
     {
         QTest::addColumn<QString>("idNum");
@@ -148,11 +153,16 @@ private slots:
         QTest::addColumn<bool>("approve");
         QTest::addColumn<QString>("refusal");
         QTest::newRow("zero amount") << "3010B" << "" << "" << true
-                                     << "Zero amount is not allowed for processing.";
+                                     << "Zero amount is not allowed for processing.\n"
+                                        "KV007 (INTRA-AORTIC BALLOON PUMP INSERTION)";
         QTest::newRow("blank amount")
             << "2871B" << ""
             << "UPDATE STATION..tbNurseCommunicationFile SET Amount = NULL WHERE RequestNum = 'KV-0007715'" << true
-            << "Zero amount is not allowed for processing.";
+            << "Zero amount is not allowed for processing.\nKV003 (RIGHT HEART CATHETERIZATION)";
+        QTest::newRow("zero amounts: the first named")
+            << "3010B" << ""
+            << "UPDATE STATION..tbNurseCommunicationFile SET Amount = 0 WHERE RequestNum = 'KV-0007712'" << true
+            << "Zero amount is not allowed for processing.\nKV008 (CORONARY ANGIOGRAM PACKAGE)";
         QTest::newRow("no requesting doctor") << "3010B" << "KV-0007713" << "" << true
                                               << "Please provide requesting doctor.";
         QTest::newRow("approval cancelled") << "3010B" << "KV-0007713" << "" << false
@@ -187,6 +197,33 @@ private slots:
         QCOMPARE(p.f.db().scalar("SELECT count(*) FROM STATION..tbNurseLogBook WHERE RequestNum LIKE 'KV-00077%' "
                                  "AND RecordStatus <> ''").toInt(),
                  0);
+    }
+
+    // The zero-amount refusal names the first row without an amount by its code and description.
+    void zeroAmountRefusalNamesTheRow_data()
+    {
+        QTest::addColumn<QList<QStringList>>("rows"); // code, description, amount
+        QTest::addColumn<QString>("refusal");
+        const QString text = QStringLiteral("Zero amount is not allowed for processing.\n");
+        QTest::newRow("every row priced") << QList<QStringList>{{"KV001", "LEFT HEART", "19500"}, {"KV002", "ANGIO", "0.01"}}
+                                          << "";
+        QTest::newRow("zero") << QList<QStringList>{{"KV001", "LEFT HEART", "19500"}, {" KV007 ", " IABP ", "0"}}
+                              << text + "KV007 (IABP)";
+        QTest::newRow("blank counts as zero") << QList<QStringList>{{"KV003", "RIGHT HEART", ""}} << text + "KV003 (RIGHT HEART)";
+        QTest::newRow("written zero with decimals") << QList<QStringList>{{"KV003", "RIGHT HEART", "0.00"}}
+                                                    << text + "KV003 (RIGHT HEART)";
+        QTest::newRow("the first of two")
+            << QList<QStringList>{{"KV008", "PACKAGE", "0"}, {"KV007", "IABP", ""}} << text + "KV008 (PACKAGE)";
+        QTest::newRow("no rows") << QList<QStringList>{} << "";
+    }
+    void zeroAmountRefusalNamesTheRow()
+    {
+        QFETCH(QList<QStringList>, rows);
+        QFETCH(QString, refusal);
+        std::vector<requests::ProcessingRow> list;
+        for (const QStringList &r : rows)
+            list.push_back({r[0], r[1], r[2]});
+        QCOMPARE(requests::ZeroAmountRefusal(list), refusal);
     }
 
     void saveMarksEachListedRequest()

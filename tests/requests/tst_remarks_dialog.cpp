@@ -11,6 +11,7 @@
 #include "requests/ExamCheckList.h"
 #include "requests/RequestWindows.h"
 #include "requests/frmRemarks.h"
+#include "shell/ExamLookups.h"
 #include "ui/CheckList.h"
 #include "ui/FlexGrid.h"
 
@@ -66,7 +67,7 @@ private slots:
         QFETCH(QString, code);
         QFETCH(QString, shown);
         Fixture f;
-        frmRemarks d(*f.app, kIdA, "Clinical Procedure", laboratory(exam));
+        frmRemarks d(*f.app, kIdA, laboratory(exam));
         QCOMPARE(f.app->SpecimenCode, code);
         QCOMPARE(d.lblSpecimen[1]->text(), shown);
         QCOMPARE(!d.Picture1->isHidden(), listShown);
@@ -76,7 +77,7 @@ private slots:
     void severalSpecimensWantAPick()
     {
         Fixture f;
-        frmRemarks d(*f.app, kIdA, "Clinical Procedure", laboratory("L009"));
+        frmRemarks d(*f.app, kIdA, laboratory("L009"));
         const int result = play(f, d, [&f](frmRemarks &d) {
             enter(d);
             QCOMPARE(f.ui.texts(), QStringList{"Please Select Specimen!"});
@@ -117,7 +118,7 @@ private slots:
         QFETCH(bool, refused);
         Fixture f;
         f.app->ClientName = client;
-        frmRemarks d(*f.app, kIdA, "Clinical Procedure", department(dept));
+        frmRemarks d(*f.app, kIdA, department(dept));
         const int result = play(f, d, [&](frmRemarks &d) {
             d.txtReason->setPlainText(reason);
             enter(d);
@@ -131,13 +132,34 @@ private slots:
         QCOMPARE(result, int(refused ? QDialog::Rejected : QDialog::Accepted));
     }
 
+    // The chart patient's own codes are carried and stored on its own admission, whichever
+    // patient another chart has loaded into the program-wide values since.
+    void enterKeepsTheAnswersAndStoresThePatientsCodes_data()
+    {
+        // The chart patient's stored transplant and dialysis codes ("" stands for NULL).
+        QTest::addColumn<QString>("transplant");
+        QTest::addColumn<QString>("dialysis");
+        QTest::addColumn<QString>("answered");
+        QTest::newRow("transplant, pre-dialysis") << "1" << "1" << "11";
+        QTest::newRow("neither") << "0" << "0" << "00";
+        QTest::newRow("NULL codes read as none") << "" << "" << "00";
+        QTest::newRow("post-dialysis only") << "0" << "2" << "02";
+    }
     void enterKeepsTheAnswersAndStoresThePatientsCodes()
     {
+        QFETCH(QString, transplant);
+        QFETCH(QString, dialysis);
+        QFETCH(QString, answered);
         Fixture f;
+        auto stored = [](const QString &code) { return code.isEmpty() ? QVariant() : QVariant(code); };
+        f.db().execute("UPDATE PATIENT_DATA..tbPatient2 SET transplantID = ?, dialysisID = ? WHERE IDNum = ?",
+                       {stored(transplant), stored(dialysis), kIdA});
+        // A second chart loads another patient (transplant, post-dialysis) into the program-wide values.
+        shell::ChartCaption other{"Clinical Procedure", ""};
+        shell::LoadPatientOtherInfo(*f.app, "2026-001202", other);
+        QCOMPARE(f.app->TransplantID + f.app->DialysisID, QString("12"));
         f.app->SpecimenCode = "3"; // the last laboratory examination's
-        f.app->TransplantText = "Transplant";
-        f.app->DialysisText = "Pre-Dialysis";
-        frmRemarks d(*f.app, kIdA, "Clinical Procedure", department("XR"));
+        frmRemarks d(*f.app, kIdA, department("XR"));
         QCOMPARE(f.app->SpecimenCode, QString("0"));
         QVERIFY(!d.lblSpecimen[1]->isEnabled());
         QVERIFY(!d.cmdSpecimen->isEnabled());
@@ -157,19 +179,20 @@ private slots:
         QCOMPARE(a.SpecimenCode, QString("0"));
         QVERIFY(a.UsePortableMachine);
         QVERIFY(!a.AMPickUp);
-        QCOMPARE(a.TransplantID, QString("1"));
-        QCOMPARE(a.DialysisID, QString("1"));
+        QCOMPARE(a.TransplantID + a.DialysisID, answered);
         QCOMPARE(f.app->RequestRemarks, a.RequestRemarks);
         QCOMPARE(d.DeptID, QString());
-        QCOMPARE(f.db().scalar("SELECT transplantID || dialysisID FROM PATIENT_DATA..tbPatient2 WHERE IDNum = ?", {kIdA})
-                     .toString(),
-                 QString("11"));
+        const QString codes = "SELECT IFNULL(transplantID, '-') || IFNULL(dialysisID, '-') FROM PATIENT_DATA..tbPatient2 "
+                              "WHERE IDNum = ?";
+        QCOMPARE(f.db().scalar(codes, {kIdA}).toString(), answered);
+        // The other patient's record is left as it was.
+        QCOMPARE(f.db().scalar(codes, {"2026-001202"}).toString(), QString("12"));
     }
 
     void onlyEnterLeaves()
     {
         Fixture f;
-        frmRemarks d(*f.app, kIdA, "Clinical Procedure", department("US"));
+        frmRemarks d(*f.app, kIdA, department("US"));
         const int result = play(f, d, [](frmRemarks &d) {
             QTest::keyClick(&d, Qt::Key_Escape);
             QVERIFY(!d.close());
@@ -183,7 +206,7 @@ private slots:
     void morningPickUp()
     {
         Fixture f;
-        frmRemarks d(*f.app, kIdA, "Clinical Procedure", laboratory("L002")); // always stat
+        frmRemarks d(*f.app, kIdA, laboratory("L002")); // always stat
         QVERIFY(d.Option1[1]->isChecked());
         QVERIFY(!d.Option1[0]->isEnabled());
         play(f, d, [&f](frmRemarks &d) {
@@ -219,7 +242,7 @@ private slots:
         QFETCH(bool, frame);
         Fixture f;
         f.app->ServerDate = QDateTime(QDate(2026, 12, 14), QTime(10, 0));
-        frmRemarks d(*f.app, kIdA, "Clinical Procedure", {dept, "L001", true});
+        frmRemarks d(*f.app, kIdA, {dept, "L001", true});
         QCOMPARE(!d.fraPT->isHidden(), frame);
         QCOMPARE(d.fraPT->isEnabled(), frame);
         QCOMPARE(d.fraSpecimen->isHidden(), frame);
@@ -239,7 +262,7 @@ private slots:
         f.app->CodeSearch->Connection = &f.db();
         QString kept;
         {
-            frmRemarks d(*f.app, kIdA, "Clinical Procedure", department("PT"));
+            frmRemarks d(*f.app, kIdA, department("PT"));
             d.keepPhysiatristIn(kept);
             play(f, d, [&f](frmRemarks &d) {
                 // No physiatrist yet: the look-up of the empty code offers the list, which is
@@ -273,8 +296,9 @@ private slots:
     void codesThatCannotBeStoredGiveNoAnswer()
     {
         Fixture f;
+        frmRemarks d(*f.app, kIdA, department("CT"));
+        // Gone after the set-up read the patient's codes: only their store fails.
         f.db().execute("ALTER TABLE PATIENT_DATA..tbPatient2 RENAME TO Gone");
-        frmRemarks d(*f.app, kIdA, "Clinical Procedure", department("CT"));
         const int result = play(f, d, [](frmRemarks &d) { enter(d); });
         QCOMPARE(result, int(QDialog::Rejected));
         QCOMPARE(f.ui.messages.size(), 1);

@@ -335,17 +335,15 @@ private slots:
     void updateOtherInfoStoresTheFlags()
     {
         Fixture f;
-        f.app->TransplantID = "1";
-        f.app->DialysisID = "1";
-        shell::UpdatePatientOtherInfo(*f.app, "2026-001203");
-        shell::ChartCaption chart{"Clinical Procedure", ""};
+        // The codes given are stored, whatever the program-wide values hold.
         f.app->TransplantID = f.app->DialysisID = "0";
+        shell::UpdatePatientOtherInfo(*f.app, "2026-001203", "1", "1");
+        shell::ChartCaption chart{"Clinical Procedure", ""};
         shell::LoadPatientOtherInfo(*f.app, "2026-001203", chart);
         QCOMPARE(f.app->TransplantText, QString("Transplant"));
         QCOMPARE(f.app->DialysisText, QString("Pre-Dialysis"));
         // The chart's number box is sent as it is: with a blank it names no admission.
-        f.app->TransplantID = "0";
-        shell::UpdatePatientOtherInfo(*f.app, "2026-001203 ");
+        shell::UpdatePatientOtherInfo(*f.app, "2026-001203 ", "0", "0");
         QCOMPARE(f.db().scalar("SELECT transplantID FROM PATIENT_DATA..tbPatient2 WHERE IDNum = '2026-001203'").toString(),
                  QString("1"));
     }

@@ -103,6 +103,7 @@ bool BasketSave::SaveRequests()
     m_app.LabRequestNum.clear();
     m_app.ReferenceNum.clear();
     SendResult sent;
+    PatientCodes codes;
     const bool ok = ui::guardAction(m_app.ui(), sendFailure(), [&] {
         SendHeader h;
         h.hospNum = m_chart.txtPno->text();
@@ -112,8 +113,10 @@ bool BasketSave::SaveRequests()
         h.approver = m_app.ValidatedUserID;
         h.doctorCode = m_app.RequestingDoctorCode;
         h.doctorName = m_app.RequestingDoctorName;
-        h.transplantID = m_app.TransplantID;
-        h.dialysisID = m_app.DialysisID;
+        // The chart patient's own codes, whichever patient another chart has loaded since.
+        codes = ReadPatientCodes(m_app.db(), h.idNum);
+        h.transplantID = codes.transplantID;
+        h.dialysisID = codes.dialysisID;
         h.station = m_app.DepartmentCode;
         h.supervisorID = m_app.SupervisorID;
         h.validationRemarks = m_app.ValidationRemarks;
@@ -127,14 +130,12 @@ bool BasketSave::SaveRequests()
     m_app.LabRequestNum = sent.labRequestNum;
     m_app.ReferenceNum = sent.referenceNum;
     if (sent.laboratory)
-        ui::guardAction(m_app.ui(), formFailure(), [this] { SaveLabRequestForm(); });
+        ui::guardAction(m_app.ui(), formFailure(), [this, &codes] { SaveLabRequestForm(codes); });
     return true;
 }
 
-void BasketSave::SaveLabRequestForm()
+void BasketSave::SaveLabRequestForm(const PatientCodes &codes)
 {
-    m_app.TransplantText = TransplantText(m_app.TransplantID, m_app.TransplantText);
-    m_app.DialysisText = DialysisText(m_app.DialysisID, m_app.DialysisText);
     LabFormStaging staging;
     staging.idNum = m_chart.txtId->text();
     // The stat rows were staged under the approving user, who may not be the one logged in.
@@ -145,12 +146,15 @@ void BasketSave::SaveLabRequestForm()
     staging.doctorCode = m_app.RequestingDoctorCode;
     staging.serverTime = m_app.ServerDate;
     if (const std::optional<LabFormLast> last = StageLabRequestForm(m_app.db(), staging))
-        PrintLabRequestForm(last->stat, last->section);
+        PrintLabRequestForm(codes, last->stat, last->section);
 }
 
-void BasketSave::PrintLabRequestForm(const QString &stat, const QString &section)
+void BasketSave::PrintLabRequestForm(const PatientCodes &codes, const QString &stat, const QString &section)
 {
     LabFormPatient p;
+    // The codes the requests were sent with.
+    p.transplantText = TransplantText(codes.transplantID, QString());
+    p.dialysisText = DialysisText(codes.dialysisID, QString());
     p.referenceNum = m_app.ReferenceNum;
     p.doctorName = m_app.RequestingDoctorName;
     p.employee = m_app.CurrentUser->EmployeeCode();

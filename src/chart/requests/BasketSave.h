@@ -9,6 +9,8 @@
 //
 // Created by the request tab for its chart.
 
+#include "chart/requests/RequestSend.h"
+
 #include <QObject>
 
 namespace shell { class AppState; }
@@ -29,8 +31,9 @@ public:
 private:
     // The send and the form after it; false when the send failed (nothing of it is written).
     bool SaveRequests();
-    void SaveLabRequestForm();
-    void PrintLabRequestForm(const QString &stat, const QString &section);
+    // The form of the send, with the patient codes it was sent with.
+    void SaveLabRequestForm(const PatientCodes &codes);
+    void PrintLabRequestForm(const PatientCodes &codes, const QString &stat, const QString &section);
     // The end of every Save past the room check: status reloaded, tab set up afresh.
     void startOver(bool reloadStatus);
 

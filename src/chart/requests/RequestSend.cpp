@@ -190,6 +190,20 @@ QString TransplantText(const QString &transplantID, const QString &current)
     return current;
 }
 
+PatientCodes ReadPatientCodes(db::Database &d, const QString &idNum)
+{
+    db::RowSet rs = d.query(QStringLiteral("SELECT IFNULL(transplantID, '0') AS transplantID, "
+                                           "IFNULL(dialysisID, '0') AS dialysisID FROM PATIENT_DATA..tbPatient2 "
+                                           "WHERE IDNum = ?"),
+                            {idNum});
+    PatientCodes codes;
+    if (rs.next()) {
+        codes.transplantID = rs.text(QStringLiteral("transplantID"));
+        codes.dialysisID = rs.text(QStringLiteral("dialysisID"));
+    }
+    return codes;
+}
+
 QString DialysisText(const QString &dialysisID, const QString &current)
 {
     const QString id = dialysisID.trimmed();

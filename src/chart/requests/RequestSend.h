@@ -107,4 +107,14 @@ QVariantList LabRequestFormValues(const LabFormPatient &patient, const QString &
 QString TransplantText(const QString &transplantID, const QString &current);
 QString DialysisText(const QString &dialysisID, const QString &current);
 
+// The transplant and dialysis codes of one admission, as its record keeps them.
+struct PatientCodes {
+    QString transplantID = QStringLiteral("0");
+    QString dialysisID = QStringLiteral("0");
+};
+// Read for a window's own admission or visit number (as the chart's number box holds it), never
+// from the program-wide values another chart may have moved: a NULL code reads "0", and a number
+// without a record (an out-patient visit) has "0" for both.
+PatientCodes ReadPatientCodes(db::Database &d, const QString &idNum);
+
 } // namespace chart

@@ -166,8 +166,6 @@ void RequestTab::Form_Initialize()
     loadStationReports();
 
     m_app.SpecimenCode = QStringLiteral("0");
-    m_app.TransplantID = QStringLiteral("0");
-    m_app.DialysisID = QStringLiteral("0");
 
     m_app.LoadHospitalSettings();
     LayOutOrderBasket(*m_chart.mshflexOrders, m_app.IsShowAmount);

@@ -47,10 +47,11 @@ void ReprintLabSlip(shell::AppState &app, frmFinal &chart, const QString &slip, 
     const std::optional<StagedLabSlip> staged = StageLabSlip(app.db(), staging);
     if (!staged)
         return;
-    app.TransplantText = TransplantText(staged->transplantID, app.TransplantText);
-    app.DialysisText = DialysisText(staged->dialysisID, app.DialysisText);
-
     LabFormPatient p;
+    // The slip's own codes; a code the form cannot name gives the chart patient's own.
+    const PatientCodes own = ReadPatientCodes(app.db(), chart.txtId->text());
+    p.transplantText = TransplantText(staged->transplantID, TransplantText(own.transplantID, QString()));
+    p.dialysisText = DialysisText(staged->dialysisID, DialysisText(own.dialysisID, QString()));
     p.doctorName = chart.txtDoctor2->text();
     p.employee = employee;
     p.referenceNum = slip.trimmed();
@@ -68,8 +69,6 @@ void PrintChartLabForm(shell::AppState &app, frmFinal &chart, LabFormPatient p, 
     p.age = chart.txtAge->text();
     p.sex = chart.txtSex->text();
     p.room = chart.txtRoom->text();
-    p.transplantText = app.TransplantText;
-    p.dialysisText = app.DialysisText;
     const QVariantList values = LabRequestFormValues(p, RoomAccommodation(app.db(), chart.txtRoom->text()), last);
     shell::OpenReport(app, shell::ReportPath(print.reportFile), values);
     shell::ShowReport(app, false, print.title, print.directPrint, false);

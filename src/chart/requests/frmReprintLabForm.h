@@ -32,13 +32,14 @@ struct LabSlipPrint {
     bool directPrint = false;
 };
 // Stages the laboratory request form of the slip again for the chart patient (the chart's own
-// admission, account, attending doctor and room) and prints it as `print` says; the program-wide
-// transplant and dialysis texts take the slip's first row's. Nothing is staged or printed when the
+// admission, account, attending doctor and room) and prints it as `print` says, with the
+// transplant and dialysis texts of the slip's first row (of the chart patient's own record for a
+// code the form cannot name). Nothing is staged or printed when the
 // slip has no posted examination. Failures rise to the caller; the staging then has rolled back.
 void ReprintLabSlip(shell::AppState &app, frmFinal &chart, const QString &slip, const LabSlipPrint &print);
 // Prints a staged laboratory request form for the chart's patient as `print` says: `patient`
-// brings the doctor's name, the employee and the reference number; the chart's patient boxes, the
-// hospital's address and phone, the program's transplant and dialysis texts and the room's
+// brings the doctor's name, the employee, the reference number and the transplant and dialysis
+// texts; the chart's patient boxes, the hospital's address and phone and the room's
 // accommodation fill the rest; `last` is the last staged row's stat and section.
 void PrintChartLabForm(shell::AppState &app, frmFinal &chart, LabFormPatient patient, const LabFormLast &last,
                        const LabSlipPrint &print);

@@ -26,6 +26,8 @@ RowSet getARCodes(Database &d, const Params &args)
 // A row with ProcessDate ("MM/dd/yyyy hh:mm:ss AP", the latest) when the item or examination
 // was charged to the admission under the department today (server date): a bill line, or a
 // stock card issue from the department's store, or a request for it processed today. No row otherwise.
+// A revoked request counts as neither: the bill line its send charged at once (under the request's
+// number) is not a charge of the day once the request is revoked.
 // Arguments: admission number, item code, department (revenue) code.
 RowSet checkExamPosted(Database &d, const Params &args)
 {
@@ -39,8 +41,10 @@ RowSet checkExamPosted(Database &d, const Params &args)
                                                   : QStringLiteral("BILLING..tbBillDailyBill");
     const QVariant latest = d.scalar(
         QStringLiteral("SELECT MAX(D) FROM ("
-                       "SELECT TransDate AS D FROM %1 WHERE IDNum = ? AND ItemID = ? AND RevenueID = ? "
-                       "AND IFNULL(DrCr, 'D') = 'D' AND TransDate >= ? AND TransDate < ? "
+                       "SELECT B.TransDate AS D FROM %1 B WHERE B.IDNum = ? AND B.ItemID = ? AND B.RevenueID = ? "
+                       "AND IFNULL(B.DrCr, 'D') = 'D' AND B.TransDate >= ? AND B.TransDate < ? "
+                       "AND NOT EXISTS (SELECT 1 FROM STATION..tbNurseCommunicationFile R "
+                       "WHERE R.RequestNum = B.Refnum AND R.RecordStatus = 'R') "
                        "UNION ALL SELECT TransDate FROM INVENTORY..tbInvStockcard WHERE IDNum = ? AND ItemID = ? "
                        "AND IFNULL(Quantity, 0) > 0 AND TransDate >= ? AND TransDate < ? AND LocationID = "
                        "(SELECT LocationID FROM BUILD_FILE..tbCoRevenueCode WHERE RevenueID = ?) "
