@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <iterator>
@@ -130,12 +131,18 @@ void buildMessageFrame(QWidget *window, int top, int height, QGroupBox *&fraMess
     fraMessage = new QGroupBox(QStringLiteral("Message"), window);
     fraMessage->setObjectName(QStringLiteral("fraMessage"));
     place(fraMessage, 9780, top, 2055, height);
-    lblMessage = ui::caption(QString(), fraMessage, 60, 195, 1935, height - 255);
-    lblMessage->setObjectName(QStringLiteral("lblMessage"));
-    lblMessage->setWordWrap(true);
-    lblMessage->setFrameShape(QFrame::Box);
-    lblMessage->setAutoFillBackground(true);
-    lblMessage->setBackgroundRole(QPalette::Window);
+    // The hint fills the frame under its title; a hint longer than the box holds is drawn
+    // smaller to show it whole, or, past the smallest size, ends in "…" with its whole text as
+    // the tool tip.
+    auto *hint = new ui::WrappedLabel(fraMessage);
+    hint->setObjectName(QStringLiteral("lblMessage"));
+    hint->setFrameShape(QFrame::Box);
+    hint->setAutoFillBackground(true);
+    hint->setBackgroundRole(QPalette::Window);
+    auto *layout = new QVBoxLayout(fraMessage);
+    layout->setContentsMargins(2, 0, 2, 2);
+    layout->addWidget(hint);
+    lblMessage = hint;
 }
 
 void buildPackageItemsGrids(QWidget *window, ui::FlexGrid *&items, ui::FlexGrid *&cancelled)

@@ -14,6 +14,7 @@
 #include "ui/Widgets.h"
 
 #include <QGroupBox>
+#include <QVBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -143,9 +144,14 @@ void frmCharge::buildEntry()
     fraMessage = new QGroupBox(QStringLiteral("Message"), this);
     fraMessage->setObjectName(QStringLiteral("fraMessage"));
     place(fraMessage, 60, 5160, kLeftWidth, 600);
-    lblMessage = ui::caption(QString(), fraMessage, 120, 240, kLeftWidth - 240, 285);
+    // The hint fills the frame under its title.
+    lblMessage = new ui::WrappedLabel(fraMessage);
     lblMessage->setObjectName(QStringLiteral("lblMessage"));
     ui::setBold(lblMessage);
+    lblMessage->setMinimumHeight(lblMessage->fontMetrics().height() + 2); // one line at least
+    auto *hintLayout = new QVBoxLayout(fraMessage);
+    hintLayout->setContentsMargins(6, 0, 6, 2);
+    hintLayout->addWidget(lblMessage);
 }
 
 void frmCharge::buildSide()

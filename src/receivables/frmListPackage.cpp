@@ -16,7 +16,9 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QStyle>
 
 namespace receivables {
 
@@ -90,7 +92,10 @@ frmListPackage::frmListPackage(shell::AppState &app, QWidget *parent) : QDialog(
                     {1, "Selected Item", 1260, 6105, 1800, 255},
                     {2, "Un-used Item", 1260, 6345, 1800, 255}};
     for (const auto &m : messages) {
-        QLabel *l = ui::caption(QString::fromLatin1(m.text), this, m.left, m.top, m.width, m.height);
+        // Drawn smaller where the text needs it to show whole in its box.
+        QLabel *l = new ui::WrappedLabel(this);
+        l->setText(QString::fromLatin1(m.text));
+        place(l, m.left, m.top, m.width, m.height);
         l->setObjectName(QStringLiteral("lblMessage(%1)").arg(m.index));
         l->setWordWrap(true);
         lblMessage[size_t(m.index)] = l;
@@ -124,7 +129,8 @@ frmListPackage::frmListPackage(shell::AppState &app, QWidget *parent) : QDialog(
     imgLegend[1]->setFont(ui::arial(12, true));
 
     panel(this, "Image3", 0x00E0C8B0, 3960, 600, 6720, 405);
-    lblInfo[1] = ui::caption(QString(), this, 4140, 660, 4695, 255);
+    lblInfo[1] = new ui::ElidedLabel(this); // the chosen package's name
+    place(lblInfo[1], 4140, 660, 4695, 255);
     lblInfo[2] = ui::caption(QString(), this, 9000, 660, 1575, 255);
     lblInfo[2]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (int i = 0; i < 3; ++i)
@@ -167,6 +173,13 @@ void frmListPackage::Form_Load()
         g.fill(packages);
         ui::widenColumnsToValues(&g);
     }
+    // The picker's width is fixed: the names take what the codes leave of the list, beside its
+    // scroll bar, and a longer one ends in "…" with the whole name as its tool tip.
+    const int inside = g.height() - 2 * g.frameWidth() - g.horizontalHeader()->sizeHint().height();
+    const int bar = g.verticalHeader()->length() > inside ? g.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &g) : 0;
+    const int room = g.width() - 2 * g.frameWidth() - bar - g.columnWidth(1);
+    g.setTextElideMode(Qt::ElideRight);
+    g.setColWidth(2, ui::toTwips(room));
     // The first click chooses a package.
     g.setRow(0);
 }

@@ -328,7 +328,22 @@ void frmRegistration::buildLayout()
     all->addLayout(top);
     all->addLayout(middle);
     all->addLayout(buttons);
-    setFixedSize(ui::twips(13800), sizeHint().height());
+    // Lines close together, so that the whole form fits a screen of 800 pixels under a title
+    // bar and a panel.
+    for (QGroupBox *g : findChildren<QGroupBox *>())
+        if (QLayout *l = g->layout()) {
+            l->setSpacing(3);
+            l->setContentsMargins(6, 2, 6, 4);
+        }
+    all->setSpacing(4);
+    top->setSpacing(4);
+    left->setSpacing(2);
+    right->setSpacing(2);
+    // The designed width; as tall as the form asks where the screen has room, else the
+    // diagnosis box gives up lines so that the dialog fits the screen (see ui/ScreenFit).
+    setFixedWidth(ui::twips(13800));
+    setMinimumHeight(minimumSizeHint().height());
+    resize(width(), sizeHint().height());
 
     // Typing rules: names and the diagnosis through the name filter, the other boxes upper-cased.
     for (QLineEdit *b : {txtBirthPlace, txtHouseStreet, txtBarangay, txtOccupation})

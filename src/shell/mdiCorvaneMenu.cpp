@@ -37,10 +37,12 @@
 #include <QLinearGradient>
 #include <QLockFile>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabWidget>
 #include <QStyle>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -202,6 +204,27 @@ mdiCorvaneMenu::mdiCorvaneMenu(AppState &app, QWidget *parent)
     connect(Agent1, &ui::Agent::clicked, this, &mdiCorvaneMenu::Agent1_Click);
     connect(Agent1->hideAction(), &QAction::triggered, this, [this] { m_noticesHidden = m_notices; });
     MdiArea->installEventFilter(this);
+    // The assistant is placed again once the windows of the work area have settled.
+    m_placeAssistant = new QTimer(this);
+    m_placeAssistant->setSingleShot(true);
+    m_placeAssistant->setInterval(0);
+    connect(m_placeAssistant, &QTimer::timeout, this, [this] {
+        if (Agent1->isLoaded())
+            PlaceAssistantCharacter();
+    });
+    connect(MdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *sub) {
+        if (sub) {
+            sub->installEventFilter(this);
+            if (sub->widget()) {
+                sub->widget()->installEventFilter(this);
+                // Another tab shows other controls.
+                for (QTabWidget *tabs : sub->widget()->findChildren<QTabWidget *>())
+                    connect(tabs, &QTabWidget::currentChanged, m_placeAssistant, qOverload<>(&QTimer::start),
+                            Qt::UniqueConnection);
+            }
+        }
+        m_placeAssistant->start();
+    });
 
     auto makeTimer = [this](const char *name, int interval) {
         auto *t = new QTimer(this);
@@ -394,9 +417,24 @@ void mdiCorvaneMenu::LoadAssistantCharacter()
 
 void mdiCorvaneMenu::PlaceAssistantCharacter()
 {
-    // The bottom right corner of the work area (above the status bar), clear of the scroll bars
-    // of a window maximised in it; it follows the work area when that is resized.
-    Agent1->placeInCorner(MdiArea->geometry(), style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 12);
+    // In the work area (above the status bar), clear of the scroll bars of a window maximised in
+    // it: where no window of the work area is, else where it covers no control of the window in
+    // front; nearest the bottom right corner. Placed again as the windows change.
+    const QRect area = MdiArea->geometry();
+    const int clearance = style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 12;
+    QList<QRect> windows;
+    for (QMdiSubWindow *sub : MdiArea->subWindowList())
+        if (sub->isVisible() && !sub->isMinimized())
+            windows << QRect(sub->mapTo(this, QPoint()), sub->size());
+    if (Agent1->placeClearOf(area, clearance, windows))
+        return;
+    QList<QRect> taken;
+    if (QMdiSubWindow *active = MdiArea->activeSubWindow(); active && active->widget()) {
+        taken = ui::shownControls(active->widget(), this);
+        // The frame's title bar and its buttons.
+        taken << QRect(active->mapTo(this, QPoint()), QSize(active->width(), active->widget()->y()));
+    }
+    Agent1->placeClearOf(area, clearance, taken);
 }
 
 void mdiCorvaneMenu::fillStatusBar()
@@ -581,6 +619,7 @@ void mdiCorvaneMenu::AnnounceDischargeNotice()
 {
     if (m_notices <= m_noticesHidden)
         return;
+    PlaceAssistantCharacter();
     Agent1->Show();
     Agent1->Play(QStringLiteral("announce"));
     Agent1->Speak(QStringLiteral("You have discharge notice."));
@@ -630,6 +669,14 @@ bool mdiCorvaneMenu::eventFilter(QObject *watched, QEvent *event)
         placeRequestButton();
     if (watched == MdiArea && (event->type() == QEvent::Resize || event->type() == QEvent::Move) && Agent1->isLoaded())
         PlaceAssistantCharacter();
+    // The window in front moved, resized, or changed what it shows (a tab, a panel).
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(watched); sub && Agent1->isLoaded() &&
+        (event->type() == QEvent::Resize || event->type() == QEvent::Move || event->type() == QEvent::Show ||
+         event->type() == QEvent::Hide || event->type() == QEvent::WindowStateChange))
+        m_placeAssistant->start();
+    if (watched != MdiArea && !qobject_cast<QMdiSubWindow *>(watched) && event->type() == QEvent::LayoutRequest &&
+        Agent1->isLoaded())
+        m_placeAssistant->start();
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -115,6 +115,7 @@ public:
     QTimer *tmrButton;
     QTimer *tmrNotice;
     QTimer *tmrMerlin;
+    QTimer *m_placeAssistant; // places the assistant again once the work area has settled
     int BlinkStep = 0;
 
     // Status bar panel 1 to 8.

@@ -3,7 +3,14 @@
 #include "ui/FlexGrid.h"
 #include "ui/Twips.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemModel>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
@@ -278,6 +285,184 @@ void ElidedLabel::paintEvent(QPaintEvent *)
     const QRect inside = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
     const QString shown = elided ? fontMetrics().elidedText(text(), Qt::ElideRight, inside.width()) : text();
     style()->drawItemText(&p, inside, int(alignment()), palette(), isEnabled(), shown, foregroundRole());
+}
+
+} // namespace ui
+
+namespace ui {
+
+WrappedLabel::WrappedLabel(QWidget *parent) : QLabel(parent)
+{
+    setWordWrap(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+QRect WrappedLabel::textRect() const
+{
+    return contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+}
+
+bool WrappedLabel::fits(const QFont &font, const QString &text) const
+{
+    const QRect inside = textRect();
+    const QRect need = QFontMetrics(font).boundingRect(QRect(0, 0, inside.width(), 100000),
+                                                       Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
+    return need.width() <= inside.width() && need.height() <= inside.height();
+}
+
+QFont WrappedLabel::shownFont() const
+{
+    // From the label's own size down, half a point at a time.
+    QFont f = font();
+    for (qreal size = font().pointSizeF(); size > kSmallestPointSize; size -= 0.5) {
+        f.setPointSizeF(size);
+        if (fits(f, text()))
+            return f;
+    }
+    f.setPointSizeF(std::min(font().pointSizeF(), kSmallestPointSize));
+    return f;
+}
+
+bool WrappedLabel::isElided() const { return !fits(shownFont(), text()); }
+
+QString WrappedLabel::shownText() const
+{
+    const QFont f = shownFont();
+    const QString whole = text();
+    if (fits(f, whole))
+        return whole;
+    // The longest start that fits with "…" after it.
+    qsizetype low = 0, high = whole.size();
+    while (low < high) {
+        const qsizetype mid = (low + high + 1) / 2;
+        if (fits(f, whole.left(mid).trimmed() + QChar(0x2026)))
+            low = mid;
+        else
+            high = mid - 1;
+    }
+    return whole.left(low).trimmed() + QChar(0x2026);
+}
+
+void WrappedLabel::paintEvent(QPaintEvent *)
+{
+    const bool elided = isElided();
+    setToolTip(elided ? text() : QString());
+    QPainter p(this);
+    drawFrame(&p);
+    p.setFont(shownFont());
+    style()->drawItemText(&p, textRect(), int(alignment()) | Qt::TextWordWrap, palette(), isEnabled(), shownText(),
+                          foregroundRole());
+}
+
+namespace {
+
+// The text as drawn: "&" marks the next letter as the shortcut, "&&" is an "&".
+QString withoutMnemonic(QString text)
+{
+    text.replace(QLatin1String("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return text;
+}
+
+QString nameOf(const QWidget *w)
+{
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+}
+
+// The part of the widget its window shows: its rectangle less what its parents clip.
+QRect shownPart(const QWidget *w, const QWidget *window)
+{
+    QRect shown(w->mapTo(window, QPoint()), w->size());
+    for (const QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        shown &= QRect(p->mapTo(window, QPoint()), p->size());
+    return shown.translated(-w->mapTo(window, QPoint()));
+}
+
+int buttonTextWidth(const QAbstractButton *b)
+{
+    int width = b->fontMetrics().horizontalAdvance(withoutMnemonic(b->text()));
+    if (!b->icon().isNull())
+        width += b->iconSize().width() + 4;
+    return width;
+}
+
+} // namespace
+
+QStringList cutTexts(const QWidget *window)
+{
+    QStringList cut;
+    for (const QWidget *w : window->findChildren<QWidget *>()) {
+        if (!w->isVisible() || w->window() != window->window())
+            continue;
+        const QRect shown = shownPart(w, window);
+        const QString name = nameOf(w);
+        if (auto *label = qobject_cast<const QLabel *>(w)) {
+            const QString text = label->text();
+            if (text.trimmed().isEmpty())
+                continue;
+            if (auto *wrapped = dynamic_cast<const WrappedLabel *>(label)) {
+                if (wrapped->isElided() && wrapped->toolTip() != text)
+                    cut << name + QStringLiteral(": ") + text;
+                continue;
+            }
+            if (dynamic_cast<const ElidedLabel *>(label))
+                continue; // "…" and the whole text as its tool tip
+            QSize need = label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width()))
+                                           : label->sizeHint();
+            // Blanks after the text take no room that shows.
+            if (!label->wordWrap() && label->textFormat() != Qt::RichText && !Qt::mightBeRichText(text))
+                need.rwidth() -= label->fontMetrics().horizontalAdvance(text) -
+                                 label->fontMetrics().horizontalAdvance(text.trimmed());
+            // A pixel or so of a line's empty leading may go; the letters may not.
+            if (need.width() > shown.width() || need.height() > shown.height() + 3)
+                cut << name + QStringLiteral(": ") + text;
+        } else if (auto *button = qobject_cast<const QAbstractButton *>(w)) {
+            if (button->text().isEmpty())
+                continue;
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.rect = shown;
+            QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+            if (qobject_cast<const QCheckBox *>(button))
+                contents = QStyle::SE_CheckBoxContents;
+            else if (qobject_cast<const QRadioButton *>(button))
+                contents = QStyle::SE_RadioButtonContents;
+            else if (!qobject_cast<const QPushButton *>(button))
+                continue; // tool buttons show their picture
+            const QRect room = button->style()->subElementRect(contents, &option, button);
+            if (buttonTextWidth(button) > room.width() + 1 || button->fontMetrics().height() > shown.height())
+                cut << name + QStringLiteral(": ") + withoutMnemonic(button->text());
+        } else if (auto *box = qobject_cast<const QGroupBox *>(w)) {
+            if (box->title().trimmed().isEmpty())
+                continue;
+            QStyleOptionGroupBox option;
+            option.initFrom(box);
+            option.text = box->title();
+            option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+            option.textAlignment = box->alignment();
+            const QRect title = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+            if (title.right() > shown.right() || box->fontMetrics().horizontalAdvance(withoutMnemonic(box->title())) > title.width())
+                cut << name + QStringLiteral(": ") + box->title();
+            for (const QObject *child : box->children())
+                if (child->isWidgetType()) {
+                    const auto *c = static_cast<const QWidget *>(child);
+                    // More than the title's edge pixels.
+                    const QRect over = c->geometry() & title;
+                    if (c->isVisible() && over.height() > 3 && over.width() > 3)
+                        cut << QStringLiteral("%1 covers the title of %2").arg(nameOf(c), name);
+                }
+        } else if (auto *line = qobject_cast<const QLineEdit *>(w)) {
+            if (line->isReadOnly() && !showsWhole(line) && line->toolTip().trimmed() != line->text().trimmed())
+                cut << name + QStringLiteral(": ") + line->text();
+        } else if (auto *view = qobject_cast<const QAbstractItemView *>(w)) {
+            if (!qobject_cast<const QTableView *>(view) && !qobject_cast<const QTreeView *>(view))
+                continue; // pick lists of one column wrap nothing and are out of the rule
+            for (const QString &value : cutValues(view))
+                cut << name + QStringLiteral(": ") + value;
+        }
+    }
+    return cut;
 }
 
 } // namespace ui

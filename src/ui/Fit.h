@@ -45,4 +45,31 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
+// A label of a few lines in a box of fixed size (the hint beside an entry grid): its text wrapped
+// in the label's font, or in a smaller one, not below kSmallestPointSize, where that shows it
+// whole; where even that cannot, the lines that fit, the last ending in "…", and the whole text
+// as the tool tip. text() is always the whole text.
+class WrappedLabel : public QLabel {
+public:
+    static constexpr qreal kSmallestPointSize = 7;
+    explicit WrappedLabel(QWidget *parent = nullptr);
+    // The font the text is drawn in, and the text drawn ("…" ending it when it is elided).
+    QFont shownFont() const;
+    QString shownText() const;
+    bool isElided() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QRect textRect() const;
+    bool fits(const QFont &font, const QString &text) const;
+};
+
+// The texts the window cuts, as "objectName: text": every shown label, button, check box,
+// option button, frame title and read-only box whose text is wider than its box (or, wrapped,
+// taller) without "…" and a tool tip, every list cell cutValues names, and every control that
+// covers a frame's title. For the tests that try every window.
+QStringList cutTexts(const QWidget *window);
+
 } // namespace ui

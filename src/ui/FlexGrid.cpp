@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -349,6 +350,16 @@ public:
                 return font;
             }
             return {};
+        case Qt::ToolTipRole: {
+            // A grid that elides gives a cut cell its whole text as the tool tip.
+            if (m_grid->textElideMode() == Qt::ElideNone)
+                return {};
+            const QString text = m_grid->shownText(index.row(), index.column());
+            const int margins = 2 * (m_grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_grid) + 1);
+            if (text.isEmpty() || m_grid->fontMetrics().horizontalAdvance(text) + margins <= m_grid->columnWidth(index.column()))
+                return {};
+            return text;
+        }
         case Qt::TextAlignmentRole: {
             const int col = index.column();
             Qt::Alignment a = size_t(col) < m_grid->m_colAlign.size() ? m_grid->m_colAlign[size_t(col)] : Qt::Alignment();

@@ -30,7 +30,8 @@
 // Look: 8.25-point text in the application's font family (the windows' twip widths were laid
 // out for such a font; setFont changes it and the row height follows), grid lines, the header in
 // the style's header look, whole-row highlight that stays when the grid loses the focus, no
-// editing, no column dragging, texts clipped rather than elided. Tab leaves the grid.
+// editing, no column dragging, texts clipped rather than elided (a grid given an elide mode
+// elides them and carries a cut cell's whole text as its tool tip). Tab leaves the grid.
 
 #include <QColor>
 #include <QFont>

@@ -146,6 +146,70 @@ private slots:
         QVERIFY(balloon->geometry().bottom() < agent.geometry().top());
     }
 
+    // Placed clear of what it must not cover: in the corner when that is free, else in the free
+    // spot nearest to it; out of sight while nothing is free, back by itself once room is made.
+    // Its balloon keeps clear of the same controls.
+    void placedClearOfControls_data()
+    {
+        QTest::addColumn<QList<QRect>>("taken");
+        QTest::addColumn<bool>("room");
+        const QRect area(0, 0, 800, 600);
+        QTest::newRow("nothing taken") << QList<QRect>{} << true;
+        QTest::newRow("the corner taken") << QList<QRect>{QRect(600, 400, 200, 200)} << true;
+        QTest::newRow("the bottom taken, a free band above")
+            << QList<QRect>{QRect(0, 300, 800, 300), QRect(0, 0, 800, 60)} << true;
+        QTest::newRow("a grid of buttons with room between")
+            << [] {
+                   QList<QRect> buttons;
+                   for (int x = 0; x < 800; x += 200)
+                       for (int y = 0; y < 600; y += 100)
+                           buttons << QRect(x, y, 60, 90);
+                   return buttons;
+               }()
+            << true;
+        QTest::newRow("all taken") << QList<QRect>{area} << false;
+    }
+    void placedClearOfControls()
+    {
+        QFETCH(QList<QRect>, taken);
+        QFETCH(bool, room);
+        const QRect area(0, 0, 800, 600);
+        QWidget window;
+        window.resize(area.size());
+        window.show();
+        ui::Agent agent(&window);
+        QVERIFY(agent.Load("merlin", characterFile()));
+        agent.Show();
+        QCOMPARE(agent.placeClearOf(area, 10, taken), room);
+        QCOMPARE(agent.isVisible(), room);
+        if (!room) {
+            // Out of sight, speaking or not, until a placing finds room.
+            agent.Speak("You have discharge notice.");
+            QVERIFY(!agent.isVisible());
+            QVERIFY(!agent.isSpeaking());
+            QVERIFY(agent.placeClearOf(area, 10, {}));
+            QVERIFY(agent.isVisible());
+            return;
+        }
+        const QRect at = agent.geometry();
+        QVERIFY(area.adjusted(10, 10, -10, -10).contains(at));
+        for (const QRect &r : taken)
+            QVERIFY2(!r.intersects(at), qPrintable(QStringLiteral("at %1,%2").arg(at.x()).arg(at.y())));
+        if (taken.isEmpty())
+            QCOMPARE(at.bottomRight(), area.bottomRight() - QPoint(10, 10));
+        agent.Speak("You have discharge notice.");
+        const QWidget *balloon = window.findChild<QWidget *>("AgentBalloon");
+        QVERIFY(balloon && balloon->isVisible());
+        QVERIFY(!balloon->geometry().intersects(at));
+        if (taken.size() <= 2)
+            for (const QRect &r : taken)
+                QVERIFY(!r.intersects(balloon->geometry()));
+        // Hidden by its owner, a later placing leaves it hidden.
+        agent.Hide();
+        QVERIFY(agent.placeClearOf(area, 10, taken));
+        QVERIFY(!agent.isVisible());
+    }
+
     void clickNamesTheCharacter()
     {
         QWidget window;

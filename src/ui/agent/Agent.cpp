@@ -1,6 +1,15 @@
 #include "ui/agent/Agent.h"
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+#include <QTabBar>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,7 +20,10 @@
 #include <QTimer>
 #include <QVariantAnimation>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <optional>
 
 namespace ui {
 
@@ -94,7 +106,7 @@ Agent::Agent(QWidget *window)
         update();
     });
     m_speechTimer->setSingleShot(true);
-    connect(m_speechTimer, &QTimer::timeout, m_balloon, &QWidget::hide);
+    connect(m_speechTimer, &QTimer::timeout, m_balloon.data(), &QWidget::hide);
     m_hideAction = new QAction(tr("&Hide"), this);
     m_hideAction->setObjectName(QStringLiteral("actHideAgent"));
     addAction(m_hideAction);
@@ -104,8 +116,8 @@ Agent::Agent(QWidget *window)
 
 Agent::~Agent()
 {
-    if (!m_balloon->parent())
-        delete m_balloon; // no window owns it
+    if (m_balloon && !m_balloon->parent())
+        delete m_balloon.data(); // no window owns it
 }
 
 bool Agent::Load(const QString &characterId, const QString &file)
@@ -153,9 +165,47 @@ void Agent::placeInCorner(const QRect &area, int clearance)
     MoveTo(area.right() + 1 - clearance - width(), area.bottom() + 1 - clearance - height());
 }
 
+bool Agent::placeClearOf(const QRect &area, int clearance, const QList<QRect> &taken)
+{
+    const QRect inside = area.adjusted(clearance, clearance, -clearance, -clearance);
+    const QPoint corner(inside.right() + 1 - width(), inside.bottom() + 1 - height());
+    // Every spot on a grid of a few pixels, from the corner up and to the left; the free one
+    // nearest the corner wins.
+    constexpr int kStep = 6;
+    std::optional<QPoint> best;
+    qint64 bestDistance = 0;
+    for (int y = corner.y(); y >= inside.top(); y -= kStep)
+        for (int x = corner.x(); x >= inside.left(); x -= kStep) {
+            const qint64 distance = qint64(corner.x() - x) * (corner.x() - x) + qint64(corner.y() - y) * (corner.y() - y);
+            if (best && distance >= bestDistance)
+                continue;
+            const QRect spot(QPoint(x, y), size());
+            if (std::none_of(taken.begin(), taken.end(), [&](const QRect &r) { return r.intersects(spot); })) {
+                best = QPoint(x, y);
+                bestDistance = distance;
+            }
+        }
+    m_crowdedOut = !best;
+    m_taken = taken;
+    if (m_crowdedOut) {
+        hide();
+        m_balloon->hide();
+        return false;
+    }
+    MoveTo(best->x(), best->y());
+    if (m_wanted && isHidden()) {
+        show();
+        raise();
+    }
+    return true;
+}
+
 void Agent::Show()
 {
     if (!isLoaded())
+        return;
+    m_wanted = true;
+    if (m_crowdedOut)
         return;
     show();
     raise();
@@ -178,7 +228,7 @@ void Agent::Speak(const QString &text)
     m_lastSpoken = text;
     m_balloon->setText(text);
     placeBalloon();
-    if (!isHidden()) {
+    if (!isHidden() && !m_crowdedOut) {
         m_balloon->show();
         m_balloon->raise();
     }
@@ -197,6 +247,7 @@ void Agent::Stop()
 void Agent::Hide()
 {
     Stop();
+    m_wanted = false;
     hide();
 }
 
@@ -214,14 +265,67 @@ bool Agent::isAnimating() const { return m_animation->state() == QAbstractAnimat
 
 void Agent::placeBalloon()
 {
-    // Above the character, its tail near the character's right side, kept inside the window.
-    const QPoint topLeft = pos();
-    QPoint at(topLeft.x() + width() - m_balloon->width() + 10, topLeft.y() - m_balloon->height());
-    if (const QWidget *window = parentWidget()) {
-        at.setX(qBound(0, at.x(), qMax(0, window->width() - m_balloon->width())));
-        at.setY(qMax(0, at.y()));
+    // Above the character, its tail near the character's right side, kept inside the window;
+    // where that covers a control the character was placed clear of, beside the character.
+    const QRect me = geometry();
+    const QSize b = m_balloon->size();
+    const QPoint candidates[] = {{me.right() + 1 - b.width() + 10, me.top() - b.height()},
+                                 {me.left() - b.width(), me.top()},
+                                 {me.right() + 1, me.top()},
+                                 {me.left(), me.top() - b.height()}};
+    const auto inside = [this](QPoint at) {
+        if (const QWidget *window = parentWidget()) {
+            at.setX(qBound(0, at.x(), qMax(0, window->width() - m_balloon->width())));
+            at.setY(qMax(0, at.y()));
+        }
+        return at;
+    };
+    QPoint at = inside(candidates[0]);
+    for (const QPoint &c : candidates) {
+        const QRect spot(inside(c), b);
+        if (!spot.intersects(me) && std::none_of(m_taken.begin(), m_taken.end(), [&](const QRect &r) { return r.intersects(spot); })) {
+            at = spot.topLeft();
+            break;
+        }
     }
     m_balloon->move(at);
+}
+
+QList<QRect> shownControls(const QWidget *window, const QWidget *in)
+{
+    QList<QRect> rects;
+    const auto rectOf = [in](const QWidget *w, const QRect &r) { return QRect(w->mapTo(in, r.topLeft()), r.size()); };
+    const std::function<void(const QWidget *)> visit = [&](const QWidget *w) {
+        if (auto *box = qobject_cast<const QGroupBox *>(w); box && !box->title().isEmpty()) {
+            QStyleOptionGroupBox option;
+            option.initFrom(box);
+            option.text = box->title();
+            option.subControls = QStyle::SC_GroupBoxLabel;
+            option.textAlignment = box->alignment();
+            rects << rectOf(box, box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box));
+        }
+        // Whole: what the user reads or works as one piece.
+        if (qobject_cast<const QAbstractScrollArea *>(w) || qobject_cast<const QComboBox *>(w) ||
+            qobject_cast<const QAbstractSpinBox *>(w) || qobject_cast<const QTabBar *>(w) ||
+            qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QLineEdit *>(w)) {
+            rects << rectOf(w, w->rect());
+            return;
+        }
+        bool parent = false;
+        for (const QObject *child : w->children())
+            if (child->isWidgetType() && static_cast<const QWidget *>(child)->isVisible() &&
+                !static_cast<const QWidget *>(child)->isWindow()) {
+                parent = true;
+                visit(static_cast<const QWidget *>(child));
+            }
+        // A leaf that shows something; an empty panel or frame is room.
+        const bool container = w->metaObject() == &QWidget::staticMetaObject || w->metaObject() == &QFrame::staticMetaObject;
+        if (!parent && !container && w != window)
+            rects << rectOf(w, w->rect());
+    };
+    if (window && window->isVisible())
+        visit(window);
+    return rects;
 }
 
 void Agent::paintEvent(QPaintEvent *)

@@ -10,10 +10,16 @@
 // above their siblings: Qt draws them over the window itself, so their see-through parts look
 // right with or without a compositing window manager. Positions are in that window's
 // coordinates. The character is hidden until shown; a click on it emits clicked(characterId).
-// Its right-click menu holds "Hide" (hideAction): the user puts it out of the way of what it
-// covers; the owner decides when it comes back.
+// Its right-click menu holds "Hide" (hideAction); the owner decides when it comes back.
+//
+// The character never covers a control of the window the user works in: its owner places it
+// with placeClearOf, in a free spot of its area, and again whenever that window changes; where
+// there is no free spot it stays out of sight until there is one.
 
+#include <QList>
 #include <QPixmap>
+#include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -45,6 +51,13 @@ public:
     // Places the character in the bottom right corner of `area` (a rectangle of its window),
     // `clearance` pixels in from its right and bottom edges.
     void placeInCorner(const QRect &area, int clearance);
+    // Places the character inside `area`, `clearance` pixels in from its edges, where it
+    // overlaps none of `taken` (rectangles of its window): the free spot nearest the bottom right
+    // corner. Where there is none the character and its balloon are out of sight (false) until a
+    // later placing finds one, when a character shown meanwhile comes back by itself.
+    bool placeClearOf(const QRect &area, int clearance, const QList<QRect> &taken);
+    // Whether the last placeClearOf found no free spot.
+    bool isCrowdedOut() const { return m_crowdedOut; }
     void Show();
     // Plays an animation ("announce": the character bows and glows); unknown names do nothing.
     void Play(const QString &animation);
@@ -79,9 +92,18 @@ private:
     qreal m_phase = 0; // 0..1 through the running animation
     QVariantAnimation *m_animation;
     QTimer *m_speechTimer;
-    AgentBalloon *m_balloon = nullptr;
+    // Its window's child: raised above the character, it may be deleted before the character.
+    QPointer<AgentBalloon> m_balloon;
     QAction *m_hideAction;
     bool m_pressed = false;
+    bool m_wanted = false;     // shown by its owner (it may be out of sight for want of room)
+    bool m_crowdedOut = false; // no free spot at the last placing
+    QList<QRect> m_taken;      // what the last placing kept clear of
 };
+
+// The rectangles, in `in`'s coordinates, of the controls `window` shows: its buttons, boxes,
+// lists, labels and the like, and the titles of its frames; not the empty parts of its panels,
+// frames and pages.
+QList<QRect> shownControls(const QWidget *window, const QWidget *in);
 
 } // namespace ui
