@@ -8,6 +8,7 @@
 #include "db/demo/DemoData.h"
 #include "shell/AppState.h"
 #include "shell/mdiCorvaneMenu.h"
+#include "ui/DateBox.h"
 #include "ui/Formats.h"
 #include "ui/ScreenFit.h"
 #include "ui/Ui.h"
@@ -71,6 +72,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // Every window and dialog opens fully on the screen, whatever its design size.
     ui::keepWindowsOnScreen();
+    // Every date box takes a date typed whole.
+    ui::typeWholeDates();
 
     QCommandLineParser parser;
     describeOptions(parser);

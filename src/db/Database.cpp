@@ -1,5 +1,6 @@
 #include "db/Database.h"
 #include "db/Admin.h"
+#include "db/CivilStatus.h"
 
 #include "db/Dialect.h"
 #include "db/Engine.h"
@@ -336,6 +337,10 @@ const SchemaScript &schemaScript()
             out.statements << splitStatements(QString::fromUtf8(text));
             dialect::addSpellings(out.spellings, QString::fromUtf8(text));
         }
+        // The functions a database defines count as its schema: one made before a function was
+        // added gets it when it is next opened.
+        for (const QString &f : civilStatusServerFunctions())
+            hash.addData(f.toUtf8());
         out.fingerprint = QString::fromLatin1(hash.result().toHex());
         return out;
     }();

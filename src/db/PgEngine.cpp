@@ -3,6 +3,7 @@
 // through Qt's PostgreSQL driver; statements run on its libpq handle, prepared once per text
 // and given their values as bound parameters.
 
+#include "db/CivilStatus.h"
 #include "db/Dialect.h"
 #include "db/Engine.h"
 
@@ -304,6 +305,8 @@ public:
             execute(QStringLiteral("CREATE SCHEMA IF NOT EXISTS ") + db.toLower(), {});
         for (const char *f : kFunctions)
             execute(QString::fromUtf8(f), {});
+        for (const QString &f : civilStatusServerFunctions())
+            execute(f, {});
     }
 
     std::vector<QStringList> tableColumns(const QString &table) override

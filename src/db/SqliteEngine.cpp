@@ -1,5 +1,6 @@
 // The embedded back end: one SQLite file in WAL mode, shared by the processes of one machine.
 
+#include "db/CivilStatus.h"
 #include "db/Dialect.h"
 #include "db/Engine.h"
 
@@ -119,6 +120,27 @@ void sqlLeadingInteger(sqlite3_context *ctx, int, sqlite3_value **argv)
         sqlite3_result_null(ctx);
     else
         sqlite3_result_int64(ctx, sqlite3_value_int64(argv[0]));
+}
+
+// civil_status_name(text) and civil_status_position(text): a stored civil status as the list
+// names it, and its list position ("" for none); NULL is "".
+void resultText(sqlite3_context *ctx, const QString &text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    sqlite3_result_text(ctx, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+}
+QString argumentText(sqlite3_value *v)
+{
+    return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(v)));
+}
+void sqlCivilStatusName(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    resultText(ctx, civilStatusName(argumentText(argv[0])));
+}
+void sqlCivilStatusPosition(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    const int p = civilStatusPosition(argumentText(argv[0]));
+    resultText(ctx, p < 0 ? QString() : QString::number(p));
 }
 
 void bindValue(sqlite3_stmt *st, int index, const QVariant &v)
@@ -271,6 +293,10 @@ public:
                                 nullptr);
         sqlite3_create_function(m_db, "leading_integer", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                 sqlLeadingInteger, nullptr, nullptr);
+        sqlite3_create_function(m_db, "civil_status_name", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                sqlCivilStatusName, nullptr, nullptr);
+        sqlite3_create_function(m_db, "civil_status_position", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                sqlCivilStatusPosition, nullptr, nullptr);
         // The first read checks the header: another kind of file is refused before anything is
         // written to it. Other failures are left to the reads that follow.
         if ((sqlite3_exec(m_db, "PRAGMA schema_version", nullptr, nullptr, nullptr) & 0xff) == SQLITE_NOTADB)

@@ -1,6 +1,7 @@
 #include "registration/RegistrationSave.h"
 
 #include "components/Anvelo/clsCurrentuser.h"
+#include "db/CivilStatus.h"
 #include "db/Counter.h"
 #include "db/Database.h"
 #include "shell/AppState.h"
@@ -29,11 +30,18 @@ public:
     void master(const QString &hospNum, bool insert)
     {
         const QDate born = parseShownDate(m_e.birthDate);
+        // The list's position, unless the record already holds that status (by name or position).
+        QString civilStatus = QString::number(m_e.civilStatus);
+        if (!insert)
+            civilStatus = db::civilStatusToStore(
+                m_db.scalar(QStringLiteral("SELECT CivilStatus FROM Patient_data..tbMaster WHERE Hospnum = ?"), {hospNum})
+                    .toString(),
+                m_e.civilStatus);
         const QVariantList values{m_e.lastName.trimmed(),   m_e.firstName.trimmed(),
                                   m_e.middleName.trimmed(), m_e.houseStreet,
                                   m_e.barangay,             m_e.zipCode.trimmed(),
                                   born.isValid() ? QVariant(born.toString(Qt::ISODate)) : QVariant(),
-                                  m_e.age,                  QString::number(m_e.civilStatus),
+                                  m_e.age,                  civilStatus,
                                   m_e.mobile,               m_e.telephone,
                                   m_e.email,                m_e.sex,
                                   m_e.occupation};

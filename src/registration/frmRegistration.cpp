@@ -2,6 +2,7 @@
 
 #include "components/Anvelo/clsCurrentuser.h"
 #include "components/Dernival/clsCodeSearch.h"
+#include "db/CivilStatus.h"
 #include "db/Database.h"
 #include "registration/RegistrationLookups.h"
 #include "registration/RegistrationSave.h"
@@ -34,8 +35,6 @@
 namespace registration {
 
 namespace {
-
-const char *const kCivilStatus[] = {"Child", "Single", "Married", "Widow", "Separated", "Divorced"};
 
 // "MM/dd/yyyy" of a stored date, "" when there is none (the box then shows its empty mask).
 QString maskDate(const QString &stored)
@@ -184,8 +183,7 @@ void frmRegistration::buildLayout()
     cmdSearchZip = dots("cmdSearchZip", fraPersonal);
     cboCivilStatus = new QComboBox(fraPersonal);
     cboCivilStatus->setObjectName(QStringLiteral("cboCivilStatus"));
-    for (const char *c : kCivilStatus)
-        cboCivilStatus->addItem(QString::fromLatin1(c));
+    cboCivilStatus->addItems(db::civilStatusNames());
     cboCivilStatus->setCurrentIndex(-1);
     txtOccupation = box("txtOccupation", 30);
     txtNationalityID = box("txtNationalityID");

@@ -1,6 +1,7 @@
 #include "shell/frmReport.h"
 
 #include "shell/AppState.h"
+#include "ui/DateBox.h"
 #include "ui/Formats.h"
 #include "ui/Ui.h"
 
@@ -102,6 +103,21 @@ void frmReport::cmdOption_Click(int index)
     m_app.ReportDateFrom.clear();
     m_app.ReportDateTo.clear();
     if (index == View) {
+        // A date typed that the box could not take is refused by name, not replaced by the date
+        // the box kept.
+        for (QDateEdit *box : {m_from, m_to}) {
+            const ui::TypedDate typed = ui::typedDate(box);
+            QString refusal;
+            if (typed.state == ui::TypedDate::PastLatest)
+                refusal = QStringLiteral("The report date %1 is later than %2.")
+                              .arg(ui::fmt::date(typed.date), ui::fmt::date(box->maximumDate()));
+            else if (typed.state != ui::TypedDate::Whole)
+                refusal = QStringLiteral("%1 is not a valid date.").arg(typed.typed.trimmed());
+            if (!refusal.isEmpty()) {
+                m_app.ui().message(refusal, ui::Buttons::OK, ui::Icon::Information, QStringLiteral("Notification"));
+                return;
+            }
+        }
         if (m_from->date() > m_to->date()) {
             m_app.ui().message(QStringLiteral("Invalid dates!"), ui::Buttons::OK, ui::Icon::Information,
                                QStringLiteral("Notification"));

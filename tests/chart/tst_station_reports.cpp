@@ -6,6 +6,7 @@
 #include "chart/requests/RequestTab.h"
 #include "chart/requests/StationReports.h"
 #include "shell/frmReportViewer.h"
+#include "ui/DateBox.h"
 #include "ui/FlexGrid.h"
 #include "ui/report/ReportDocument.h"
 #include "ui/report/ReportView.h"
@@ -148,6 +149,64 @@ private slots:
         const QString text = report->rendered()->toPlainText();
         for (const QString &s : printed)
             QVERIFY2(text.contains(s), qPrintable(s + " missing from:\n" + text));
+        delete c;
+    }
+
+    // Dates typed whole into the date prompt of the list's reports are the report's range; one
+    // after the server's date is refused by name, and nothing runs.
+    void typedDatesAreTheRange_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("from"); // typed
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<int>("fromAt"); // where the report has its From value; nothing runs when < 0
+        QTest::addColumn<QString>("dateFrom");
+        QTest::addColumn<QString>("dateTo");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("3 requests and orders") << "3" << "12/01/2026" << "12/9/2026" << 1 << "12/01/2026"
+                                               << "12/09/2026" << "";
+        QTest::newRow("8 income, detailed") << "8" << "12/01/2026" << "12142026" << 0 << "12/01/2026" << "12/14/2026"
+                                            << "";
+        QTest::newRow("9 income, summary") << "9" << "11/30/2026" << "12/13/2026" << 0 << "11/30/2026"
+                                           << "12/13/2026" << "";
+        QTest::newRow("8 income, FROM after the server's date")
+            << "8" << "12/15/2026" << "12/14/2026" << -1 << "" << ""
+            << "The report date 12/15/2026 is later than 12/14/2026.";
+    }
+    void typedDatesAreTheRange()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(int, fromAt);
+        QFETCH(QString, dateFrom);
+        QFETCH(QString, dateTo);
+        QFETCH(QString, message);
+        ui::typeWholeDates();
+        Fixture f;
+        QPointer<chart::frmFinal> c = chart_testing::openChart(f, "000101", "2026-001201");
+        f.ui.clear();
+        f.ui.onDialog("frmReport", [&](QDialog &d) {
+            d.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&d));
+            for (const auto &[name, typed] : {std::pair{"dtpFrom", from}, std::pair{"dtpTo", to}}) {
+                auto *box = d.findChild<QDateEdit *>(name);
+                box->setFocus(Qt::TabFocusReason);
+                QTest::keyClicks(box, typed);
+            }
+            QTest::mouseClick(d.findChild<QPushButton *>("cmdOption_0"), Qt::LeftButton);
+            if (d.isVisible())
+                d.findChild<QPushButton *>("cmdOption_1")->click();
+        });
+        doubleClickType(*c, type);
+        QCOMPARE(f.ui.texts(), message.isEmpty() ? QStringList{} : QStringList{message});
+        const QList<shell::frmReportViewer *> shown = viewers();
+        QCOMPARE(shown.size(), fromAt < 0 ? 0 : 1);
+        if (fromAt >= 0) {
+            const auto report = shown.first()->view()->report();
+            QCOMPARE(report->parameterValue(fromAt).value_or(QVariant()), QVariant(dateFrom));
+            QCOMPARE(report->parameterValue(fromAt + 1).value_or(QVariant()), QVariant(dateTo));
+        }
         delete c;
     }
 

@@ -4,6 +4,7 @@
 #include "shell/frmReportViewer.h"
 #include "shell/mdiCorvaneMenu.h"
 #include "support/Fixture.h"
+#include "ui/DateBox.h"
 #include "ui/report/ReportDocument.h"
 #include "ui/report/ReportView.h"
 
@@ -399,6 +400,74 @@ private slots:
             QVERIFY2(t.contains(s), qPrintable(s + " missing from:\n" + t));
         for (const QString &s : notPrinted)
             QVERIFY2(!t.contains(s), qPrintable(s));
+    }
+
+    // Dates typed whole into the date prompt of each report are the report's range; a date the
+    // prompt cannot take is refused by name, and nothing runs.
+    void typedDatesAreTheReportsRange_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("from"); // typed; the box's own date when empty
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("dateFrom"); // the report's range; none when refused
+        QTest::addColumn<QString>("dateTo");
+        QTest::addColumn<QString>("message");
+        struct Item { const char *name, *item; };
+        // The server's date is 12/14/2026, the latest date of every prompt.
+        for (const Item &i : {Item{"detailed income", "mnuDetailed"}, Item{"summary income", "mnuSummary"},
+                              Item{"census", "mnuKVCensus"}, Item{"monthly", "Toolbar1_Month"},
+                              Item{"audit", "mnuAudit"}}) {
+            // As it was seen: "12/16/0000" in FROM, and the report run for the server's day.
+            QTest::addRow("%s: FROM typed", i.name) << i.item << "12/01/2026" << "" << "12/01/2026" << "12/14/2026" << "";
+            QTest::addRow("%s: both typed", i.name) << i.item << "11/3/2026" << "12/10/2026" << "11/03/2026"
+                                                     << "12/10/2026" << "";
+            QTest::addRow("%s: without separators", i.name) << i.item << "12152025" << "01052026" << "12/15/2025"
+                                                             << "01/05/2026" << "";
+            QTest::addRow("%s: TO after the server's date", i.name)
+                << i.item << "12/01/2026" << "12/15/2026" << "" << ""
+                << "The report date 12/15/2026 is later than 12/14/2026.";
+        }
+        QTest::newRow("detailed income: no such day") << "mnuDetailed" << "02/30/2026" << "" << "" << ""
+                                                      << "02/30/2026 is not a valid date.";
+        QTest::newRow("census: cut short") << "mnuKVCensus" << "" << "12/01/20" << "" << ""
+                                           << "12/01/20 is not a valid date.";
+    }
+    void typedDatesAreTheReportsRange()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, dateFrom);
+        QFETCH(QString, dateTo);
+        QFETCH(QString, message);
+        ui::typeWholeDates();
+        Main m;
+        bool stayedOpen = false;
+        m.f.ui.onDialog("frmReport", [&](QDialog &d) {
+            d.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&d));
+            for (const auto &[name, typed] : {std::pair{"dtpFrom", from}, std::pair{"dtpTo", to}}) {
+                auto *box = d.findChild<QDateEdit *>(name);
+                box->setFocus(Qt::TabFocusReason);
+                QTest::keyClicks(box, typed);
+            }
+            QTest::mouseClick(d.findChild<QPushButton *>("cmdOption_0"), Qt::LeftButton);
+            stayedOpen = d.isVisible();
+            if (stayedOpen)
+                d.findChild<QPushButton *>("cmdOption_1")->click();
+        });
+        QAction *a = m.action(item);
+        a->setEnabled(true);
+        a->trigger();
+        QCOMPARE(m.f.ui.texts(), message.isEmpty() ? QStringList{} : QStringList{message});
+        QCOMPARE(stayedOpen, !message.isEmpty());
+        const QList<shell::frmReportViewer *> viewers = m.viewers();
+        QCOMPARE(viewers.size(), dateFrom.isEmpty() ? 0 : 1);
+        if (dateFrom.isEmpty())
+            return;
+        const auto report = viewers.first()->view()->report();
+        QCOMPARE(report->parameterValue(0).value_or(QVariant()), QVariant(dateFrom));
+        QCOMPARE(report->parameterValue(1).value_or(QVariant()), QVariant(dateTo));
     }
 
     void incomeWithoutAmounts()

@@ -1,5 +1,6 @@
 #include "components/Calvento/clsPatientSearch.h"
 
+#include "db/CivilStatus.h"
 #include "db/Dialect.h"
 #include "ui/Formats.h"
 
@@ -184,7 +185,7 @@ bool patientFrom(const db::RowSet &rs, PatientMasterInfo &p)
     p.FirstName = rs.text(QStringLiteral("P_FirstName"));
     p.MiddleName = rs.text(QStringLiteral("P_MiddleName"));
     p.Sex = rs.text(QStringLiteral("P_Sex"));
-    p.CivilStatus = rs.text(QStringLiteral("P_CivilStatus"));
+    p.CivilStatus = db::civilStatusName(rs.text(QStringLiteral("P_CivilStatus")));
     p.BloodType = rs.text(QStringLiteral("P_BloodType"));
     p.CardNumber = rs.text(QStringLiteral("P_CardNumber"));
     p.BirthDate = dateOf(rs, QStringLiteral("P_BirthDate"));

@@ -35,7 +35,8 @@ struct MotherInfo {
 };
 
 struct PatientMasterInfo {
-    // CivilStatus is the civil status's description as the master holds it.
+    // CivilStatus is the civil status's name (db::civilStatusName), whether the master holds the
+    // name or the registration list's position.
     QString HospNum, LastName, FirstName, MiddleName, Sex, CivilStatus, BloodType, CardNumber;
     QDateTime BirthDate;
     AddressInfo Address;

@@ -15,21 +15,12 @@ namespace {
 
 QString arg(const Params &args, int i) { return args.value(i).toString().trimmed(); }
 
-// The civil status as the dialog's list names it; a widow(er) is "WIDOW/ER". The registration
+// The civil status as the dialog's list compares it: a widow(er) is "WIDOW/ER". The registration
 // save stores the list position ("0" to "5"), older records the name.
-const QString kCivilName =
-    QStringLiteral("CASE UPPER(TRIM(IFNULL(M.CivilStatus, ''))) WHEN 'CHILD' THEN 'Child' WHEN 'SINGLE' THEN 'Single' "
-                   "WHEN 'MARRIED' THEN 'Married' WHEN 'WIDOW' THEN 'WIDOW/ER' WHEN 'WIDOWED' THEN 'WIDOW/ER' "
-                   "WHEN 'WIDOW/ER' THEN 'WIDOW/ER' WHEN 'SEPARATED' THEN 'Separated' WHEN 'DIVORCED' THEN 'Divorced' "
-                   "WHEN '0' THEN 'Child' WHEN '1' THEN 'Single' WHEN '2' THEN 'Married' WHEN '3' THEN 'WIDOW/ER' "
-                   "WHEN '4' THEN 'Separated' WHEN '5' THEN 'Divorced' ELSE IFNULL(M.CivilStatus, '') END");
+const QString kCivilName = QStringLiteral("CASE civil_status_position(M.CivilStatus) WHEN '3' THEN 'WIDOW/ER' "
+                                          "ELSE civil_status_name(M.CivilStatus) END");
 // Its position in the dialog's list, "" when it has none.
-const QString kCivilCode =
-    QStringLiteral("CASE UPPER(TRIM(IFNULL(M.CivilStatus, ''))) WHEN 'CHILD' THEN '0' WHEN 'SINGLE' THEN '1' "
-                   "WHEN 'MARRIED' THEN '2' WHEN 'WIDOW' THEN '3' WHEN 'WIDOWED' THEN '3' WHEN 'WIDOW/ER' THEN '3' "
-                   "WHEN 'SEPARATED' THEN '4' WHEN 'DIVORCED' THEN '5' "
-                   "WHEN '0' THEN '0' WHEN '1' THEN '1' WHEN '2' THEN '2' WHEN '3' THEN '3' WHEN '4' THEN '4' "
-                   "WHEN '5' THEN '5' ELSE '' END");
+const QString kCivilCode = QStringLiteral("civil_status_position(M.CivilStatus)");
 
 // Age in completed years on `today` of an ISO birth date; "" without one.
 QString ageOn(const QString &birth, const QDate &today)

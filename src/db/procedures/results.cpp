@@ -1,6 +1,7 @@
 // Procedures of result entry: the admissions with department exams, an admission's exams, and
 // the coronary angiogram result with its copy in the generic result store.
 
+#include "db/CivilStatus.h"
 #include "db/Database.h"
 #include "db/procedures/Procedures.h"
 
@@ -127,7 +128,7 @@ RowSet getResultList(Database &d, const Params &args)
         seen.insert(id);
         rows.push_back({rs.text(QStringLiteral("HospNum")), id, rs.text(QStringLiteral("PatientName")),
                         shownDate(rs.text(QStringLiteral("AdmDate")), true), rs.text(QStringLiteral("Sex")),
-                        rs.text(QStringLiteral("CivilStatus")), shownDate(rs.text(QStringLiteral("BirthDate")), false),
+                        civilStatusName(rs.text(QStringLiteral("CivilStatus"))), shownDate(rs.text(QStringLiteral("BirthDate")), false),
                         ageOn(rs.text(QStringLiteral("BirthDate")), today), rs.text(QStringLiteral("Room"))});
     }
     return RowSet::fromRows({QStringLiteral("Hospital #"), QStringLiteral("ADM. Num."), QStringLiteral("Patient Name"),
