@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QTime>
 
 #include <memory>
 
@@ -22,23 +23,56 @@ QString arg(const Params &args, int i)
 }
 QString text(const QString &s) { return s.isNull() ? QStringLiteral("") : s; }
 
-// A stored date-time ("yyyy-mm-dd[ hh:mm:ss]") as the lists show it.
+// The number written in `n` digits at `at`, or -1.
+int digits(QStringView t, qsizetype at, int n)
+{
+    if (t.size() < at + n)
+        return -1;
+    int v = 0;
+    for (int i = 0; i < n; ++i) {
+        const QChar c = t[at + i];
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return -1;
+        v = v * 10 + (c.unicode() - '0');
+    }
+    return v;
+}
+
+// The day of a stored "yyyy-mm-dd..." text (invalid when it is none). Read by hand: the lists
+// convert two dates a row.
+QDate storedDay(QStringView t)
+{
+    if (t.size() < 10 || t[4] != QLatin1Char('-') || t[7] != QLatin1Char('-'))
+        return QDate();
+    const int y = digits(t, 0, 4), m = digits(t, 5, 2), d = digits(t, 8, 2);
+    return y < 0 || m < 0 || d < 0 || !QDate::isValid(y, m, d) ? QDate() : QDate(y, m, d);
+}
+
+QString twoDigits(int v) { return QString::number(v).rightJustified(2, QLatin1Char('0')); }
+
+// A stored date-time ("yyyy-mm-dd[ hh:mm:ss]") as the lists show it: "mm/dd/yyyy[ hh:mm:ss AP]".
 QString shownDate(const QString &stored, bool withTime)
 {
     const QString t = stored.trimmed();
+    const QDate day = storedDay(t);
+    if (!day.isValid())
+        return t;
+    QString out = twoDigits(day.month()) + QLatin1Char('/') + twoDigits(day.day()) + QLatin1Char('/') +
+                  QString::number(day.year()).rightJustified(4, QLatin1Char('0'));
     if (t.size() >= 19) {
-        const QDateTime when = QDateTime::fromString(t.left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        if (when.isValid())
-            return when.toString(withTime ? QStringLiteral("MM/dd/yyyy hh:mm:ss AP") : QStringLiteral("MM/dd/yyyy"));
+        const int h = digits(t, 11, 2), mi = digits(t, 14, 2), sec = digits(t, 17, 2);
+        if (withTime && t[10] == QLatin1Char(' ') && t[13] == QLatin1Char(':') && t[16] == QLatin1Char(':') &&
+            QTime::isValid(h, mi, sec))
+            out += QLatin1Char(' ') + twoDigits(h % 12 == 0 ? 12 : h % 12) + QLatin1Char(':') + twoDigits(mi) +
+                   QLatin1Char(':') + twoDigits(sec) + (h < 12 ? QStringLiteral(" AM") : QStringLiteral(" PM"));
     }
-    const QDate day = QDate::fromString(t.left(10), QStringLiteral("yyyy-MM-dd"));
-    return day.isValid() ? day.toString(QStringLiteral("MM/dd/yyyy")) : t;
+    return out;
 }
 
 // Whole years from the birth date to the day; "" without a birth date.
 QString ageOn(const QString &birthDate, const QDate &day)
 {
-    const QDate born = QDate::fromString(birthDate.trimmed().left(10), QStringLiteral("yyyy-MM-dd"));
+    const QDate born = storedDay(birthDate.trimmed());
     if (!born.isValid())
         return QString();
     int years = day.year() - born.year();
@@ -134,7 +168,7 @@ std::unique_ptr<PagedQuery> resultListPages(Database &d, const QString &lastName
             return false;
         *lastId = id;
         const QString birth = row[6].toString();
-        row[7] = ageOn(birth, QDate::fromString(row[7].toString().left(10), QStringLiteral("yyyy-MM-dd")));
+        row[7] = ageOn(birth, storedDay(row[7].toString()));
         row[3] = shownDate(row[3].toString(), true);
         row[6] = shownDate(birth, false);
         return true;
