@@ -15,6 +15,7 @@
 #include "registration/RegistrationSave.h"
 #include "results/ResultEntry.h"
 #include "shell/AppState.h"
+#include "ui/GridLoader.h"
 
 #include <QDate>
 
@@ -24,7 +25,7 @@ namespace {
 
 // The large hospital with the department's exams: one for every in-patient admission, requested
 // the day after the admission (about 400 a day at 1,000,000 patients), one in twenty revoked.
-QString searchDatabase()
+QString searchDatabase(const bench_support::Hospital &h)
 {
     return bench_support::derivedDatabase(QStringLiteral("searches-v1.db"), [](db::Database &d) {
         d.execute(QStringLiteral(
@@ -33,8 +34,11 @@ QString searchDatabase()
             "SELECT 'KV-' || IDNum, 'C' || IDNum, IDNum, HospNum, 'KV001', "
             "CASE WHEN substr(IDNum, 2) % 20 = 7 THEN 'R' ELSE 'X' END, datetime(AdmDate, '+1 day'), 'A', 4500, 'I' "
             "FROM PATIENT_DATA..tbPatient WHERE IDNum LIKE 'G%'"));
-    });
+    }, h);
 }
+
+// The same hospital with only a hundred active registrations, the department's usual day.
+constexpr int kFewActive = 100;
 
 // One registration searched for: its patient, admission, last name and the day of its exam.
 struct Searched {
@@ -42,11 +46,13 @@ struct Searched {
 };
 
 struct World {
-    bench_support::DepartmentProgram program{searchDatabase()};
+    bench_support::DepartmentProgram program;
     shell::AppState *app = &program.app;
     std::vector<Searched> searched;
 
-    World()
+    explicit World(bool few = false)
+        : program(searchDatabase(few ? bench_support::withActive(bench_support::hospital(), kFewActive)
+                                     : bench_support::hospital()))
     {
         // Active in-patient registrations with an exam, spread over the hospital.
         db::RowSet rs = app->db().query(QStringLiteral(
@@ -63,7 +69,12 @@ struct World {
     }
 };
 
+struct FewActiveWorld : World {
+    FewActiveWorld() : World(true) {}
+};
+
 World &world() { return bench_support::world<World>(); }
+World &world(bool few) { return few ? bench_support::world<FewActiveWorld>() : world(); }
 
 enum class By { HospitalNumber, AdmissionNumber, LastName, Day };
 
@@ -119,6 +130,65 @@ void searchArgs(benchmark::internal::Benchmark *b)
 BENCHMARK(BM_ResultSearch)->Apply(searchArgs);
 BENCHMARK(BM_ResultSearchRaw)->Apply(searchArgs);
 
+// Result entry's first screen (the rows the window shows at once, then appends the rest) for
+// what the user types: the first letter of a registered patient's last name, its first two
+// letters, the whole name, or the patient's hospital number; active registrations. Argument
+// `few`: the hospital with only a hundred active registrations.
+enum class Typed { OneLetter, TwoLetters, WholeName, HospitalNumber };
+
+int firstScreen(World &w, Typed typed, const Searched &s)
+{
+    const QString name = typed == Typed::OneLetter    ? s.lastName.left(1)
+                         : typed == Typed::TwoLetters ? s.lastName.left(2)
+                         : typed == Typed::WholeName  ? s.lastName
+                                                      : QString();
+    auto pages = results::ResultListPages(w.app->db(), name, typed == Typed::HospitalNumber ? s.hospNum : QString(),
+                                          QString(), QString(), QStringLiteral("X"));
+    return int(pages->next(ui::GridLoader::kFirstScreenRows).size());
+}
+
+void BM_ResultFirstScreen(benchmark::State &state)
+{
+    World &w = world(state.range(1) != 0);
+    const Typed typed = Typed(state.range(0));
+    size_t i = 0;
+    double rows = 0;
+    for (auto _ : state) {
+        const int found = firstScreen(w, typed, w.searched[i++ % w.searched.size()]);
+        if (found == 0)
+            state.SkipWithError("the registration was not found");
+        rows += found;
+    }
+    state.counters["rows"] = rows / double(std::max<benchmark::IterationCount>(1, state.iterations()));
+}
+
+// The first screens' statements, run raw.
+void BM_ResultFirstScreenRaw(benchmark::State &state)
+{
+    World &w = world(state.range(1) != 0);
+    const Typed typed = Typed(state.range(0));
+    std::vector<std::vector<std::pair<QString, db::Params>>> runs;
+    for (const Searched &s : w.searched) {
+        bench_support::StatementRecorder recorder(w.app->db());
+        firstScreen(w, typed, s);
+        runs.push_back(recorder.statements());
+    }
+    size_t i = 0;
+    for (auto _ : state)
+        bench_support::replay(w.app->db(), runs[i++ % runs.size()]);
+    state.counters["statements"] = double(runs.front().size());
+}
+
+void firstScreenArgs(benchmark::internal::Benchmark *b)
+{
+    b->ArgNames({"typed", "few"})->Unit(benchmark::kMillisecond);
+    for (int few : {0, 1})
+        for (Typed typed : {Typed::OneLetter, Typed::TwoLetters, Typed::WholeName, Typed::HospitalNumber})
+            b->Args({int(typed), few});
+}
+BENCHMARK(BM_ResultFirstScreen)->Apply(firstScreenArgs);
+BENCHMARK(BM_ResultFirstScreenRaw)->Apply(firstScreenArgs);
+
 // The registration's checks of a new patient's name: a patient with the same last and first name
 // (and age), and a last name on file. The names cycle through the generated ones; the last names
 // checked for spelling are on no file.
@@ -169,5 +239,8 @@ BENCHMARK(BM_NameCheckRaw)->ArgName("spelling")->Arg(0)->Arg(1)->Unit(benchmark:
 
 int main(int argc, char **argv)
 {
-    return bench_support::runBenchmarks(argc, argv, bench_support::Display::None, {{}, bench_support::closeWorld<World>});
+    return bench_support::runBenchmarks(argc, argv, bench_support::Display::None, {{}, [] {
+        bench_support::closeWorld<World>();
+        bench_support::closeWorld<FewActiveWorld>();
+    }});
 }

@@ -1,5 +1,7 @@
 #include "db/PagedQuery.h"
 
+#include <algorithm>
+
 namespace db {
 
 PagedQuery::PagedQuery(Database &d, QString columns, QString from, QString where, Params params, QStringList keys)
@@ -83,6 +85,9 @@ std::vector<QVariantList> PagedQuery::next(int rows)
     }
     if (int(out.size()) < rows)
         m_atEnd = true;
+    if (m_filter)
+        out.erase(std::remove_if(out.begin(), out.end(), [this](QVariantList &row) { return !m_filter(row); }),
+                  out.end());
     return out;
 }
 

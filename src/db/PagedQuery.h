@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <vector>
 
 namespace db {
@@ -30,6 +31,10 @@ public:
     bool atEnd() const { return m_atEnd; }
     // The names of the selected columns (known after the first page).
     QStringList columns() const { return m_columns; }
+    // Applied to every row read, in order, before it is handed on: it may change the row's values
+    // (a date as the list shows it) or drop the row (false). Set before the first page.
+    using RowFilter = std::function<bool(QVariantList &row)>;
+    void setRowFilter(RowFilter filter) { m_filter = std::move(filter); }
 
 private:
     QString pageSql(Params &params, int rows) const;
@@ -40,6 +45,7 @@ private:
     QStringList m_keys;
     QVariantList m_last; // the key values of the last row read; empty before the first page
     QStringList m_columns;
+    RowFilter m_filter;
     bool m_atEnd = false;
 };
 

@@ -46,4 +46,16 @@ std::unique_ptr<PagedQuery> masterSearchPages(Database &d, const QString &lastNa
                                               const QString &middleName, const QString &sex, const QString &hospNum,
                                               const QString &birth);
 
+// Result entry's patient search: the registrations (of the status given; "" any) of admissions and
+// visits with department exams (not revoked), by the first non-empty of: hospital number,
+// admission number, the start of the last name (letter case aside), the day of a request
+// ("mm/dd/yyyy"; with a number or name it only filters). An admission registered twice is listed
+// once. Columns: hospital number, admission number, name, admission date ("mm/dd/yyyy hh:mm:ss
+// AP"), sex, civil status, birth date ("mm/dd/yyyy"), age on the server's date, room; ordered by
+// the last name in capitals, then the last, first and middle name as stored and the admission
+// number. `fewRows`: see kFewListRows.
+std::unique_ptr<PagedQuery> resultListPages(Database &d, const QString &lastName, const QString &hospNum,
+                                            const QString &idNum, const QString &dateText, const QString &status,
+                                            int fewRows = kFewListRows);
+
 } // namespace db

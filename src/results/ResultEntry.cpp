@@ -1,5 +1,7 @@
 #include "results/ResultEntry.h"
 
+#include "db/PatientLists.h"
+
 #include "shell/AppState.h"
 #include "shell/modLogs.h"
 
@@ -40,6 +42,19 @@ db::RowSet ResultList(db::Database &d, const QString &lastName, const QString &h
                       const QString &dateText, const QString &status)
 {
     return d.call(QStringLiteral("Clinical_Area..GetKV_ResultList"), {lastName, hospNum, idNum, dateText, status});
+}
+
+std::unique_ptr<db::PagedQuery> ResultListPages(db::Database &d, const QString &lastName, const QString &hospNum,
+                                                const QString &idNum, const QString &dateText, const QString &status)
+{
+    return db::resultListPages(d, lastName, hospNum, idNum, dateText, status);
+}
+
+QStringList ResultListColumns()
+{
+    return {QStringLiteral("Hospital #"), QStringLiteral("ADM. Num."), QStringLiteral("Patient Name"),
+            QStringLiteral("Admission Date"), QStringLiteral("Sex"), QStringLiteral("Civil Status"),
+            QStringLiteral("Birth Date"), QStringLiteral("Age"), QStringLiteral("Room")};
 }
 
 db::RowSet PatientExams(shell::AppState &app, const QString &idNum)

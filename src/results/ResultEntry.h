@@ -6,12 +6,14 @@
 // rises as db::DbError; the writes run in one transaction each and leave nothing half done.
 
 #include "db/Database.h"
+#include "db/PagedQuery.h"
 
 #include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
 
+#include <memory>
 #include <optional>
 
 namespace shell { class AppState; }
@@ -32,6 +34,12 @@ QString SearchDateText(shell::AppState &app, SearchDate option, const QDate &pic
 // room.
 db::RowSet ResultList(db::Database &d, const QString &lastName, const QString &hospNum, const QString &idNum,
                       const QString &dateText, const QString &status);
+// The same list read in pages (db::resultListPages): the window shows the first screen at once
+// and appends the rest.
+std::unique_ptr<db::PagedQuery> ResultListPages(db::Database &d, const QString &lastName, const QString &hospNum,
+                                                const QString &idNum, const QString &dateText, const QString &status);
+// The list's column names, in order.
+QStringList ResultListColumns();
 
 // ---- examination list
 

@@ -7,6 +7,7 @@
 #include "ui/ActionGuard.h"
 #include "ui/Fit.h"
 #include "ui/FlexGrid.h"
+#include "ui/GridLoader.h"
 #include "ui/Twips.h"
 #include "ui/Ui.h"
 #include "ui/Widgets.h"
@@ -127,6 +128,11 @@ frmPatientIndex::frmPatientIndex(shell::AppState &app, QWidget *parent) : QDialo
     mshflexList = new ui::FlexGrid(this);
     mshflexList->setObjectName(QStringLiteral("mshflexList"));
     place(mshflexList, 2300, 120, 9380, 6960);
+    m_loader = new ui::GridLoader(mshflexList, this);
+    connect(m_loader, &ui::GridLoader::failed, this, [this](const QString &text) {
+        m_app.ui().message(ui::Ui::failureText(text), ui::Buttons::OK, ui::Icon::Information,
+                           QStringLiteral("Notification"));
+    });
     resetGrid();
 
     connect(mshflexList, &ui::FlexGrid::dblClick, this, &frmPatientIndex::mshflexList_DblClick);
@@ -152,6 +158,7 @@ void frmPatientIndex::resetGrid()
     mshflexList->setFixedRows(1);
     mshflexList->setFormatString(kEmptyLayout);
     mshflexList->setCols(5);
+    m_loader->stop();
     const int widths[] = {1, 960, 960, 3840, 2100};
     for (int c = 0; c < 5; ++c)
         mshflexList->setColWidth(c, widths[c]);
@@ -171,16 +178,20 @@ void frmPatientIndex::cmdSearch_Click()
         resetGrid();
         if (!resultMode())
             return;
-        db::RowSet rs = ResultList(m_app.db(), txtSearch[0]->text(), txtSearch[1]->text(), txtSearch[2]->text(),
-                                   dateText, m_status);
-        const QStringList columns = rs.columns();
-        const std::vector<QVariantList> rows = rs.readAll();
-        if (rows.empty())
+        // The first screen at once, the rest appended in batches.
+        mshflexList->setRedraw(false);
+        m_loader->start(ResultListPages(m_app.db(), txtSearch[0]->text(), txtSearch[1]->text(),
+                                        txtSearch[2]->text(), dateText, m_status),
+                        1);
+        mshflexList->setRedraw(true);
+        if (mshflexList->Rows() <= mshflexList->FixedRows()) {
+            resetGrid();
             return;
+        }
+        const QStringList columns = ResultListColumns();
         mshflexList->setCols(int(columns.size()) + 1);
         for (int c = 0; c < columns.size(); ++c)
             mshflexList->setTextMatrix(0, c + 1, columns[c]);
-        mshflexList->fill(rows);
         for (int c = 5; c < mshflexList->Cols(); ++c)
             mshflexList->setColWidth(c, 1200);
         ui::widenColumnsToValues(mshflexList);

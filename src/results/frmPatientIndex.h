@@ -13,7 +13,10 @@ class QLineEdit;
 class QRadioButton;
 
 namespace shell { class AppState; }
-namespace ui { class FlexGrid; }
+namespace ui {
+class FlexGrid;
+class GridLoader;
+} // namespace ui
 
 namespace results {
 
@@ -48,6 +51,7 @@ private:
 
     shell::AppState &m_app;
     QString m_mode, m_status;
+    ui::GridLoader *m_loader = nullptr;
 };
 
 } // namespace results

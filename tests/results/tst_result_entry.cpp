@@ -1,6 +1,7 @@
 // Result entry without windows: the admissions found, an admission's exams and their colours,
 // and the angiogram result's save and delete with what they write, on the demo data.
 
+#include "db/PatientLists.h"
 #include "results/ResultEntry.h"
 #include "support/Fixture.h"
 
@@ -71,6 +72,52 @@ AngiogramSave visitDraft(const QString &letter = "D")
     return s;
 }
 
+// Patients whose last names start with "Z" (after every demo patient), each admission with a
+// department exam: two patients of one name (their admissions listed by number across both), a
+// middle name that puts a namesake first, an admission registered twice, a discharged
+// registration, a revoked exam.
+void addNamesakes(Fixture &f)
+{
+    struct Row {
+        const char *hospNum, *last, *first, *middle, *idNum, *status, *request;
+    };
+    const Row rows[] = {
+        {"T901", "ZAMORA", "ANA", "B", "T-A1", "X", "X"},   {"T902", "ZAMORA", "ANA", "B", "T-A0", "X", "X"},
+        {"T902", "ZAMORA", "ANA", "B", "T-A2", "X", "X"},   {"T903", "ZAMBRANO", "LUIS", nullptr, "T-A3", "X", "X"},
+        {"T903", "ZAMBRANO", "LUIS", nullptr, "T-A3", "D", "X"}, {"T904", "ZAPATA", "ZOE", "C", "T-A4", "D", "X"},
+        {"T905", "ZAPATA", nullptr, nullptr, "T-A5", "X", "R"}, {"T907", "ZAMORA", "ANA", "A", "T-A7", "X", "X"},
+        {"T908", "ZABALA", "PEDRO", "", "T-A8", "X", "X"},
+    };
+    int n = 0;
+    for (const Row &r : rows) {
+        const auto value = [](const char *t) { return t ? QVariant(QString::fromLatin1(t)) : QVariant(); };
+        ++n;
+        f.db().execute("INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate) "
+                       "SELECT ?, ?, ?, ?, '1980-06-01' WHERE NOT EXISTS "
+                       "(SELECT 1 FROM PATIENT_DATA..tbMaster WHERE HospNum = ?)",
+                       {r.hospNum, r.last, value(r.first), value(r.middle), r.hospNum});
+        f.db().execute("INSERT INTO PATIENT_DATA..tbPatient (IDNum, HospNum, AdmDate) SELECT ?, ?, '2026-12-01 08:00:00' "
+                       "WHERE NOT EXISTS (SELECT 1 FROM PATIENT_DATA..tbPatient WHERE IDNum = ?)",
+                       {r.idNum, r.hospNum, r.idNum});
+        f.db().execute("INSERT INTO CLINICAL_AREA..tbKVPatient (CorvaneNum, HospNum, IDNum, RecordStatus) "
+                       "VALUES (?, ?, ?, ?)",
+                       {QString("T%1").arg(n), r.hospNum, r.idNum, r.status});
+        f.db().execute("INSERT INTO CLINICAL_AREA..tbCorvaneMaster (RequestNum, IDNum, HospNum, ItemID, RequestStatus, "
+                       "RequestDate) VALUES (?, ?, ?, 'KV001', ?, '2026-12-02 09:00:00')",
+                       {QString("TR-%1").arg(n), r.idNum, r.hospNum, r.request});
+    }
+}
+
+// Every page of a search, `pageRows` at a time: the admission numbers.
+QStringList paged(db::PagedQuery &pages, int pageRows)
+{
+    QStringList ids;
+    while (!pages.atEnd())
+        for (const QVariantList &row : pages.next(pageRows))
+            ids << row.value(1).toString();
+    return ids;
+}
+
 } // namespace
 
 class TestResultEntry : public QObject {
@@ -107,6 +154,45 @@ private slots:
         QFETCH(QStringList, args);
         QFETCH(QStringList, found);
         Fixture f;
+        QCOMPARE(admissions(ResultList(f.db(), args[0], args[1], args[2], args[3], args[4])), found);
+    }
+
+    // Read in pages, from the patients' names or from the registrations, small pages or large:
+    // every matching admission once, in the list's order (last, first and middle name, then the
+    // admission number).
+    void resultListPages_data()
+    {
+        QTest::addColumn<QStringList>("args"); // last name, hospital no., admission no., date, status
+        QTest::addColumn<QStringList>("found");
+        const QStringList zamora{"T-A7", "T-A0", "T-A1", "T-A2"};
+        QTest::newRow("one letter") << QStringList{"Z", "", "", "", "X"}
+                                    << QStringList{"T-A8", "T-A3"} + zamora;
+        QTest::newRow("two letters, any status") << QStringList{"za", "", "", "", ""}
+                                                 << QStringList{"T-A8", "T-A3"} + zamora + QStringList{"T-A4"};
+        QTest::newRow("three letters") << QStringList{"ZAM", "", "", "", "X"} << QStringList{"T-A3"} + zamora;
+        QTest::newRow("whole last name") << QStringList{"ZAMORA", "", "", "", "X"} << zamora;
+        QTest::newRow("discharged") << QStringList{"ZA", "", "", "", "D"} << QStringList{"T-A3", "T-A4"};
+        QTest::newRow("no such name") << QStringList{"ZX", "", "", "", "X"} << QStringList{};
+        QTest::newRow("hospital number") << QStringList{"", "T902", "", "", "X"} << QStringList{"T-A0", "T-A2"};
+        QTest::newRow("admission registered twice") << QStringList{"", "", "T-A3", "", ""} << QStringList{"T-A3"};
+        QTest::newRow("day of the request") << QStringList{"", "", "", "12/02/2026", "X"}
+                                            << QStringList{"T-A8", "T-A3"} + zamora;
+        QTest::newRow("everything active") << QStringList{"", "", "", "", "X"}
+                                           << QStringList{"2026-001201", "2026-001203", "2871B", "T-A8", "T-A3"} +
+                                                  zamora;
+    }
+    void resultListPages()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QStringList, found);
+        Fixture f;
+        addNamesakes(f);
+        for (int few : {0, 1000}) {
+            for (int pageRows : {1, 2, 3, 500}) {
+                auto pages = db::resultListPages(f.db(), args[0], args[1], args[2], args[3], args[4], few);
+                QCOMPARE(paged(*pages, pageRows), found);
+            }
+        }
         QCOMPARE(admissions(ResultList(f.db(), args[0], args[1], args[2], args[3], args[4])), found);
     }
 

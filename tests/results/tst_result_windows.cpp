@@ -64,6 +64,16 @@ std::unique_ptr<frmPatientIndex> searchWindow(Fixture &f)
     return w;
 }
 
+// The admission numbers the search window lists.
+QStringList listed(frmPatientIndex &w)
+{
+    QStringList ids;
+    for (int r = 1; r < w.mshflexList->Rows(); ++r)
+        if (!w.mshflexList->TextMatrix(r, 2).isEmpty())
+            ids << w.mshflexList->TextMatrix(r, 2);
+    return ids;
+}
+
 int rowOf(ui::FlexGrid *grid, int col, const QString &text)
 {
     for (int r = 1; r < grid->Rows(); ++r)
@@ -118,8 +128,7 @@ private slots:
         Fixture f;
         shell::mdiCorvaneMenu main(*f.app);
         app::installWindows(*f.app, main);
-        Recorder list;
-        list.install(f, "Clinical_Area..GetKV_ResultList");
+        QStringList found;
         f.ui.onDialog("frmPatientIndex", [&](QDialog &d) {
             auto &w = static_cast<frmPatientIndex &>(d);
             QCOMPARE(w.windowTitle(), QString("Result Inquiry"));
@@ -127,64 +136,70 @@ private slots:
             QCOMPARE(w.mshflexList->Cols(), 5);
             QCOMPARE(w.mshflexList->TextMatrix(0, 3), QString(" Patient Name                    "));
             w.cmdSearch_Click();
+            found = listed(w);
             d.reject();
         });
         main.findChild<QAction *>("mnuResultEntry")->trigger();
         QCOMPARE(f.ui.dialogsShown, QStringList{"frmPatientIndex"});
-        QCOMPARE(list.calls, (std::vector<QStringList>{{"", "", "", "", "X"}}));
+        // Every date, the active registrations only.
+        QCOMPARE(found, (QStringList{"2026-001201", "2026-001203", "2871B"}));
     }
 
     // Typing in a box empties the other two; Enter searches with what the boxes hold.
     void typingEmptiesTheOtherBoxes_data()
     {
         QTest::addColumn<int>("box");
-        QTest::addColumn<QStringList>("args");
-        QTest::newRow("last name") << 0 << QStringList{"ab", "", "", "", "X"};
-        QTest::newRow("hospital number") << 1 << QStringList{"", "ab", "", "", "X"};
-        QTest::newRow("admission number") << 2 << QStringList{"", "", "ab", "", "X"};
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("found");
+        QTest::newRow("last name") << 0 << "cas" << QStringList{"2026-001203"};
+        QTest::newRow("hospital number") << 1 << "000107" << QStringList{"2871B"};
+        QTest::newRow("admission number") << 2 << "2026-001203" << QStringList{"2026-001203"};
     }
     void typingEmptiesTheOtherBoxes()
     {
         QFETCH(int, box);
-        QFETCH(QStringList, args);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, found);
         Fixture f;
-        Recorder list;
-        list.install(f, "Clinical_Area..GetKV_ResultList");
         auto w = searchWindow(f);
         for (QLineEdit *b : w->txtSearch)
             b->setText("OLD");
         w->txtSearch[box]->clear();
-        QTest::keyClicks(w->txtSearch[box], "ab");
+        QTest::keyClicks(w->txtSearch[box], typed);
         QTest::keyClick(w->txtSearch[box], Qt::Key_Return);
-        QCOMPARE(list.calls, std::vector<QStringList>{args});
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(w->txtSearch[i]->text(), i == box ? typed : QString());
+        QCOMPARE(listed(*w), found);
     }
 
     // The date options: Today and Yesterday from the server clock, the picker only By Date.
     void dateOptions_data()
     {
         QTest::addColumn<QString>("option");
-        QTest::addColumn<QString>("date");
+        QTest::addColumn<QDate>("picked");
         QTest::addColumn<bool>("pickerEnabled");
-        QTest::newRow("today") << "optToday" << "12/14/2026" << false;
-        QTest::newRow("yesterday") << "optYesterday" << "12/13/2026" << false;
-        QTest::newRow("all dates") << "optAllDates" << "" << false;
-        QTest::newRow("by date") << "optByDate" << "02/01/2026" << true;
+        QTest::addColumn<QStringList>("found");
+        QTest::newRow("today") << "optToday" << QDate(2026, 12, 13) << false << QStringList{"2871B"};
+        QTest::newRow("yesterday") << "optYesterday" << QDate(2026, 12, 14) << false << QStringList{"2026-001203"};
+        QTest::newRow("all dates") << "optAllDates" << QDate(2026, 12, 13) << false
+                                   << QStringList{"2026-001201", "2026-001203", "2871B"};
+        QTest::newRow("by date") << "optByDate" << QDate(2026, 12, 13) << true << QStringList{"2026-001203"};
+        QTest::newRow("by date, none that day") << "optByDate" << QDate(2026, 2, 1) << true << QStringList{};
     }
     void dateOptions()
     {
         QFETCH(QString, option);
-        QFETCH(QString, date);
+        QFETCH(QDate, picked);
         QFETCH(bool, pickerEnabled);
+        QFETCH(QStringList, found);
         Fixture f;
         f.app->ServerDate = QDateTime(QDate(2026, 12, 1), QTime(8, 0)); // read long before
-        Recorder list;
-        list.install(f, "Clinical_Area..GetKV_ResultList");
         auto w = searchWindow(f);
-        w->dtpPicker->setDate(QDate(2026, 2, 1));
+        w->dtpPicker->setDate(picked);
         w->findChild<QRadioButton *>(option)->click();
         QCOMPARE(w->dtpPicker->isEnabled(), pickerEnabled);
         w->cmdSearch_Click();
-        QCOMPARE(list.calls.at(0).at(3), date);
+        QCOMPARE(listed(*w), found);
     }
 
     // The command labels act as buttons: blue under the pointer, larger and underlined while

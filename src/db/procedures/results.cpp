@@ -3,11 +3,14 @@
 
 #include "db/CivilStatus.h"
 #include "db/Database.h"
+#include "db/PatientLists.h"
 #include "db/procedures/Procedures.h"
 
 #include <QDate>
 #include <QDateTime>
-#include <QSet>
+#include <QTime>
+
+#include <memory>
 
 namespace db {
 
@@ -21,23 +24,56 @@ QString arg(const Params &args, int i)
 }
 QString text(const QString &s) { return s.isNull() ? QStringLiteral("") : s; }
 
-// A stored date-time ("yyyy-mm-dd[ hh:mm:ss]") as the lists show it.
+// The number written in `n` digits at `at`, or -1.
+int digits(QStringView t, qsizetype at, int n)
+{
+    if (t.size() < at + n)
+        return -1;
+    int v = 0;
+    for (int i = 0; i < n; ++i) {
+        const QChar c = t[at + i];
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return -1;
+        v = v * 10 + (c.unicode() - '0');
+    }
+    return v;
+}
+
+// The day of a stored "yyyy-mm-dd..." text (invalid when it is none). Read by hand: the lists
+// convert two dates a row.
+QDate storedDay(QStringView t)
+{
+    if (t.size() < 10 || t[4] != QLatin1Char('-') || t[7] != QLatin1Char('-'))
+        return QDate();
+    const int y = digits(t, 0, 4), m = digits(t, 5, 2), d = digits(t, 8, 2);
+    return y < 0 || m < 0 || d < 0 || !QDate::isValid(y, m, d) ? QDate() : QDate(y, m, d);
+}
+
+QString twoDigits(int v) { return QString::number(v).rightJustified(2, QLatin1Char('0')); }
+
+// A stored date-time ("yyyy-mm-dd[ hh:mm:ss]") as the lists show it: "mm/dd/yyyy[ hh:mm:ss AP]".
 QString shownDate(const QString &stored, bool withTime)
 {
     const QString t = stored.trimmed();
+    const QDate day = storedDay(t);
+    if (!day.isValid())
+        return t;
+    QString out = twoDigits(day.month()) + QLatin1Char('/') + twoDigits(day.day()) + QLatin1Char('/') +
+                  QString::number(day.year()).rightJustified(4, QLatin1Char('0'));
     if (t.size() >= 19) {
-        const QDateTime when = QDateTime::fromString(t.left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        if (when.isValid())
-            return when.toString(withTime ? QStringLiteral("MM/dd/yyyy hh:mm:ss AP") : QStringLiteral("MM/dd/yyyy"));
+        const int h = digits(t, 11, 2), mi = digits(t, 14, 2), sec = digits(t, 17, 2);
+        if (withTime && t[10] == QLatin1Char(' ') && t[13] == QLatin1Char(':') && t[16] == QLatin1Char(':') &&
+            QTime::isValid(h, mi, sec))
+            out += QLatin1Char(' ') + twoDigits(h % 12 == 0 ? 12 : h % 12) + QLatin1Char(':') + twoDigits(mi) +
+                   QLatin1Char(':') + twoDigits(sec) + (h < 12 ? QStringLiteral(" AM") : QStringLiteral(" PM"));
     }
-    const QDate day = QDate::fromString(t.left(10), QStringLiteral("yyyy-MM-dd"));
-    return day.isValid() ? day.toString(QStringLiteral("MM/dd/yyyy")) : t;
+    return out;
 }
 
 // Whole years from the birth date to the day; "" without a birth date.
 QString ageOn(const QString &birthDate, const QDate &day)
 {
-    const QDate born = QDate::fromString(birthDate.trimmed().left(10), QStringLiteral("yyyy-MM-dd"));
+    const QDate born = storedDay(birthDate.trimmed());
     if (!born.isValid())
         return QString();
     int years = day.year() - born.year();
@@ -46,32 +82,39 @@ QString ageOn(const QString &birthDate, const QDate &day)
     return QString::number(std::max(years, 0));
 }
 
-// The admissions and out-patient visits registered to the department that have department
-// exams. Arguments: last name (its start), hospital number, admission number, request date
-// ("mm/dd/yyyy": admissions with an exam requested that day), registration status (the
-// registration's RecordStatus, "X" active); a blank argument selects everything. The texts are
-// matched as typed, letter case aside: "%" and "_" are plain characters. Columns: hospital
-// number, admission number, name, admission date, sex, civil status, birth date ("mm/dd/yyyy"),
-// age, room.
-//
-// The statement holds the criteria given, read along the index of the one that narrows the
-// registrations most: a hospital or admission number; else a last name's start, as a range of the
-// names without their blanks (a name whose capitals start with the typed text is one of them),
-// then matched exactly; else the day's requests; else the status. The others only filter.
-RowSet getResultList(Database &d, const Params &args)
+} // namespace
+
+// The statement holds the criteria given. A hospital or admission number, or the day's requests,
+// starts from the registrations (or requests) they find. A last name's start (or no criterion)
+// reads the patients along their search index (the names in capitals, then as stored) in the
+// list's order, so a page costs the rows it shows; but when the status asked for leaves few
+// registrations, the list starts from those instead, so a common name's start costs the
+// department's rows, not every patient of that name.
+std::unique_ptr<PagedQuery> resultListPages(Database &d, const QString &lastNameText, const QString &hospNumText,
+                                            const QString &idNumText, const QString &dateText,
+                                            const QString &statusText, int fewRows)
 {
-    const QString lastName = text(arg(args, 0).trimmed().toUpper());
-    const QString hospNum = text(arg(args, 1).trimmed());
-    const QString idNum = text(arg(args, 2).trimmed());
-    const QDate day = QDate::fromString(arg(args, 3).trimmed(), QStringLiteral("MM/dd/yyyy"));
-    const QString status = text(arg(args, 4).trimmed());
+    const QString lastName = text(lastNameText.trimmed().toUpper());
+    const QString hospNum = text(hospNumText.trimmed());
+    const QString idNum = text(idNumText.trimmed());
+    const QDate day = QDate::fromString(dateText.trimmed(), QStringLiteral("MM/dd/yyyy"));
+    const QString status = text(statusText.trimmed());
     const bool byNumber = !hospNum.isEmpty() || !idNum.isEmpty();
     const bool byName = !byNumber && !lastName.isEmpty();
     const bool byDay = !byNumber && !byName && day.isValid();
-    // By name the patients are read first (CROSS JOIN keeps that order in the file).
-    QString from = byName ? QStringLiteral("PATIENT_DATA..tbMaster M CROSS JOIN CLINICAL_AREA..tbKVPatient K ")
-                          : QStringLiteral("CLINICAL_AREA..tbKVPatient K JOIN PATIENT_DATA..tbMaster M ON M.HospNum = K.HospNum ");
-    QString where = byName ? QStringLiteral("K.HospNum = M.HospNum") : QStringLiteral("1 = 1");
+    bool fromRegistrations = byNumber || byDay;
+    if (!fromRegistrations && !status.isEmpty())
+        fromRegistrations = d.scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM CLINICAL_AREA..tbKVPatient K "
+                                                    "WHERE K.RecordStatus = ? LIMIT ?) T"),
+                                     {status, fewRows + 1})
+                                .toInt() <= fewRows;
+    // CROSS JOIN keeps the tables in the order written.
+    QString from = fromRegistrations
+                       ? QStringLiteral("CLINICAL_AREA..tbKVPatient K CROSS JOIN PATIENT_DATA..tbMaster M ")
+                       : QStringLiteral("PATIENT_DATA..tbMaster M CROSS JOIN CLINICAL_AREA..tbKVPatient K ");
+    from += QStringLiteral("LEFT JOIN PATIENT_DATA..tbPatient P ON P.IDNum = K.IDNum "
+                           "LEFT JOIN PATIENT_DATA..tbOutPatient O ON O.IDNum = K.IDNum");
+    QString where = QStringLiteral("K.HospNum = M.HospNum");
     Params values;
     if (!lastName.isEmpty()) {
         where += QStringLiteral(" AND UPPER(TRIM(M.LastName)) >= ? AND UPPER(TRIM(M.LastName)) < ? "
@@ -87,9 +130,7 @@ RowSet getResultList(Database &d, const Params &args)
         values << idNum;
     }
     if (!status.isEmpty()) {
-        // Its index only when nothing narrower is given.
-        where += byNumber || byName || byDay ? QStringLiteral(" AND IFNULL(K.RecordStatus, '') = ?")
-                                             : QStringLiteral(" AND K.RecordStatus = ?");
+        where += QStringLiteral(" AND K.RecordStatus = ?");
         values << status;
     }
     const QString dayText = day.isValid() ? day.toString(QStringLiteral("yyyy-MM-dd")) : QString();
@@ -105,36 +146,52 @@ RowSet getResultList(Database &d, const Params &args)
         if (day.isValid())
             values << dayText;
     }
-    RowSet rs = d.query(
-        QStringLiteral(
-            "SELECT K.HospNum, K.IDNum, TRIM(IFNULL(M.LastName, '')) || ', ' || TRIM(IFNULL(M.FirstName, '')) || ' ' || "
-            "TRIM(IFNULL(M.MiddleName, '')) AS PatientName, IFNULL(P.AdmDate, O.AdmDate) AS AdmDate, "
-            "IFNULL(M.Sex, '') AS Sex, IFNULL(M.CivilStatus, '') AS CivilStatus, IFNULL(M.BirthDate, '') AS BirthDate, "
-            "IFNULL(P.RoomID, '') AS Room FROM ") +
-            from +
-            QStringLiteral("LEFT JOIN PATIENT_DATA..tbPatient P ON P.IDNum = K.IDNum "
-                           "LEFT JOIN PATIENT_DATA..tbOutPatient O ON O.IDNum = K.IDNum WHERE ") +
-            // In the names' order, by their values: the list's name index would give that order only
-            // by walking every patient.
-            where + QStringLiteral(" ORDER BY M.LastName || '', M.FirstName || '', M.MiddleName || '', K.IDNum"),
-        values);
-    const QDate today = d.serverNow().date();
-    std::vector<QVariantList> rows;
-    QSet<QString> seen;
-    while (rs.next()) {
-        const QString id = rs.text(QStringLiteral("IDNum"));
-        if (seen.contains(id)) // an admission registered twice is listed once
-            continue;
-        seen.insert(id);
-        rows.push_back({rs.text(QStringLiteral("HospNum")), id, rs.text(QStringLiteral("PatientName")),
-                        shownDate(rs.text(QStringLiteral("AdmDate")), true), rs.text(QStringLiteral("Sex")),
-                        civilStatusName(rs.text(QStringLiteral("CivilStatus"))), shownDate(rs.text(QStringLiteral("BirthDate")), false),
-                        ageOn(rs.text(QStringLiteral("BirthDate")), today), rs.text(QStringLiteral("Room"))});
-    }
-    return RowSet::fromRows({QStringLiteral("Hospital #"), QStringLiteral("ADM. Num."), QStringLiteral("Patient Name"),
-                             QStringLiteral("Admission Date"), QStringLiteral("Sex"), QStringLiteral("Civil Status"),
-                             QStringLiteral("Birth Date"), QStringLiteral("Age"), QStringLiteral("Room")},
-                            std::move(rows));
+    // The age column carries the server's date (read by the statement itself); the row filter
+    // turns it into the age.
+    auto pages = std::make_unique<PagedQuery>(
+        d,
+        QStringLiteral("K.HospNum AS \"Hospital #\", K.IDNum AS \"ADM. Num.\", "
+                       "TRIM(IFNULL(M.LastName, '')) || ', ' || TRIM(IFNULL(M.FirstName, '')) || ' ' || "
+                       "TRIM(IFNULL(M.MiddleName, '')) AS \"Patient Name\", IFNULL(P.AdmDate, O.AdmDate) AS \"Admission Date\", "
+                       "IFNULL(M.Sex, '') AS \"Sex\", IFNULL(M.CivilStatus, '') AS \"Civil Status\", "
+                       "IFNULL(M.BirthDate, '') AS \"Birth Date\", GETDATE() AS \"Age\", IFNULL(P.RoomID, '') AS \"Room\""),
+        from, where, values,
+        QStringList{QStringLiteral("UPPER(TRIM(M.LastName))"), QStringLiteral("M.LastName"),
+                    QStringLiteral("M.FirstName"), QStringLiteral("M.MiddleName"), QStringLiteral("K.IDNum")});
+    // An admission registered twice has the same keys on both rows: they come one after the other
+    // (a page never starts with the second), and the list shows the first.
+    auto lastId = std::make_shared<QString>();
+    pages->setRowFilter([lastId](QVariantList &row) {
+        for (QVariant &v : row)
+            v = text(v.toString());
+        const QString id = row[1].toString();
+        if (!lastId->isNull() && id == *lastId)
+            return false;
+        *lastId = id;
+        const QString birth = row[6].toString();
+        row[7] = ageOn(birth, storedDay(row[7].toString()));
+        row[3] = shownDate(row[3].toString(), true);
+        row[5] = civilStatusName(row[5].toString());
+        row[6] = shownDate(birth, false);
+        return true;
+    });
+    return pages;
+}
+
+namespace {
+
+// The admissions and out-patient visits registered to the department that have department
+// exams (see resultListPages), every page read. Arguments: last name (its start), hospital
+// number, admission number, request date ("mm/dd/yyyy": admissions with an exam requested that
+// day), registration status (the registration's RecordStatus, "X" active); a blank argument
+// selects everything. The texts are matched as typed, letter case aside: "%" and "_" are plain
+// characters. Columns: hospital number, admission number, name, admission date, sex, civil
+// status, birth date ("mm/dd/yyyy"), age, room.
+RowSet getResultList(Database &d, const Params &args)
+{
+    auto pages = resultListPages(d, arg(args, 0), arg(args, 1), arg(args, 2), arg(args, 3), arg(args, 4));
+    std::vector<QVariantList> rows = pages->readAll();
+    return RowSet::fromRows(pages->columns(), std::move(rows));
 }
 
 // The department's exams of an admission (not revoked), by request number. Arguments: admission

@@ -62,7 +62,10 @@ std::unique_ptr<PagedQuery> worklistPages(Database &d, const QString &lastNameTe
     if (!lastName.isEmpty()) {
         where = QStringLiteral("K.RecordStatus IN ('X', 'D')");
         addLastName(where, params, lastName);
-        fromRegistrations = false;
+        // From the patient names when the department has many registrations; from the
+        // registrations when few, so that a common name's start costs the department's rows.
+        fromRegistrations = atMost(d, QStringLiteral("CLINICAL_AREA..tbKVPatient K"),
+                                   QStringLiteral("K.RecordStatus IN ('X', 'D')"), fewRows);
     } else if (!hospNum.isEmpty()) {
         where = QStringLiteral("K.RecordStatus IN ('X', 'D') AND K.HospNum = ?");
         params << hospNum;

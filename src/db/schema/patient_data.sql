@@ -32,6 +32,10 @@ CREATE INDEX IF NOT EXISTS PATIENT_DATA_tbMaster_Names ON PATIENT_DATA..tbMaster
 -- blanks.
 CREATE INDEX IF NOT EXISTS PATIENT_DATA_tbMaster_Spelling
     ON PATIENT_DATA..tbMaster (UPPER(TRIM(LastName)), UPPER(TRIM(FirstName)));
+-- Result entry's patient search in its list's order: the last name in capitals without its
+-- blanks (the start typed is a range of it), then the names as stored.
+CREATE INDEX IF NOT EXISTS PATIENT_DATA_tbMaster_Search
+    ON PATIENT_DATA..tbMaster (UPPER(TRIM(LastName)), LastName, FirstName, MiddleName, HospNum);
 
 CREATE TABLE IF NOT EXISTS PATIENT_DATA..tbMaster2 (
     HospNum TEXT PRIMARY KEY,
