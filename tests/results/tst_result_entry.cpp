@@ -75,7 +75,7 @@ AngiogramSave visitDraft(const QString &letter = "D")
 // Patients whose last names start with "Z" (after every demo patient), each admission with a
 // department exam: two patients of one name (their admissions listed by number across both), a
 // middle name that puts a namesake first, an admission registered twice, a discharged
-// registration, a revoked exam.
+// registration, a revoked exam, a last name stored after a blank (found by no name's start).
 void addNamesakes(Fixture &f)
 {
     struct Row {
@@ -86,7 +86,7 @@ void addNamesakes(Fixture &f)
         {"T902", "ZAMORA", "ANA", "B", "T-A2", "X", "X"},   {"T903", "ZAMBRANO", "LUIS", nullptr, "T-A3", "X", "X"},
         {"T903", "ZAMBRANO", "LUIS", nullptr, "T-A3", "D", "X"}, {"T904", "ZAPATA", "ZOE", "C", "T-A4", "D", "X"},
         {"T905", "ZAPATA", nullptr, nullptr, "T-A5", "X", "R"}, {"T907", "ZAMORA", "ANA", "A", "T-A7", "X", "X"},
-        {"T908", "ZABALA", "PEDRO", "", "T-A8", "X", "X"},
+        {"T908", "ZABALA", "PEDRO", "", "T-A8", "X", "X"},     {"T909", " ZORRO", "ELENA", "D", "T-A9", "X", "X"},
     };
     int n = 0;
     for (const Row &r : rows) {
@@ -176,10 +176,10 @@ private slots:
         QTest::newRow("hospital number") << QStringList{"", "T902", "", "", "X"} << QStringList{"T-A0", "T-A2"};
         QTest::newRow("admission registered twice") << QStringList{"", "", "T-A3", "", ""} << QStringList{"T-A3"};
         QTest::newRow("day of the request") << QStringList{"", "", "", "12/02/2026", "X"}
-                                            << QStringList{"T-A8", "T-A3"} + zamora;
+                                            << QStringList{"T-A8", "T-A3"} + zamora + QStringList{"T-A9"};
         QTest::newRow("everything active") << QStringList{"", "", "", "", "X"}
                                            << QStringList{"2026-001201", "2026-001203", "2871B", "T-A8", "T-A3"} +
-                                                  zamora;
+                                                  zamora + QStringList{"T-A9"};
     }
     void resultListPages()
     {

@@ -117,9 +117,11 @@ std::unique_ptr<PagedQuery> resultListPages(Database &d, const QString &lastName
     QString where = QStringLiteral("K.HospNum = M.HospNum");
     Params values;
     if (!lastName.isEmpty()) {
-        where += QStringLiteral(" AND UPPER(TRIM(M.LastName)) >= ? AND UPPER(TRIM(M.LastName)) < ? "
-                                "AND instr(upper(IFNULL(M.LastName, '')), ?) = 1");
-        values << lastName << lastName + QChar(0xFFFF) << lastName;
+        // The names as stored must start with the text too (the row filter checks it: a
+        // condition on a function of the name would make the server misjudge how many rows the
+        // range holds).
+        where += QStringLiteral(" AND UPPER(TRIM(M.LastName)) >= ? AND UPPER(TRIM(M.LastName)) < ?");
+        values << lastName << lastName + QChar(0xFFFF);
     }
     if (!hospNum.isEmpty()) {
         where += QStringLiteral(" AND K.HospNum = ?");
@@ -146,30 +148,35 @@ std::unique_ptr<PagedQuery> resultListPages(Database &d, const QString &lastName
         if (day.isValid())
             values << dayText;
     }
-    // The age column carries the server's date (read by the statement itself); the row filter
-    // turns it into the age.
+    // The age column carries the server's date (read by the statement itself) and the last name
+    // as stored, "date|name"; the row filter turns it into the age.
     auto pages = std::make_unique<PagedQuery>(
         d,
         QStringLiteral("K.HospNum AS \"Hospital #\", K.IDNum AS \"ADM. Num.\", "
                        "TRIM(IFNULL(M.LastName, '')) || ', ' || TRIM(IFNULL(M.FirstName, '')) || ' ' || "
                        "TRIM(IFNULL(M.MiddleName, '')) AS \"Patient Name\", IFNULL(P.AdmDate, O.AdmDate) AS \"Admission Date\", "
                        "IFNULL(M.Sex, '') AS \"Sex\", IFNULL(M.CivilStatus, '') AS \"Civil Status\", "
-                       "IFNULL(M.BirthDate, '') AS \"Birth Date\", GETDATE() AS \"Age\", IFNULL(P.RoomID, '') AS \"Room\""),
+                       "IFNULL(M.BirthDate, '') AS \"Birth Date\", "
+                       "IFNULL(GETDATE(), '') || '|' || IFNULL(M.LastName, '') AS \"Age\", IFNULL(P.RoomID, '') AS \"Room\""),
         from, where, values,
         QStringList{QStringLiteral("UPPER(TRIM(M.LastName))"), QStringLiteral("M.LastName"),
                     QStringLiteral("M.FirstName"), QStringLiteral("M.MiddleName"), QStringLiteral("K.IDNum")});
     // An admission registered twice has the same keys on both rows: they come one after the other
     // (a page never starts with the second), and the list shows the first.
     auto lastId = std::make_shared<QString>();
-    pages->setRowFilter([lastId](QVariantList &row) {
+    pages->setRowFilter([lastId, lastName](QVariantList &row) {
         for (QVariant &v : row)
             v = text(v.toString());
+        const QString dateAndName = row[7].toString();
+        const qsizetype bar = dateAndName.indexOf(QLatin1Char('|'));
+        if (!lastName.isEmpty() && !dateAndName.mid(bar + 1).toUpper().startsWith(lastName))
+            return false;
         const QString id = row[1].toString();
         if (!lastId->isNull() && id == *lastId)
             return false;
         *lastId = id;
         const QString birth = row[6].toString();
-        row[7] = ageOn(birth, storedDay(row[7].toString()));
+        row[7] = ageOn(birth, storedDay(QStringView(dateAndName).left(bar)));
         row[3] = shownDate(row[3].toString(), true);
         row[5] = civilStatusName(row[5].toString());
         row[6] = shownDate(birth, false);
