@@ -30,7 +30,7 @@ private slots:
         QCOMPARE(f.app->DischargeDate, QString());
         QCOMPARE(f.app->AdmissionDate, QString("12/08/2026 09:15:00 AM"));
         QCOMPARE(chart->txtSex->text(), QString("M"));
-        QCOMPARE(chart->txtStatus->text(), QString("MARRIED"));
+        QCOMPARE(chart->txtStatus->text(), QString("Married"));
         QCOMPARE(chart->txtDob->text(), QString("02/08/1950"));
         QCOMPARE(chart->txtAge->text(), QString("76"));
         QCOMPARE(chart->txtRoom->text(), QString("P301"));

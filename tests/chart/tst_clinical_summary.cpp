@@ -112,7 +112,7 @@ private slots:
         QCOMPARE(s.lblClinHEad[12]->text(), QString("MANILA"));
         QCOMPARE(s.lblClinHEad[13]->text(), QString("FILIPINO"));
         QCOMPARE(s.lblClinHEad[14]->text(), QString("ROMAN CATHOLIC"));
-        QCOMPARE(s.lblClinHEad[15]->text(), QString("MARRIED"));
+        QCOMPARE(s.lblClinHEad[15]->text(), QString("Married"));
         QCOMPARE(s.lblClinHEad[16]->text(), QString("AQUINO, CORAZON"));
         QCOMPARE(s.lblClinHEad[1]->text(), QString("ADDRESS :"));
         // The address is longer than its line: shortened, and whole in the tool tip.
@@ -188,7 +188,7 @@ private slots:
         ClinicalSummary &s = summaryOf(*c);
         QCOMPARE(column(*s.mshflexClin, 1), (QStringList{"2871B", "2026-000301"}));
         QCOMPARE(s.lblClinHEad[17]->text(), QString("GONZALES, RICARDO"));
-        QCOMPARE(s.lblClinHEad[15]->text(), QString("SINGLE"));
+        QCOMPARE(s.lblClinHEad[15]->text(), QString("Single"));
         delete c;
     }
 
@@ -278,7 +278,7 @@ private slots:
         QCOMPARE(l[3], QString(62, ' ') + "Clinical Summary");
         QCOMPARE(l[5], QString("Lastname   : AQUINO          Age         : 76         Admission Number : 2026-001201"));
         QCOMPARE(l[6], QString("Firstname  : BENIGNO         Sex         : Male       Hospital Number  : 000101"));
-        QCOMPARE(l[7], QString("Middlename : SIMEON          Civil Status: MARRIED    Room/Ward Number : P301"));
+        QCOMPARE(l[7], QString("Middlename : SIMEON          Civil Status: Married    Room/Ward Number : P301"));
         QCOMPARE(l[8], QString("Birthdate  : 02/08/1950"));
         QCOMPARE(l[9], QString(57, '_'));
         QVERIFY(l.contains("Date Admitted        :     12/08/2026"));

@@ -39,7 +39,7 @@ private slots:
         QCOMPARE(h.txtDateDischarged, QStringLiteral("12/12/2026 03:00:00 PM"));
         QCOMPARE(h.txtDob, QStringLiteral("12/25/1945"));
         QCOMPARE(h.txtSex, QStringLiteral("M"));
-        QCOMPARE(h.txtStatus, QStringLiteral("MARRIED"));
+        QCOMPARE(h.txtStatus, QStringLiteral("Married"));
         QCOMPARE(h.txtBloodType, QStringLiteral("O-"));
         QCOMPARE(h.txtAdiet, QStringLiteral("CLEAR LIQUIDS"));
         QCOMPARE(h.txtDiagnosis, QStringLiteral("CORONARY ARTERY DISEASE"));

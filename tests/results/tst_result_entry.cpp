@@ -206,7 +206,7 @@ private slots:
         for (const QVariant &v : rows[0])
             cells << v.toString();
         QCOMPARE(cells, (QStringList{"000101", "2026-001201", "AQUINO, BENIGNO SIMEON", "12/08/2026 09:15:00 AM", "M",
-                                     "MARRIED", "02/08/1950", "76", "P301"}));
+                                     "Married", "02/08/1950", "76", "P301"}));
     }
 
     // Today and Yesterday read the server clock; a date read earlier does not count.

@@ -272,7 +272,7 @@ private slots:
         });
         w->mshflexList_DblClick();
         QCOMPARE(header, (QStringList{"000101", "2026-001201", "AQUINO, BENIGNO SIMEON", "02/08/1950", "76", "M",
-                                      "MARRIED", "12/08/2026", "P301"}));
+                                      "Married", "12/08/2026", "P301"}));
         QCOMPARE(colours, (QStringList{"KVR-0000311 c0c0ff", "KVR-0000313 c0ffc0", "KVR-0000314 ffffff"}));
     }
 
