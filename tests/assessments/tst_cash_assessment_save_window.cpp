@@ -77,7 +77,8 @@ private slots:
         // A doctor an earlier prompt left: a save without an "OR" row never sends him.
         t.f.app->RequestingDoctorCode = "1002";
         t.f.app->RequestingDoctorName = "TAN, GRACE";
-        t.rows({"KV|KV001|LEFT HEART|1|100|100", "KV|KV002|ANGIO|1||", "OX|OX001|OXYGEN|2|300|300"});
+        // Row 2 names no item: it is no row the user filled.
+        t.rows({"KV|KV001|LEFT HEART|1|100|100", "KV||||", "OX|OX001|OXYGEN|2|300|300"});
         approveAs(t.f, "SUP01", "super");
         t.w->Command1[0]->click();
         QCOMPARE(t.f.ui.messages.size(), 1); // the confirmation only

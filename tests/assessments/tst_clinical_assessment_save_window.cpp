@@ -93,7 +93,8 @@ private slots:
         // A doctor another window's prompt left never goes with these lines.
         t.f.app->RequestingDoctorCode = "1002";
         t.f.app->RequestingDoctorName = "TAN, GRACE";
-        t.rows({"LB|L030|HBA1C|1|1000|1000#1|FASTING", "LB|L031|CK-MB|1||", "XR|X030|CHEST AP|1|620|620#|"});
+        // Row 2 names no item: it is no row the user filled.
+        t.rows({"LB|L030|HBA1C|1|1000|1000#1|FASTING", "LB||||", "XR|X030|CHEST AP|1|620|620#|"});
         approveAs(t.f, "SUP01", "super");
         t.w->Command1[0]->click();
         QCOMPARE(t.f.ui.texts(), QStringList());

@@ -399,8 +399,8 @@ private slots:
         QCOMPARE(s.written(ref(1300)), 6);
     }
 
-    // Rows that pass the checks but are not complete draw no reference and write nothing; the
-    // window is set up again all the same.
+    // A filled row that is not complete is named and the save refused: no reference drawn,
+    // nothing written, the grid kept for the user to finish or delete the row.
     void incompleteRowsDrawNothing()
     {
         Save s;
@@ -408,10 +408,14 @@ private slots:
         writeRow(*s.w, 1, "KV|KV001|LEFT HEART CATHETERIZATION|1|0|0");
         writeRow(*s.w, 2, "");
         s.save();
+        QCOMPARE(s.f.ui.last().text, QStringLiteral("Row 1 (KV KV001 LEFT HEART CATHETERIZATION) is not complete and "
+                                                    "would not be saved. Please complete its quantity, price and "
+                                                    "amount, or delete it."));
         QCOMPARE(s.counter(), 1400);
         QCOMPARE(s.written(ref(1400)), 0);
         QCOMPARE(s.w->ChargeSlipNo, QString());
-        QCOMPARE(s.grid().Rows(), 2);
+        QCOMPARE(s.grid().Rows(), 3);
+        QCOMPARE(s.grid().TextMatrix(1, 2), QStringLiteral("KV001"));
     }
 
     // Client processes saving at once on one database never take the same reference.

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
 
@@ -497,7 +498,11 @@ private slots:
             QTest::addRow("%s: a fee of 0", w) << w << fee << "0" << (leastFirst ? least : positive) << "1|100|100";
             QTest::addRow("%s: a pasted fee of -500", w)
                 << w << fee << "-500" << (leastFirst ? least : positive) << "1|100|100";
-            QTest::addRow("%s: 0 for a doctor without a rate", w) << w << noRate << "0" << positive << "1|0|0";
+            // The clinical window leaves a fee's amount empty until the fee is above 0.
+            const bool clinical = QByteArray(w) == "clinical";
+            QTest::addRow("%s: 0 for a doctor without a rate", w)
+                << w << (clinical ? QStringLiteral("MD|1002|TAN, GRACE|1|0|") : noRate) << "0" << positive
+                << (clinical ? "1|0|" : "1|0|0");
         }
     }
     void unitPriceNotAboveZeroRefused()
@@ -518,7 +523,7 @@ private slots:
             QCOMPARE(e.f.ui.texts(), QStringList{message});
             QCOMPARE(e.f.ui.last().title, QStringLiteral("Notification"));
             QCOMPARE(e.cells(1, {4, 5, 6}), after);
-            QVERIFY(!e.grid().CompleteRow(1));
+            QCOMPARE(e.grid().CompleteRow(1), !after.startsWith(QLatin1String("1|0|"))); // no fee: incomplete
             QCOMPARE(e.where(), QStringLiteral("1,5"));
         });
     }
@@ -623,7 +628,8 @@ private slots:
                     QCOMPARE(e.where(), QStringLiteral("1,2"));
                 }
             }
-            QCOMPARE(e.f.ui.texts(), QStringList{kBeyondBill});
+            QCOMPARE(e.f.ui.texts().count(kBeyondBill), 1);
+            QCOMPARE(e.f.ui.last().text, kBeyondBill); // after "Is it Stat/Holiday?" in the assessments
             QCOMPARE(e.f.ui.last().title, QStringLiteral("Notification"));
             QCOMPARE(e.cells(1, {2, 3, 4, 5, 6}), after);
         });
@@ -650,8 +656,11 @@ private slots:
             const QString idNum = window == QLatin1String("charge") ? QStringLiteral("2026-001202") : kInPatient;
             const QString doctor = window == QLatin1String("clinical") ? QStringLiteral("NAVARRO, ELENA")
                                                                         : QStringLiteral("NAVARRO ,ELENA");
-            const QString zeroFee = QStringLiteral("MD|1004|%1|1|0|0||||0").arg(doctor);
-            const QString negativeFee = QStringLiteral("MD|1004|%1|1|-500|-500||||0").arg(doctor);
+            // The clinical window leaves a fee's amount empty until the fee is above 0.
+            const bool clinical = window == QLatin1String("clinical");
+            const QString zeroFee = QStringLiteral("MD|1004|%1|1|0|%2||||0").arg(doctor, clinical ? QString() : QStringLiteral("0"));
+            const QString negativeFee =
+                QStringLiteral("MD|1004|%1|1|-500|%2||||0").arg(doctor, clinical ? QString() : QStringLiteral("-500"));
             QTest::addRow("%s: a fee of 0 beside a service", w)
                 << window << idNum << QStringList{service[window], zeroFee, ""} << refusal.arg(2).arg(doctor)
                 << "<none>; <none>";
