@@ -339,8 +339,9 @@ bool EntryGrid::eventFilter(QObject *watched, QEvent *event)
         bool handled = false;
         const QPointer<EntryGrid> alive = this;
         const int told = messagesShown();
+        const bool shown = editorShown();
         guarded([&] { handled = m_hooks.editorKeyDown(key); });
-        if (alive && messagesShown() != told)
+        if (alive && shown && messagesShown() != told)
             editorBack(*this);
         if (handled)
             return true;

@@ -190,8 +190,8 @@ private slots:
         QCOMPARE(e.where(), QStringLiteral("2,1"));
     }
 
-    // The quantity: the laboratory's limit; elsewhere above 0. A refusal hides the editor and
-    // keeps the cell.
+    // The quantity: the laboratory's limit; elsewhere above 0. A refusal keeps the cell, and the
+    // editor is back on it with the quantity it keeps.
     void quantity_data()
     {
         QTest::addColumn<QString>("row");
@@ -218,11 +218,14 @@ private slots:
         e.enter(typed);
         QCOMPARE(e.f.ui.texts(), message.isEmpty() ? QStringList() : QStringList{message});
         QCOMPARE(e.cells(1, {4, 6}), after);
-        QCOMPARE(e.w->txtEntry->isVisible(), message.isEmpty());
-        if (message.isEmpty())
+        QVERIFY(e.w->txtEntry->isVisible());
+        if (message.isEmpty()) {
             QCOMPARE(e.where(), QStringLiteral("2,1"));
-        else
+        } else {
             QCOMPARE(e.f.ui.last().title, QStringLiteral("Notification"));
+            QCOMPARE(e.where(), QStringLiteral("1,4"));
+            QCOMPARE(e.w->txtEntry->text(), after.section(QLatin1Char('|'), 0, 0));
+        }
     }
 
     // Stat/holiday adds 30 % of one unit price once per row.

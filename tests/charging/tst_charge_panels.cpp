@@ -228,19 +228,18 @@ private slots:
         QTest::addColumn<int>("answer"); // 0: no question expected
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("row");
-        QTest::addColumn<bool>("editorShown");
         const QString filled = QStringLiteral("NM|MED004|CLOPIDOGREL 75 MG TABLET|3|45|135|NHIPH|45");
-        QTest::newRow("same department asks nothing") << "NM" << 0 << "" << filled << true;
+        QTest::newRow("same department asks nothing") << "NM" << 0 << "" << filled;
         QTest::newRow("unknown department restored")
-            << "QQ" << 0 << "Department code does not exist! Please refer to the list of department codes." << filled << true;
+            << "QQ" << 0 << "Department code does not exist! Please refer to the list of department codes." << filled;
         QTest::newRow("No restores the department") << "NS" << int(ui::Answer::No)
                                                     << "This will remove CLOPIDOGREL 75 MG TABLET.\r\n\r\n"
                                                        "Are you sure you want to continue?"
-                                                    << filled << false;
+                                                    << filled;
         QTest::newRow("Yes empties the row") << "NS" << int(ui::Answer::Yes)
                                              << "This will remove CLOPIDOGREL 75 MG TABLET.\r\n\r\n"
                                                 "Are you sure you want to continue?"
-                                             << "NS|||||||" << true;
+                                             << "NS|||||||";
     }
     void department()
     {
@@ -248,7 +247,6 @@ private slots:
         QFETCH(int, answer);
         QFETCH(QString, message);
         QFETCH(QString, row);
-        QFETCH(bool, editorShown);
         Panels p;
         p.open(false);
         p.type(1, QStringLiteral("NM"), QStringLiteral("MED004"), QStringLiteral("3"));
@@ -261,7 +259,8 @@ private slots:
         if (answer)
             QCOMPARE(p.f.ui.last().title, QStringLiteral("Confirmation"));
         QCOMPARE(p.cells(1), row);
-        QCOMPARE(p.editor().isVisible(), editorShown);
+        // Whatever the answer, the editor stays on the cell for the next key.
+        QVERIFY(p.editor().isVisible());
     }
 
     void quantity_data()

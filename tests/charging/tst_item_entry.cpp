@@ -87,18 +87,16 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("answer"); // 0: no question expected
         QTest::addColumn<QString>("row");
-        QTest::addColumn<bool>("editorShown");
-        QTest::newRow("the same department asks nothing") << "KV" << 0 << "KV|KV002|CORONARY ANGIOGRAPHY|1" << true;
-        QTest::newRow("another department, Yes clears the row") << "HS" << int(ui::Answer::Yes) << "HS|||" << true;
+        QTest::newRow("the same department asks nothing") << "KV" << 0 << "KV|KV002|CORONARY ANGIOGRAPHY|1";
+        QTest::newRow("another department, Yes clears the row") << "HS" << int(ui::Answer::Yes) << "HS|||";
         QTest::newRow("another department, No keeps it")
-            << "HS" << int(ui::Answer::No) << "KV|KV002|CORONARY ANGIOGRAPHY|1" << false;
+            << "HS" << int(ui::Answer::No) << "KV|KV002|CORONARY ANGIOGRAPHY|1";
     }
     void changingTheDepartment()
     {
         QFETCH(QString, typed);
         QFETCH(int, answer);
         QFETCH(QString, row);
-        QFETCH(bool, editorShown);
         Entry e;
         writeRow(*e.w, 1, QStringLiteral("KV|KV002|CORONARY ANGIOGRAPHY|1|28000|28000"), {"8=11210-KV", "10=28000"});
         e.at(1, 1);
@@ -118,7 +116,10 @@ private slots:
         if (answer == int(ui::Answer::Yes))
             for (int c = 5; c <= 18; ++c)
                 QCOMPARE(e.grid().TextMatrix(1, c), QString());
-        QCOMPARE(e.w->txtEntry->isVisible(), editorShown);
+        // Whatever the answer, the editor is on the department cell for the next key.
+        QVERIFY(e.w->txtEntry->isVisible());
+        if (answer == int(ui::Answer::No))
+            QCOMPARE(e.where(), QStringLiteral("1,1"));
     }
 
     void secondConsignedPackageRefusedAtTheDepartment()

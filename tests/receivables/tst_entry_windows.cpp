@@ -81,7 +81,7 @@ private slots:
             << "cash" << cashRow << "HS" << int(ui::Answer::Yes) << remove << "HS||||" << "1,2" << true;
         QTest::newRow("cash: changed, answered No: the row kept")
             << "cash" << cashRow << "HS" << int(ui::Answer::No) << remove << "KV|KV002|CORONARY ANGIOGRAPHY|1|7"
-            << "1,1" << false;
+            << "1,1" << true;
         QTest::newRow("cash: unchanged: nothing asked")
             << "cash" << cashRow << "KV" << 0 << "" << "KV|KV002|CORONARY ANGIOGRAPHY|1|7" << "1,2" << true;
         QTest::newRow("cash: no description: nothing asked")
@@ -94,7 +94,7 @@ private slots:
             << "receivable" << row << "HS" << int(ui::Answer::Yes) << remove << "HS||||" << "1,2" << true;
         QTest::newRow("receivable: change answered No keeps the row")
             << "receivable" << row << "HS" << int(ui::Answer::No) << remove << "KV|KV002|CORONARY ANGIOGRAPHY|1|"
-            << "1,1" << false;
+            << "1,1" << true;
         QTest::newRow("receivable: change without a description asks nothing")
             << "receivable" << "KV|KV002||1" << "HS" << 0 << "" << "HS|KV002||1|" << "1,2" << true;
     }
