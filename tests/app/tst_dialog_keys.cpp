@@ -88,7 +88,7 @@ const std::map<QString, Maker> &makers()
          [](shell::AppState &a) { return std::make_unique<chart::frmPrecautions>(a, QStringLiteral("2026-001201")); }},
         {"remarks entry",
          [](shell::AppState &a) {
-             return std::make_unique<requests::frmRemarks>(a, QStringLiteral("2026-001201"), QStringLiteral("CHART"),
+             return std::make_unique<requests::frmRemarks>(a, QStringLiteral("2026-001201"),
                                                            chart::RemarksRequest{QStringLiteral("XR"), QString(), true});
          }},
     };
@@ -123,7 +123,7 @@ int playModal(QDialog &dialog, const std::function<void()> &keys)
     bool stillOpen = false;
     QTimer::singleShot(0, &dialog, [&] {
         // Up, active, its focus placed.
-        QTest::qWaitFor([&] {
+        (void)QTest::qWaitFor([&] {
             QWidget *focus = QApplication::focusWidget();
             return QApplication::activeModalWidget() == &dialog && focus && (focus == &dialog || dialog.isAncestorOf(focus));
         });
@@ -296,7 +296,7 @@ private slots:
         QFETCH(QString, statFlag);
         Fixture f;
         f.app->ClientName = client;
-        requests::frmRemarks d(*f.app, QStringLiteral("2026-001201"), QStringLiteral("CHART"),
+        requests::frmRemarks d(*f.app, QStringLiteral("2026-001201"),
                                chart::RemarksRequest{department, exam, true});
         const bool reasonAsked = message == QLatin1String("Please Enter Reason Of Procedure");
         QString start, afterMessage;
@@ -340,7 +340,7 @@ private slots:
     {
         QFETCH(int, modifiers);
         Fixture f;
-        requests::frmRemarks d(*f.app, QStringLiteral("2026-001201"), QStringLiteral("CHART"),
+        requests::frmRemarks d(*f.app, QStringLiteral("2026-001201"),
                                chart::RemarksRequest{QStringLiteral("XR"), QString(), true});
         const int result = playModal(d, [&] {
             typeIntoScreen(QStringLiteral("fasting"));
