@@ -155,7 +155,7 @@ private slots:
         f.db().execute("UPDATE PATIENT_DATA..tbPatient2 SET transplantID = ?, dialysisID = ? WHERE IDNum = ?",
                        {stored(transplant), stored(dialysis), kIdA});
         // A second chart loads another patient (transplant, post-dialysis) into the program-wide values.
-        shell::ChartCaption other{"Clinical Procedure", ""};
+        shell::ChartCaption other{"Clinical Procedure", "", std::nullopt};
         shell::LoadPatientOtherInfo(*f.app, "2026-001202", other);
         QCOMPARE(f.app->TransplantID + f.app->DialysisID, QString("12"));
         f.app->SpecimenCode = "3"; // the last laboratory examination's

@@ -321,7 +321,7 @@ private slots:
         Fixture f;
         prepare(f, setup);
         f.app->TransplantID = f.app->DialysisID = f.app->TransplantText = f.app->DialysisText = "(before)";
-        shell::ChartCaption chart{base, "(before)"};
+        shell::ChartCaption chart{base, "(before)", std::nullopt};
         // The chart loads the patient, then the remarks dialog loads again: the notes stay single.
         shell::LoadPatientOtherInfo(*f.app, idNum, chart);
         shell::LoadPatientOtherInfo(*f.app, idNum, chart);
@@ -338,7 +338,7 @@ private slots:
         // The codes given are stored, whatever the program-wide values hold.
         f.app->TransplantID = f.app->DialysisID = "0";
         shell::UpdatePatientOtherInfo(*f.app, "2026-001203", "1", "1");
-        shell::ChartCaption chart{"Clinical Procedure", ""};
+        shell::ChartCaption chart{"Clinical Procedure", "", std::nullopt};
         shell::LoadPatientOtherInfo(*f.app, "2026-001203", chart);
         QCOMPARE(f.app->TransplantText, QString("Transplant"));
         QCOMPARE(f.app->DialysisText, QString("Pre-Dialysis"));
