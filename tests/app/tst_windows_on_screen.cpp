@@ -382,7 +382,6 @@ private slots:
         // Cut still, outside the faults mended so far: named here, so that the test says when
         // they are mended too.
         static const QMap<QString, QString> known = {
-            {"chart, send requests", "the basket's AMOUNT and SECTION headings"},
             {"chart, nurses activity", "the list under the title of its frame"},
             {"charging entry", "the department and charge lists under the titles of their frames"},
             {"clinical assessment", "the list's \"Assessment #\" heading"},
