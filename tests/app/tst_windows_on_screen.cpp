@@ -383,7 +383,6 @@ private slots:
         // they are mended too.
         static const QMap<QString, QString> known = {
             {"chart, nurses activity", "the list under the title of its frame"},
-            {"charging entry", "the department and charge lists under the titles of their frames"},
             {"clinical assessment", "the list's \"Assessment #\" heading"},
             {"result search", "the \"ADM. Num.\" heading"},
             {"coronary angiogram result", "the \"Admission Date\" caption"},
