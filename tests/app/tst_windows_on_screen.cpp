@@ -382,7 +382,6 @@ private slots:
         // Cut still, outside the faults mended so far: named here, so that the test says when
         // they are mended too.
         static const QMap<QString, QString> known = {
-            {"result search", "the \"ADM. Num.\" heading"},
             {"coronary angiogram result", "the \"Admission Date\" caption"},
         };
         if (known.contains(QTest::currentDataTag()))
