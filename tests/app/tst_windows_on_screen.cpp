@@ -379,13 +379,6 @@ private slots:
             QTRY_VERIFY(!t.main.Agent1->isVisible() || coveredBy(*t.main.Agent1, *w).isEmpty());
             problems << coveredBy(*t.main.Agent1, *w);
         }
-        // Cut still, outside the faults mended so far: named here, so that the test says when
-        // they are mended too.
-        static const QMap<QString, QString> known = {
-            {"coronary angiogram result", "the \"Admission Date\" caption"},
-        };
-        if (known.contains(QTest::currentDataTag()))
-            QEXPECT_FAIL("", qPrintable(known.value(QTest::currentDataTag())), Continue);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("\n"))));
         if (w != t.active())
             w->close();
