@@ -258,6 +258,7 @@ void ShowAssessmentLines(shell::AppState &app, const AssessmentView &v, const Li
         list.setColWidth(c, rules.widths[size_t(c)]);
     db::RowSet lines = rules.read(app, v.txtId->text());
     list.bind(lines);
+    ui::widenColumnsToValues(&list); // no heading, name, number or date is cut, lines or none
     if (list.Rows() <= list.FixedRows() || list.TextMatrix(1, ListKey).isEmpty()) {
         list.setRows(2);
         v.txtMessage->show();
@@ -265,7 +266,6 @@ void ShowAssessmentLines(shell::AppState &app, const AssessmentView &v, const Li
         list.setEnabled(false);
         return;
     }
-    ui::widenColumnsToValues(&list); // no name, number or date is cut
     v.txtMessage->hide();
     list.setEnabled(true);
     v.revoke->show();

@@ -211,6 +211,7 @@ void frmCharge::buildSide()
     lvwDepartments->setRootIsDecorated(false);
     lvwDepartments->setColumnWidth(0, twips(540));
     place(lvwDepartments, 120, 240, kRightWidth - 240, 3660);
+    ui::keepTitleClear(Frame1);
 
     lblDeptCode = new QLabel(this);
     lblDeptCode->setObjectName(QStringLiteral("lblDeptCode"));
@@ -245,6 +246,7 @@ void frmCharge::buildList()
     txtMessage->setFont(ui::arial(14.25, true));
     txtMessage->setAlignment(Qt::AlignCenter);
     txtMessage->hide();
+    ui::keepTitleClear(fraList);
 
     cmdRefresh = ui::button(QStringLiteral("cmdRefresh"), QStringLiteral("&Refresh"), this, 60, 8120, 1335, 375);
     connect(cmdRefresh, &QPushButton::clicked, this, [this] { guarded([this] { cmdRefresh_Click(); }); });

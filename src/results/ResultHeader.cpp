@@ -5,14 +5,20 @@
 #include "ui/Widgets.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+
+#include <algorithm>
 
 namespace results {
 
 QLineEdit *labelledBox(const QString &name, const QString &caption, QWidget *parent, int left, int top, int width,
                        bool locked)
 {
-    ui::caption(caption, parent, left, top, width);
+    QLabel *label = ui::caption(caption, parent, left, top, width);
+    // A caption longer than its box takes the room its text needs to the right, where the
+    // boxes beside leave a gap.
+    label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
     if (locked)
         return ui::lockedBox(name, parent, left, top + 240, width);
     auto *box = new QLineEdit(parent);

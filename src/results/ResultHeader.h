@@ -10,7 +10,8 @@ class QWidget;
 
 namespace results {
 
-// A caption with a box under it, placed in twips; locked unless the user types in it.
+// A caption with a box under it, placed in twips; locked unless the user types in it. A caption
+// longer than the box is as wide as its text.
 QLineEdit *labelledBox(const QString &name, const QString &caption, QWidget *parent, int left, int top, int width,
                        bool locked = true);
 

@@ -162,6 +162,7 @@ void frmPatientIndex::resetGrid()
     const int widths[] = {1, 960, 960, 3840, 2100};
     for (int c = 0; c < 5; ++c)
         mshflexList->setColWidth(c, widths[c]);
+    ui::widenColumnsToValues(mshflexList); // every heading whole
 }
 
 void frmPatientIndex::cmdSearch_Click()

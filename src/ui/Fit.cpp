@@ -389,6 +389,32 @@ int buttonTextWidth(const QAbstractButton *b)
 
 } // namespace
 
+QRect titleRect(const QGroupBox *frame)
+{
+    QStyleOptionGroupBox option;
+    option.initFrom(frame);
+    option.text = frame->title();
+    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    option.textAlignment = frame->alignment();
+    return frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+}
+
+void keepTitleClear(QGroupBox *frame)
+{
+    if (frame->title().trimmed().isEmpty())
+        return;
+    const QRect title = titleRect(frame);
+    for (QObject *child : frame->children()) {
+        if (!child->isWidgetType())
+            continue;
+        auto *w = static_cast<QWidget *>(child);
+        const QRect g = w->geometry();
+        if (g.left() > title.right() || g.right() < title.left() || g.top() > title.bottom())
+            continue;
+        w->setGeometry(g.left(), title.bottom() + 1, g.width(), std::max(0, g.bottom() - title.bottom()));
+    }
+}
+
 QStringList cutTexts(const QWidget *window)
 {
     QStringList cut;
@@ -436,12 +462,7 @@ QStringList cutTexts(const QWidget *window)
         } else if (auto *box = qobject_cast<const QGroupBox *>(w)) {
             if (box->title().trimmed().isEmpty())
                 continue;
-            QStyleOptionGroupBox option;
-            option.initFrom(box);
-            option.text = box->title();
-            option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-            option.textAlignment = box->alignment();
-            const QRect title = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+            const QRect title = titleRect(box);
             if (title.right() > shown.right() || box->fontMetrics().horizontalAdvance(withoutMnemonic(box->title())) > title.width())
                 cut << name + QStringLiteral(": ") + box->title();
             for (const QObject *child : box->children())

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 class QAbstractItemView;
+class QGroupBox;
 class QLineEdit;
 
 namespace ui {
@@ -65,6 +66,14 @@ private:
     QRect textRect() const;
     bool fits(const QFont &font, const QString &text) const;
 };
+
+// Where the frame draws its title, in the frame's own coordinates.
+QRect titleRect(const QGroupBox *frame);
+
+// Each child of the frame that reaches into its title moves down to just below it, its bottom
+// edge kept: a list or grid placed by twips under a title drawn taller than the twips allowed
+// shows the title whole. Call once the frame's children are placed.
+void keepTitleClear(QGroupBox *frame);
 
 // The texts the window cuts, as "objectName: text": every shown label, button, check box,
 // option button, frame title and read-only box whose text is wider than its box (or, wrapped,

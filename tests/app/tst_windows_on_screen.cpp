@@ -379,18 +379,6 @@ private slots:
             QTRY_VERIFY(!t.main.Agent1->isVisible() || coveredBy(*t.main.Agent1, *w).isEmpty());
             problems << coveredBy(*t.main.Agent1, *w);
         }
-        // Cut still, outside the faults mended so far: named here, so that the test says when
-        // they are mended too.
-        static const QMap<QString, QString> known = {
-            {"chart, send requests", "the basket's AMOUNT and SECTION headings"},
-            {"chart, nurses activity", "the list under the title of its frame"},
-            {"charging entry", "the department and charge lists under the titles of their frames"},
-            {"clinical assessment", "the list's \"Assessment #\" heading"},
-            {"result search", "the \"ADM. Num.\" heading"},
-            {"coronary angiogram result", "the \"Admission Date\" caption"},
-        };
-        if (known.contains(QTest::currentDataTag()))
-            QEXPECT_FAIL("", qPrintable(known.value(QTest::currentDataTag())), Continue);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("\n"))));
         if (w != t.active())
             w->close();

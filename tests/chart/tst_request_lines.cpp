@@ -8,7 +8,9 @@
 #include "db/Database.h"
 #include "shell/ExamLookups.h"
 #include "support/Fixture.h"
+#include "ui/Fit.h"
 #include "ui/FlexGrid.h"
+#include "ui/Twips.h"
 
 #include <QTest>
 
@@ -182,12 +184,17 @@ private slots:
         QCOMPARE(basket.TextMatrix(0, 15), QString());
         QCOMPARE(basket.ColWidth(0), 1);
         QCOMPARE(basket.ColWidth(3), 4001);
+        // W/13 + 500, or the heading's width where that is wider.
+        auto shareOrHeading = [&basket](int c) { return std::max(731, ui::toTwips(ui::widestValueWidth(&basket, c))); };
         for (int c : {1, 2, 4, 6, 7})
-            QCOMPARE(basket.ColWidth(c), 731);
-        QCOMPARE(basket.ColWidth(5), showAmount ? 731 : 0);
+            QCOMPARE(basket.ColWidth(c), shareOrHeading(c));
+        QCOMPARE(basket.ColWidth(5), showAmount ? shareOrHeading(5) : 0);
         QCOMPARE(basket.ColWidth(8), 3231);
         for (int c = 9; c < 18; ++c)
             QCOMPARE(basket.ColWidth(c), 0);
+        QVERIFY2(ui::cutValues(&basket).isEmpty(), qPrintable(ui::cutValues(&basket).join(", ")));
+        // The share holds where it shows the heading whole.
+        QCOMPARE(basket.ColWidth(1), 731);
         QVERIFY(chart::BasketIsEmpty(basket));
     }
 

@@ -65,6 +65,7 @@ void LayOutOrderBasket(ui::FlexGrid &basket, bool showAmount)
     basket.setColWidth(Remarks, share(w, 3000));
     for (int c = List; c < Count; ++c)
         basket.setColWidth(c, 0);
+    ui::widenColumnsToValues(&basket); // every heading whole in a narrow basket
     basket.setRedraw(true);
 }
 

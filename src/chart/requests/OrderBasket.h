@@ -50,7 +50,8 @@ BasketRow PickedRow(const QString &listName, const QString &line, int index, con
 
 // Lays the basket out afresh with one empty data row. Widths in twips from the grid's width W:
 // DEPT, CODE, QTY, SECTION and STAT W/13 + 500; DESCRIPTION 4001; AMOUNT W/13 + 500, or 0 when
-// amounts are not shown; REMARKS W/13 + 3000; the fixed column 1; the rest hidden.
+// amounts are not shown; REMARKS W/13 + 3000; the fixed column 1; the rest hidden. A shown
+// column narrower than its heading is widened to show it whole.
 void LayOutOrderBasket(ui::FlexGrid &basket, bool showAmount);
 // Lays the profile grid out afresh with one empty data row.
 void LayOutProfileGrid(ui::FlexGrid &profiles);

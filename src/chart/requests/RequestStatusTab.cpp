@@ -183,6 +183,7 @@ RequestStatusTab::RequestStatusTab(frmFinal &chart, shell::AppState &app) : QObj
     txtMessage->setPalette(messagePalette);
     ui::place(txtMessage, 1380, 810, 3495, 510);
     txtMessage->hide();
+    ui::keepTitleClear(fraList);
 
     chart.RequestStatusLoader = [this](frmFinal &) { Get_RequestStatus(); };
     // The lists use the page's whole size (the chart is sized to the work area).
