@@ -18,7 +18,7 @@
 #include "shell/AppState.h"
 #include "ui/GridLoader.h"
 
-#include "db/PagedQuery.h"
+#include "db/PatientLists.h"
 
 #include <QDate>
 
@@ -244,9 +244,11 @@ int reprintFirstScreen(ReprintWorld &w, int list, Typed typed, const QString &la
     const QString key = typed == Typed::OneLetter    ? lastName.left(1)
                         : typed == Typed::TwoLetters ? lastName.left(2)
                                                      : lastName;
-    requests::ReprintPages pages = list == 0 ? requests::SearchCasePages(*w.app, QStringLiteral("Lastname"), key)
-                                             : requests::SearchRequestPages(*w.app, QStringLiteral("Lastname"), key);
-    return int(pages.pages->next(ui::GridLoader::kFirstScreenRows).size());
+    // The requests are those addressed to the department ("KV"; the benchmark's program reads no
+    // department parameters).
+    auto pages = list == 0 ? requests::SearchCasePages(*w.app, QStringLiteral("Lastname"), key).pages
+                           : db::reprintRequestNamePages(w.app->db(), key, QStringLiteral("KV"));
+    return int(pages->next(ui::GridLoader::kFirstScreenRows).size());
 }
 
 void BM_ReprintFirstScreen(benchmark::State &state)
@@ -257,8 +259,14 @@ void BM_ReprintFirstScreen(benchmark::State &state)
     for (auto _ : state) {
         const int found =
             reprintFirstScreen(w, int(state.range(0)), Typed(state.range(1)), w.lastNames[i++ % w.lastNames.size()]);
-        if (found == 0)
-            state.SkipWithError("the patient's case was not found");
+        if (found == 0) {
+            const QString why = QStringLiteral("nothing found for %1 (revenue %2)")
+                                    .arg(w.lastNames[(i - 1) % w.lastNames.size()], w.app->Parameters.MainRevenueID());
+            static std::string text;
+            text = why.toStdString();
+            state.SkipWithError(text.c_str());
+            break;
+        }
         rows += found;
     }
     state.counters["rows"] = rows / double(std::max<benchmark::IterationCount>(1, state.iterations()));
