@@ -13,9 +13,12 @@
 #include "db/Database.h"
 #include "registration/RegistrationLookups.h"
 #include "registration/RegistrationSave.h"
+#include "requests/ReprintLists.h"
 #include "results/ResultEntry.h"
 #include "shell/AppState.h"
 #include "ui/GridLoader.h"
+
+#include "db/PatientLists.h"
 
 #include <QDate>
 
@@ -189,6 +192,112 @@ void firstScreenArgs(benchmark::internal::Benchmark *b)
 BENCHMARK(BM_ResultFirstScreen)->Apply(firstScreenArgs);
 BENCHMARK(BM_ResultFirstScreenRaw)->Apply(firstScreenArgs);
 
+// The reprint lists' searches by a last name's start (File > Reprint NHI Census Report and
+// Reprint Request Form): the same hospital, where every exam has its package charge in the
+// department's logbook (its case) and its processed request addressed to the department.
+QString reprintDatabase()
+{
+    return bench_support::derivedDatabase(QStringLiteral("reprints-v1.db"), [](db::Database &d) {
+        d.execute(QStringLiteral(
+            "INSERT INTO CLINICAL_AREA..tbCorvaneMaster (RequestNum, RefNum, IDNum, HospNum, ItemID, RequestStatus, "
+            "RequestDate, ResultFormat, Amount, PatientType) "
+            "SELECT 'KV-' || IDNum, 'C' || IDNum, IDNum, HospNum, 'KV001', "
+            "CASE WHEN substr(IDNum, 2) % 20 = 7 THEN 'R' ELSE 'X' END, datetime(AdmDate, '+1 day'), 'A', 4500, 'I' "
+            "FROM PATIENT_DATA..tbPatient WHERE IDNum LIKE 'G%'"));
+        d.execute(QStringLiteral(
+            "INSERT INTO CLINICAL_AREA..tbCorvaneLogbook (IDNum, HospNum, RefNum, RevenueID, ItemID, Description, "
+            "Quantity, Amount, PackageID, RecordStatus, TransDate, UserID) "
+            "SELECT IDNum, HospNum, RefNum, 'KV', 'KV008', 'CORONARY ANGIOGRAM PACKAGE', 1, 4500, 'KV008', "
+            "RequestStatus, RequestDate, 'ADMIN' FROM CLINICAL_AREA..tbCorvaneMaster"));
+        d.execute(QStringLiteral(
+            "INSERT INTO STATION..tbNurseCommunicationFile (RequestNum, IDNum, HospNum, RevenueID, ItemID, "
+            "Description, RequestDate, RequestBy, RecordStatus, ReferenceNum, StationID) "
+            "SELECT RequestNum, IDNum, HospNum, 'KV', ItemID, 'CORONARY ANGIOGRAM', RequestDate, 'NURSE', "
+            "RequestStatus, RefNum, 'ST1' FROM CLINICAL_AREA..tbCorvaneMaster"));
+    });
+}
+
+struct ReprintWorld {
+    bench_support::DepartmentProgram program{reprintDatabase()};
+    shell::AppState *app = &program.app;
+    QStringList lastNames; // of patients with a case, spread over the hospital
+
+    ReprintWorld()
+    {
+        db::RowSet rs = app->db().query(QStringLiteral(
+            "SELECT M.LastName FROM CLINICAL_AREA..tbCorvaneLogbook L "
+            "JOIN PATIENT_DATA..tbMaster M ON M.HospNum = L.HospNum WHERE L.RecordStatus = 'X'"));
+        QStringList all;
+        while (rs.next())
+            all << rs.text(QStringLiteral("LastName"));
+        for (qsizetype i = 0; i < all.size() && lastNames.size() < 512; i += std::max<qsizetype>(1, all.size() / 512))
+            lastNames << all[i];
+    }
+};
+
+ReprintWorld &reprintWorld() { return bench_support::world<ReprintWorld>(); }
+
+// The first screen of a reprint list (argument `list`: 0 the census cases, 1 the request forms)
+// for the first letter, the first two letters or the whole of a last name.
+int reprintFirstScreen(ReprintWorld &w, int list, Typed typed, const QString &lastName)
+{
+    const QString key = typed == Typed::OneLetter    ? lastName.left(1)
+                        : typed == Typed::TwoLetters ? lastName.left(2)
+                                                     : lastName;
+    // The requests are those addressed to the department ("KV"; the benchmark's program reads no
+    // department parameters).
+    auto pages = list == 0 ? requests::SearchCasePages(*w.app, QStringLiteral("Lastname"), key).pages
+                           : db::reprintRequestNamePages(w.app->db(), key, QStringLiteral("KV"));
+    return int(pages->next(ui::GridLoader::kFirstScreenRows).size());
+}
+
+void BM_ReprintFirstScreen(benchmark::State &state)
+{
+    ReprintWorld &w = reprintWorld();
+    size_t i = 0;
+    double rows = 0;
+    for (auto _ : state) {
+        const int found =
+            reprintFirstScreen(w, int(state.range(0)), Typed(state.range(1)), w.lastNames[i++ % w.lastNames.size()]);
+        if (found == 0) {
+            const QString why = QStringLiteral("nothing found for %1 (revenue %2)")
+                                    .arg(w.lastNames[(i - 1) % w.lastNames.size()], w.app->Parameters.MainRevenueID());
+            static std::string text;
+            text = why.toStdString();
+            state.SkipWithError(text.c_str());
+            break;
+        }
+        rows += found;
+    }
+    state.counters["rows"] = rows / double(std::max<benchmark::IterationCount>(1, state.iterations()));
+}
+
+// The reprint lists' first screens' statements, run raw.
+void BM_ReprintFirstScreenRaw(benchmark::State &state)
+{
+    ReprintWorld &w = reprintWorld();
+    std::vector<std::vector<std::pair<QString, db::Params>>> runs;
+    for (const QString &name : w.lastNames) {
+        bench_support::StatementRecorder recorder(w.app->db());
+        reprintFirstScreen(w, int(state.range(0)), Typed(state.range(1)), name);
+        runs.push_back(recorder.statements());
+    }
+    size_t i = 0;
+    for (auto _ : state)
+        bench_support::replay(w.app->db(), runs[i++ % runs.size()]);
+    state.counters["statements"] = double(runs.front().size());
+}
+
+void reprintArgs(benchmark::internal::Benchmark *b)
+{
+    b->ArgNames({"list", "typed"})->Unit(benchmark::kMillisecond);
+    for (int list : {0, 1})
+        for (Typed typed : {Typed::OneLetter, Typed::TwoLetters, Typed::WholeName})
+            b->Args({list, int(typed)});
+}
+BENCHMARK(BM_ReprintFirstScreen)->Apply(reprintArgs);
+BENCHMARK(BM_ReprintFirstScreenRaw)->Apply(reprintArgs);
+
 // The registration's checks of a new patient's name: a patient with the same last and first name
 // (and age), and a last name on file. The names cycle through the generated ones; the last names
 // checked for spelling are on no file.
@@ -242,5 +351,6 @@ int main(int argc, char **argv)
     return bench_support::runBenchmarks(argc, argv, bench_support::Display::None, {{}, [] {
         bench_support::closeWorld<World>();
         bench_support::closeWorld<FewActiveWorld>();
+        bench_support::closeWorld<ReprintWorld>();
     }});
 }

@@ -6,14 +6,19 @@ namespace db {
 
 PagedQuery::PagedQuery(Database &d, QString columns, QString from, QString where, Params params, QStringList keys)
     : m_db(d), m_select(std::move(columns)), m_from(std::move(from)), m_where(std::move(where)),
-      m_params(std::move(params)), m_keys(std::move(keys))
+      m_params(std::move(params))
 {
+    for (const QString &key : keys) {
+        const bool descending = key.endsWith(QLatin1String(" DESC"), Qt::CaseInsensitive);
+        m_keys << (descending ? key.chopped(5).trimmed() : key);
+        m_descending << descending;
+    }
 }
 
 // The statement of the next page. The condition "after the last row" is written out key by key
 // (k1 > v1 OR (k1 = v1 AND (k2 > v2 OR ...))), led by k1 >= v1 so that an index on the keys
 // starts at the right place; a NULL value (first in the order) is compared with IS NULL and
-// IS NOT NULL. Only the keys' text and fixed words make up the statement.
+// IS NOT NULL. A descending key (never NULL) compares with < and <= instead. Only the keys' text and fixed words make up the statement.
 QString PagedQuery::pageSql(Params &params, int rows) const
 {
     QString sql = QStringLiteral("SELECT ") + m_select;
@@ -30,7 +35,8 @@ QString PagedQuery::pageSql(Params &params, int rows) const
         for (qsizetype i = m_keys.size() - 1; i >= 0; --i) {
             const QString &key = m_keys[i];
             const bool null = m_last[i].isNull();
-            QString greater = null ? key + QStringLiteral(" IS NOT NULL") : key + QStringLiteral(" > ?");
+            const QString after1 = m_descending[i] ? QStringLiteral(" < ?") : QStringLiteral(" > ?");
+            QString greater = null ? key + QStringLiteral(" IS NOT NULL") : key + after1;
             Params step;
             if (!null)
                 step << m_last[i];
@@ -46,7 +52,7 @@ QString PagedQuery::pageSql(Params &params, int rows) const
             afterParams = step;
         }
         if (!m_last[0].isNull()) {
-            conditions << m_keys[0] + QStringLiteral(" >= ?");
+            conditions << m_keys[0] + (m_descending[0] ? QStringLiteral(" <= ?") : QStringLiteral(" >= ?"));
             params << m_last[0];
         }
         conditions << after;
@@ -55,8 +61,10 @@ QString PagedQuery::pageSql(Params &params, int rows) const
     if (!conditions.isEmpty())
         sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
     QStringList order;
-    for (const QString &key : m_keys)
-        order << key + QStringLiteral(" NULLS FIRST");
+    // A descending key is never NULL: it takes each back end's own NULL order, which its indexes
+    // serve.
+    for (qsizetype i = 0; i < m_keys.size(); ++i)
+        order << m_keys[i] + (m_descending[i] ? QStringLiteral(" DESC") : QStringLiteral(" NULLS FIRST"));
     sql += QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", ")) + QStringLiteral(" LIMIT ?");
     params << rows;
     return sql;

@@ -5,8 +5,9 @@
 // and rows other stations add or remove meanwhile never shift a page.
 //
 // The keys are SQL expressions of the query's own tables, in sort order; together they tell
-// every row apart (end with the primary key). NULL sorts before every value. The SQL is plain:
-// it runs on either back end.
+// every row apart (end with the primary key). NULL sorts before every value. A key written with
+// " DESC" at its end is read from its highest value down; it must never be NULL (wrap a column
+// that may be in IFNULL). The SQL is plain: it runs on either back end.
 
 #include "db/Database.h"
 
@@ -42,7 +43,8 @@ private:
     Database &m_db;
     QString m_select, m_from, m_where;
     Params m_params;
-    QStringList m_keys;
+    QStringList m_keys;       // the keys' expressions, without " DESC"
+    QList<bool> m_descending; // per key: read from its highest value down
     QVariantList m_last; // the key values of the last row read; empty before the first page
     QStringList m_columns;
     RowFilter m_filter;

@@ -58,4 +58,11 @@ std::unique_ptr<PagedQuery> resultListPages(Database &d, const QString &lastName
                                             const QString &idNum, const QString &dateText, const QString &status,
                                             int fewRows = kFewListRows);
 
+// The reprint lists searched by a last name's start (`key` as typed, letter case aside), in the
+// order and with the columns of their procedures' search by type "C": the department's cases
+// (CLINICAL_AREA..KVSearchCases) and the processed requests addressed to `revenueId`
+// (CLINICAL_AREA..KVSearchRequest). The key must not be empty.
+std::unique_ptr<PagedQuery> reprintCaseNamePages(Database &d, const QString &key);
+std::unique_ptr<PagedQuery> reprintRequestNamePages(Database &d, const QString &key, const QString &revenueId);
+
 } // namespace db

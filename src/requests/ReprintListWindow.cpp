@@ -1,10 +1,12 @@
 #include "requests/ReprintListWindow.h"
 
 #include "db/Database.h"
+#include "db/PagedQuery.h"
 #include "shell/AppState.h"
 #include "ui/ActionGuard.h"
 #include "ui/Fit.h"
 #include "ui/FlexGrid.h"
+#include "ui/GridLoader.h"
 #include "ui/KeyRules.h"
 #include "ui/Twips.h"
 #include "ui/Ui.h"
@@ -87,6 +89,13 @@ ReprintListWindow::ReprintListWindow(shell::AppState &app, const QString &name, 
     cmdClose = ui::button(QStringLiteral("cmdClose"), QStringLiteral("&Close"), this, kWidthTwips - 120 - buttonWidth,
                           buttonTop, buttonWidth, buttonHeight);
 
+    m_loader = new ui::GridLoader(mshRequests, this);
+    connect(m_loader, &ui::GridLoader::rowsAdded, this, [this] { ui::widenColumnsToValues(mshRequests); });
+    connect(m_loader, &ui::GridLoader::failed, this, [this](const QString &text) {
+        m_app.ui().message(ui::Ui::failureText(text), ui::Buttons::OK, ui::Icon::Information,
+                           QStringLiteral("Notification"));
+    });
+
     cboSearchType->installEventFilter(this);
     cboSearchType->view()->installEventFilter(this);
     lblRegister->installEventFilter(this);
@@ -109,7 +118,21 @@ void ReprintListWindow::Search()
         return;
     }
     ui::guardAction(m_app.ui(), [&] {
+        m_loader->stop();
+        const int rowsBefore = mshRequests->Rows();
         mshRequests->Clear();
+        if (ReprintPages pages = FindPages(typeText, key); pages.pages) {
+            db::RowSet header = db::RowSet::fromRows(pages.columns, {});
+            mshRequests->bind(header);
+            m_loader->start(std::move(pages.pages));
+            if (mshRequests->Rows() > mshRequests->FixedRows()) {
+                ui::widenColumnsToValues(mshRequests);
+            } else { // nothing found: the emptied rows stay, as after any search
+                mshRequests->setRows(rowsBefore);
+                mshRequests->Clear();
+            }
+            return;
+        }
         ReprintSearch found = Find(typeText, key);
         if (found.rows.empty())
             return;

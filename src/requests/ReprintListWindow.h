@@ -3,7 +3,8 @@
 // box, the key box, the "Search" label lying on its filled rectangle and the list grid, then
 // "&Reprint" and "&Close" below it. A search (a click on "Search", or Enter in the key box) is
 // refused without a type or a key; otherwise the grid is emptied and shows the window's search
-// result, or stays blank when nothing is found. Each window lays its grid out, searches and
+// result, or stays blank when nothing is found. A search by a last name's start shows its first
+// screen at once and appends the rest in batches. Each window lays its grid out, searches and
 // reprints the grid's current row in its own way. The window closes only through "&Close".
 
 #include "requests/ReprintLists.h"
@@ -18,7 +19,7 @@ class QLineEdit;
 class QPushButton;
 
 namespace shell { class AppState; }
-namespace ui { class FlexGrid; }
+namespace ui { class FlexGrid; class GridLoader; }
 
 namespace requests {
 
@@ -48,6 +49,8 @@ protected:
     virtual void InitGrid() = 0;
     // The window's search, read to its end.
     virtual ReprintSearch Find(const QString &typeText, const QString &key) = 0;
+    // The window's search by a last name's start, read in pages (null pages for another type).
+    virtual ReprintPages FindPages(const QString &typeText, const QString &key) = 0;
     // A cell of the grid's current row ("" when no data row is current).
     QString currentCell(int col) const;
     // Shows a refusal: information icon, title "Notification".
@@ -58,6 +61,7 @@ protected:
     shell::AppState &m_app;
 
 private:
+    ui::GridLoader *m_loader;
     void paintShape(quint32 colour);
 };
 

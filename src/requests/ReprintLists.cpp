@@ -2,6 +2,7 @@
 
 #include "components/Anvelo/clsCurrentuser.h"
 #include "db/Database.h"
+#include "db/PatientLists.h"
 #include "registration/pctMultiPackage.h"
 #include "requests/IncomingRequests.h"
 #include "shell/AppState.h"
@@ -12,18 +13,38 @@ namespace requests {
 
 namespace {
 
-// Reads a search to its end; the date column (the fourth of both searches) is shown as the
-// client's other lists show a date-time.
+// The date column (the fourth of both searches) is shown as the client's other lists show a
+// date-time.
+constexpr int kDateColumn = 3;
+void showDate(QVariantList &row)
+{
+    if (row.size() > kDateColumn)
+        row[kDateColumn] = ui::fmt::dateTimeText(row[kDateColumn].toString());
+}
+
+// Reads a search to its end.
 ReprintSearch readAll(db::RowSet rs)
 {
-    constexpr int kDateColumn = 3;
     ReprintSearch out;
     out.columns = rs.columns();
     out.rows = rs.readAll();
     for (QVariantList &row : out.rows)
-        if (row.size() > kDateColumn)
-            row[kDateColumn] = ui::fmt::dateTimeText(row[kDateColumn].toString());
+        showDate(row);
     return out;
+}
+
+ReprintPages paged(QStringList columns, std::unique_ptr<db::PagedQuery> pages)
+{
+    pages->setRowFilter([](QVariantList &row) {
+        showDate(row);
+        return true;
+    });
+    return {std::move(columns), std::move(pages)};
+}
+
+bool byLastName(const QString &typeText, const QString &key)
+{
+    return SearchTypeCode(typeText) == QLatin1String("C") && !key.isEmpty();
 }
 
 } // namespace
@@ -63,6 +84,26 @@ ReprintSearch SearchRequests(shell::AppState &app, const QString &typeText, cons
 {
     return readAll(app.db().call(QStringLiteral("CLINICAL_AREA..KVSearchRequest"),
                                  {SearchTypeCode(typeText), key, app.Parameters.MainRevenueID()}));
+}
+
+ReprintPages SearchCasePages(shell::AppState &app, const QString &typeText, const QString &key)
+{
+    if (!byLastName(typeText, key))
+        return {};
+    return paged({QStringLiteral("Patient Name"), QStringLiteral("Hospital No."), QStringLiteral("ID. No"),
+                  QStringLiteral("Transaction Date"), QStringLiteral("Package"), QStringLiteral("Ref. No")},
+                 db::reprintCaseNamePages(app.db(), key));
+}
+
+ReprintPages SearchRequestPages(shell::AppState &app, const QString &typeText, const QString &key)
+{
+    if (!byLastName(typeText, key))
+        return {};
+    return paged({QStringLiteral("Patient Name"), QStringLiteral("Hosp. #"), QStringLiteral("ID #"),
+                  QStringLiteral("Request Date"), QStringLiteral("Item ID"), QStringLiteral("Description"),
+                  QStringLiteral("Remarks"), QStringLiteral("Requested By"), QStringLiteral("Ref. #"),
+                  QStringLiteral("Station"), QStringLiteral("Request No.")},
+                 db::reprintRequestNamePages(app.db(), key, app.Parameters.MainRevenueID()));
 }
 
 void ReprintCensusCharging(shell::AppState &app, const QString &idNum, const QString &hospNum, const QString &refNum)

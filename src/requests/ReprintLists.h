@@ -8,8 +8,10 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <memory>
 #include <vector>
 
+namespace db { class PagedQuery; }
 namespace shell { class AppState; }
 
 namespace requests {
@@ -38,6 +40,15 @@ ReprintSearch SearchCases(shell::AppState &app, const QString &typeText, const Q
 // date (as the lists show a date-time), item ID, description, remarks, requested by, charge slip, station, request number. The
 // key goes in as typed.
 ReprintSearch SearchRequests(shell::AppState &app, const QString &typeText, const QString &key);
+
+// A search by a last name's start read in pages, in the order and with the rows of the search
+// read to its end (the date shown the same way); `pages` is null for a search of another type.
+struct ReprintPages {
+    QStringList columns;
+    std::unique_ptr<db::PagedQuery> pages;
+};
+ReprintPages SearchCasePages(shell::AppState &app, const QString &typeText, const QString &key);
+ReprintPages SearchRequestPages(shell::AppState &app, const QString &typeText, const QString &key);
 
 // The census charging report of one case in the modal viewer "NHI Census Charging".
 void ReprintCensusCharging(shell::AppState &app, const QString &idNum, const QString &hospNum, const QString &refNum);

@@ -1,5 +1,6 @@
 #include "requests/frmRequestCensusCharging.h"
 
+#include "db/PagedQuery.h"
 #include "shell/AppState.h"
 #include "ui/ActionGuard.h"
 #include "ui/FlexGrid.h"
@@ -29,6 +30,11 @@ void frmRequestCensusCharging::InitGrid()
 ReprintSearch frmRequestCensusCharging::Find(const QString &typeText, const QString &key)
 {
     return SearchCases(m_app, typeText, key);
+}
+
+ReprintPages frmRequestCensusCharging::FindPages(const QString &typeText, const QString &key)
+{
+    return SearchCasePages(m_app, typeText, key);
 }
 
 void frmRequestCensusCharging::cmdPrint_Click()

@@ -20,6 +20,7 @@ public:
 protected:
     void InitGrid() override;
     ReprintSearch Find(const QString &typeText, const QString &key) override;
+    ReprintPages FindPages(const QString &typeText, const QString &key) override;
 };
 
 } // namespace requests

@@ -1,5 +1,6 @@
 #include "requests/frmRequestReprint.h"
 
+#include "db/PagedQuery.h"
 #include "shell/AppState.h"
 #include "ui/ActionGuard.h"
 #include "ui/FlexGrid.h"
@@ -31,6 +32,11 @@ void frmRequestReprint::InitGrid()
 ReprintSearch frmRequestReprint::Find(const QString &typeText, const QString &key)
 {
     return SearchRequests(m_app, typeText, key);
+}
+
+ReprintPages frmRequestReprint::FindPages(const QString &typeText, const QString &key)
+{
+    return SearchRequestPages(m_app, typeText, key);
 }
 
 void frmRequestReprint::cmdPrint_Click()

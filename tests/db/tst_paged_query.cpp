@@ -41,9 +41,21 @@ private slots:
         QTest::addColumn<int>("pageRows");
         QTest::addColumn<QString>("where");
         QTest::addColumn<QVariantList>("params");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("order"); // the same order written out
+        const QStringList up = {"a", "b", "id"};
+        const QString upOrder = "a NULLS FIRST, b NULLS FIRST, id";
+        // A descending key (never NULL) among ascending ones, with ties on it.
+        const QStringList down = {"IFNULL(a, '') DESC", "b", "id DESC"};
+        const QString downOrder = "IFNULL(a, '') DESC, b NULLS FIRST, id DESC";
         for (int rows : {1, 2, 3, 5, 100}) {
-            QTest::addRow("all, pages of %d", rows) << rows << QString() << QVariantList();
-            QTest::addRow("kind x, pages of %d", rows) << rows << QString("kind = ?") << QVariantList{"x"};
+            QTest::addRow("all, pages of %d", rows) << rows << QString() << QVariantList() << up << upOrder;
+            QTest::addRow("kind x, pages of %d", rows) << rows << QString("kind = ?") << QVariantList{"x"} << up
+                                                       << upOrder;
+            QTest::addRow("descending, all, pages of %d", rows) << rows << QString() << QVariantList() << down
+                                                                << downOrder;
+            QTest::addRow("descending, kind x, pages of %d", rows) << rows << QString("kind = ?")
+                                                                   << QVariantList{"x"} << down << downOrder;
         }
     }
     void pagesGiveTheWholeOrderedList()
@@ -51,15 +63,16 @@ private slots:
         QFETCH(int, pageRows);
         QFETCH(QString, where);
         QFETCH(QVariantList, params);
+        QFETCH(QStringList, keys);
+        QFETCH(QString, order);
         QTemporaryDir dir;
         auto d = sample(dir.filePath("sample.db"));
         const QString condition = where.isEmpty() ? QString("1 = 1") : where;
-        const QList<int> expected = ids(
-            d->query("SELECT id FROM sample WHERE " + condition + " ORDER BY a NULLS FIRST, b NULLS FIRST, id", params)
-                .readAll());
+        const QList<int> expected =
+            ids(d->query("SELECT id FROM sample WHERE " + condition + " ORDER BY " + order, params).readAll());
         QCOMPARE(expected.size(), where.isEmpty() ? 12 : 9);
 
-        db::PagedQuery pages(*d, "id, a", "sample", where, params, {"a", "b", "id"});
+        db::PagedQuery pages(*d, "id, a", "sample", where, params, keys);
         QList<int> got;
         while (!pages.atEnd()) {
             const std::vector<QVariantList> page = pages.next(pageRows);

@@ -6,6 +6,7 @@
 #include "app/InstallWindows.h"
 #include "components/Anvelo/clsCurrentuser.h"
 #include "db/Database.h"
+#include "db/PagedQuery.h"
 #include "requests/ReprintLists.h"
 #include "requests/frmRequestCensusCharging.h"
 #include "requests/frmRequestReprint.h"
@@ -113,6 +114,60 @@ struct WithCase : Fixture {
                          "Description, Quantity, Amount, PackageID, RecordStatus, TransDate, UserID) "
                          "VALUES ('2873B', '000109', ?, 'KV', ?, ?, 1, 50000, ?, ?, ?, 'ADMIN')",
                          {c[0], c[1], c[2], c[3], c[4], c[5]});
+    }
+};
+
+// Patients whose last names start alike (in capitals, small letters, with a blank after, the
+// same names twice), each with department cases and processed requests, ties on the dates and
+// the names included; a revoked charge, a charge outside a package, a pending request and a
+// request to another department list nothing.
+struct ManyNames : WithCase {
+    ManyNames()
+    {
+        const char *patients[][3] = {{"900001", "SANTOS", "ANA"},    {"900002", "santos", "BEN"},
+                                     {"900003", "Santos ", "ANA"},   {"900004", "SANTOSO", "CARL"},
+                                     {"900005", "SAN JOSE", "DINA"}, {"900006", "SANTOS", "ANA"},
+                                     {"900007", "ST. JAMES", "EVA"}};
+        for (const auto &p : patients)
+            db().execute("INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName) "
+                         "VALUES (?, ?, ?, 'M')",
+                         {p[0], p[1], p[2]});
+        // hospital number, admission, case, package, status, date
+        const char *charges[][6] = {
+            {"900001", "A1", "KV-0009001", "KV008", "X", "2026-11-02 08:00:00"},
+            {"900001", "A1", "KV-0009001", "KV008", "X", "2026-11-01 08:00:00"},
+            {"900001", "A1", "KV-0009002", "KV009", "X", "2026-11-01 08:00:00"},
+            {"900001", "A2", "KV-0009002", "KV009", "X", "2026-11-01 08:00:00"},
+            {"900002", "B1", "KV-0009003", "KV008", "X", "2026-10-05 09:00:00"},
+            {"900003", "C1", "KV-0009004", "KV099", "X", "2026-10-06 09:00:00"},
+            {"900004", "D1", "KV-0009005", "KV008", "R", "2026-10-07 09:00:00"},
+            {"900004", "D1", "KV-0009006", "", "X", "2026-10-07 09:00:00"},
+            {"900005", "E1", "KV-0009007", "KV009", "X", "2026-10-08 09:00:00"},
+            {"900006", "F1", "KV-0009008", "KV008", "X", "2026-10-01 07:00:00"},
+            {"900006", "F1", "KV-0009008", "KV008", "X", "2026-10-01 07:00:00"},
+            {"900007", "G1", "KV-0009009", "KV008", "X", "2026-10-09 09:00:00"},
+        };
+        for (const auto &c : charges)
+            db().execute("INSERT INTO CLINICAL_AREA..tbCorvaneLogbook (HospNum, IDNum, RefNum, RevenueID, ItemID, "
+                         "Description, Quantity, Amount, PackageID, RecordStatus, TransDate, UserID) "
+                         "VALUES (?, ?, ?, 'KV', 'KV006', 'ITEM', 1, 100, ?, ?, ?, 'ADMIN')",
+                         {c[0], c[1], c[2], c[3], c[4], c[5]});
+        // request number, hospital number, department, status, date
+        const char *requests[][5] = {
+            {"KV-0009101", "900001", "KV", "X", "2026-11-01 10:00:00"},
+            {"KV-0009102", "900002", "KV", "X", "2026-11-01 10:00:00"},
+            {"KV-0009103", "900003", "KV", "X", "2026-11-03 10:00:00"},
+            {"KV-0009104", "900004", "KV", "", "2026-11-04 10:00:00"},
+            {"KV-0009105", "900005", "LB", "X", "2026-11-05 10:00:00"},
+            {"KV-0009106", "900006", "KV", "X", "2026-10-30 10:00:00"},
+            {"KV-0009107", "900007", "KV", "X", "2026-11-01 10:00:00"},
+            {"KV-0009108", "900001", "KV", "X", "2026-11-01 10:00:00"},
+        };
+        for (const auto &r : requests)
+            db().execute("INSERT INTO STATION..tbNurseCommunicationFile (RequestNum, IDNum, HospNum, RevenueID, "
+                         "ItemID, Description, RecordStatus, RequestDate, RequestBy) "
+                         "VALUES (?, 'A1', ?, ?, 'KV006', 'ITEM', ?, ?, 'NURSE')",
+                         {r[0], r[1], r[2], r[3], r[4]});
     }
 };
 
@@ -243,6 +298,62 @@ private slots:
         Fixture f;
         const requests::ReprintSearch s = requests::SearchRequests(*f.app, typeText, key);
         QCOMPARE(found(s, 10), requestNums);
+    }
+
+    // A search by a last name's start read in pages holds, once every page is read, the rows of
+    // the search read to its end, in the same order and with the same columns.
+    void namePagesHoldTheWholeList_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("pageRows");
+        QTest::addColumn<int>("count"); // rows found
+        const struct {
+            const char *key;
+            int cases, requests;
+        } keys[] = {{"SANTOS", 6, 5},  {"santos", 6, 5}, {"San", 7, 5}, {"S", 8, 6}, {"O'B", 1, 2},
+                    {"SANTOS ", 1, 1}, {"Santos ", 1, 1}, {"ZZZ", 0, 0}, {"\u00c9", 0, 0}};
+        for (const auto &k : keys)
+            for (int rows : {1, 4, 1000}) {
+                QTest::addRow("census, %s, pages of %d", k.key, rows) << "census" << QString::fromUtf8(k.key) << rows
+                                                                      << k.cases;
+                QTest::addRow("request form, %s, pages of %d", k.key, rows)
+                    << "request" << QString::fromUtf8(k.key) << rows << k.requests;
+            }
+    }
+    void namePagesHoldTheWholeList()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, key);
+        QFETCH(int, pageRows);
+        QFETCH(int, count);
+        ManyNames f;
+        const bool census = window == QLatin1String("census");
+        const requests::ReprintSearch whole = census ? requests::SearchCases(*f.app, "Lastname", key)
+                                                     : requests::SearchRequests(*f.app, "Lastname", key);
+        requests::ReprintPages pages = census ? requests::SearchCasePages(*f.app, "Lastname", key)
+                                              : requests::SearchRequestPages(*f.app, "Lastname", key);
+        QVERIFY(pages.pages);
+        QCOMPARE(pages.columns, whole.columns);
+        std::vector<QVariantList> rows;
+        while (!pages.pages->atEnd()) {
+            std::vector<QVariantList> page = pages.pages->next(pageRows);
+            QVERIFY(int(page.size()) <= pageRows);
+            rows.insert(rows.end(), page.begin(), page.end());
+        }
+        QCOMPARE(int(whole.rows.size()), count);
+        QCOMPARE(rows, whole.rows);
+        if (count > 0)
+            QCOMPARE(pages.pages->columns(), whole.columns);
+    }
+
+    // Only a search by a last name is read in pages.
+    void onlyANameSearchIsPaged()
+    {
+        Fixture f;
+        QVERIFY(!requests::SearchCasePages(*f.app, "Hospital No.", "000109").pages);
+        QVERIFY(!requests::SearchRequestPages(*f.app, "ID No.", "2873B").pages);
+        QVERIFY(!requests::SearchRequestPages(*f.app, "Name", "O'BRIEN").pages);
     }
 
     void requestDateShownAsTheListsShowIt()
@@ -383,28 +494,62 @@ private slots:
         QCOMPARE(w->mshRequests->TextMatrix(1, keyColumn(window)), before);
     }
 
-    // The key goes to the search procedure as typed (capitals, blanks and apostrophe kept), with the
-    // type code, and for the request form the department's main revenue code; Enter in the key box
-    // and a click on "Search" both search.
+    // The key is searched as typed (capitals, blanks and apostrophe kept), and Enter in the key box
+    // and a click on "Search" both search: a last name lists what its search finds; a number
+    // goes to the search procedure with the type code, and for the request form the department's
+    // main revenue code.
     void theKeyGoesInAsTyped_data()
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<bool>("byEnter");
-        QTest::addColumn<QString>("procedure");
-        QTest::addColumn<QVariantList>("args");
-        QTest::newRow("census, Enter") << "census" << true << "CLINICAL_AREA..KVSearchCases"
-                                       << QVariantList{"C", " O'BRIEN "};
-        QTest::newRow("census, Search") << "census" << false << "CLINICAL_AREA..KVSearchCases"
-                                        << QVariantList{"C", " O'BRIEN "};
-        QTest::newRow("request form, Enter") << "request" << true << "CLINICAL_AREA..KVSearchRequest"
-                                             << QVariantList{"C", " O'BRIEN ", "KV"};
-        QTest::newRow("request form, Search") << "request" << false << "CLINICAL_AREA..KVSearchRequest"
-                                              << QVariantList{"C", " O'BRIEN ", "KV"};
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("keys"); // the reprint column, row by row
+        QTest::newRow("census, Enter") << "census" << true << "Lastname" << "o'b" << QStringList{"KV-0000301"};
+        QTest::newRow("census, Search, blanks kept") << "census" << false << "Lastname" << " o'brien "
+                                                     << QStringList{};
+        QTest::newRow("request form, Search") << "request" << false << "Lastname" << "o'brien"
+                                              << QStringList{"KV-0007802", "KV-0007801"};
+        QTest::newRow("request form, Enter, blanks kept") << "request" << true << "Lastname" << " o'brien "
+                                                          << QStringList{};
     }
     void theKeyGoesInAsTyped()
     {
         QFETCH(QString, window);
         QFETCH(bool, byEnter);
+        QFETCH(QString, type);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, keys);
+        WithCase f;
+        auto w = openWindow(f, window);
+        w->show();
+        w->cboSearchType->setCurrentText(type);
+        QTest::keyClicks(w->txtKey, typed);
+        QCOMPARE(w->txtKey->text(), typed.toUpper());
+        if (byEnter) {
+            QTest::keyClick(w->txtKey, Qt::Key_Enter);
+        } else {
+            mouse(w->lblRegister, QEvent::MouseButtonPress);
+            mouse(w->lblRegister, QEvent::MouseButtonRelease);
+        }
+        QStringList listed = column(*w->mshRequests, keyColumn(window));
+        listed.removeAll(QString());
+        QCOMPARE(listed, keys);
+        QVERIFY(f.ui.messages.isEmpty());
+    }
+
+    void aNumberGoesToTheProcedureAsTyped_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("procedure");
+        QTest::addColumn<QVariantList>("args");
+        QTest::newRow("census") << "census" << "CLINICAL_AREA..KVSearchCases" << QVariantList{"A", " 000109 "};
+        QTest::newRow("request form") << "request" << "CLINICAL_AREA..KVSearchRequest"
+                                      << QVariantList{"A", " 000109 ", "KV"};
+    }
+    void aNumberGoesToTheProcedureAsTyped()
+    {
+        QFETCH(QString, window);
         QFETCH(QString, procedure);
         QFETCH(QVariantList, args);
         Fixture f;
@@ -415,15 +560,49 @@ private slots:
         });
         auto w = openWindow(f, window);
         w->show();
-        QTest::keyClicks(w->txtKey, " o'brien ");
-        QCOMPARE(w->txtKey->text(), QString(" O'BRIEN "));
-        if (byEnter) {
-            QTest::keyClick(w->txtKey, Qt::Key_Enter);
-        } else {
-            mouse(w->lblRegister, QEvent::MouseButtonPress);
-            mouse(w->lblRegister, QEvent::MouseButtonRelease);
-        }
+        w->cboSearchType->setCurrentText("Hospital No.");
+        QTest::keyClicks(w->txtKey, " 000109 ");
+        QTest::keyClick(w->txtKey, Qt::Key_Enter);
         QCOMPARE(calls, QList<QVariantList>{args});
+        QVERIFY(f.ui.messages.isEmpty());
+    }
+
+    // A long list by a last name shows its first screen at once and the rest in batches after
+    // it; once they end the grid holds the whole list in its order.
+    void aLongNameListComesInBatches_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("census") << "census";
+        QTest::newRow("request form") << "request";
+    }
+    void aLongNameListComesInBatches()
+    {
+        QFETCH(QString, window);
+        ManyNames f;
+        for (int i = 0; i < 300; ++i) {
+            const QString n = QString::number(i).rightJustified(4, '0');
+            f.db().execute("INSERT INTO CLINICAL_AREA..tbCorvaneLogbook (HospNum, IDNum, RefNum, RevenueID, ItemID, "
+                           "Description, Quantity, Amount, PackageID, RecordStatus, TransDate, UserID) "
+                           "VALUES ('900001', ?, ?, 'KV', 'KV008', 'ITEM', 1, 100, 'KV008', 'X', ?, 'ADMIN')",
+                           {"L" + n, "KV-008" + n, "2026-09-01 08:" + n.right(2) + ":00"});
+            f.db().execute("INSERT INTO STATION..tbNurseCommunicationFile (RequestNum, IDNum, HospNum, RevenueID, "
+                           "ItemID, Description, RecordStatus, RequestDate, RequestBy) "
+                           "VALUES (?, 'A1', '900002', 'KV', 'KV006', 'ITEM', 'X', ?, 'NURSE')",
+                           {"KV-008" + n, "2026-09-0" + QString::number(1 + i % 9) + " 10:00:00"});
+        }
+        const bool census = window == QLatin1String("census");
+        const requests::ReprintSearch whole = census ? requests::SearchCases(*f.app, "Lastname", "S")
+                                                     : requests::SearchRequests(*f.app, "Lastname", "S");
+        QVERIFY(whole.rows.size() > 300);
+        auto w = openWindow(f, window);
+        w->show();
+        search(*w, "Lastname", "S");
+        const ui::FlexGrid &g = *w->mshRequests;
+        QVERIFY(g.Rows() - 1 < int(whole.rows.size()));
+        QCOMPARE(g.TextMatrix(0, 1), QString("Patient Name"));
+        QTRY_COMPARE_WITH_TIMEOUT(g.Rows() - 1, int(whole.rows.size()), 10000);
+        QCOMPARE(column(g, keyColumn(window)), found(whole, keyColumn(window) - 1));
+        QCOMPARE(column(g, 1), found(whole, 0));
         QVERIFY(f.ui.messages.isEmpty());
     }
 

@@ -7,6 +7,7 @@
 // and an apostrophe, "%" or "_" is a plain character (the comparisons use no pattern).
 
 #include "db/Database.h"
+#include "db/PatientLists.h"
 #include "db/procedures/Procedures.h"
 
 namespace db {
@@ -77,7 +78,82 @@ RowSet searchRequests(Database &d, const Params &args)
         Params{args.value(2).toString().trimmed()} + searchValues(args));
 }
 
+// The stored last names that can start with `key`, letter case aside: the key in capitals up to
+// the key in small letters followed by the highest character (capitals sort before small
+// letters). Empty when the key holds a letter outside ASCII, whose cases may sort otherwise.
+QStringList nameRange(const QString &key)
+{
+    for (QChar c : key)
+        if (c.unicode() > 0x7f)
+            return {};
+    return {key.toUpper(), key.toLower() + QChar(0xFFFF)};
+}
+
+// The condition on M.LastName of a search by a last name's start, and its values.
+QString nameCondition(const QString &key, Params &values)
+{
+    QString where;
+    const QStringList range = nameRange(key);
+    if (!range.isEmpty()) {
+        where = QStringLiteral("M.LastName >= ? AND M.LastName < ? AND ");
+        values << range[0] << range[1];
+    }
+    values << key;
+    return where + QStringLiteral("instr(upper(IFNULL(M.LastName, '')), upper(?)) = 1");
+}
+
 } // namespace
+
+// The cases are read from the patients along their names (the master's name index), each with
+// its cases through the logbook's patient index: a case is its first active package charge (the
+// earliest, then the first entered), which carries the case's first date; its package is looked
+// up for that case alone.
+std::unique_ptr<PagedQuery> reprintCaseNamePages(Database &d, const QString &key)
+{
+    const QString activeCase = QStringLiteral(
+        "%1.HospNum = L.HospNum AND %1.IDNum = L.IDNum AND %1.RefNum = L.RefNum AND %1.RecordStatus = 'X' "
+        "AND IFNULL(%1.PackageID, '') <> ''");
+    Params values;
+    QString where = QStringLiteral("L.HospNum = M.HospNum AND L.RecordStatus = 'X' AND IFNULL(L.PackageID, '') <> '' "
+                                   "AND IFNULL(L.RefNum, '') <> '' AND ");
+    where += nameCondition(key, values);
+    where += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM CLINICAL_AREA..tbCorvaneLogbook E WHERE ") +
+             activeCase.arg(QStringLiteral("E")) +
+             QStringLiteral(" AND ((E.TransDate IS NOT NULL AND (L.TransDate IS NULL OR E.TransDate < L.TransDate)) "
+                            "OR (IFNULL(E.TransDate, '') = IFNULL(L.TransDate, '') AND E.SequenceNo < L.SequenceNo)))");
+    return std::make_unique<PagedQuery>(
+        d,
+        QStringLiteral("%1 AS \"Patient Name\", L.HospNum AS \"Hospital No.\", L.IDNum AS \"ID. No\", "
+                       "L.TransDate AS \"Transaction Date\", "
+                       "(SELECT COALESCE(MAX(O.OtherRevenue), MAX(P.PackageID)) FROM CLINICAL_AREA..tbCorvaneLogbook P "
+                       "LEFT JOIN BUILD_FILE..tbCoOtherRevenue O ON O.OtherSectionID = P.RevenueID "
+                       "AND O.OtherRevenueID = P.PackageID WHERE %2) AS \"Package\", L.RefNum AS \"Ref. No\"")
+            .arg(kPatientName, activeCase.arg(QStringLiteral("P"))),
+        // CROSS JOIN keeps the tables in the order written.
+        QStringLiteral("PATIENT_DATA..tbMaster M CROSS JOIN CLINICAL_AREA..tbCorvaneLogbook L"), where, values,
+        QStringList{QStringLiteral("M.LastName"), QStringLiteral("M.FirstName"), QStringLiteral("L.HospNum"),
+                    QStringLiteral("L.TransDate"), QStringLiteral("L.RefNum"), QStringLiteral("L.IDNum")});
+}
+
+// The requests are read along the department's processed requests, newest first (their index),
+// each checked against its patient's name.
+std::unique_ptr<PagedQuery> reprintRequestNamePages(Database &d, const QString &key, const QString &revenueId)
+{
+    Params values{revenueId.trimmed()};
+    const QString where = QStringLiteral("C.RevenueID = ? AND C.RecordStatus = 'X' AND M.HospNum = C.HospNum AND ") +
+                          nameCondition(key, values);
+    return std::make_unique<PagedQuery>(
+        d,
+        QStringLiteral("%1 AS \"Patient Name\", IFNULL(C.HospNum, '') AS \"Hosp. #\", "
+                       "IFNULL(C.IDNum, '') AS \"ID #\", IFNULL(C.RequestDate, '') AS \"Request Date\", "
+                       "IFNULL(C.ItemID, '') AS \"Item ID\", IFNULL(C.Description, '') AS \"Description\", "
+                       "IFNULL(C.Remarks, '') AS \"Remarks\", IFNULL(C.RequestBy, '') AS \"Requested By\", "
+                       "IFNULL(C.ReferenceNum, '') AS \"Ref. #\", IFNULL(C.StationID, '') AS \"Station\", "
+                       "C.RequestNum AS \"Request No.\"")
+            .arg(kPatientName),
+        QStringLiteral("STATION..tbNurseCommunicationFile C CROSS JOIN PATIENT_DATA..tbMaster M"), where, values,
+        QStringList{QStringLiteral("IFNULL(C.RequestDate, '') DESC"), QStringLiteral("C.RequestNum")});
+}
 
 void registerReprintListProcedures(Database &d)
 {

@@ -19,6 +19,9 @@ CREATE TABLE IF NOT EXISTS CLINICAL_AREA..tbCorvaneLogbook (
     LocationID TEXT, PackagePrice REAL, RateLetter TEXT, UnitPrice REAL, PackageQuantity REAL
 );
 CREATE INDEX IF NOT EXISTS CLINICAL_AREA_tbCorvaneLogbook_IDNum ON CLINICAL_AREA..tbCorvaneLogbook (IDNum, RecordStatus);
+-- A patient's cases (the census reprint's search by a last name).
+CREATE INDEX IF NOT EXISTS CLINICAL_AREA_tbCorvaneLogbook_Patient
+    ON CLINICAL_AREA..tbCorvaneLogbook (HospNum, RecordStatus, IDNum, RefNum);
 -- The monthly report over some days.
 CREATE INDEX IF NOT EXISTS CLINICAL_AREA_tbCorvaneLogbook_Day ON CLINICAL_AREA..tbCorvaneLogbook (TransDate);
 

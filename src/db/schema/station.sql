@@ -47,6 +47,10 @@ CREATE INDEX IF NOT EXISTS STATION_tbNurseCommunicationFile_Patient ON STATION..
 -- The pending requests (status blank or NULL), by department and patient.
 CREATE INDEX IF NOT EXISTS STATION_tbNurseCommunicationFile_Pending ON STATION..tbNurseCommunicationFile (RevenueID, IDNum, ItemID)
     WHERE IFNULL(RecordStatus, '') = '';
+-- The request form reprint's search by a last name: a department's requests of a status, newest
+-- first.
+CREATE INDEX IF NOT EXISTS STATION_tbNurseCommunicationFile_Reprint
+    ON STATION..tbNurseCommunicationFile (RevenueID, RecordStatus, IFNULL(RequestDate, '') DESC, RequestNum);
 
 -- Discharge notices: RecordStatus 'P' preliminary, 'F' final.
 CREATE TABLE IF NOT EXISTS STATION..tbNurseDischargeNotice (
