@@ -13,7 +13,6 @@
 #include "db/Database.h"
 #include "registration/RegistrationLookups.h"
 #include "registration/RegistrationSave.h"
-#include "requests/ReprintLists.h"
 #include "results/ResultEntry.h"
 #include "shell/AppState.h"
 #include "ui/GridLoader.h"
@@ -28,15 +27,31 @@ namespace {
 
 // The large hospital with the department's exams: one for every in-patient admission, requested
 // the day after the admission (about 400 a day at 1,000,000 patients), one in twenty revoked.
+// Every exam of an active registration also has its case in the department's logbook (the
+// package charge) and its processed request addressed to the department ("KV"): the reprint
+// lists' rows, as many as the active registrations.
 QString searchDatabase(const bench_support::Hospital &h)
 {
-    return bench_support::derivedDatabase(QStringLiteral("searches-v1.db"), [](db::Database &d) {
+    return bench_support::derivedDatabase(QStringLiteral("searches-v2.db"), [](db::Database &d) {
         d.execute(QStringLiteral(
             "INSERT INTO CLINICAL_AREA..tbCorvaneMaster (RequestNum, RefNum, IDNum, HospNum, ItemID, RequestStatus, "
             "RequestDate, ResultFormat, Amount, PatientType) "
             "SELECT 'KV-' || IDNum, 'C' || IDNum, IDNum, HospNum, 'KV001', "
             "CASE WHEN substr(IDNum, 2) % 20 = 7 THEN 'R' ELSE 'X' END, datetime(AdmDate, '+1 day'), 'A', 4500, 'I' "
             "FROM PATIENT_DATA..tbPatient WHERE IDNum LIKE 'G%'"));
+        const QString activeExams = QStringLiteral(
+            "FROM CLINICAL_AREA..tbCorvaneMaster R WHERE R.RequestNum LIKE 'KV-G%' AND R.RequestStatus = 'X' "
+            "AND EXISTS (SELECT 1 FROM CLINICAL_AREA..tbKVPatient K WHERE K.IDNum = R.IDNum AND K.RecordStatus = 'X')");
+        d.execute(QStringLiteral(
+            "INSERT INTO CLINICAL_AREA..tbCorvaneLogbook (IDNum, HospNum, RefNum, RevenueID, ItemID, Description, "
+            "Quantity, Amount, PackageID, RecordStatus, TransDate, UserID) "
+            "SELECT R.IDNum, R.HospNum, R.RefNum, 'KV', 'KV008', 'CORONARY ANGIOGRAM PACKAGE', 1, 4500, 'KV008', "
+            "'X', R.RequestDate, 'ADMIN' ") + activeExams);
+        d.execute(QStringLiteral(
+            "INSERT INTO STATION..tbNurseCommunicationFile (RequestNum, IDNum, HospNum, RevenueID, ItemID, "
+            "Description, RequestDate, RequestBy, RecordStatus, ReferenceNum, StationID) "
+            "SELECT R.RequestNum, R.IDNum, R.HospNum, 'KV', R.ItemID, 'CORONARY ANGIOGRAM', R.RequestDate, 'NURSE', "
+            "'X', R.RefNum, 'ST1' ") + activeExams);
     }, h);
 }
 
@@ -133,47 +148,86 @@ void searchArgs(benchmark::internal::Benchmark *b)
 BENCHMARK(BM_ResultSearch)->Apply(searchArgs);
 BENCHMARK(BM_ResultSearchRaw)->Apply(searchArgs);
 
-// Result entry's first screen (the rows the window shows at once, then appends the rest) for
-// what the user types: the first letter of a registered patient's last name, its first two
-// letters, the whole name, or the patient's hospital number; active registrations. Argument
-// `few`: the hospital with only a hundred active registrations.
-enum class Typed { OneLetter, TwoLetters, WholeName, HospitalNumber };
+// The first screen (the rows a window shows at once, then appends the rest in batches) of every
+// search by the start of a last name, for what the user types of a registered patient: the first
+// letter, the first two, five or six letters (the generated names are "LAST" and a number: five
+// letters match a ninth of the hospital, six a ninetieth), the whole name, or the hospital
+// number. Argument `list`: result entry's patient search (active registrations), the worklist,
+// the hospital's in-patient list (the receivable search's list too), the patient master search of
+// the registration, the NHI census reprint's cases, the request form reprint's requests.
+// Argument `few`: the hospital with only a hundred active registrations (and as many cases and
+// requests).
+enum class Typed { OneLetter, TwoLetters, FiveLetters, SixLetters, WholeName, HospitalNumber };
+enum class List { Results, Worklist, HospitalList, MasterSearch, CensusCases, RequestForms };
 
-int firstScreen(World &w, Typed typed, const Searched &s)
+int firstScreen(World &w, List list, Typed typed, const Searched &s)
 {
-    const QString name = typed == Typed::OneLetter    ? s.lastName.left(1)
-                         : typed == Typed::TwoLetters ? s.lastName.left(2)
-                         : typed == Typed::WholeName  ? s.lastName
-                                                      : QString();
-    auto pages = results::ResultListPages(w.app->db(), name, typed == Typed::HospitalNumber ? s.hospNum : QString(),
-                                          QString(), QString(), QStringLiteral("X"));
-    return int(pages->next(ui::GridLoader::kFirstScreenRows).size());
+    const int letters = typed == Typed::OneLetter     ? 1
+                        : typed == Typed::TwoLetters  ? 2
+                        : typed == Typed::FiveLetters ? 5
+                        : typed == Typed::SixLetters  ? 6
+                                                      : -1;
+    const QString name = typed == Typed::HospitalNumber ? QString() : s.lastName.left(letters);
+    const QString hospNum = typed == Typed::HospitalNumber ? s.hospNum : QString();
+    db::Database &d = w.app->db();
+    constexpr int rows = ui::GridLoader::kFirstScreenRows;
+    // The reprint lists read a search by a number whole, through their procedures; the requests
+    // are those addressed to the department ("KV": the benchmark's program reads no department
+    // parameters).
+    const QString revenue = QStringLiteral("KV");
+    switch (list) {
+    case List::Results:
+        return int(results::ResultListPages(d, name, hospNum, QString(), QString(), QStringLiteral("X"))->next(rows).size());
+    case List::Worklist:
+        return int(registration::WorklistPages(d, name, hospNum, QString())->next(rows).size());
+    case List::HospitalList:
+        return int(registration::HospitalPatientPages(d, true, name, hospNum, QString())->next(rows).size());
+    case List::MasterSearch:
+        return int(registration::MasterSearchPages(d, name, QString(), QString(), QString(), QString(), QString())
+                       ->next(rows)
+                       .size());
+    case List::CensusCases:
+        return int(hospNum.isEmpty()
+                       ? db::reprintCaseNamePages(d, name)->next(rows).size()
+                       : d.call(QStringLiteral("CLINICAL_AREA..KVSearchCases"), {QStringLiteral("A"), hospNum})
+                             .readAll()
+                             .size());
+    case List::RequestForms:
+        return int(hospNum.isEmpty()
+                       ? db::reprintRequestNamePages(d, name, revenue)->next(rows).size()
+                       : d.call(QStringLiteral("CLINICAL_AREA..KVSearchRequest"), {QStringLiteral("A"), hospNum, revenue})
+                             .readAll()
+                             .size());
+    }
+    return 0;
 }
 
-void BM_ResultFirstScreen(benchmark::State &state)
+void BM_FirstScreen(benchmark::State &state)
 {
-    World &w = world(state.range(1) != 0);
-    const Typed typed = Typed(state.range(0));
+    World &w = world(state.range(2) != 0);
+    const List list = List(state.range(0));
+    const Typed typed = Typed(state.range(1));
     size_t i = 0;
     double rows = 0;
     for (auto _ : state) {
-        const int found = firstScreen(w, typed, w.searched[i++ % w.searched.size()]);
-        if (found == 0)
+        const int found = firstScreen(w, list, typed, w.searched[i++ % w.searched.size()]);
+        if (found == 0) {
             state.SkipWithError("the registration was not found");
+            break;
+        }
         rows += found;
     }
     state.counters["rows"] = rows / double(std::max<benchmark::IterationCount>(1, state.iterations()));
 }
 
 // The first screens' statements, run raw.
-void BM_ResultFirstScreenRaw(benchmark::State &state)
+void BM_FirstScreenRaw(benchmark::State &state)
 {
-    World &w = world(state.range(1) != 0);
-    const Typed typed = Typed(state.range(0));
+    World &w = world(state.range(2) != 0);
     std::vector<std::vector<std::pair<QString, db::Params>>> runs;
     for (const Searched &s : w.searched) {
         bench_support::StatementRecorder recorder(w.app->db());
-        firstScreen(w, typed, s);
+        firstScreen(w, List(state.range(0)), Typed(state.range(1)), s);
         runs.push_back(recorder.statements());
     }
     size_t i = 0;
@@ -184,119 +238,18 @@ void BM_ResultFirstScreenRaw(benchmark::State &state)
 
 void firstScreenArgs(benchmark::internal::Benchmark *b)
 {
-    b->ArgNames({"typed", "few"})->Unit(benchmark::kMillisecond);
+    b->ArgNames({"list", "typed", "few"})->Unit(benchmark::kMillisecond);
     for (int few : {0, 1})
-        for (Typed typed : {Typed::OneLetter, Typed::TwoLetters, Typed::WholeName, Typed::HospitalNumber})
-            b->Args({int(typed), few});
+        for (List list : {List::Results, List::Worklist, List::HospitalList, List::MasterSearch, List::CensusCases,
+                          List::RequestForms})
+            for (Typed typed : {Typed::OneLetter, Typed::TwoLetters, Typed::FiveLetters, Typed::SixLetters,
+                                Typed::WholeName, Typed::HospitalNumber})
+                // The master search asks for a last name.
+                if (list != List::MasterSearch || typed != Typed::HospitalNumber)
+                    b->Args({int(list), int(typed), few});
 }
-BENCHMARK(BM_ResultFirstScreen)->Apply(firstScreenArgs);
-BENCHMARK(BM_ResultFirstScreenRaw)->Apply(firstScreenArgs);
-
-// The reprint lists' searches by a last name's start (File > Reprint NHI Census Report and
-// Reprint Request Form): the same hospital, where every exam has its package charge in the
-// department's logbook (its case) and its processed request addressed to the department.
-QString reprintDatabase()
-{
-    return bench_support::derivedDatabase(QStringLiteral("reprints-v1.db"), [](db::Database &d) {
-        d.execute(QStringLiteral(
-            "INSERT INTO CLINICAL_AREA..tbCorvaneMaster (RequestNum, RefNum, IDNum, HospNum, ItemID, RequestStatus, "
-            "RequestDate, ResultFormat, Amount, PatientType) "
-            "SELECT 'KV-' || IDNum, 'C' || IDNum, IDNum, HospNum, 'KV001', "
-            "CASE WHEN substr(IDNum, 2) % 20 = 7 THEN 'R' ELSE 'X' END, datetime(AdmDate, '+1 day'), 'A', 4500, 'I' "
-            "FROM PATIENT_DATA..tbPatient WHERE IDNum LIKE 'G%'"));
-        d.execute(QStringLiteral(
-            "INSERT INTO CLINICAL_AREA..tbCorvaneLogbook (IDNum, HospNum, RefNum, RevenueID, ItemID, Description, "
-            "Quantity, Amount, PackageID, RecordStatus, TransDate, UserID) "
-            "SELECT IDNum, HospNum, RefNum, 'KV', 'KV008', 'CORONARY ANGIOGRAM PACKAGE', 1, 4500, 'KV008', "
-            "RequestStatus, RequestDate, 'ADMIN' FROM CLINICAL_AREA..tbCorvaneMaster"));
-        d.execute(QStringLiteral(
-            "INSERT INTO STATION..tbNurseCommunicationFile (RequestNum, IDNum, HospNum, RevenueID, ItemID, "
-            "Description, RequestDate, RequestBy, RecordStatus, ReferenceNum, StationID) "
-            "SELECT RequestNum, IDNum, HospNum, 'KV', ItemID, 'CORONARY ANGIOGRAM', RequestDate, 'NURSE', "
-            "RequestStatus, RefNum, 'ST1' FROM CLINICAL_AREA..tbCorvaneMaster"));
-    });
-}
-
-struct ReprintWorld {
-    bench_support::DepartmentProgram program{reprintDatabase()};
-    shell::AppState *app = &program.app;
-    QStringList lastNames; // of patients with a case, spread over the hospital
-
-    ReprintWorld()
-    {
-        db::RowSet rs = app->db().query(QStringLiteral(
-            "SELECT M.LastName FROM CLINICAL_AREA..tbCorvaneLogbook L "
-            "JOIN PATIENT_DATA..tbMaster M ON M.HospNum = L.HospNum WHERE L.RecordStatus = 'X'"));
-        QStringList all;
-        while (rs.next())
-            all << rs.text(QStringLiteral("LastName"));
-        for (qsizetype i = 0; i < all.size() && lastNames.size() < 512; i += std::max<qsizetype>(1, all.size() / 512))
-            lastNames << all[i];
-    }
-};
-
-ReprintWorld &reprintWorld() { return bench_support::world<ReprintWorld>(); }
-
-// The first screen of a reprint list (argument `list`: 0 the census cases, 1 the request forms)
-// for the first letter, the first two letters or the whole of a last name.
-int reprintFirstScreen(ReprintWorld &w, int list, Typed typed, const QString &lastName)
-{
-    const QString key = typed == Typed::OneLetter    ? lastName.left(1)
-                        : typed == Typed::TwoLetters ? lastName.left(2)
-                                                     : lastName;
-    // The requests are those addressed to the department ("KV"; the benchmark's program reads no
-    // department parameters).
-    auto pages = list == 0 ? requests::SearchCasePages(*w.app, QStringLiteral("Lastname"), key).pages
-                           : db::reprintRequestNamePages(w.app->db(), key, QStringLiteral("KV"));
-    return int(pages->next(ui::GridLoader::kFirstScreenRows).size());
-}
-
-void BM_ReprintFirstScreen(benchmark::State &state)
-{
-    ReprintWorld &w = reprintWorld();
-    size_t i = 0;
-    double rows = 0;
-    for (auto _ : state) {
-        const int found =
-            reprintFirstScreen(w, int(state.range(0)), Typed(state.range(1)), w.lastNames[i++ % w.lastNames.size()]);
-        if (found == 0) {
-            const QString why = QStringLiteral("nothing found for %1 (revenue %2)")
-                                    .arg(w.lastNames[(i - 1) % w.lastNames.size()], w.app->Parameters.MainRevenueID());
-            static std::string text;
-            text = why.toStdString();
-            state.SkipWithError(text.c_str());
-            break;
-        }
-        rows += found;
-    }
-    state.counters["rows"] = rows / double(std::max<benchmark::IterationCount>(1, state.iterations()));
-}
-
-// The reprint lists' first screens' statements, run raw.
-void BM_ReprintFirstScreenRaw(benchmark::State &state)
-{
-    ReprintWorld &w = reprintWorld();
-    std::vector<std::vector<std::pair<QString, db::Params>>> runs;
-    for (const QString &name : w.lastNames) {
-        bench_support::StatementRecorder recorder(w.app->db());
-        reprintFirstScreen(w, int(state.range(0)), Typed(state.range(1)), name);
-        runs.push_back(recorder.statements());
-    }
-    size_t i = 0;
-    for (auto _ : state)
-        bench_support::replay(w.app->db(), runs[i++ % runs.size()]);
-    state.counters["statements"] = double(runs.front().size());
-}
-
-void reprintArgs(benchmark::internal::Benchmark *b)
-{
-    b->ArgNames({"list", "typed"})->Unit(benchmark::kMillisecond);
-    for (int list : {0, 1})
-        for (Typed typed : {Typed::OneLetter, Typed::TwoLetters, Typed::WholeName})
-            b->Args({list, int(typed)});
-}
-BENCHMARK(BM_ReprintFirstScreen)->Apply(reprintArgs);
-BENCHMARK(BM_ReprintFirstScreenRaw)->Apply(reprintArgs);
+BENCHMARK(BM_FirstScreen)->Apply(firstScreenArgs);
+BENCHMARK(BM_FirstScreenRaw)->Apply(firstScreenArgs);
 
 // The registration's checks of a new patient's name: a patient with the same last and first name
 // (and age), and a last name on file. The names cycle through the generated ones; the last names
@@ -351,6 +304,5 @@ int main(int argc, char **argv)
     return bench_support::runBenchmarks(argc, argv, bench_support::Display::None, {{}, [] {
         bench_support::closeWorld<World>();
         bench_support::closeWorld<FewActiveWorld>();
-        bench_support::closeWorld<ReprintWorld>();
     }});
 }

@@ -19,6 +19,14 @@ namespace db {
 // them; above it, from the patient names in their index order, which finds the first screen
 // among many matches without sorting them all.
 inline constexpr int kFewListRows = 8000;
+// Up to this many patients whose names start with what was typed, a reprint list is read
+// starting from them (their rows sorted, about half a microsecond a patient on a file); above
+// it, a name's start is common enough that the list's own order finds the first screen soon.
+inline constexpr int kFewNamedPatients = 40000;
+
+// Whether SELECT 1 FROM `from` WHERE `where` finds at most `few` rows (the count stops after
+// few + 1). `from` and `where` come from code; `params` are the condition's values.
+bool hasAtMost(Database &d, const QString &from, const QString &where, const Params &params, int few);
 
 // The worklist: active department registrations; a criterion (the first non-empty of last
 // name prefix, hospital number, admission number) also finds those discharged from the
@@ -61,8 +69,13 @@ std::unique_ptr<PagedQuery> resultListPages(Database &d, const QString &lastName
 // The reprint lists searched by a last name's start (`key` as typed, letter case aside), in the
 // order and with the columns of their procedures' search by type "C": the department's cases
 // (CLINICAL_AREA..KVSearchCases) and the processed requests addressed to `revenueId`
-// (CLINICAL_AREA..KVSearchRequest). The key must not be empty.
-std::unique_ptr<PagedQuery> reprintCaseNamePages(Database &d, const QString &key);
-std::unique_ptr<PagedQuery> reprintRequestNamePages(Database &d, const QString &key, const QString &revenueId);
+// (CLINICAL_AREA..KVSearchRequest). The key must not be empty. A list starts from the
+// department's rows when there are at most `fewRows` of them, else from the patients whose names
+// start with the key when there are at most `fewNamed`, else from the names in the list's order
+// (the cases) or the department's requests newest first (the requests).
+std::unique_ptr<PagedQuery> reprintCaseNamePages(Database &d, const QString &key, int fewRows = kFewListRows,
+                                                 int fewNamed = kFewNamedPatients);
+std::unique_ptr<PagedQuery> reprintRequestNamePages(Database &d, const QString &key, const QString &revenueId,
+                                                    int fewRows = kFewListRows, int fewNamed = kFewNamedPatients);
 
 } // namespace db

@@ -7,6 +7,7 @@
 #include "components/Anvelo/clsCurrentuser.h"
 #include "db/Database.h"
 #include "db/PagedQuery.h"
+#include "db/PatientLists.h"
 #include "requests/ReprintLists.h"
 #include "requests/frmRequestCensusCharging.h"
 #include "requests/frmRequestReprint.h"
@@ -302,10 +303,15 @@ private slots:
 
     // A search by a last name's start read in pages holds, once every page is read, the rows of
     // the search read to its end, in the same order and with the same columns.
+    // Every path of the paged searches: from the names in the list's order, from the few patients
+    // whose names start with the key (up to 6: the fixture's cases and requests are more), and
+    // from the department's few rows (the program's limits).
     void namePagesHoldTheWholeList_data()
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("fewRows");
+        QTest::addColumn<int>("fewNamed");
         QTest::addColumn<int>("pageRows");
         QTest::addColumn<int>("count"); // rows found
         const struct {
@@ -313,38 +319,54 @@ private slots:
             int cases, requests;
         } keys[] = {{"SANTOS", 6, 5},  {"santos", 6, 5}, {"San", 7, 5}, {"S", 8, 6}, {"O'B", 1, 2},
                     {"SANTOS ", 1, 1}, {"Santos ", 1, 1}, {"ZZZ", 0, 0}, {"\u00c9", 0, 0}};
+        const struct {
+            const char *name;
+            int fewRows, fewNamed;
+        } paths[] = {{"names", 0, 0}, {"named", 0, 6}, {"rows", db::kFewListRows, db::kFewNamedPatients}};
         for (const auto &k : keys)
-            for (int rows : {1, 4, 1000}) {
-                QTest::addRow("census, %s, pages of %d", k.key, rows) << "census" << QString::fromUtf8(k.key) << rows
-                                                                      << k.cases;
-                QTest::addRow("request form, %s, pages of %d", k.key, rows)
-                    << "request" << QString::fromUtf8(k.key) << rows << k.requests;
-            }
+            for (const auto &path : paths)
+                for (int rows : {1, 4, 1000}) {
+                    QTest::addRow("census, %s, from %s, pages of %d", k.key, path.name, rows)
+                        << "census" << QString::fromUtf8(k.key) << path.fewRows << path.fewNamed << rows << k.cases;
+                    QTest::addRow("request form, %s, from %s, pages of %d", k.key, path.name, rows)
+                        << "request" << QString::fromUtf8(k.key) << path.fewRows << path.fewNamed << rows
+                        << k.requests;
+                }
     }
     void namePagesHoldTheWholeList()
     {
         QFETCH(QString, window);
         QFETCH(QString, key);
+        QFETCH(int, fewRows);
+        QFETCH(int, fewNamed);
         QFETCH(int, pageRows);
         QFETCH(int, count);
         ManyNames f;
         const bool census = window == QLatin1String("census");
-        const requests::ReprintSearch whole = census ? requests::SearchCases(*f.app, "Lastname", key)
-                                                     : requests::SearchRequests(*f.app, "Lastname", key);
-        requests::ReprintPages pages = census ? requests::SearchCasePages(*f.app, "Lastname", key)
-                                              : requests::SearchRequestPages(*f.app, "Lastname", key);
-        QVERIFY(pages.pages);
-        QCOMPARE(pages.columns, whole.columns);
+        const QString revenue = f.app->Parameters.MainRevenueID();
+        const std::vector<QVariantList> whole =
+            census ? f.db().call("CLINICAL_AREA..KVSearchCases", {"C", key}).readAll()
+                   : f.db().call("CLINICAL_AREA..KVSearchRequest", {"C", key, revenue}).readAll();
+        auto pages = census ? db::reprintCaseNamePages(f.db(), key, fewRows, fewNamed)
+                            : db::reprintRequestNamePages(f.db(), key, revenue, fewRows, fewNamed);
         std::vector<QVariantList> rows;
-        while (!pages.pages->atEnd()) {
-            std::vector<QVariantList> page = pages.pages->next(pageRows);
+        while (!pages->atEnd()) {
+            std::vector<QVariantList> page = pages->next(pageRows);
             QVERIFY(int(page.size()) <= pageRows);
             rows.insert(rows.end(), page.begin(), page.end());
         }
-        QCOMPARE(int(whole.rows.size()), count);
-        QCOMPARE(rows, whole.rows);
+        QCOMPARE(int(whole.size()), count);
+        QCOMPARE(rows, whole);
+        // The window's pages: the procedure's columns, its dates as the lists show them.
+        const requests::ReprintSearch shown = census ? requests::SearchCases(*f.app, "Lastname", key)
+                                                     : requests::SearchRequests(*f.app, "Lastname", key);
+        requests::ReprintPages windowPages = census ? requests::SearchCasePages(*f.app, "Lastname", key)
+                                                    : requests::SearchRequestPages(*f.app, "Lastname", key);
+        QVERIFY(windowPages.pages);
+        QCOMPARE(windowPages.columns, shown.columns);
+        QCOMPARE(windowPages.pages->readAll(), shown.rows);
         if (count > 0)
-            QCOMPARE(pages.pages->columns(), whole.columns);
+            QCOMPARE(windowPages.pages->columns(), shown.columns);
     }
 
     // Only a search by a last name is read in pages.

@@ -14,20 +14,25 @@ namespace db {
 
 namespace {
 
-// The filter both searches share, on the columns of the hospital number, admission number and
-// last name; its values are the type code and the key (searchValues).
-QString searchFilter(const QString &hospNum, const QString &idNum, const QString &lastName)
-{
-    return QStringLiteral("? <> '' AND ((? = 'A' AND %1 = ?) OR (? = 'B' AND %2 = ?) "
-                          "OR (? = 'C' AND instr(upper(IFNULL(%3, '')), upper(?)) = 1))")
-        .arg(hospNum, idNum, lastName);
-}
-
-Params searchValues(const Params &args)
+// The condition both searches share, on the columns of the hospital number, admission number and
+// last name, and its value: only the type code's own comparison is written, so that an index on
+// the compared column serves it. Another type code, or an empty key, finds nothing.
+QString searchFilter(const Params &args, const QString &hospNum, const QString &idNum, const QString &lastName,
+                     Params &values)
 {
     const QString type = args.value(0).toString();
     const QString key = args.value(1).toString();
-    return {key, type, key, type, key, type, key};
+    if (key.isEmpty())
+        return QStringLiteral("1 = 0");
+    values << key;
+    if (type == QLatin1String("A"))
+        return hospNum + QStringLiteral(" = ?");
+    if (type == QLatin1String("B"))
+        return idNum + QStringLiteral(" = ?");
+    if (type == QLatin1String("C"))
+        return QStringLiteral("instr(upper(IFNULL(%1, '')), upper(?)) = 1").arg(lastName);
+    values.removeLast();
+    return QStringLiteral("1 = 0");
 }
 
 const QString kPatientName = QStringLiteral(
@@ -39,6 +44,9 @@ const QString kPatientName = QStringLiteral(
 // case reference number. Arguments: type code, key.
 RowSet searchCases(Database &d, const Params &args)
 {
+    Params values;
+    const QString filter =
+        searchFilter(args, QStringLiteral("L.HospNum"), QStringLiteral("L.IDNum"), QStringLiteral("M.LastName"), values);
     return d.query(
         QStringLiteral("SELECT %1 AS \"Patient Name\", L.HospNum AS \"Hospital No.\", L.IDNum AS \"ID. No\", "
                        "MIN(L.TransDate) AS \"Transaction Date\", "
@@ -51,9 +59,8 @@ RowSet searchCases(Database &d, const Params &args)
                        "AND %2 "
                        "GROUP BY L.HospNum, L.IDNum, L.RefNum, M.LastName, M.FirstName, M.MiddleName "
                        "ORDER BY M.LastName, M.FirstName, L.HospNum, MIN(L.TransDate), L.RefNum")
-            .arg(kPatientName, searchFilter(QStringLiteral("L.HospNum"), QStringLiteral("L.IDNum"),
-                                            QStringLiteral("M.LastName"))),
-        searchValues(args));
+            .arg(kPatientName, filter),
+        values);
 }
 
 // The processed requests addressed to a revenue code, newest first. Eleven columns: patient name,
@@ -62,6 +69,9 @@ RowSet searchCases(Database &d, const Params &args)
 // Arguments: type code, key, revenue code.
 RowSet searchRequests(Database &d, const Params &args)
 {
+    Params values{args.value(2).toString().trimmed()};
+    const QString filter =
+        searchFilter(args, QStringLiteral("C.HospNum"), QStringLiteral("C.IDNum"), QStringLiteral("M.LastName"), values);
     return d.query(
         QStringLiteral("SELECT %1 AS \"Patient Name\", IFNULL(C.HospNum, '') AS \"Hosp. #\", "
                        "IFNULL(C.IDNum, '') AS \"ID #\", IFNULL(C.RequestDate, '') AS \"Request Date\", "
@@ -73,9 +83,8 @@ RowSet searchRequests(Database &d, const Params &args)
                        "LEFT JOIN PATIENT_DATA..tbMaster M ON M.HospNum = C.HospNum "
                        "WHERE C.RevenueID = ? AND C.RecordStatus = 'X' AND %2 "
                        "ORDER BY C.RequestDate DESC, C.RequestNum")
-            .arg(kPatientName, searchFilter(QStringLiteral("C.HospNum"), QStringLiteral("C.IDNum"),
-                                            QStringLiteral("M.LastName"))),
-        Params{args.value(2).toString().trimmed()} + searchValues(args));
+            .arg(kPatientName, filter),
+        values);
 }
 
 // The stored last names that can start with `key`, letter case aside: the key in capitals up to
@@ -102,21 +111,51 @@ QString nameCondition(const QString &key, Params &values)
     return where + QStringLiteral("instr(upper(IFNULL(M.LastName, '')), upper(?)) = 1");
 }
 
+// The same names as a range of the master's search index (the names in capitals without the
+// blanks around them): exact, however the names are written. Only for a key in ASCII without
+// blanks around it, whose names' capitals start with the key's; empty otherwise.
+QString searchIndexCondition(const QString &key, Params &values)
+{
+    if (nameRange(key).isEmpty() || key.trimmed() != key)
+        return {};
+    values << key.toUpper() << key.toUpper() + QChar(0xFFFF) << key;
+    return QStringLiteral("UPPER(TRIM(M.LastName)) >= ? AND UPPER(TRIM(M.LastName)) < ? "
+                          "AND instr(upper(IFNULL(M.LastName, '')), upper(?)) = 1");
+}
+
+// Whether few patients' names start with `key` (see searchIndexCondition; counted along the
+// index's range alone, which holds them all): then a list starts from them and sorts their rows,
+// rather than reading the department's rows for the few that are theirs, or every name in the
+// wider range of nameCondition.
+bool fewNamed(Database &d, const QString &key, int few)
+{
+    Params values;
+    if (searchIndexCondition(key, values).isEmpty())
+        return false;
+    values.removeLast();
+    return hasAtMost(d, QStringLiteral("PATIENT_DATA..tbMaster M"),
+                     QStringLiteral("UPPER(TRIM(M.LastName)) >= ? AND UPPER(TRIM(M.LastName)) < ?"), values, few);
+}
+
 } // namespace
 
-// The cases are read from the patients along their names (the master's name index), each with
-// its cases through the logbook's patient index: a case is its first active package charge (the
-// earliest, then the first entered), which carries the case's first date; its package is looked
-// up for that case alone.
-std::unique_ptr<PagedQuery> reprintCaseNamePages(Database &d, const QString &key)
+// A case is its first active package charge (the earliest, then the first entered), which
+// carries the case's first date; its package is looked up for that case alone. The cases are
+// read starting from the department's cases when they are few; else from the patients whose
+// names start with the key, when few; else along the patients' names (the master's name index,
+// the list's order), each with its cases through the logbook's patient index.
+std::unique_ptr<PagedQuery> reprintCaseNamePages(Database &d, const QString &key, int fewRows, int fewNamedPatients)
 {
     const QString activeCase = QStringLiteral(
         "%1.HospNum = L.HospNum AND %1.IDNum = L.IDNum AND %1.RefNum = L.RefNum AND %1.RecordStatus = 'X' "
         "AND IFNULL(%1.PackageID, '') <> ''");
+    const QString caseCharge =
+        QStringLiteral("L.RecordStatus = 'X' AND IFNULL(L.PackageID, '') <> '' AND IFNULL(L.RefNum, '') <> ''");
+    const bool fromCases = hasAtMost(d, QStringLiteral("CLINICAL_AREA..tbCorvaneLogbook L"), caseCharge, {}, fewRows);
+    const bool fromNamed = !fromCases && fewNamed(d, key, fewNamedPatients);
     Params values;
-    QString where = QStringLiteral("L.HospNum = M.HospNum AND L.RecordStatus = 'X' AND IFNULL(L.PackageID, '') <> '' "
-                                   "AND IFNULL(L.RefNum, '') <> '' AND ");
-    where += nameCondition(key, values);
+    QString where = QStringLiteral("L.HospNum = M.HospNum AND ") + caseCharge + QStringLiteral(" AND ");
+    where += fromNamed ? searchIndexCondition(key, values) : nameCondition(key, values);
     where += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM CLINICAL_AREA..tbCorvaneLogbook E WHERE ") +
              activeCase.arg(QStringLiteral("E")) +
              QStringLiteral(" AND ((E.TransDate IS NOT NULL AND (L.TransDate IS NULL OR E.TransDate < L.TransDate)) "
@@ -130,18 +169,27 @@ std::unique_ptr<PagedQuery> reprintCaseNamePages(Database &d, const QString &key
                        "AND O.OtherRevenueID = P.PackageID WHERE %2) AS \"Package\", L.RefNum AS \"Ref. No\"")
             .arg(kPatientName, activeCase.arg(QStringLiteral("P"))),
         // CROSS JOIN keeps the tables in the order written.
-        QStringLiteral("PATIENT_DATA..tbMaster M CROSS JOIN CLINICAL_AREA..tbCorvaneLogbook L"), where, values,
+        fromCases ? QStringLiteral("CLINICAL_AREA..tbCorvaneLogbook L CROSS JOIN PATIENT_DATA..tbMaster M")
+                  : QStringLiteral("PATIENT_DATA..tbMaster M CROSS JOIN CLINICAL_AREA..tbCorvaneLogbook L"),
+        where, values,
         QStringList{QStringLiteral("M.LastName"), QStringLiteral("M.FirstName"), QStringLiteral("L.HospNum"),
                     QStringLiteral("L.TransDate"), QStringLiteral("L.RefNum"), QStringLiteral("L.IDNum")});
 }
 
 // The requests are read along the department's processed requests, newest first (their index),
-// each checked against its patient's name.
-std::unique_ptr<PagedQuery> reprintRequestNamePages(Database &d, const QString &key, const QString &revenueId)
+// each checked against its patient's name; but when few patients' names start with the key (and
+// the department's requests are not few), from those patients' requests, sorted.
+std::unique_ptr<PagedQuery> reprintRequestNamePages(Database &d, const QString &key, const QString &revenueId,
+                                                    int fewRows, int fewNamedPatients)
 {
-    Params values{revenueId.trimmed()};
-    const QString where = QStringLiteral("C.RevenueID = ? AND C.RecordStatus = 'X' AND M.HospNum = C.HospNum AND ") +
-                          nameCondition(key, values);
+    const QString processed = QStringLiteral("C.RevenueID = ? AND C.RecordStatus = 'X'");
+    const Params department{revenueId.trimmed()};
+    const bool fromNamed =
+        !hasAtMost(d, QStringLiteral("STATION..tbNurseCommunicationFile C"), processed, department, fewRows) &&
+        fewNamed(d, key, fewNamedPatients);
+    Params values = department;
+    const QString where = processed + QStringLiteral(" AND M.HospNum = C.HospNum AND ") +
+                          (fromNamed ? searchIndexCondition(key, values) : nameCondition(key, values));
     return std::make_unique<PagedQuery>(
         d,
         QStringLiteral("%1 AS \"Patient Name\", IFNULL(C.HospNum, '') AS \"Hosp. #\", "
@@ -151,8 +199,9 @@ std::unique_ptr<PagedQuery> reprintRequestNamePages(Database &d, const QString &
                        "IFNULL(C.ReferenceNum, '') AS \"Ref. #\", IFNULL(C.StationID, '') AS \"Station\", "
                        "C.RequestNum AS \"Request No.\"")
             .arg(kPatientName),
-        QStringLiteral("STATION..tbNurseCommunicationFile C CROSS JOIN PATIENT_DATA..tbMaster M"), where, values,
-        QStringList{QStringLiteral("IFNULL(C.RequestDate, '') DESC"), QStringLiteral("C.RequestNum")});
+        fromNamed ? QStringLiteral("PATIENT_DATA..tbMaster M CROSS JOIN STATION..tbNurseCommunicationFile C")
+                  : QStringLiteral("STATION..tbNurseCommunicationFile C CROSS JOIN PATIENT_DATA..tbMaster M"),
+        where, values, QStringList{QStringLiteral("IFNULL(C.RequestDate, '') DESC"), QStringLiteral("C.RequestNum")});
 }
 
 void registerReprintListProcedures(Database &d)

@@ -104,10 +104,8 @@ std::unique_ptr<PagedQuery> resultListPages(Database &d, const QString &lastName
     const bool byDay = !byNumber && !byName && day.isValid();
     bool fromRegistrations = byNumber || byDay;
     if (!fromRegistrations && !status.isEmpty())
-        fromRegistrations = d.scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM CLINICAL_AREA..tbKVPatient K "
-                                                    "WHERE K.RecordStatus = ? LIMIT ?) T"),
-                                     {status, fewRows + 1})
-                                .toInt() <= fewRows;
+        fromRegistrations = hasAtMost(d, QStringLiteral("CLINICAL_AREA..tbKVPatient K"),
+                                      QStringLiteral("K.RecordStatus = ?"), {status}, fewRows);
     // CROSS JOIN keeps the tables in the order written.
     QString from = fromRegistrations
                        ? QStringLiteral("CLINICAL_AREA..tbKVPatient K CROSS JOIN PATIENT_DATA..tbMaster M ")

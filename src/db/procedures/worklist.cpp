@@ -30,15 +30,6 @@ void addLastName(QString &where, Params &params, const QString &lastName)
     params << lastName << lastName + QChar(0xFFFF);
 }
 
-// Whether a table has at most `few` rows matching `where` (counting stops after few + 1).
-// `table` and `where` come from code.
-bool atMost(Database &d, const QString &table, const QString &where, int few)
-{
-    return d.scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM %1 WHERE %2 LIMIT ?) T").arg(table, where),
-                    {few + 1})
-               .toInt() <= few;
-}
-
 // The tables of a list: with few matching rows the list starts from them (`rows` as the outer
 // table), else from the patient names (the master first, in its name index's order). CROSS JOIN
 // keeps the tables in the order written.
@@ -49,6 +40,13 @@ QString listTables(const QString &rows, bool fromRows)
 }
 
 } // namespace
+
+bool hasAtMost(Database &d, const QString &from, const QString &where, const Params &params, int few)
+{
+    return d.scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM %1 WHERE %2 LIMIT ?) T").arg(from, where),
+                    Params(params) << few + 1)
+               .toInt() <= few;
+}
 
 std::unique_ptr<PagedQuery> worklistPages(Database &d, const QString &lastNameText, const QString &hospNumText,
                                           const QString &idNumText, int fewRows)
@@ -64,8 +62,8 @@ std::unique_ptr<PagedQuery> worklistPages(Database &d, const QString &lastNameTe
         addLastName(where, params, lastName);
         // From the patient names when the department has many registrations; from the
         // registrations when few, so that a common name's start costs the department's rows.
-        fromRegistrations = atMost(d, QStringLiteral("CLINICAL_AREA..tbKVPatient K"),
-                                   QStringLiteral("K.RecordStatus IN ('X', 'D')"), fewRows);
+        fromRegistrations = hasAtMost(d, QStringLiteral("CLINICAL_AREA..tbKVPatient K"),
+                                      QStringLiteral("K.RecordStatus IN ('X', 'D')"), {}, fewRows);
     } else if (!hospNum.isEmpty()) {
         where = QStringLiteral("K.RecordStatus IN ('X', 'D') AND K.HospNum = ?");
         params << hospNum;
@@ -75,7 +73,7 @@ std::unique_ptr<PagedQuery> worklistPages(Database &d, const QString &lastNameTe
     } else {
         where = QStringLiteral("K.RecordStatus = 'X'");
         fromRegistrations =
-            atMost(d, QStringLiteral("CLINICAL_AREA..tbKVPatient K"), QStringLiteral("K.RecordStatus = 'X'"), fewRows);
+            hasAtMost(d, QStringLiteral("CLINICAL_AREA..tbKVPatient K"), QStringLiteral("K.RecordStatus = 'X'"), {}, fewRows);
     }
     where += QStringLiteral(" AND M.HospNum = K.HospNum");
     const QString columns =
@@ -116,7 +114,7 @@ std::unique_ptr<PagedQuery> hospitalListPages(Database &d, bool outPatients, con
         params << idNum;
     } else {
         where += QStringLiteral(" AND A.DcrDate IS NULL");
-        fromAdmissions = atMost(d, table + QStringLiteral(" A"), QStringLiteral("A.DcrDate IS NULL"), fewRows);
+        fromAdmissions = hasAtMost(d, table + QStringLiteral(" A"), QStringLiteral("A.DcrDate IS NULL"), {}, fewRows);
     }
     const QString cash = outPatients ? kVisitCash : kAdmissionCash;
     const QString columns =

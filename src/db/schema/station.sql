@@ -51,6 +51,10 @@ CREATE INDEX IF NOT EXISTS STATION_tbNurseCommunicationFile_Pending ON STATION..
 -- first.
 CREATE INDEX IF NOT EXISTS STATION_tbNurseCommunicationFile_Reprint
     ON STATION..tbNurseCommunicationFile (RevenueID, RecordStatus, IFNULL(RequestDate, '') DESC, RequestNum);
+-- A patient's requests to a department (the request form reprint by a hospital number, or by a
+-- name few patients have).
+CREATE INDEX IF NOT EXISTS STATION_tbNurseCommunicationFile_HospNum
+    ON STATION..tbNurseCommunicationFile (HospNum, RevenueID, RecordStatus);
 
 -- Discharge notices: RecordStatus 'P' preliminary, 'F' final.
 CREATE TABLE IF NOT EXISTS STATION..tbNurseDischargeNotice (
