@@ -155,8 +155,8 @@ BENCHMARK(BM_ResultSearchRaw)->Apply(searchArgs);
 // number. Argument `list`: result entry's patient search (active registrations), the worklist,
 // the hospital's in-patient list (the receivable search's list too), the patient master search of
 // the registration, the NHI census reprint's cases, the request form reprint's requests.
-// Argument `few`: the hospital with only a hundred active registrations (and as many cases and
-// requests).
+// Argument `few`: the hospital with only a hundred active registrations (and only their cases
+// and requests).
 enum class Typed { OneLetter, TwoLetters, FiveLetters, SixLetters, WholeName, HospitalNumber };
 enum class List { Results, Worklist, HospitalList, MasterSearch, CensusCases, RequestForms };
 
