@@ -54,6 +54,17 @@ void onEntry(const QString &window, const QString &idNum, Test test, bool showAm
     }
 }
 
+// A save of the window named without a printed charge slip, approved by the demo administrator
+// (charging also with its components and requesting doctor ready).
+void readyToSave(const QString &window, Fixture &f)
+{
+    f.db().execute("UPDATE PATIENT_DATA..TBHOSPITALINFO SET IsPrintChargeSlip = 0");
+    if (window == QLatin1String("charge"))
+        charging_testing::prepareSave(f);
+    else
+        approveAs(f, QString::fromLatin1(db::kDemoAdmin.id), QString::fromLatin1(db::kDemoAdmin.password));
+}
+
 } // namespace
 
 class TestEntryWindows : public QObject {
@@ -413,11 +424,7 @@ private slots:
         QFETCH(QString, stored);
         onEntry(window, idNum, [&](auto &e) {
             db::Database &d = e.f.db();
-            d.execute("UPDATE PATIENT_DATA..TBHOSPITALINFO SET IsPrintChargeSlip = 0");
-            if (window == QLatin1String("charge"))
-                charging_testing::prepareSave(e.f);
-            else
-                approveAs(e.f, QString::fromLatin1(db::kDemoAdmin.id), QString::fromLatin1(db::kDemoAdmin.password));
+            readyToSave(window, e.f);
             // Only this save's lines of the two items.
             for (const QString &item : {service.section(QLatin1Char('|'), 1, 1), stock.section(QLatin1Char('|'), 1, 1)})
                 for (const char *table : {"BILLING..tbBillDailyBill", "INVENTORY..tbInvStockcard",
@@ -679,11 +686,7 @@ private slots:
         QFETCH(QString, stored);
         onEntry(window, idNum, [&](auto &e) {
             db::Database &d = e.f.db();
-            d.execute("UPDATE PATIENT_DATA..TBHOSPITALINFO SET IsPrintChargeSlip = 0");
-            if (window == QLatin1String("charge"))
-                charging_testing::prepareSave(e.f);
-            else
-                approveAs(e.f, QString::fromLatin1(db::kDemoAdmin.id), QString::fromLatin1(db::kDemoAdmin.password));
+            readyToSave(window, e.f);
             const bool assessment = window == QLatin1String("cash") || window == QLatin1String("clinical");
             const QString table = assessment ? QStringLiteral("STATION..tbKVAssessment")
                                              : QStringLiteral("BILLING..tbBillDailyBill");
