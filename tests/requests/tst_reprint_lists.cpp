@@ -128,7 +128,7 @@ struct ManyNames : WithCase {
         const char *patients[][3] = {{"900001", "SANTOS", "ANA"},    {"900002", "santos", "BEN"},
                                      {"900003", "Santos ", "ANA"},   {"900004", "SANTOSO", "CARL"},
                                      {"900005", "SAN JOSE", "DINA"}, {"900006", "SANTOS", "ANA"},
-                                     {"900007", "ST. JAMES", "EVA"}};
+                                     {"900007", "ST. JAMES", "EVA"},  {"900008", " SANTOS", "FAY"}};
         for (const auto &p : patients)
             db().execute("INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName) "
                          "VALUES (?, ?, ?, 'M')",
@@ -147,6 +147,7 @@ struct ManyNames : WithCase {
             {"900006", "F1", "KV-0009008", "KV008", "X", "2026-10-01 07:00:00"},
             {"900006", "F1", "KV-0009008", "KV008", "X", "2026-10-01 07:00:00"},
             {"900007", "G1", "KV-0009009", "KV008", "X", "2026-10-09 09:00:00"},
+            {"900008", "H1", "KV-0009010", "KV008", "X", "2026-10-10 09:00:00"},
         };
         for (const auto &c : charges)
             db().execute("INSERT INTO CLINICAL_AREA..tbCorvaneLogbook (HospNum, IDNum, RefNum, RevenueID, ItemID, "
@@ -163,6 +164,7 @@ struct ManyNames : WithCase {
             {"KV-0009106", "900006", "KV", "X", "2026-10-30 10:00:00"},
             {"KV-0009107", "900007", "KV", "X", "2026-11-01 10:00:00"},
             {"KV-0009108", "900001", "KV", "X", "2026-11-01 10:00:00"},
+            {"KV-0009109", "900008", "KV", "X", "2026-11-02 10:00:00"},
         };
         for (const auto &r : requests)
             db().execute("INSERT INTO STATION..tbNurseCommunicationFile (RequestNum, IDNum, HospNum, RevenueID, "
@@ -318,7 +320,7 @@ private slots:
             const char *key;
             int cases, requests;
         } keys[] = {{"SANTOS", 6, 5},  {"santos", 6, 5}, {"San", 7, 5}, {"S", 8, 6}, {"O'B", 1, 2},
-                    {"SANTOS ", 1, 1}, {"Santos ", 1, 1}, {"ZZZ", 0, 0}, {"\u00c9", 0, 0}};
+                    {"SANTOS ", 1, 1}, {"Santos ", 1, 1}, {" S", 1, 1},   {"ZZZ", 0, 0}, {"\u00c9", 0, 0}};
         const struct {
             const char *name;
             int fewRows, fewNamed;

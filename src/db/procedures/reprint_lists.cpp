@@ -98,43 +98,46 @@ QStringList nameRange(const QString &key)
     return {key.toUpper(), key.toLower() + QChar(0xFFFF)};
 }
 
-// The condition on M.LastName of a search by a last name's start, and its values.
-QString nameCondition(const QString &key, Params &values)
+// Whether the names starting with `key` are exactly a range of the master's search index (the
+// names in capitals without the blanks around them) less the names starting with a blank: for a
+// key in ASCII without blanks around it.
+bool exactRange(const QString &key) { return !nameRange(key).isEmpty() && key.trimmed() == key; }
+
+// The condition on M.LastName of a search by a last name's start, and its values. Where the key
+// allows (exactRange), the range of the search index: it is exact, and the server estimates it
+// from the index's statistics, as it cannot a comparison of the names' capitals. `inNameOrder`
+// adds the range of the names as stored they lie in, so that the name index (the list's order)
+// bounds the reading. Otherwise that range (a key in ASCII) and the comparison itself.
+QString nameCondition(const QString &key, Params &values, bool inNameOrder = false)
 {
-    QString where;
+    const bool exact = exactRange(key);
+    QStringList where;
     const QStringList range = nameRange(key);
-    if (!range.isEmpty()) {
-        where = QStringLiteral("M.LastName >= ? AND M.LastName < ? AND ");
+    if (!range.isEmpty() && (inNameOrder || !exact)) {
+        where << QStringLiteral("M.LastName >= ? AND M.LastName < ?");
         values << range[0] << range[1];
     }
-    values << key;
-    return where + QStringLiteral("instr(upper(IFNULL(M.LastName, '')), upper(?)) = 1");
+    if (exact) {
+        where << QStringLiteral("UPPER(TRIM(M.LastName)) >= ? AND UPPER(TRIM(M.LastName)) < ? "
+                                "AND substr(M.LastName, 1, 1) <> ' '");
+        values << key.toUpper() << key.toUpper() + QChar(0xFFFF);
+    } else {
+        where << QStringLiteral("instr(upper(IFNULL(M.LastName, '')), upper(?)) = 1");
+        values << key;
+    }
+    return where.join(QStringLiteral(" AND "));
 }
 
-// The same names as a range of the master's search index (the names in capitals without the
-// blanks around them): exact, however the names are written. Only for a key in ASCII without
-// blanks around it, whose names' capitals start with the key's; empty otherwise.
-QString searchIndexCondition(const QString &key, Params &values)
-{
-    if (nameRange(key).isEmpty() || key.trimmed() != key)
-        return {};
-    values << key.toUpper() << key.toUpper() + QChar(0xFFFF) << key;
-    return QStringLiteral("UPPER(TRIM(M.LastName)) >= ? AND UPPER(TRIM(M.LastName)) < ? "
-                          "AND instr(upper(IFNULL(M.LastName, '')), upper(?)) = 1");
-}
-
-// Whether few patients' names start with `key` (see searchIndexCondition; counted along the
-// index's range alone, which holds them all): then a list starts from them and sorts their rows,
-// rather than reading the department's rows for the few that are theirs, or every name in the
-// wider range of nameCondition.
+// Whether few patients' names start with `key` (counted along the search index's range, which
+// holds them all): then a list starts from them and sorts their rows, rather than reading the
+// department's rows for the few that are theirs, or every name in the wider range of the names
+// as stored.
 bool fewNamed(Database &d, const QString &key, int few)
 {
-    Params values;
-    if (searchIndexCondition(key, values).isEmpty())
-        return false;
-    values.removeLast();
-    return hasAtMost(d, QStringLiteral("PATIENT_DATA..tbMaster M"),
-                     QStringLiteral("UPPER(TRIM(M.LastName)) >= ? AND UPPER(TRIM(M.LastName)) < ?"), values, few);
+    return exactRange(key) &&
+           hasAtMost(d, QStringLiteral("PATIENT_DATA..tbMaster M"),
+                     QStringLiteral("UPPER(TRIM(M.LastName)) >= ? AND UPPER(TRIM(M.LastName)) < ?"),
+                     {key.toUpper(), key.toUpper() + QChar(0xFFFF)}, few);
 }
 
 } // namespace
@@ -155,7 +158,7 @@ std::unique_ptr<PagedQuery> reprintCaseNamePages(Database &d, const QString &key
     const bool fromNamed = !fromCases && fewNamed(d, key, fewNamedPatients);
     Params values;
     QString where = QStringLiteral("L.HospNum = M.HospNum AND ") + caseCharge + QStringLiteral(" AND ");
-    where += fromNamed ? searchIndexCondition(key, values) : nameCondition(key, values);
+    where += nameCondition(key, values, !fromCases && !fromNamed);
     where += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM CLINICAL_AREA..tbCorvaneLogbook E WHERE ") +
              activeCase.arg(QStringLiteral("E")) +
              QStringLiteral(" AND ((E.TransDate IS NOT NULL AND (L.TransDate IS NULL OR E.TransDate < L.TransDate)) "
@@ -189,7 +192,7 @@ std::unique_ptr<PagedQuery> reprintRequestNamePages(Database &d, const QString &
         fewNamed(d, key, fewNamedPatients);
     Params values = department;
     const QString where = processed + QStringLiteral(" AND M.HospNum = C.HospNum AND ") +
-                          (fromNamed ? searchIndexCondition(key, values) : nameCondition(key, values));
+                          nameCondition(key, values);
     return std::make_unique<PagedQuery>(
         d,
         QStringLiteral("%1 AS \"Patient Name\", IFNULL(C.HospNum, '') AS \"Hosp. #\", "
