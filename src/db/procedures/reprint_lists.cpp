@@ -105,15 +105,16 @@ bool exactRange(const QString &key) { return !nameRange(key).isEmpty() && key.tr
 
 // The condition on M.LastName of a search by a last name's start, and its values. Where the key
 // allows (exactRange), the range of the search index: it is exact, and the server estimates it
-// from the index's statistics, as it cannot a comparison of the names' capitals. `inNameOrder`
-// adds the range of the names as stored they lie in, so that the name index (the list's order)
-// bounds the reading. Otherwise that range (a key in ASCII) and the comparison itself.
-QString nameCondition(const QString &key, Params &values, bool inNameOrder = false)
+// from the index's statistics, as it cannot a comparison of the names' capitals. `storedRange`
+// (when given) adds a range of the names as stored that holds them all, so that the name index
+// (the list's order) bounds the reading. Otherwise the names' range (a key in ASCII) and the
+// comparison itself.
+QString nameCondition(const QString &key, Params &values, const QStringList &storedRange = {})
 {
     const bool exact = exactRange(key);
     QStringList where;
-    const QStringList range = nameRange(key);
-    if (!range.isEmpty() && (inNameOrder || !exact)) {
+    const QStringList range = exact ? storedRange : nameRange(key);
+    if (!range.isEmpty()) {
         where << QStringLiteral("M.LastName >= ? AND M.LastName < ?");
         values << range[0] << range[1];
     }
@@ -126,6 +127,33 @@ QString nameCondition(const QString &key, Params &values, bool inNameOrder = fal
         values << key;
     }
     return where.join(QStringLiteral(" AND "));
+}
+
+// The range of the names as stored that holds every name starting with `key` (see nameRange).
+// When no stored name starts with the key's capitals up to one of its letters and that letter
+// small, every such name is written in capitals: the range is then the names starting with the
+// key in capitals, and the reading ends with them, not after every name sorting between the
+// capitals and the small letters. (One seek of the name index per letter.)
+QStringList storedNameRange(Database &d, const QString &key)
+{
+    const QStringList wide = nameRange(key);
+    if (!exactRange(key))
+        return wide;
+    const QString capitals = key.toUpper();
+    QStringList seeks;
+    Params values;
+    for (qsizetype i = 0; i < key.size(); ++i)
+        if (key[i].isLetter()) {
+            const QString start = capitals.left(i) + key[i].toLower();
+            seeks << QStringLiteral("EXISTS (SELECT 1 FROM PATIENT_DATA..tbMaster M "
+                                    "WHERE M.LastName >= ? AND M.LastName < ?)");
+            values << start << start + QChar(0xFFFF);
+        }
+    // Each seek in a subquery of its own, which the server plans as a seek of the index.
+    if (!seeks.isEmpty() &&
+        d.query(QStringLiteral("SELECT 1 WHERE ") + seeks.join(QStringLiteral(" OR ")), values).next())
+        return wide;
+    return {capitals, capitals + QChar(0xFFFF)};
 }
 
 // Whether few patients' names start with `key` (counted along the search index's range, which
@@ -158,7 +186,7 @@ std::unique_ptr<PagedQuery> reprintCaseNamePages(Database &d, const QString &key
     const bool fromNamed = !fromCases && fewNamed(d, key, fewNamedPatients);
     Params values;
     QString where = QStringLiteral("L.HospNum = M.HospNum AND ") + caseCharge + QStringLiteral(" AND ");
-    where += nameCondition(key, values, !fromCases && !fromNamed);
+    where += nameCondition(key, values, fromCases || fromNamed ? QStringList() : storedNameRange(d, key));
     where += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM CLINICAL_AREA..tbCorvaneLogbook E WHERE ") +
              activeCase.arg(QStringLiteral("E")) +
              QStringLiteral(" AND ((E.TransDate IS NOT NULL AND (L.TransDate IS NULL OR E.TransDate < L.TransDate)) "
