@@ -120,11 +120,22 @@ StatementRecorder::StatementRecorder(db::Database &d) : m_db(d)
 
 StatementRecorder::~StatementRecorder() { m_db.setStatementObserver({}); }
 
+namespace {
+// A statement that reads (its first word, after the plan comment if any).
+bool isRead(const QString &sql)
+{
+    QString text = sql.trimmed();
+    if (text.startsWith(QLatin1String(db::kPlanEachRun)))
+        text = text.mid(qsizetype(qstrlen(db::kPlanEachRun)));
+    const QString verb = text.section(QLatin1Char(' '), 0, 0).toUpper();
+    return verb == QLatin1String("SELECT") || verb == QLatin1String("WITH");
+}
+} // namespace
+
 void replay(db::Database &d, const std::vector<std::pair<QString, db::Params>> &statements)
 {
     for (const auto &[sql, params] : statements) {
-        const QString verb = sql.trimmed().section(QLatin1Char(' '), 0, 0).toUpper();
-        if (verb != QLatin1String("SELECT") && verb != QLatin1String("WITH"))
+        if (!isRead(sql))
             continue; // reads only
         db::RowSet rs = d.query(sql, params);
         rs.readAll();
@@ -143,8 +154,7 @@ void replayRolledBack(db::Database &d, const std::vector<std::pair<QString, db::
 {
     db::Transaction tx(d);
     for (const auto &[sql, params] : statements) {
-        const QString verb = sql.trimmed().section(QLatin1Char(' '), 0, 0).toUpper();
-        if (verb == QLatin1String("SELECT") || verb == QLatin1String("WITH"))
+        if (isRead(sql))
             d.query(sql, params).readAll();
         else
             d.execute(sql, params);

@@ -89,6 +89,11 @@ private:
 
 using Params = QVariantList;
 class Database;
+
+// A statement starting with this comment is planned for its values at every run on a server,
+// never from a plan kept for the statement: a search whose best plan depends on what was typed
+// (a name's start held by one patient or by every other one). The file ignores it.
+inline constexpr char kPlanEachRun[] = "/* plan each run */ ";
 // A stored procedure of the embedded database: receives the call's arguments in order.
 using Procedure = std::function<RowSet(Database &, const Params &)>;
 using Clock = std::function<QDateTime()>;

@@ -21,7 +21,8 @@ PagedQuery::PagedQuery(Database &d, QString columns, QString from, QString where
 // IS NOT NULL. A descending key (never NULL) compares with < and <= instead. Only the keys' text and fixed words make up the statement.
 QString PagedQuery::pageSql(Params &params, int rows) const
 {
-    QString sql = QStringLiteral("SELECT ") + m_select;
+    // The best plan of a page depends on the values searched for and the page's place.
+    QString sql = QLatin1String(kPlanEachRun) + QStringLiteral("SELECT ") + m_select;
     for (int i = 0; i < m_keys.size(); ++i)
         sql += QStringLiteral(", ") + m_keys[i] + QStringLiteral(" AS corvane_key_") + QString::number(i);
     sql += QStringLiteral(" FROM ") + m_from;

@@ -132,6 +132,11 @@ struct Prepared {
     QByteArray name;
     int parameters = 0;
     QHash<QString, QString> spellings;
+    // Planned at every run (kPlanEachRun): sent with its text and parameter types each time, as
+    // the unnamed statement, which the server plans for the values given.
+    bool planEachRun = false;
+    QByteArray text;
+    std::vector<Oid> types;
 };
 
 class PgEngine : public Engine {
@@ -476,6 +481,11 @@ private:
                                          types.data());
             if (PQresultStatus(result) == PGRES_COMMAND_OK) {
                 PQclear(result);
+                p.planEachRun = sql.startsWith(QLatin1String(kPlanEachRun));
+                if (p.planEachRun) {
+                    p.text = translated.text;
+                    p.types = types;
+                }
                 return m_prepared.insert(sql, p).value();
             }
             const QByteArray state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
@@ -529,8 +539,11 @@ private:
             lengths[size_t(i)] = int(text.size());
         }
         for (int attempt = 0;; ++attempt) {
-            PGresult *result = PQexecPrepared(m_conn, p.name.constData(), int(params.size()), values.data(),
-                                              lengths.data(), formats.data(), 0);
+            PGresult *result =
+                p.planEachRun ? PQexecParams(m_conn, p.text.constData(), int(params.size()), p.types.data(),
+                                             values.data(), lengths.data(), formats.data(), 0)
+                              : PQexecPrepared(m_conn, p.name.constData(), int(params.size()), values.data(),
+                                               lengths.data(), formats.data(), 0);
             const ExecStatusType status = PQresultStatus(result);
             if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK)
                 return result;

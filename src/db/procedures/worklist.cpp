@@ -43,7 +43,8 @@ QString listTables(const QString &rows, bool fromRows)
 
 bool hasAtMost(Database &d, const QString &from, const QString &where, const Params &params, int few)
 {
-    return d.scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM %1 WHERE %2 LIMIT ?) T").arg(from, where),
+    return d.scalar(QLatin1String(kPlanEachRun) +
+                        QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM %1 WHERE %2 LIMIT ?) T").arg(from, where),
                     Params(params) << few + 1)
                .toInt() <= few;
 }
