@@ -38,6 +38,15 @@ QString searchFilter(const Params &args, const QString &hospNum, const QString &
 const QString kPatientName = QStringLiteral(
     "TRIM(IFNULL(M.LastName, '')) || ', ' || TRIM(IFNULL(M.FirstName, '')) || ' ' || TRIM(IFNULL(M.MiddleName, ''))");
 
+// The columns of a processed request (C) and its patient (M), as both request searches show them.
+const QString kRequestColumns = QStringLiteral(
+    "%1 AS \"Patient Name\", IFNULL(C.HospNum, '') AS \"Hosp. #\", "
+    "IFNULL(C.IDNum, '') AS \"ID #\", IFNULL(C.RequestDate, '') AS \"Request Date\", "
+    "IFNULL(C.ItemID, '') AS \"Item ID\", IFNULL(C.Description, '') AS \"Description\", "
+    "IFNULL(C.Remarks, '') AS \"Remarks\", IFNULL(C.RequestBy, '') AS \"Requested By\", "
+    "IFNULL(C.ReferenceNum, '') AS \"Ref. #\", IFNULL(C.StationID, '') AS \"Station\", "
+    "C.RequestNum AS \"Request No.\"").arg(kPatientName);
+
 // The department's cases: one row per admission and case reference number of its active package
 // charges, by patient and date. Six columns: patient name, hospital number, admission number,
 // the case's first charge date, its package (the name in the price list, else the code) and the
@@ -73,17 +82,11 @@ RowSet searchRequests(Database &d, const Params &args)
     const QString filter =
         searchFilter(args, QStringLiteral("C.HospNum"), QStringLiteral("C.IDNum"), QStringLiteral("M.LastName"), values);
     return d.query(
-        QStringLiteral("SELECT %1 AS \"Patient Name\", IFNULL(C.HospNum, '') AS \"Hosp. #\", "
-                       "IFNULL(C.IDNum, '') AS \"ID #\", IFNULL(C.RequestDate, '') AS \"Request Date\", "
-                       "IFNULL(C.ItemID, '') AS \"Item ID\", IFNULL(C.Description, '') AS \"Description\", "
-                       "IFNULL(C.Remarks, '') AS \"Remarks\", IFNULL(C.RequestBy, '') AS \"Requested By\", "
-                       "IFNULL(C.ReferenceNum, '') AS \"Ref. #\", IFNULL(C.StationID, '') AS \"Station\", "
-                       "C.RequestNum AS \"Request No.\" "
-                       "FROM STATION..tbNurseCommunicationFile C "
+        QStringLiteral("SELECT %1 FROM STATION..tbNurseCommunicationFile C "
                        "LEFT JOIN PATIENT_DATA..tbMaster M ON M.HospNum = C.HospNum "
                        "WHERE C.RevenueID = ? AND C.RecordStatus = 'X' AND %2 "
                        "ORDER BY C.RequestDate DESC, C.RequestNum")
-            .arg(kPatientName, filter),
+            .arg(kRequestColumns, filter),
         values);
 }
 
@@ -223,13 +226,7 @@ std::unique_ptr<PagedQuery> reprintRequestNamePages(Database &d, const QString &
                           nameCondition(key, values);
     return std::make_unique<PagedQuery>(
         d,
-        QStringLiteral("%1 AS \"Patient Name\", IFNULL(C.HospNum, '') AS \"Hosp. #\", "
-                       "IFNULL(C.IDNum, '') AS \"ID #\", IFNULL(C.RequestDate, '') AS \"Request Date\", "
-                       "IFNULL(C.ItemID, '') AS \"Item ID\", IFNULL(C.Description, '') AS \"Description\", "
-                       "IFNULL(C.Remarks, '') AS \"Remarks\", IFNULL(C.RequestBy, '') AS \"Requested By\", "
-                       "IFNULL(C.ReferenceNum, '') AS \"Ref. #\", IFNULL(C.StationID, '') AS \"Station\", "
-                       "C.RequestNum AS \"Request No.\"")
-            .arg(kPatientName),
+        kRequestColumns,
         fromNamed ? QStringLiteral("PATIENT_DATA..tbMaster M CROSS JOIN STATION..tbNurseCommunicationFile C")
                   : QStringLiteral("STATION..tbNurseCommunicationFile C CROSS JOIN PATIENT_DATA..tbMaster M"),
         where, values, QStringList{QStringLiteral("IFNULL(C.RequestDate, '') DESC"), QStringLiteral("C.RequestNum")});
