@@ -22,7 +22,7 @@ PagedQuery::PagedQuery(Database &d, QString columns, QString from, QString where
 QString PagedQuery::pageSql(Params &params, int rows) const
 {
     // The best plan of a page depends on the values searched for and the page's place.
-    QString sql = QLatin1String(kPlanEachRun) + QStringLiteral("SELECT ") + m_select;
+    QString sql = (m_planKept ? QString() : QLatin1String(kPlanEachRun)) + QStringLiteral("SELECT ") + m_select;
     for (int i = 0; i < m_keys.size(); ++i)
         sql += QStringLiteral(", ") + m_keys[i] + QStringLiteral(" AS corvane_key_") + QString::number(i);
     sql += QStringLiteral(" FROM ") + m_from;

@@ -36,6 +36,10 @@ public:
     // (a date as the list shows it) or drop the row (false). Set before the first page.
     using RowFilter = std::function<bool(QVariantList &row)>;
     void setRowFilter(RowFilter filter) { m_filter = std::move(filter); }
+    // A page is planned for its values at every run on a server (kPlanEachRun), unless its
+    // statement is only ever run for values that share one best plan: then the server keeps a
+    // plan and saves the planning. Set before the first page.
+    void setPlanKept(bool kept) { m_planKept = kept; }
 
 private:
     QString pageSql(Params &params, int rows) const;
@@ -49,6 +53,7 @@ private:
     QStringList m_columns;
     RowFilter m_filter;
     bool m_atEnd = false;
+    bool m_planKept = false;
 };
 
 } // namespace db

@@ -194,7 +194,7 @@ std::unique_ptr<PagedQuery> reprintCaseNamePages(Database &d, const QString &key
              activeCase.arg(QStringLiteral("E")) +
              QStringLiteral(" AND ((E.TransDate IS NOT NULL AND (L.TransDate IS NULL OR E.TransDate < L.TransDate)) "
                             "OR (IFNULL(E.TransDate, '') = IFNULL(L.TransDate, '') AND E.SequenceNo < L.SequenceNo)))");
-    return std::make_unique<PagedQuery>(
+    auto pages = std::make_unique<PagedQuery>(
         d,
         QStringLiteral("%1 AS \"Patient Name\", L.HospNum AS \"Hospital No.\", L.IDNum AS \"ID. No\", "
                        "L.TransDate AS \"Transaction Date\", "
@@ -208,6 +208,10 @@ std::unique_ptr<PagedQuery> reprintCaseNamePages(Database &d, const QString &key
         where, values,
         QStringList{QStringLiteral("M.LastName"), QStringLiteral("M.FirstName"), QStringLiteral("L.HospNum"),
                     QStringLiteral("L.TransDate"), QStringLiteral("L.RefNum"), QStringLiteral("L.IDNum")});
+    // Along the names, a key's range is only ever one held by many patients (fewNamed): one plan
+    // serves every such key, and the server keeps it rather than plan every page again.
+    pages->setPlanKept(!fromCases && !fromNamed && exactRange(key));
+    return pages;
 }
 
 // The requests are read along the department's processed requests, newest first (their index),
