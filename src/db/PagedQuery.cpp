@@ -30,6 +30,10 @@ QString PagedQuery::pageSql(Params &params, int rows) const
     params = m_params;
     if (!m_where.trimmed().isEmpty())
         conditions << QLatin1Char('(') + m_where + QLatin1Char(')');
+    if (!m_segments.empty()) {
+        conditions << QLatin1Char('(') + m_segmentCondition + QLatin1Char(')');
+        params += m_segments[m_segment];
+    }
     if (!m_last.isEmpty()) {
         QString after;
         Params afterParams;
@@ -71,29 +75,49 @@ QString PagedQuery::pageSql(Params &params, int rows) const
     return sql;
 }
 
+void PagedQuery::setSegments(QString condition, std::vector<Params> values)
+{
+    m_segmentCondition = std::move(condition);
+    m_segments = std::move(values);
+    m_segment = 0;
+}
+
 std::vector<QVariantList> PagedQuery::next(int rows)
 {
     std::vector<QVariantList> out;
     if (m_atEnd || rows <= 0)
         return out;
-    Params params;
-    const QString sql = pageSql(params, rows);
-    {
-        RowSet rs = m_db.query(sql, params);
-        const int keys = int(m_keys.size());
-        const int shown = int(rs.columns().size()) - keys;
-        if (m_columns.isEmpty())
-            m_columns = rs.columns().mid(0, shown);
-        out = rs.readAll(); // read to its end: the statement is done before this returns
-        if (!out.empty()) {
-            QVariantList &last = out.back();
-            m_last = last.mid(shown);
+    // A segment that ends before the page is full is followed by the next one in the same page.
+    while (!m_atEnd && int(out.size()) < rows) {
+        const int wanted = rows - int(out.size());
+        Params params;
+        const QString sql = pageSql(params, wanted);
+        std::vector<QVariantList> page;
+        {
+            RowSet rs = m_db.query(sql, params);
+            const int keys = int(m_keys.size());
+            const int shown = int(rs.columns().size()) - keys;
+            if (m_columns.isEmpty())
+                m_columns = rs.columns().mid(0, shown);
+            page = rs.readAll(); // read to its end: the statement is done before this returns
+            if (!page.empty()) {
+                QVariantList &last = page.back();
+                m_last = last.mid(shown);
+            }
+            for (QVariantList &row : page)
+                row.resize(shown);
         }
-        for (QVariantList &row : out)
-            row.resize(shown);
+        const bool segmentEnded = int(page.size()) < wanted;
+        out.insert(out.end(), std::make_move_iterator(page.begin()), std::make_move_iterator(page.end()));
+        if (!segmentEnded)
+            break;
+        if (m_segment + 1 < m_segments.size()) {
+            ++m_segment;
+            m_last.clear();
+        } else {
+            m_atEnd = true;
+        }
     }
-    if (int(out.size()) < rows)
-        m_atEnd = true;
     if (m_filter)
         out.erase(std::remove_if(out.begin(), out.end(), [this](QVariantList &row) { return !m_filter(row); }),
                   out.end());

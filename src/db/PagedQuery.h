@@ -40,6 +40,11 @@ public:
     // statement is only ever run for values that share one best plan: then the server keeps a
     // plan and saves the planning. Set before the first page.
     void setPlanKept(bool kept) { m_planKept = kept; }
+    // The list read as segments, one after the other: each is the rows that also meet `condition`
+    // with one entry of `values` for its placeholders. The segments must follow each other in the
+    // keys' order (disjoint ranges of the first key, in ascending order), so that together they
+    // are the list in its order. Set before the first page.
+    void setSegments(QString condition, std::vector<Params> values);
 
 private:
     QString pageSql(Params &params, int rows) const;
@@ -54,6 +59,9 @@ private:
     RowFilter m_filter;
     bool m_atEnd = false;
     bool m_planKept = false;
+    QString m_segmentCondition;
+    std::vector<Params> m_segments;
+    size_t m_segment = 0; // the segment being read
 };
 
 } // namespace db

@@ -86,6 +86,36 @@ private slots:
         QVERIFY(pages.next(pageRows).empty());
     }
 
+    // A list read as segments (ranges of the first key, in order) gives the rows of all of them in
+    // the list's order, whether a segment ends inside a page, at its end, or is empty.
+    void segmentsGiveTheWholeOrderedList_data()
+    {
+        QTest::addColumn<int>("pageRows");
+        for (int rows : {1, 2, 3, 4, 6, 100})
+            QTest::addRow("pages of %d", rows) << rows;
+    }
+    void segmentsGiveTheWholeOrderedList()
+    {
+        QFETCH(int, pageRows);
+        QTemporaryDir dir;
+        auto d = sample(dir.filePath("sample.db"));
+        const std::vector<db::Params> segments = {{"A", "AA"}, {"AB", "B"}, {"B", "C"}, {"L", "N"}, {"Y", "ZZ"}};
+        const QList<int> expected = ids(d->query("SELECT id FROM sample WHERE kind = 'x' AND a IN ('A', 'B', 'M') "
+                                                 "ORDER BY a, b NULLS FIRST, id")
+                                            .readAll());
+        QCOMPARE(expected.size(), 7); // two A, two B, three M of kind x; no Z of kind x
+        db::PagedQuery pages(*d, "id", "sample", "kind = ?", {"x"}, {"a", "b", "id"});
+        pages.setSegments("a >= ? AND a < ?", segments);
+        QList<int> got;
+        while (!pages.atEnd()) {
+            const std::vector<QVariantList> page = pages.next(pageRows);
+            QVERIFY(int(page.size()) <= pageRows);
+            got += ids(page);
+        }
+        QCOMPARE(got, expected);
+        QVERIFY(pages.next(pageRows).empty());
+    }
+
     // Rows written between pages do not shift the pages: no row read twice, none skipped.
     void rowsWrittenBetweenPagesShiftNothing()
     {

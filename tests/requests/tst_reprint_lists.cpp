@@ -371,6 +371,53 @@ private slots:
             QCOMPARE(windowPages.pages->columns(), shown.columns);
     }
 
+    // A name written in more ways than the census reads one by one: along the names, the cases of
+    // every way of writing it still come whole and in the procedure's order, beside the other
+    // ways of writing a name's start in the fixture (in capitals, small letters, mixed).
+    void aNameWrittenInManyWaysComesWhole_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("count");
+        QTest::addRow("many ways") << "sanTOS" << 6 + 20;
+        QTest::addRow("one of them") << "SAntOs" << 6 + 20;
+        QTest::addRow("a start of them") << "sA" << 7 + 20;
+    }
+    void aNameWrittenInManyWaysComesWhole()
+    {
+        QFETCH(QString, key);
+        QFETCH(int, count);
+        ManyNames f;
+        // Twenty ways of writing "SANTOS" besides the fixture's, each with one case.
+        const QString name = QStringLiteral("santos");
+        for (int way = 1; way <= 20; ++way) {
+            QString written = name;
+            for (int letter = 0; letter < 6; ++letter)
+                if ((way * 7) >> letter & 1)
+                    written[letter] = written[letter].toUpper();
+            const QString hospNum = QStringLiteral("9101%1").arg(way, 2, 10, QLatin1Char('0'));
+            f.db().execute("INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName) "
+                           "VALUES (?, ?, 'ZED', 'M')",
+                           {hospNum, written});
+            f.db().execute("INSERT INTO CLINICAL_AREA..tbCorvaneLogbook (HospNum, IDNum, RefNum, RevenueID, ItemID, "
+                           "Description, Quantity, Amount, PackageID, RecordStatus, TransDate, UserID) "
+                           "VALUES (?, 'Z1', ?, 'KV', 'KV006', 'ITEM', 1, 100, 'KV008', 'X', '2026-11-01 08:00:00', "
+                           "'ADMIN')",
+                           {hospNum, QStringLiteral("KV-00091%1").arg(way, 2, 10, QLatin1Char('0'))});
+        }
+        const std::vector<QVariantList> whole = f.db().call("CLINICAL_AREA..KVSearchCases", {"C", key}).readAll();
+        QCOMPARE(int(whole.size()), count);
+        for (int rows : {1, 3, 1000}) {
+            auto pages = db::reprintCaseNamePages(f.db(), key, 0, 0); // along the names
+            std::vector<QVariantList> read;
+            while (!pages->atEnd()) {
+                std::vector<QVariantList> page = pages->next(rows);
+                QVERIFY(int(page.size()) <= rows);
+                read.insert(read.end(), page.begin(), page.end());
+            }
+            QCOMPARE(read, whole);
+        }
+    }
+
     // Only a search by a last name is read in pages.
     void onlyANameSearchIsPaged()
     {

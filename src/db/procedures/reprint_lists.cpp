@@ -10,6 +10,8 @@
 #include "db/PatientLists.h"
 #include "db/procedures/Procedures.h"
 
+#include <algorithm>
+
 namespace db {
 
 namespace {
@@ -108,55 +110,95 @@ bool exactRange(const QString &key) { return !nameRange(key).isEmpty() && key.tr
 
 // The condition on M.LastName of a search by a last name's start, and its values. Where the key
 // allows (exactRange), the range of the search index: it is exact, and the server estimates it
-// from the index's statistics, as it cannot a comparison of the names' capitals. `storedRange`
-// (when given) adds a range of the names as stored that holds them all, so that the name index
-// (the list's order) bounds the reading. Otherwise the names' range (a key in ASCII) and the
-// comparison itself.
-QString nameCondition(const QString &key, Params &values, const QStringList &storedRange = {})
+// from the index's statistics, as it cannot a comparison of the names' capitals (a reading along
+// the names adds the ranges of the names as stored, storedNameStarts). Otherwise the names' range
+// (a key in ASCII) and the comparison itself.
+QString nameCondition(const QString &key, Params &values)
 {
-    const bool exact = exactRange(key);
+    if (exactRange(key)) {
+        values << key.toUpper() << key.toUpper() + QChar(0xFFFF);
+        return QStringLiteral("UPPER(TRIM(M.LastName)) >= ? AND UPPER(TRIM(M.LastName)) < ? "
+                              "AND substr(M.LastName, 1, 1) <> ' '");
+    }
     QStringList where;
-    const QStringList range = exact ? storedRange : nameRange(key);
+    const QStringList range = nameRange(key);
     if (!range.isEmpty()) {
         where << QStringLiteral("M.LastName >= ? AND M.LastName < ?");
         values << range[0] << range[1];
     }
-    if (exact) {
-        where << QStringLiteral("UPPER(TRIM(M.LastName)) >= ? AND UPPER(TRIM(M.LastName)) < ? "
-                                "AND substr(M.LastName, 1, 1) <> ' '");
-        values << key.toUpper() << key.toUpper() + QChar(0xFFFF);
-    } else {
-        where << QStringLiteral("instr(upper(IFNULL(M.LastName, '')), upper(?)) = 1");
-        values << key;
-    }
+    where << QStringLiteral("instr(upper(IFNULL(M.LastName, '')), upper(?)) = 1");
+    values << key;
     return where.join(QStringLiteral(" AND "));
 }
 
-// The range of the names as stored that holds every name starting with `key` (see nameRange).
+// The condition of one range of the names as stored (storedNameStarts).
+const QString kStoredNameRange = QStringLiteral("M.LastName >= ? AND M.LastName < ?");
+
+// Past this many ways of writing a key's letters among the stored names, one range from the first
+// to the last holds them.
+constexpr qsizetype kMostNameStarts = 16;
+
+// The ranges of the names as stored that hold every name starting with `key` (a key where
+// exactRange holds), in ascending order: one per way the stored names write the key's letters
+// (in capitals, in small letters, mixed). A reading along the names then reads those names only,
+// not every name that sorts between the key in capitals and the key in small letters.
 // When no stored name starts with the key's capitals up to one of its letters and that letter
-// small, every such name is written in capitals: the range is then the names starting with the
-// key in capitals, and the reading ends with them, not after every name sorting between the
-// capitals and the small letters. (One seek of the name index per letter.)
-QStringList storedNameRange(Database &d, const QString &key)
+// small, the names are written in capitals: one statement (a seek of the name index per letter)
+// tells so. Otherwise the ways are found a letter at a time, each way's two continuations looked
+// for by a seek.
+std::vector<Params> storedNameStarts(Database &d, const QString &key)
 {
-    const QStringList wide = nameRange(key);
-    if (!exactRange(key))
-        return wide;
     const QString capitals = key.toUpper();
+    const auto range = [](const QString &start) { return Params{start, start + QChar(0xFFFF)}; };
+    const QString seek = QStringLiteral("EXISTS (SELECT 1 FROM PATIENT_DATA..tbMaster M WHERE ") + kStoredNameRange +
+                         QLatin1Char(')');
     QStringList seeks;
     Params values;
     for (qsizetype i = 0; i < key.size(); ++i)
         if (key[i].isLetter()) {
-            const QString start = capitals.left(i) + key[i].toLower();
-            seeks << QStringLiteral("EXISTS (SELECT 1 FROM PATIENT_DATA..tbMaster M "
-                                    "WHERE M.LastName >= ? AND M.LastName < ?)");
-            values << start << start + QChar(0xFFFF);
+            seeks << seek;
+            values += range(capitals.left(i) + key[i].toLower());
         }
     // Each seek in a subquery of its own, which the server plans as a seek of the index.
-    if (!seeks.isEmpty() &&
-        d.query(QStringLiteral("SELECT 1 WHERE ") + seeks.join(QStringLiteral(" OR ")), values).next())
-        return wide;
-    return {capitals, capitals + QChar(0xFFFF)};
+    if (seeks.isEmpty() || !d.query(QStringLiteral("SELECT 1 WHERE ") + seeks.join(QStringLiteral(" OR ")), values).next())
+        return {range(capitals)};
+    QStringList starts{QString()};
+    for (qsizetype i = 0; i < key.size() && !starts.isEmpty(); ++i) {
+        QStringList longer;
+        for (const QString &start : std::as_const(starts)) {
+            longer << start + key[i].toUpper();
+            if (key[i].isLetter())
+                longer << start + key[i].toLower();
+        }
+        if (!key[i].isLetter()) {
+            starts = longer;
+            continue;
+        }
+        QStringList found;
+        Params seekValues;
+        for (const QString &start : std::as_const(longer)) {
+            found << QStringLiteral("CASE WHEN ") + seek + QStringLiteral(" THEN 1 ELSE 0 END");
+            seekValues += range(start);
+        }
+        RowSet rs = d.query(QStringLiteral("SELECT ") + found.join(QStringLiteral(", ")), seekValues);
+        rs.next();
+        starts.clear();
+        for (qsizetype j = 0; j < longer.size(); ++j)
+            if (rs.value(int(j)).toInt() == 1)
+                starts << longer[j];
+        if (starts.size() > kMostNameStarts) {
+            std::sort(starts.begin(), starts.end());
+            return {Params{starts.first(), key.toLower() + QChar(0xFFFF)}};
+        }
+    }
+    if (starts.isEmpty()) // no stored name starts so: the list is empty
+        return {range(capitals)};
+    // Starts of one length: their ranges are apart, in the starts' order.
+    std::sort(starts.begin(), starts.end());
+    std::vector<Params> ranges;
+    for (const QString &start : std::as_const(starts))
+        ranges.push_back(range(start));
+    return ranges;
 }
 
 // Whether few patients' names start with `key` (counted along the search index's range, which
@@ -189,7 +231,7 @@ std::unique_ptr<PagedQuery> reprintCaseNamePages(Database &d, const QString &key
     const bool fromNamed = !fromCases && fewNamed(d, key, fewNamedPatients);
     Params values;
     QString where = QStringLiteral("L.HospNum = M.HospNum AND ") + caseCharge + QStringLiteral(" AND ");
-    where += nameCondition(key, values, fromCases || fromNamed ? QStringList() : storedNameRange(d, key));
+    where += nameCondition(key, values);
     where += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM CLINICAL_AREA..tbCorvaneLogbook E WHERE ") +
              activeCase.arg(QStringLiteral("E")) +
              QStringLiteral(" AND ((E.TransDate IS NOT NULL AND (L.TransDate IS NULL OR E.TransDate < L.TransDate)) "
@@ -208,9 +250,12 @@ std::unique_ptr<PagedQuery> reprintCaseNamePages(Database &d, const QString &key
         where, values,
         QStringList{QStringLiteral("M.LastName"), QStringLiteral("M.FirstName"), QStringLiteral("L.HospNum"),
                     QStringLiteral("L.TransDate"), QStringLiteral("L.RefNum"), QStringLiteral("L.IDNum")});
-    // Along the names, a key's range is only ever one held by many patients (fewNamed): one plan
-    // serves every such key, and the server keeps it rather than plan every page again.
-    pages->setPlanKept(!fromCases && !fromNamed && exactRange(key));
+    if (!fromCases && !fromNamed && exactRange(key)) {
+        pages->setSegments(kStoredNameRange, storedNameStarts(d, key));
+        // Along the names, a key's range is only ever one held by many patients (fewNamed): one
+        // plan serves every such key, and the server keeps it rather than plan every page again.
+        pages->setPlanKept(true);
+    }
     return pages;
 }
 
