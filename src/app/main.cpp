@@ -9,6 +9,7 @@
 #include "shell/AppState.h"
 #include "shell/mdiCorvaneMenu.h"
 #include "ui/DateBox.h"
+#include "ui/Fonts.h"
 #include "ui/Formats.h"
 #include "ui/ScreenFit.h"
 #include "ui/Ui.h"
@@ -70,6 +71,8 @@ int main(int argc, char *argv[])
     }
 
     QApplication app(argc, argv);
+    // Every window is shown in the fonts it is laid out in, whatever the desktop's.
+    ui::useProgramFonts();
     // Every window and dialog opens fully on the screen, whatever its design size.
     ui::keepWindowsOnScreen();
     // Every date box takes a date typed whole.

@@ -9,6 +9,7 @@
 #include "ui/EntryWindow.h"
 #include "ui/Fit.h"
 #include "ui/FlexGrid.h"
+#include "ui/Fonts.h"
 #include "ui/HeaderBoxes.h"
 #include "ui/Twips.h"
 #include "ui/Widgets.h"
@@ -172,10 +173,7 @@ void frmCharge::buildSide()
     lblAmount->setObjectName(QStringLiteral("lblAmount"));
     ui::setBold(lblAmount);
     txtGross = ui::lockedBox(QStringLiteral("txtGross"), this, kRight, 3060, kRightWidth, 480);
-    QFont gross(QStringLiteral("Verdana"));
-    gross.setPointSizeF(15);
-    gross.setBold(true);
-    txtGross->setFont(gross);
+    txtGross->setFont(ui::font(QStringLiteral("Verdana"), 15, true));
     txtGross->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QPalette red = txtGross->palette();
     red.setColor(QPalette::Text, ui::vbColor(0x000000FF));

@@ -6,6 +6,7 @@
 #include "db/Counter.h"
 #include "shell/AppState.h"
 #include "ui/ActionGuard.h"
+#include "ui/Fonts.h"
 #include "ui/Formats.h"
 #include "ui/KeyRules.h"
 #include "ui/PictureButtons.h"
@@ -115,9 +116,7 @@ frmChargeSlipVerification::frmChargeSlipVerification(shell::AppState &app, QWidg
     Line1->setFrameShadow(QFrame::Sunken);
     place(Line1, 120, 1560, 5985, 30);
 
-    QFont captionFont(QStringLiteral("MS Sans Serif"));
-    captionFont.setPointSizeF(8.25);
-    ui::exitSaveButtons(this, captionFont, 4920, 3660, 1680, imgOption, lblExit);
+    ui::exitSaveButtons(this, ui::font(QStringLiteral("MS Sans Serif"), 8.25), 4920, 3660, 1680, imgOption, lblExit);
 
     // The apostrophe never reaches the box.
     ui::KeyRules::discardApostrophe(this);

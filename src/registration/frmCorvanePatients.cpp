@@ -7,6 +7,7 @@
 #include "shell/WindowPatient.h"
 #include "ui/ActionGuard.h"
 #include "ui/FlexGrid.h"
+#include "ui/Fonts.h"
 #include "ui/Formats.h"
 
 #include <QKeyEvent>
@@ -21,10 +22,10 @@ namespace {
 
 const QString kNoRecords = QStringLiteral("No Records Found!");
 
-// The action buttons' look: white bold text on &HBC7200, blue (&HFF0000) under the pointer.
+// The action buttons' look: white text on &HBC7200, blue (&HFF0000) under the pointer.
 const QString kActionStyle = QStringLiteral(
     "QPushButton { background-color: #0072BC; color: white; border: 1px solid white; "
-    "font-family: Verdana; font-size: 9.75pt; font-weight: bold; padding: 6px; text-align: left; }"
+    "padding: 6px; text-align: left; }"
     "QPushButton:hover { background-color: #0000FF; }"
     "QPushButton:pressed { text-decoration: underline; }");
 
@@ -42,6 +43,7 @@ frmCorvanePatients::frmCorvanePatients(shell::AppState &app, QWidget *parent)
     const auto action = [this](const char *name, const char *text, bool hand) {
         auto *b = new QPushButton(QString::fromLatin1(text), Picture1);
         b->setObjectName(QString::fromLatin1(name));
+        b->setFont(ui::font(QStringLiteral("Verdana"), 9.75, true));
         b->setStyleSheet(kActionStyle);
         b->setFocusPolicy(Qt::NoFocus);
         if (hand)

@@ -9,6 +9,7 @@
 #include "ui/ActionGuard.h"
 #include "ui/CheckList.h"
 #include "ui/FlexGrid.h"
+#include "ui/Fonts.h"
 #include "ui/Twips.h"
 #include "ui/Widgets.h"
 
@@ -63,10 +64,7 @@ ExamCheckList::ExamCheckList(shell::AppState &app, chart::frmFinal &chart, const
     list = new ui::CheckList(this);
     list->setObjectName(QString::fromLatin1(form.list));
     // Fixed pitch, so the fields of the lines stand under each other.
-    QFont courier(QStringLiteral("Courier New"));
-    courier.setStyleHint(QFont::Monospace);
-    courier.setPointSizeF(9.75);
-    list->setFont(courier);
+    list->setFont(ui::font(QStringLiteral("Courier New"), 9.75));
     ui::place(list, form.listRect[0], form.listRect[1], form.listRect[2], form.listRect[3]);
     deptBox = new QLineEdit(this);
     deptBox->setObjectName(QString::fromLatin1(form.deptBox));

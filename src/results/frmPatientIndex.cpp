@@ -7,6 +7,7 @@
 #include "ui/ActionGuard.h"
 #include "ui/Fit.h"
 #include "ui/FlexGrid.h"
+#include "ui/Fonts.h"
 #include "ui/GridLoader.h"
 #include "ui/Twips.h"
 #include "ui/Ui.h"
@@ -47,10 +48,7 @@ QLabel *commandLabel(const QString &name, const QString &text, QFrame *under)
 {
     auto *l = new QLabel(text, under);
     l->setObjectName(name);
-    QFont f(QStringLiteral("Verdana"));
-    f.setPointSizeF(9.75);
-    f.setBold(true);
-    l->setFont(f);
+    l->setFont(ui::font(QStringLiteral("Verdana"), 9.75, true));
     l->setAlignment(Qt::AlignCenter);
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, Qt::white);

@@ -1,5 +1,7 @@
 #include "shell/frmSplash.h"
 
+#include "ui/Fonts.h"
+
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -46,10 +48,7 @@ namespace {
 QLabel *bigText(const QString &html, int points, QWidget *parent)
 {
     auto *label = new QLabel(html, parent);
-    QFont f(QStringLiteral("DejaVu Serif"));
-    f.setPointSize(points);
-    f.setBold(true);
-    label->setFont(f);
+    label->setFont(ui::font(QStringLiteral("DejaVu Serif"), points, true));
     label->setTextFormat(Qt::RichText);
     return label;
 }

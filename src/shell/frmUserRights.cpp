@@ -5,6 +5,7 @@
 #include "shell/UserRights.h"
 #include "shell/frmNewAccessCode.h"
 #include "ui/ActionGuard.h"
+#include "ui/Fonts.h"
 #include "ui/KeyRules.h"
 #include "ui/Twips.h"
 
@@ -63,9 +64,7 @@ frmUserRights::frmUserRights(AppState &app, QWidget *parent)
     chkSelectAll->setStyleSheet(QStringLiteral("font-weight: normal;"));
     lstRights = new QListWidget(fraRights);
     lstRights->setObjectName(QStringLiteral("lstRights"));
-    QFont listFont(QStringLiteral("Courier New"));
-    listFont.setPointSize(9);
-    lstRights->setFont(listFont);
+    lstRights->setFont(ui::font(QStringLiteral("Courier New"), 9));
     lstRights->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lstRights->setTextElideMode(Qt::ElideNone);
     lstRights->setGeometry(12, 50, lower.width() - 24, lower.height() - 62);

@@ -1,5 +1,6 @@
 #include "shell/mdiCorvaneMenu.h"
 
+#include "ui/Fonts.h"
 #include "ui/Twips.h"
 
 #include "components/Anvelo/clsCurrentuser.h"
@@ -104,12 +105,10 @@ QPixmap builtInBackground()
     g.setColorAt(0, back.lighter(135));
     g.setColorAt(1, back.darker(130));
     p.fillRect(pm.rect(), g);
-    QFont title(QStringLiteral("DejaVu Serif"), 54, QFont::Bold);
-    p.setFont(title);
+    p.setFont(ui::font(QStringLiteral("DejaVu Serif"), 54, true));
     p.setPen(QColor(255, 255, 255, 210));
     p.drawText(QRect(0, 250, pm.width(), 100), Qt::AlignCenter, QStringLiteral("CORVANE"));
-    QFont sub(QStringLiteral("DejaVu Sans"), 22);
-    p.setFont(sub);
+    p.setFont(ui::font(QStringLiteral("DejaVu Sans"), 22));
     p.setPen(QColor(255, 255, 255, 180));
     p.drawText(QRect(0, 360, pm.width(), 50), Qt::AlignCenter, QStringLiteral("Coronary Angiography Department"));
     return pm;

@@ -3,6 +3,7 @@
 #include "ui/Twips.h"
 
 #include "shell/AppState.h"
+#include "ui/Fonts.h"
 #include "ui/Formats.h"
 
 #include <QApplication>
@@ -121,7 +122,7 @@ void WriteRichText(QTextEdit *box, const QString &text, qint16 fontSize, const Q
         return;
     QTextCursor cursor = box->textCursor();
     QTextCharFormat format = cursor.charFormat();
-    format.setFontFamilies({fontName});
+    format.setFontFamilies(ui::documentFamilies(fontName));
     format.setForeground(ui::vbColor(quint32(colour)));
     if (fontSize > 0)
         format.setFontPointSize(fontSize);

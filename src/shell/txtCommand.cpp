@@ -1,5 +1,6 @@
 #include "shell/txtCommand.h"
 
+#include "ui/Fonts.h"
 #include "ui/Twips.h"
 
 #include <QFrame>
@@ -17,10 +18,7 @@ txtCommand::txtCommand(QWidget *parent) : QWidget(parent)
     lblCommand = new QLabel(this);
     lblCommand->setObjectName(QStringLiteral("lblCommand"));
     lblCommand->setAlignment(Qt::AlignCenter);
-    QFont f(QStringLiteral("Verdana"));
-    f.setPointSizeF(9.75);
-    f.setBold(true);
-    lblCommand->setFont(f);
+    lblCommand->setFont(ui::font(QStringLiteral("Verdana"), 9.75, true));
     lblCommand->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     lblCommand->setText(m_buttonName);
     resize(ui::twips(WidthTwips), ui::twips(HeightTwips));

@@ -1,5 +1,6 @@
 #include "ui/Widgets.h"
 
+#include "ui/Fonts.h"
 #include "ui/Twips.h"
 
 #include <QApplication>
@@ -10,13 +11,7 @@
 
 namespace ui {
 
-QFont arial(double points, bool bold)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
+QFont arial(double points, bool bold) { return font(QStringLiteral("Arial"), points, bold); }
 
 void setBold(QWidget *widget, bool bold)
 {

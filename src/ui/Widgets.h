@@ -1,6 +1,7 @@
 #pragma once
 // The small builders every window uses for its captions, locked boxes and buttons, and the
-// fonts the windows set, in one place. Positions and sizes are in twips (see Twips.h).
+// font most of them are set in (the fonts themselves: Fonts.h). Positions and sizes are in twips
+// (see Twips.h).
 
 #include <QString>
 
@@ -12,7 +13,7 @@ class QWidget;
 
 namespace ui {
 
-// Arial in points, bold or not: the font most captions and boxes are set in.
+// Arial in points, bold or not (as Fonts.h asks it): the font most captions and boxes are set in.
 QFont arial(double points, bool bold = false);
 // Makes the widget's own font bold (or plain again).
 void setBold(QWidget *widget, bool bold = true);

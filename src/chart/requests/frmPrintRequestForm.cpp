@@ -4,6 +4,7 @@
 #include "chart/requests/frmReprintLabForm.h"
 #include "shell/AppState.h"
 #include "ui/ActionGuard.h"
+#include "ui/Fonts.h"
 #include "ui/Twips.h"
 #include "ui/Widgets.h"
 
@@ -43,8 +44,7 @@ frmPrintRequestForm::frmPrintRequestForm(shell::AppState &app, frmFinal &chart, 
         "If the request form did not print, click REPRINT.",
         "Make sure that the printer is properly connected to the computer and is turned-on before you click the "
         "REPRINT button."};
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(9.75);
+    const QFont font = ui::font(QStringLiteral("MS Sans Serif"), 9.75);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(ui::twips(120), ui::twips(120), ui::twips(120), ui::twips(120));
     layout->setSpacing(ui::twips(120));

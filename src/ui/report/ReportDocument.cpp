@@ -1,6 +1,7 @@
 #include "ui/report/ReportDocument.h"
 
 #include "db/Database.h"
+#include "ui/Fonts.h"
 #include "ui/Formats.h"
 #include "ui/report/ReportPrinter.h"
 #include "ui/rtf/Rtf.h"
@@ -248,13 +249,7 @@ struct Fill {
 };
 
 // The report's text font; headings and totals are its bold.
-QFont reportFont()
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    font.setPointSizeF(9);
-    return font;
-}
+QFont reportFont() { return ui::font(QStringLiteral("Arial"), 9); }
 
 // Widths of printed text in points, measured at the printer's resolution.
 class Measure {

@@ -1,5 +1,6 @@
 #include "ui/rtf/FormattingToolbar.h"
 
+#include "ui/Fonts.h"
 #include "ui/rtf/RichTextBox.h"
 
 #include <QPainter>
@@ -78,7 +79,7 @@ QIcon picture(const QString &key)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setPen(QPen(Qt::black, 1));
-    QFont f(QStringLiteral("Serif"));
+    QFont f = ui::font(QStringLiteral("Times New Roman"), 9);
     f.setPixelSize(15);
     if (key == QLatin1String("Font")) {
         letters(painter, QStringLiteral("A"), f, QRect(0, 0, 13, kSize));

@@ -2,6 +2,7 @@
 
 #include "ui/rtf/Rtf.h"
 
+#include "ui/Fonts.h"
 #include "ui/TypedEntry.h"
 
 #include <QMimeData>
@@ -210,7 +211,7 @@ void RichTextBox::setSelFontName(const QString &name)
     if (name.trimmed().isEmpty())
         return;
     QTextCharFormat m;
-    m.setFontFamilies({name});
+    m.setFontFamilies(ui::documentFamilies(name));
     applyCharFormat(m);
 }
 

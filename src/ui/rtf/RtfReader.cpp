@@ -1,4 +1,5 @@
 #include "ui/rtf/Rtf.h"
+#include "ui/Fonts.h"
 #include "ui/rtf/RtfCodePage.h"
 
 #include <QColor>
@@ -504,7 +505,7 @@ private:
         f.setFontStrikeOut(p.strike);
         const QString family = m_fonts.value(p.font, m_fonts.value(m_defaultFont));
         if (!family.isEmpty())
-            f.setFontFamilies(QStringList{family});
+            f.setFontFamilies(ui::documentFamilies(family));
         f.setFontPointSize(p.halfPoints / 2.0);
         if (p.color >= 0 && p.color < m_colors.size() && m_colors.at(p.color).isValid())
             f.setForeground(m_colors.at(p.color));
