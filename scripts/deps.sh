@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Corvane needs to build, test and run (only the missing ones).
 set -euo pipefail
+# The fonts the windows are laid out in (src/ui/Fonts.cpp): DejaVu, the program's own font, and
+# Liberation, which has the widths of Arial, Times New Roman and Courier New. The tests see these
+# fonts and no others (tests/CMakeLists.txt reads this line).
+font_packages=(fonts-dejavu-core fonts-liberation2)
 pkgs=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libsqlite3-dev
       libqt6sql6-psql libpq-dev postgresql
-      libsodium-dev ccache xvfb xauth libbenchmark-dev fonts-dejavu-core)
+      libsodium-dev ccache xvfb xauth libbenchmark-dev "${font_packages[@]}")
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -21,6 +21,7 @@
 #include "shell/MainWindowHooks.h"
 #include "shell/frmControlPanel.h"
 #include "support/ChartRoads.h"
+#include "support/DesignedFonts.h"
 #include "support/Fixture.h"
 #include "ui/CheckList.h"
 #include "ui/Fit.h"
@@ -82,6 +83,7 @@ QPointer<chart::frmFinal> chartWithBasket(Fixture &f)
 class TestColumnFit : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { REQUIRE_DESIGNED_FONTS(); }
     void everyValueShowsWhole_data()
     {
         QTest::addColumn<QString>("window");

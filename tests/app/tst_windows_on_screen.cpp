@@ -23,6 +23,7 @@
 #include "shell/MainWindowHooks.h"
 #include "shell/frmControlPanel.h"
 #include "support/ChartRoads.h"
+#include "support/DesignedFonts.h"
 #include "support/Fixture.h"
 #include "ui/CheckList.h"
 #include "ui/EntryGrid.h"
@@ -230,6 +231,7 @@ class TestWindowsOnScreen : public QObject {
 private slots:
     void initTestCase()
     {
+        REQUIRE_DESIGNED_FONTS();
         QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 1280, 800));
         ui::keepWindowsOnScreen();
     }

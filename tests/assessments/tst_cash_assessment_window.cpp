@@ -7,6 +7,7 @@
 #include "assessments/frmCashAssessment.h"
 #include "components/Anvelo/clsCurrentuser.h"
 #include "support/ChartRoads.h"
+#include "support/DesignedFonts.h"
 #include "ui/EntryGrid.h"
 #include "ui/Fit.h"
 #include "ui/FlexGrid.h"
@@ -49,6 +50,7 @@ QString packageItems(const frmCashAssessment &w)
 class TestCashAssessmentWindow : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { REQUIRE_DESIGNED_FONTS(); }
     void openedByTheChart()
     {
         Roads r;

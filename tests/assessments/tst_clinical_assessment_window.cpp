@@ -9,6 +9,7 @@
 #include "assessments/frmClinicalAssessmentRemarks.h"
 #include "db/Database.h"
 #include "support/ChartRoads.h"
+#include "support/DesignedFonts.h"
 #include "ui/EntryGrid.h"
 #include "ui/Fit.h"
 #include "ui/FlexGrid.h"
@@ -48,6 +49,7 @@ struct ClinicalWindow : Window<frmAssessmentClinical> {
 class TestClinicalAssessmentWindow : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { REQUIRE_DESIGNED_FONTS(); }
     void openedByTheChart()
     {
         Roads r;

@@ -5,6 +5,7 @@
 
 #include "charging/ChargingTestSupport.h"
 #include "shell/AppState.h"
+#include "support/DesignedFonts.h"
 #include "ui/EntryGrid.h"
 #include "ui/FlexGrid.h"
 #include "ui/Twips.h"
@@ -46,6 +47,7 @@ QString openColumns(charging::frmCharge &w, int row)
 class TestChargingWindow : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { REQUIRE_DESIGNED_FONTS(); }
     void openingState()
     {
         Fixture f;

@@ -11,6 +11,7 @@
 #include "shell/AppState.h"
 #include "shell/ChildWindows.h"
 #include "shell/mdiCorvaneMenu.h"
+#include "support/DesignedFonts.h"
 #include "support/Fixture.h"
 #include "ui/EntryGrid.h"
 #include "ui/Fit.h"
@@ -118,6 +119,7 @@ void enter(frmRecievable &w, int row, int col)
 class TestReceivableWindow : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { REQUIRE_DESIGNED_FONTS(); }
     void openingState()
     {
         Fixture f;

@@ -4,6 +4,7 @@
 #include "components/Calvento/clsPatientSearch.h"
 #include "db/Settings.h"
 #include "db/demo/DemoData.h"
+#include "ui/Fonts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -205,6 +206,8 @@ QString templateDatabase(bool demoData, QDate demoDay)
 
 Fixture::Fixture(FixtureOptions options)
 {
+    // The windows are shown in the program's fonts, as the program sets them.
+    ui::useProgramFonts();
     QString path;
     if (!testServer().isEmpty()) {
         path = newServerDatabase(options.demoData, &m_serverDatabase, options.demoDay);

@@ -1,4 +1,5 @@
 #include "db/Database.h"
+#include "support/DesignedFonts.h"
 #include "ui/Fit.h"
 #include "ui/FlexGrid.h"
 #include "ui/Twips.h"
@@ -45,6 +46,7 @@ struct Shown {
 class TestFlexGrid : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { REQUIRE_DESIGNED_FONTS(); }
     void newGridHasHeaderAndOneDataRow()
     {
         FlexGrid g;
