@@ -3,6 +3,7 @@
 // page.
 
 #include "shell/ReportRunner.h"
+#include "support/DesignedFonts.h"
 #include "support/Fixture.h"
 #include "ui/report/ReportDocument.h"
 #include "ui/report/ReportPrinter.h"
@@ -26,6 +27,7 @@ const QString kAddress = QStringLiteral("1200 Riverside Avenue, Marikina City");
 class TestReportLayout : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { REQUIRE_DESIGNED_FONTS(); }
     void nothingIsCut_data()
     {
         QTest::addColumn<QString>("file");

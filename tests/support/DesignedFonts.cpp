@@ -20,7 +20,7 @@ QString missingDesignedFonts()
         if (!packages.contains(m.package))
             packages << m.package;
     }
-    lines << QStringLiteral("Install %1 (scripts/deps.sh does) and build again: the tests see only the fonts of the "
+    lines << QStringLiteral("Install %1 (scripts/deps.sh does), then run scripts/build.sh: the tests see only the fonts of the "
                             "packages scripts/deps.sh installs (FONTCONFIG_FILE=%2).")
                  .arg(packages.join(QStringLiteral(" ")), qEnvironmentVariable("FONTCONFIG_FILE", QStringLiteral("unset")));
     return lines.join(QLatin1Char('\n'));
