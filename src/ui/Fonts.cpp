@@ -22,8 +22,7 @@ const Designed kDesigned[] = {
     {"Arial", "Arial,Liberation Sans", kLiberation},
     {"Times New Roman", "Times New Roman,Liberation Serif", kLiberation},
     {"Courier New", "Courier New,Liberation Mono", kLiberation},
-    // A bitmap face no outline font reproduces: set in Arial's widths, close to those of its
-    // outline successor, Microsoft Sans Serif.
+    // A bitmap face no outline font reproduces: set in Arial's widths, the nearest outline sans.
     {"MS Sans Serif", "Arial,Liberation Sans", kLiberation},
     // No free family has Verdana's widths. DejaVu Sans, drawn from Bitstream Vera for the screen
     // as Verdana was (wide, with a tall x-height), comes closest and is installed everywhere; it
