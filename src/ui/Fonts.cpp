@@ -30,7 +30,7 @@ const Designed kDesigned[] = {
     {"Verdana", "DejaVu Sans", kDejaVu},
     // A script face with no free counterpart: the clinical summary's title, in the serif.
     {"Monotype Corsiva", "Times New Roman,Liberation Serif", kLiberation},
-    // The Greek letters and signs of Symbol are all in DejaVu Sans.
+    // Symbol's Greek letters and signs are in DejaVu Sans.
     {"Symbol", "DejaVu Sans", kDejaVu},
     // The program's own font and the main window's titles.
     {"DejaVu Sans", "DejaVu Sans", kDejaVu},

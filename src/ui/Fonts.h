@@ -17,12 +17,12 @@ namespace ui {
 // The families a designed family is asked as, the first installed one shown: the designed
 // family itself where its widths are those of the free family after it (a machine with the real
 // Arial shows the same widths), else the free family alone. A family the table does not hold is
-// asked as itself.
+// asked as itself, then as Arial.
 QStringList fontFamilies(const QString &designed);
 
 // The designed family at `points`, bold or not, as every window and report sets a font. Its
 // glyphs keep their drawn widths whatever hinting the machine's settings ask for (full hinting
-// rounds each width to a pixel and makes a line up to 6% wider).
+// rounds each width to a pixel and changes a line's width by up to 6%).
 QFont font(const QString &designed, double points, bool bold = false);
 
 // The families a document's own font name is shown in: that family where the machine has it,
