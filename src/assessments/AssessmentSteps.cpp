@@ -141,6 +141,18 @@ std::optional<QString> CheckedStatAmount(ui::Ui &ui, const StatRow &row, bool st
     return amount;
 }
 
+void KeepStatAnswer(ui::FlexGrid &grid, int row, bool stat)
+{
+    grid.setTextMatrix(row, kStatColumn, stat ? QStringLiteral("Y") : QString());
+}
+
+std::optional<QString> AmountWithRowStat(ui::Ui &ui, const ui::FlexGrid &grid, int row, const QString &price,
+                                         bool oncePerRow)
+{
+    const bool stat = grid.TextMatrix(row, kStatColumn) == QLatin1String("Y");
+    return CheckedStatAmount(ui, {grid.TextMatrix(row, 4), price, false, QString(), oncePerRow}, stat);
+}
+
 RowCells::RowCells(ui::FlexGrid &grid, int row, int lastCol) : m_grid(grid), m_row(row)
 {
     for (int c = 1; c <= lastCol; ++c)

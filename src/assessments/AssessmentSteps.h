@@ -93,6 +93,16 @@ OxygenPricing PriceOxygenRow(shell::AppState &app, ui::FlexGrid &grid, int row, 
 // "Is it Stat/Holiday?" (No the default): true on Yes.
 bool AskStat(ui::Ui &ui);
 
+// A row's answer to the stat question, kept in its column 9 (a working column nothing else
+// uses): "Y" after Yes, empty after No and on an item just entered, which is asked again at its
+// quantity. A unit price typed after the question is priced with the answer.
+inline constexpr int kStatColumn = 9;
+void KeepStatAnswer(ui::FlexGrid &grid, int row, bool stat);
+// The row's amount at that unit price: quantity x price with the row's stat surcharge
+// (StatAmount, `oncePerRow` the clinical window's); nullopt after the entry's limit message.
+std::optional<QString> AmountWithRowStat(ui::Ui &ui, const ui::FlexGrid &grid, int row, const QString &price,
+                                         bool oncePerRow);
+
 // The stat step's amount of a row (StatAmount), or nullopt, after the entry's limit message
 // ("Notification"), when it is beyond what a bill holds or shows.
 std::optional<QString> CheckedStatAmount(ui::Ui &ui, const StatRow &row, bool stat);

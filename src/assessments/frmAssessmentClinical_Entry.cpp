@@ -138,11 +138,13 @@ bool frmAssessmentClinical::ItemStep(int row)
     // Examination lists, pharmacy and central supply are tried only after the department's own
     // services; a stock department and "MD" never reach them.
     const ItemRoad road = ItemRoadOf(*mshflexEntry, row);
-    if (road == ItemRoad::Stock)
-        return StockItem(row);
-    if (road == ItemRoad::Doctor)
-        return DoctorItem(row);
-    return road == ItemRoad::Unlisted || ServiceItem(row);
+    if (road == ItemRoad::Unlisted)
+        return true;
+    const bool entered = road == ItemRoad::Stock ? StockItem(row) : road == ItemRoad::Doctor ? DoctorItem(row)
+                                                                                              : ServiceItem(row);
+    if (entered)
+        KeepStatAnswer(*mshflexEntry, row, false);
+    return entered;
 }
 
 bool frmAssessmentClinical::StockItem(int row)
@@ -355,6 +357,7 @@ bool frmAssessmentClinical::StatStep(int row, bool pricedByReading)
     if (!amount)
         return false;
     g.setTextMatrix(row, 6, rowAmount(row, *amount));
+    KeepStatAnswer(g, row, stat);
     return true;
 }
 
@@ -364,7 +367,11 @@ bool frmAssessmentClinical::UnitPriceStep(int row)
     // An oxygen row is priced by its quantity or its reading; the typed text is not kept.
     if (g.TextMatrix(row, 1).trimmed() == kOxygen || g.TextMatrix(row, 11).trimmed() == QLatin1String("1"))
         return true;
-    return charging::ApplyUnitPrice(m_app.ui(), g, txtEntry->text(), row, kNotification);
+    // A price taken is above 0: the amount is the row's, surcharge included.
+    return charging::ApplyUnitPrice(m_app.ui(), g, txtEntry->text(), row, kNotification,
+                                    [this, &g, row](const QString &price) {
+                                        return AmountWithRowStat(m_app.ui(), g, row, price, true);
+                                    });
 }
 
 } // namespace assessments

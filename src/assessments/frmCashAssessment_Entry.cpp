@@ -144,6 +144,7 @@ bool frmCashAssessment::ServiceItem(int row)
 bool frmCashAssessment::FinishItem(int row, bool arCode)
 {
     ui::EntryGrid &g = *mshflexEntry;
+    KeepStatAnswer(g, row, false);
     if (arCode)
         g.setTextMatrix(row, 8, shell::GetARCode(m_app, g.TextMatrix(row, 1).trimmed(), QStringLiteral("ERM"),
                                                  QStringLiteral("1")));
@@ -207,6 +208,7 @@ bool frmCashAssessment::StatStep(int row, bool pricedByReading)
         return false;
     m_app.AssessmentStatFlag = stat ? QStringLiteral("Y") : QStringLiteral("N");
     g.setTextMatrix(row, 6, *amount);
+    KeepStatAnswer(g, row, stat);
     return true;
 }
 
@@ -215,18 +217,9 @@ bool frmCashAssessment::UnitPriceStep(int row)
     ui::EntryGrid &g = *mshflexEntry;
     if (g.TextMatrix(row, 1).trimmed() == kOxygen)
         return true; // priced by its quantity or reading; the typed text is not kept
-    const charging::UnitPriceCheck check =
-        charging::CheckUnitPrice(txtEntry->text(), g.TextMatrix(row, 4), g.TextMatrix(row, 10));
-    if (!check.message.isEmpty()) {
-        m_app.ui().info(check.message, kNotification);
-        g.setTextMatrix(row, 5, g.TextMatrix(row, 10));
-        g.setTextMatrix(row, 6, check.amount);
-        txtEntry->setText(g.TextMatrix(row, 10));
-        return false;
-    }
-    g.setTextMatrix(row, 5, check.price);
-    g.setTextMatrix(row, 6, check.amount);
-    return true;
+    return charging::ApplyLeastUnitPrice(m_app.ui(), g, *txtEntry, row, [this, &g, row](const QString &price) {
+        return AmountWithRowStat(m_app.ui(), g, row, price, false);
+    });
 }
 
 bool frmCashAssessment::AmountStep(int row)

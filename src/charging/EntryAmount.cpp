@@ -37,7 +37,8 @@ bool ApplyAmountStep(ui::Ui &ui, ui::EntryGrid &g, QLineEdit &editor, int row, c
     return false;
 }
 
-bool ApplyUnitPrice(ui::Ui &ui, ui::EntryGrid &g, const QString &typed, int row, const QString &title)
+bool ApplyUnitPrice(ui::Ui &ui, ui::EntryGrid &g, const QString &typed, int row, const QString &title,
+                    const AmountAtPrice &amountOf)
 {
     const ui::TypedNumber price = ui::typedNumber(typed);
     if (const QString refusal = NotPositivePrice(price.value); !refusal.isEmpty()) {
@@ -47,9 +48,29 @@ bool ApplyUnitPrice(ui::Ui &ui, ui::EntryGrid &g, const QString &typed, int row,
     const double amount = ui::fmt::val(g.TextMatrix(row, 4)) * price.value;
     if (!ui::withinBill(ui, {price.value, amount}, title))
         return false;
+    const std::optional<QString> written = amountOf ? amountOf(price.cell) : ui::fmt::plain(amount);
+    if (!written)
+        return false;
     g.setTextMatrix(row, 5, price.cell);
-    g.setTextMatrix(row, 6, ui::fmt::plain(amount));
+    g.setTextMatrix(row, 6, *written);
     return true;
+}
+
+bool ApplyLeastUnitPrice(ui::Ui &ui, ui::EntryGrid &g, QLineEdit &editor, int row, const AmountAtPrice &amountOf)
+{
+    const UnitPriceCheck check = CheckUnitPrice(editor.text(), g.TextMatrix(row, 4), g.TextMatrix(row, 10));
+    const bool accepted = check.message.isEmpty();
+    if (!accepted)
+        ui.info(check.message, QStringLiteral("Notification"));
+    const QString price = accepted ? check.price : g.TextMatrix(row, 10);
+    const std::optional<QString> amount = amountOf ? amountOf(price) : check.amount;
+    if (!amount)
+        return false;
+    g.setTextMatrix(row, 5, price);
+    g.setTextMatrix(row, 6, *amount);
+    if (!accepted)
+        editor.setText(price);
+    return accepted;
 }
 
 } // namespace charging

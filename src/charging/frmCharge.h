@@ -373,6 +373,11 @@ private:
     // The quantity typed on the current row: the row takes the number it is priced with, or the
     // entry refuses it with a message.
     bool QuantityStep();
+    // A consigned row repriced by its quantity or unit price: its mark-up is chosen again (the
+    // box opens, the window locked until a choice or "X"); any other row: nothing.
+    void OfferMarkUp(int row);
+    // The mark-up box closed, the window unlocked and the editor back with the focus.
+    void CloseMarkUp();
     bool StockSearch(int row);
     bool OtherRevenueSearch(int row);
     bool DoctorFeeSearch(int row);

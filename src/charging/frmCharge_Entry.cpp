@@ -67,7 +67,10 @@ bool frmCharge::txtEntry_KeyDown(QKeyEvent *key)
         } else if (col == 4) {
             advance = QuantityStep();
         } else if (col == 5) {
-            advance = ApplyUnitPrice(m_app.ui(), *mshflexEntry, txtEntry->text(), mshflexEntry->Row(), kNotification);
+            const int row = mshflexEntry->Row();
+            advance = ApplyUnitPrice(m_app.ui(), *mshflexEntry, txtEntry->text(), row, kNotification);
+            if (advance)
+                OfferMarkUp(row);
         }
         if (advance)
             AdvanceEditor(col);
@@ -116,11 +119,24 @@ bool frmCharge::DepartmentStep()
         return false;
     }
     g.setTextMatrix(row, 1, typed);
-    if (g.TextMatrix(row, 1).trimmed() == p.KVPackageAdjustmentRev()) {
-        g.setTextMatrix(row, 3, shell::GetRevenueItemName(m_app, g.TextMatrix(row, 1).trimmed()));
-        g.setTextMatrix(row, 4, QStringLiteral("1"));
+    const bool adjustment = g.TextMatrix(row, 1).trimmed() == p.KVPackageAdjustmentRev();
+    // A package adjustment is one unit at the price typed. The question names its item; declined,
+    // the row keeps its own.
+    const QString description = g.TextMatrix(row, 3);
+    const QString name = adjustment ? shell::GetRevenueItemName(m_app, g.TextMatrix(row, 1).trimmed()) : QString();
+    if (adjustment)
+        g.setTextMatrix(row, 3, name);
+    if (!ClearForNewDepartment(g, txtEntry, row, old, typed, 18)) {
+        g.setTextMatrix(row, 3, description);
+        return false;
     }
-    return ClearForNewDepartment(g, txtEntry, row, old, typed, 18);
+    if (adjustment) {
+        g.setTextMatrix(row, 3, name);
+        g.setTextMatrix(row, 4, QStringLiteral("1"));
+        const QString price = g.TextMatrix(row, 5);
+        g.setTextMatrix(row, 6, price.trimmed().isEmpty() ? QString() : ui::fmt::plain(ui::fmt::val(price)));
+    }
+    return true;
 }
 
 bool frmCharge::ClearForNewDepartment(ui::EntryGrid &g, QLineEdit *editor, int row, const QString &old,
@@ -136,7 +152,6 @@ bool frmCharge::ClearForNewDepartment(ui::EntryGrid &g, QLineEdit *editor, int r
 bool frmCharge::QuantityStep()
 {
     ui::EntryGrid &g = *mshflexEntry;
-    const shell::clsParameters &p = m_app.Parameters;
     const int row = g.Row();
     const ui::TypedNumber quantity = ui::typedNumber(txtEntry->text());
     if (quantity.value <= 0) {
@@ -153,20 +168,26 @@ bool frmCharge::QuantityStep()
         return false;
     g.setTextMatrix(row, 6, ui::fmt::plain(amount));
     g.setTextMatrix(row, 4, quantity.cell);
-    const QString department = g.TextMatrix(row, 1).trimmed();
-    if (!department.isEmpty() &&
-        (department == p.KVConsignedMedicinesRev() || department == p.KVConsignedSuppliesRev() ||
-         department == p.ConsignedPackagesRevenueID())) {
-        // The mark-up of a consigned item is chosen before anything else is typed.
-        EnableEntry(false);
-        LoadMarkUpList();
-        pctMarkup->show();
-        pctMarkup->raise();
-        txtEntry->hide();
-        grdMarkup->setFocus();
-        MarkUpRow = row;
-    }
+    OfferMarkUp(row);
     return true;
+}
+
+void frmCharge::OfferMarkUp(int row)
+{
+    const shell::clsParameters &p = m_app.Parameters;
+    const QString department = mshflexEntry->TextMatrix(row, 1).trimmed();
+    if (department.isEmpty() ||
+        (department != p.KVConsignedMedicinesRev() && department != p.KVConsignedSuppliesRev() &&
+         department != p.ConsignedPackagesRevenueID()))
+        return;
+    // The mark-up of a consigned item is chosen before anything else is typed.
+    EnableEntry(false);
+    LoadMarkUpList();
+    pctMarkup->show();
+    pctMarkup->raise();
+    txtEntry->hide();
+    grdMarkup->setFocus();
+    MarkUpRow = row;
 }
 
 void frmCharge::AdvanceEditor(int keyCol)

@@ -85,11 +85,7 @@ void frmCharge::grdMarkup_DblClick()
             return;
         mshflexEntry->setTextMatrix(MarkUpRow, 6, ui::fmt::plain(factor * amount));
         ComputeTotal();
-        pctMarkup->hide();
-        txtEntry->show();
-        if (mshflexEntry->editorShown())
-            txtEntry->setFocus();
-        EnableEntry(true);
+        CloseMarkUp();
     } catch (const db::DbError &e) {
         m_app.ui().message(e.text(), ui::Buttons::OK, ui::Icon::Information, QStringLiteral("Notification"));
     } catch (const std::exception &e) {
@@ -98,13 +94,17 @@ void frmCharge::grdMarkup_DblClick()
     }
 }
 
-void frmCharge::cmdHideMarkUp_Click()
+void frmCharge::cmdHideMarkUp_Click() { CloseMarkUp(); }
+
+void frmCharge::CloseMarkUp()
 {
     pctMarkup->hide();
+    // The window unlocked first: a locked editor would not take the focus, and the keys typed
+    // next would go to another box.
+    EnableEntry(true);
     txtEntry->show();
     if (mshflexEntry->editorShown())
         txtEntry->setFocus();
-    EnableEntry(true);
 }
 
 void frmCharge::EnableEntry(bool enabled)

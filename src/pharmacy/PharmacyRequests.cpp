@@ -8,6 +8,7 @@
 #include "shell/frmTransaction_UserValidation.h"
 #include "ui/ActionGuard.h"
 #include "ui/Formats.h"
+#include "ui/TypedEntry.h"
 #include "ui/Ui.h"
 
 namespace pharmacy {
@@ -46,6 +47,17 @@ const RequestKind &CentralSupplyKind()
                        "Do you want to save the request(s)?"),
         QStringLiteral("Error while saving requested supplies.  "), ui::Icon::Critical, "Warning!");
     return kind;
+}
+
+RowAmount RequestAmount(const QString &quantity, const QString &unitPrice)
+{
+    if (quantity.trimmed().isEmpty())
+        return {};
+    const double count = ui::fmt::val(quantity);
+    const double amount = count * ui::fmt::val(unitPrice);
+    if (QString refusal = ui::beyondBill({count, amount}); !refusal.isEmpty())
+        return {QString(), refusal};
+    return {ui::fmt::plain(amount), QString()};
 }
 
 bool IsComplete(const RequestRow &row, bool needsDosage)

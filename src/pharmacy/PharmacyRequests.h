@@ -40,6 +40,16 @@ struct RequestKind {
 const RequestKind &PharmacyKind();
 const RequestKind &CentralSupplyKind();
 
+// The amount of a request row: its quantity times its unit price, written as the cell takes it;
+// no amount while the row has no quantity. Every step that writes a row's quantity or unit price
+// writes this amount with it. `refusal` is the entry's limit message (ui::beyondBill) when the
+// quantity or the amount is beyond what a bill holds or shows; the row then takes neither.
+struct RowAmount {
+    QString amount;
+    QString refusal;
+};
+RowAmount RequestAmount(const QString &quantity, const QString &unitPrice);
+
 // Code, quantity and amount, and the dosage where the kind needs one, are not empty (blanks count).
 bool IsComplete(const RequestRow &row, bool needsDosage = true);
 

@@ -117,7 +117,7 @@ bool frmCSREntry::ItemStep(int row)
     g.setTextMatrix(row, 2, drug.DrugName + QLatin1Char(' ') + drug.Description);
     g.setTextMatrix(row, kPriceCol, ui::fmt::plain(PriceFor(code)));
     g.setTextMatrix(row, 4, QStringLiteral("1"));
-    return FinishItem(row);
+    return FinishItem(row); // priced there, after its stock test
 }
 
 } // namespace pharmacy

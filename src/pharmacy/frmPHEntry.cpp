@@ -390,14 +390,16 @@ bool frmPHEntry::ItemStep(int row)
     if (isGeneric) {
         g.setTextMatrix(row, 2, drug.Generic.GenericName + QLatin1Char('(') + drug.Generic.ClassificationName +
                                     QLatin1Char(')'));
-        g.setTextMatrix(row, 5, QStringLiteral("0"));
-        g.setTextMatrix(row, kPriceCol, QStringLiteral("0"));
+        // A generic is priced at the visit's selling price the component gives it, the price the
+        // row shows; its quantity stays as it was.
+        g.setTextMatrix(row, kPriceCol, ui::fmt::plain(isVisit(m_patient.txtId) ? drug.Invent.SellingPriceOut
+                                                                                 : drug.Invent.SellingPriceIn));
         g.setTextMatrix(row, kGenericCol, QStringLiteral("1"));
     } else {
         FillDrugRow(row, drug);
     }
     if (!m_rules.requestChecks)
-        return true;
+        return PriceItemRow(row);
     if (!FinishItem(row))
         return false;
     if (m_app.HighAlert)
@@ -409,9 +411,7 @@ void frmPHEntry::FillDrugRow(int row, const Farvique::DrugItem &drug)
 {
     ui::EntryGrid &g = *mshflexEntry;
     g.setTextMatrix(row, 2, drug.DrugName + QLatin1Char(' ') + drug.Description);
-    const QString price = ui::fmt::plain(PriceFor(g.TextMatrix(row, 1)));
-    g.setTextMatrix(row, 5, price);
-    g.setTextMatrix(row, kPriceCol, price);
+    g.setTextMatrix(row, kPriceCol, ui::fmt::plain(PriceFor(g.TextMatrix(row, 1))));
     g.setTextMatrix(row, 3, QStringLiteral("PRN"));
     g.setTextMatrix(row, 4, QStringLiteral("1"));
     g.setTextMatrix(row, 6, QStringLiteral("PRN/REPLACEMENT"));
@@ -432,9 +432,27 @@ bool frmPHEntry::FinishItem(int row)
         DropRow();
         return false;
     }
-    g.setTextMatrix(row, 5, ui::fmt::plain(isVisit(m_patient.txtId) ? drug.Invent.SellingPriceOut
-                                                                     : drug.Invent.SellingPriceIn));
+    return PriceItemRow(row);
+}
+
+bool frmPHEntry::PriceRow(int row)
+{
+    ui::EntryGrid &g = *mshflexEntry;
+    const RowAmount priced = RequestAmount(g.TextMatrix(row, 4), g.TextMatrix(row, m_rules.priceCol));
+    if (!priced.refusal.isEmpty()) {
+        say({priced.refusal});
+        return false;
+    }
+    g.setTextMatrix(row, 5, priced.amount);
     return true;
+}
+
+bool frmPHEntry::PriceItemRow(int row)
+{
+    if (PriceRow(row))
+        return true;
+    DropRow();
+    return false;
 }
 
 double frmPHEntry::PriceFor(const QString &code)
@@ -480,8 +498,16 @@ bool frmPHEntry::DosageStep(int row)
         say(m_rules.noDosage);
         return false;
     }
+    // The dosage's frequency is the row's quantity, priced with it; a quantity whose amount a
+    // bill could not hold leaves the dosage and quantity as they were.
+    const QString dosage = g.TextMatrix(row, 3), quantity = g.TextMatrix(row, 4);
     g.setTextMatrix(row, 3, search.DosageRecord.ResultCode);
     g.setTextMatrix(row, 4, search.DosageRecord.Frequency);
+    if (!PriceRow(row)) {
+        g.setTextMatrix(row, 3, dosage);
+        g.setTextMatrix(row, 4, quantity);
+        return false;
+    }
     if (!m_rules.requestChecks)
         return true;
     if (m_app.AllowZeroOnHand) {
@@ -493,6 +519,7 @@ bool frmPHEntry::DosageStep(int row)
                                 kNotification);
             g.setTextMatrix(row, 3, QString());
             g.setTextMatrix(row, 4, QString());
+            PriceRow(row);
             txtEntry->clear();
             txtEntry->hide();
             g.setCol(3);
@@ -528,16 +555,16 @@ bool frmPHEntry::QuantityStep(int row)
         const Stock stock = RowStock(row);
         if (quantity.value > stock.onHand) {
             g.setTextMatrix(row, 4, QString());
+            PriceRow(row);
             return refuse({QStringLiteral("Stock is not enough for the quantity entered. Remaining stock is: ") +
                            ui::fmt::plain(stock.onHand)});
         }
     }
-    const double amount = quantity.value * ui::fmt::val(g.TextMatrix(row, m_rules.priceCol));
-    const QString beyond = ui::beyondBill({quantity.value, amount});
-    if (!beyond.isEmpty())
-        return refuse({beyond});
+    const RowAmount priced = RequestAmount(quantity.cell, g.TextMatrix(row, m_rules.priceCol));
+    if (!priced.refusal.isEmpty())
+        return refuse({priced.refusal});
     g.setTextMatrix(row, 4, quantity.cell);
-    g.setTextMatrix(row, 5, ui::fmt::plain(amount));
+    g.setTextMatrix(row, 5, priced.amount);
     return true;
 }
 

@@ -107,7 +107,8 @@ protected:
     shell::AppState &app() { return m_app; }
     // True when the item was accepted; the cell then moves on.
     virtual bool ItemStep(int row);
-    // A found drug's own columns: description, price, dosage, quantity and remarks defaults.
+    // A found drug's own columns: description, unit price, dosage, quantity and remarks
+    // defaults; the item step then writes the amount that goes with them.
     virtual void FillDrugRow(int row, const Farvique::DrugItem &drug);
     // F3: the Delete button.
     virtual void DeleteKey();
@@ -120,9 +121,16 @@ protected:
     // IsCompanyPrice on; the selling price when it has none), else the visit's selling price.
     double PriceFor(const QString &code);
     // The end of an accepted item: STAT at its default, then, with AllowZeroOnHand on, an item
-    // with no stock left is refused and its row dropped; else the amount shows the visit's
-    // selling price. False when refused.
+    // with no stock left is refused and its row dropped; else the row is priced (PriceItemRow).
+    // False when refused.
     bool FinishItem(int row);
+    // The row's amount from its quantity and unit price (RequestAmount), written with them by
+    // every step that writes either. False, after the limit message, when a bill could not hold
+    // it; the amount is then left as it was.
+    bool PriceRow(int row);
+    // An item just written on the row priced: refused by the limit, the item is dropped as any
+    // refused item (DropRow). False when refused.
+    bool PriceItemRow(int row);
     // A refused item: a row above the last is removed, the last is emptied; the editor goes to
     // column 1 of the last row.
     void DropRow();

@@ -198,9 +198,7 @@ void frmTranscription::FillDrugRow(int row, const Farvique::DrugItem &drug)
 {
     ui::EntryGrid &g = *mshflexEntry;
     g.setTextMatrix(row, 2, drug.DrugName);
-    const QString price = ui::fmt::plain(drug.Invent.SellingPriceIn);
-    g.setTextMatrix(row, 5, price);
-    g.setTextMatrix(row, 8, price);
+    g.setTextMatrix(row, 8, ui::fmt::plain(drug.Invent.SellingPriceIn)); // the amount follows
     if (m_state.ListDrugsByGeneric) {
         g.setTextMatrix(row, 3, QStringLiteral("PRN"));
         g.setTextMatrix(row, 4, QStringLiteral("1"));

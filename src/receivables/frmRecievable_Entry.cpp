@@ -285,17 +285,7 @@ bool frmRecievable::UnitPriceStep()
     const int row = g.Row();
     if (g.TextMatrix(row, 1).trimmed() == kOxygen)
         return true; // priced by its reading
-    const charging::UnitPriceCheck check = charging::CheckUnitPrice(txtEntry->text(), g.TextMatrix(row, 4),
-                                                                     g.TextMatrix(row, 10));
-    if (!check.message.isEmpty()) {
-        m_app.ui().info(check.message, kNotification);
-        g.setTextMatrix(row, 5, g.TextMatrix(row, 10));
-        txtEntry->setText(g.TextMatrix(row, 10));
-        return false;
-    }
-    g.setTextMatrix(row, 5, check.price);
-    g.setTextMatrix(row, 6, check.amount);
-    return true;
+    return charging::ApplyLeastUnitPrice(m_app.ui(), g, *txtEntry, row);
 }
 
 bool frmRecievable::AmountStep()

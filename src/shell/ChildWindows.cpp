@@ -2,6 +2,7 @@
 
 #include "shell/AppState.h"
 #include "ui/ScreenFit.h"
+#include "ui/WindowMnemonics.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -101,6 +102,8 @@ QMdiSubWindow *ShowChild(AppState &app, QWidget *window, Qt::WindowFlags flags)
         window->activateWindow();
         return nullptr;
     }
+    // Its underlined letters come before the menu bar's while the user works in it.
+    ui::keepChildWindowMnemonics();
     // The child the user was in, before this one joins the work area (a child added while shown
     // becomes the current one): the active one, or while a dialog or another window of the
     // program has the focus, the one that was active last.

@@ -14,7 +14,8 @@ class AppState;
 
 // Shows the window as a maximised child of the main window's work area (added once, with its
 // frame; `flags` choose the frame's buttons), makes it the active child and gives it the focus,
-// so that nothing a closing dialog restores puts another child in front of it. The child that
+// so that nothing a closing dialog restores puts another child in front of it. While the user
+// works in a child, its underlined letters press its own controls (ui/WindowMnemonics.h). The child that
 // was active before becomes its opener: when this child closes, the opener comes back to the
 // front. Without a work area (tests without a main window) the window is shown on its own.
 // Returns the child's frame, or null without a work area.

@@ -129,10 +129,10 @@ private slots:
                                                       << syringe + "18||18|N";
         QTest::newRow("B visit: selling price out") << "2871B" << none << "40101" << noPick << none << 0
                                                     << syringe + "15||15|N";
-        QTest::newRow("company admission: the price of code 21 is the unit price")
-            << kCompany << "IsCompanyPrice = 1" << "40103" << noPick << none << 0 << catheter + "180||150|N";
+        QTest::newRow("company admission: the price of code 21 is the unit price, the amount its own")
+            << kCompany << "IsCompanyPrice = 1" << "40103" << noPick << none << 0 << catheter + "150||150|N";
         QTest::newRow("company visit: read from the visit's own record")
-            << "2872B" << "IsCompanyPrice = 1" << "40103" << noPick << none << 0 << catheter + "170||150|N";
+            << "2872B" << "IsCompanyPrice = 1" << "40103" << noPick << none << 0 << catheter + "150||150|N";
         QTest::newRow("company account, no price of code 21: the selling price")
             << kCompany << "IsCompanyPrice = 1" << "40101" << noPick << none << 0 << syringe + "18||18|N";
         QTest::newRow("no stock, stock tests off") << kOwnAccount << "AllowZeroOnHand = 0" << "40104" << noPick << none
@@ -343,7 +343,7 @@ private slots:
         QCOMPARE(e.f.ui.texts(), QStringList{"Error While Selecting Supply.  connection lost"});
         QCOMPARE(e.f.ui.last().title, QString("Notification"));
         QVERIFY(e.w->isVisible());
-        QCOMPARE(e.row(1), QString("40103|URINARY CATHETER FOLEY 2-WAY, FR 16||1|180||150|N"));
+        QCOMPARE(e.row(1), QString("40103|URINARY CATHETER FOLEY 2-WAY, FR 16||1|150||150|N"));
     }
 
     void everyButtonEmptiesTheRequestingDoctor_data()

@@ -53,18 +53,19 @@ private slots:
             << "2026-001201" << "" << "MED004" << "MED004|CLOPIDOGREL 75 MG TABLET|PRN|1|45|PRN/REPLACEMENT|0|45|N";
         QTest::newRow("B visit: selling price out")
             << "2872B" << "" << "MED004" << "MED004|CLOPIDOGREL 75 MG TABLET|PRN|1|40|PRN/REPLACEMENT|0|40|N";
-        QTest::newRow("company account: company price kept as unit price")
+        QTest::newRow("company account: the company price is the unit price, the amount its own")
             << "2026-001202" << "IsCompanyPrice = 1" << "MED001"
-            << "MED001|HEPARIN 5,000 IU/ML, 5 ML VIAL|PRN|1|350|PRN/REPLACEMENT|0|330|N";
+            << "MED001|HEPARIN 5,000 IU/ML, 5 ML VIAL|PRN|1|330|PRN/REPLACEMENT|0|330|N";
         QTest::newRow("company account, no company price: the item's own selling price")
             << "2026-001202" << "IsCompanyPrice = 1" << "MED002"
             << "MED002|NITROGLYCERIN 5 MG/ML, 10 ML AMPULE|PRN|1|780|PRN/REPLACEMENT|0|780|N";
+        // A generic at its selling price, no amount before its quantity.
         QTest::newRow("by generic: a generic code") << "2026-001201" << "Bygeneric = 1" << "1003"
-                                                    << "1003|CLOPIDOGREL(ANTIPLATELET)|||45||1|0|N";
+                                                    << "1003|CLOPIDOGREL(ANTIPLATELET)|||||1|45|N";
         QTest::newRow("by generic: a drug code falls back to the drug")
             << "2026-001201" << "Bygeneric = 1" << "20012" << "20012|CEFTRIAXONE 1 G VIAL|PRN|1|420|PRN/REPLACEMENT|0|420|N";
         QTest::newRow("by generic: a name picks a generic, priced like a typed one")
-            << "2026-001201" << "Bygeneric = 1" << "CLOPIDOGREL" << "1003|CLOPIDOGREL(ANTIPLATELET)|||45||1|0|N";
+            << "2026-001201" << "Bygeneric = 1" << "CLOPIDOGREL" << "1003|CLOPIDOGREL(ANTIPLATELET)|||||1|45|N";
     }
     void newDrugRowTakesDefaultsAndVisitPrice()
     {

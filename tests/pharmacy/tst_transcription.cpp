@@ -97,18 +97,19 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("expected"); // columns 1 to 8
         QTest::addColumn<int>("rows");
+        // No quantity yet, so no amount.
         QTest::newRow("plain: drug flag, no defaults")
-            << "" << "2026-001201" << "MED004" << "MED004|CLOPIDOGREL|||45||0|45" << 1;
+            << "" << "2026-001201" << "MED004" << "MED004|CLOPIDOGREL|||||0|45" << 1;
         QTest::newRow("plain, out-patient visit: still the in-patient price")
-            << "" << "2872B" << "MED004" << "MED004|CLOPIDOGREL|||45||0|45" << 1;
+            << "" << "2872B" << "MED004" << "MED004|CLOPIDOGREL|||||0|45" << 1;
         QTest::newRow("no stock test, with the stock setting on")
-            << "AllowZeroOnHand = 1" << "2026-001201" << "20009" << "20009|ADENOSINE|||1450||0|1450" << 1;
+            << "AllowZeroOnHand = 1" << "2026-001201" << "20009" << "20009|ADENOSINE|||||0|1450" << 1;
         QTest::newRow("by generic: a drug gets PRN and 1, complete at once")
             << "Bygeneric = 1" << "2026-001201" << "20012" << "20012|CEFTRIAXONE|PRN|1|420|||420" << 2;
-        QTest::newRow("by generic: a generic, amount 0 and flag 1")
-            << "Bygeneric = 1" << "2026-001201" << "1003" << "1003|CLOPIDOGREL(ANTIPLATELET)|||0||1|0" << 1;
+        QTest::newRow("by generic: a generic at its selling price, flag 1")
+            << "Bygeneric = 1" << "2026-001201" << "1003" << "1003|CLOPIDOGREL(ANTIPLATELET)|||||1|45" << 1;
         QTest::newRow("by generic: a name picks the generic")
-            << "Bygeneric = 1" << "2026-001201" << "CLOPIDOGREL" << "1003|CLOPIDOGREL(ANTIPLATELET)|||0||1|0" << 1;
+            << "Bygeneric = 1" << "2026-001201" << "CLOPIDOGREL" << "1003|CLOPIDOGREL(ANTIPLATELET)|||||1|45" << 1;
     }
     void itemRowsByMode()
     {
@@ -182,7 +183,7 @@ private slots:
         QTest::newRow("whole") << "3" << "3" << "135" << false;
         QTest::newRow("decimal, as typed") << "1.5" << "1.5" << "67.5" << false;
         QTest::newRow("fraction: its leading number") << "2/3" << "2" << "90" << false;
-        QTest::newRow("zero") << "0" << "3" << "45" << true;
+        QTest::newRow("zero: the dosage's quantity stays, priced") << "0" << "3" << "135" << true;
     }
     void quantityStep()
     {
@@ -197,7 +198,7 @@ private slots:
         e.enter(typed);
         QCOMPARE(e.f.ui.texts(), refused ? QStringList{"Quantity should be greater than zero!"} : QStringList());
         QCOMPARE(e.cell(1, 4), quantity);
-        QCOMPARE(e.cell(1, 5), refused ? QString("45") : amount);
+        QCOMPARE(e.cell(1, 5), amount);
         QCOMPARE(e.w->mshflexEntry->Col(), refused ? 4 : 6);
         if (refused)
             QCOMPARE(e.w->txtEntry->text(), typed); // the editor keeps what was typed

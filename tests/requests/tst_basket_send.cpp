@@ -381,16 +381,24 @@ private slots:
         chart::SendHeader h = header(f);
         h.supervisorID = " SUP01 ";
         h.validationRemarks = "Allowed ";
-        // The same exam twice: each note names its own request.
+        // The same exam twice: each note names its own request. A row of three (typed in the
+        // free request entry) is noted with its quantity and the amount of the three.
+        chart::BasketRow three = otherRow("XR", "X001");
+        three.qty = "3";
+        three.amount = "1950";
         const chart::SendResult sent = chart::SendBasket(
-            f.db(), h, {otherRow("XR", "X001"), otherRow("XR", "X001"), labRow("L003", "LIPID PROFILE", "CHE", "N")});
+            f.db(), h, {otherRow("XR", "X001"), three, labRow("L003", "LIPID PROFILE", "CHE", "N")});
         db::RowSet notes = f.db().query("SELECT RequestNum, SupervisorID, Quantity, Amount, Remarks, TransDate "
                                         "FROM STATION..tbBillAdjustInfo ORDER BY ID");
-        for (const QString &requestNum : sent.requestNums) {
+        const QStringList noted = {"1|650", "3|1950", "1|450"};
+        for (int i = 0; i < int(sent.requestNums.size()); ++i) {
+            const QString &requestNum = sent.requestNums[size_t(i)];
             QVERIFY(notes.next());
             QCOMPARE(notes.text("RequestNum"), requestNum);
             QCOMPARE(notes.text("SupervisorID"), QString("SUP01"));
-            QCOMPARE(notes.value("Quantity").toInt(), 1);
+            QCOMPARE(QString::number(notes.value("Quantity").toDouble()) + "|" +
+                         QString::number(notes.value("Amount").toDouble()),
+                     noted.value(i));
             QCOMPARE(notes.text("Remarks"), QString("Allowed Note: By pass Cash Basis Condition For STAT Request."));
             // The server's time, to the second.
             QCOMPARE(notes.text("TransDate"), f.now.toString("yyyy-MM-dd HH:mm:ss"));

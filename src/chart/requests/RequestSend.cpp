@@ -81,10 +81,11 @@ SendResult SendBasket(db::Database &d, const SendHeader &h, const std::vector<Ba
         ct = ct || dept == QLatin1String("CT");
         heartStation = heartStation || dept == QLatin1String("HS");
 
-        // The note names the request just written.
+        // The note names the request just written, with its quantity and amount.
         if (!h.supervisorID.trimmed().isEmpty())
             d.call(QStringLiteral("Station..sp_Nurse_Append_tbBillAdjustInfo"),
-                   {idTrimmed, dept, row.code.trimmed(), ui::fmt::val(row.amount), h.supervisorID.trimmed(), 1,
+                   {idTrimmed, dept, row.code.trimmed(), ui::fmt::val(row.amount), h.supervisorID.trimmed(),
+                    ui::fmt::val(row.qty),
                     requestNum.trimmed(),
                     h.validationRemarks.trimmed() + QStringLiteral(" Note: By pass Cash Basis Condition For STAT Request.")});
     }
