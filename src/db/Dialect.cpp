@@ -204,9 +204,17 @@ ServerStatement toServer(const QString &sql)
 {
     ServerStatement out;
     int count = 0;
+    QStringView previous; // the word before, in the text walked
     const QString text = walk(
         rewriteIfnull(mapNames(qualifyDroppedIndex(sql), Backend::PostgreSQL)),
-        [&out](QStringView w, QStringView rest) -> QString {
+        [&out, &previous](QStringView w, QStringView rest) -> QString {
+            // The file's REAL holds 8 bytes, the server's only 4 (1,234,567.89 would be
+            // 1,234,567.875): CAST(... AS REAL) is a cast to its DOUBLE PRECISION.
+            const bool castType = previous.compare(QLatin1String("AS"), Qt::CaseInsensitive) == 0 &&
+                                  rest.trimmed().startsWith(QLatin1Char(')'));
+            previous = w;
+            if (castType && w.compare(QLatin1String("REAL"), Qt::CaseInsensitive) == 0)
+                return QStringLiteral("DOUBLE PRECISION");
             if (w.compare(QLatin1String("IFNULL"), Qt::CaseInsensitive) == 0 &&
                 rest.trimmed().startsWith(QLatin1Char('(')))
                 return QStringLiteral("COALESCE");

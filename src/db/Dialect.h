@@ -28,8 +28,9 @@ QString toFile(const QString &sql);
 
 // A statement as PostgreSQL takes it: names mapped, `?` as $1, $2 ..., IFNULL as COALESCE
 // (IFNULL(a, 'text') reads a as text, as the file gives either), LIKE as ILIKE (the file's
-// LIKE ignores the case of letters), date(...) as corvane_date(...), DROP INDEX of a schema
-// file's index in its table's schema.
+// LIKE ignores the case of letters), date(...) as corvane_date(...), a cast AS REAL (8 bytes in
+// the file, 4 on the server) as AS DOUBLE PRECISION, DROP INDEX of a schema file's index in its
+// table's schema.
 struct ServerStatement {
     QByteArray text;
     int parameters = 0;

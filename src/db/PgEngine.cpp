@@ -383,6 +383,10 @@ private:
         PQsetNoticeProcessor(m_conn, ignoreNotice, nullptr);
         PQclear(PQexec(m_conn, "SET client_min_messages = warning"));
         PQclear(PQexec(m_conn, "SET search_path = public"));
+        // Numbers come as text: a double in its shortest exact form (the server's default),
+        // whatever the server or database is set to; at 0 a total of 12,000,001,234,567.89
+        // would come as 12000001234567.9.
+        PQclear(PQexec(m_conn, "SET extra_float_digits = 1"));
         // The program reads a screen of rows at a time along its indexes: starting parallel
         // workers costs more than such a read (tens of milliseconds on a busy server).
         PQclear(PQexec(m_conn, "SET max_parallel_workers_per_gather = 0"));

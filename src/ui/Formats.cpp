@@ -16,13 +16,25 @@ const QLocale &cLocale()
 }
 
 // A value with two decimals as the old client showed it: the value is taken to 15 significant
-// digits (so 1.005, stored as 1.00499999..., is 1.005) and rounded half away from zero.
+// digits (so 1.005, stored as 1.00499999..., is 1.005) and rounded half away from zero. A value
+// whose decimals lie beyond the 15th digit (from 10,000,000,000,000 on: a total) is taken with
+// every digit it holds instead (its shortest exact form), so its centavos are its own.
 // Returns the digits of the whole part and of the decimals, and whether the result is negative.
 struct Fixed {
     QString whole;
     QString decimals;
     bool negative = false;
 };
+
+// The significant digits of |value| ("d.ddd…e±XX" without its point) and its exponent.
+void significantDigits(double value, int precision, QString &digits, int &exponent)
+{
+    const QString e = QString::number(std::fabs(value), 'e', precision);
+    const qsizetype ePos = e.indexOf(QLatin1Char('e'));
+    digits = e.left(ePos);
+    digits.remove(QLatin1Char('.'));
+    exponent = e.mid(ePos + 1).toInt();
+}
 
 Fixed toFixed(double value, int places)
 {
@@ -32,12 +44,11 @@ Fixed toFixed(double value, int places)
         out.decimals = QString(places, QLatin1Char('0'));
         return out;
     }
-    // d.dddddddddddddde±XX: 15 significant digits.
-    const QString e = QString::number(std::fabs(value), 'e', 14);
-    const qsizetype ePos = e.indexOf(QLatin1Char('e'));
-    QString digits = e.left(ePos);
-    digits.remove(QLatin1Char('.'));
-    const int exponent = e.mid(ePos + 1).toInt();
+    QString digits;
+    int exponent = 0;
+    significantDigits(value, 14, digits, exponent);
+    if (exponent + 1 + places > 15)
+        significantDigits(value, QLocale::FloatingPointShortest, digits, exponent);
     // Digits kept: those of the whole part and `places` decimals.
     const int keep = exponent + 1 + places;
     QString kept;
@@ -133,6 +144,23 @@ QString amount(double value)
 {
     const Fixed f = toFixed(value, 2);
     return (f.negative ? QStringLiteral("-") : QString()) + grouped(f.whole) + QLatin1Char('.') + f.decimals;
+}
+
+qint64 cents(double value)
+{
+    const Fixed f = toFixed(value, 2);
+    const qint64 n = (f.whole + f.decimals).toLongLong();
+    return f.negative ? -n : n;
+}
+
+QString amountOfCents(qint64 cents)
+{
+    const bool negative = cents < 0;
+    // The magnitude as an unsigned number, so the smallest qint64 has one too.
+    const quint64 n = negative ? quint64(0) - quint64(cents) : quint64(cents);
+    const QString decimals = QString::number(n % 100).rightJustified(2, QLatin1Char('0'));
+    return (negative ? QStringLiteral("-") : QString()) + grouped(QString::number(n / 100)) + QLatin1Char('.') +
+           decimals;
 }
 
 QString fixed2(double value)

@@ -21,6 +21,12 @@ QString dateYmd(const QDate &d);
 QString longDate(const QDate &d);
 // "#,##0.00", e.g. "1,234.50", "-12.00", "0.00".
 QString amount(double value);
+// The centavos amount() prints of a value: 1234.505 gives 123451. A sum of these is the sum of
+// the printed amounts, exact however many and however large (doubles no longer hold every
+// centavo from about 90,000,000,000,000 on).
+qint64 cents(double value);
+// "#,##0.00" of a number of centavos, exactly: 2200001358031169 gives "22,000,013,580,311.69".
+QString amountOfCents(qint64 cents);
 // "0.00" (no grouping).
 QString fixed2(double value);
 

@@ -1,5 +1,6 @@
 // Money seen from the bill's side, on every road that posts it: a charge slip lists the same lines
-// and total on its original and on every reprint, whatever kinds of lines it holds; a save that
+// and total on its original and on every reprint, whatever kinds of lines it holds; every slip
+// prints the amounts, quantities and total it stored, to the centavo, on both back ends; a save that
 // committed says so when only its slip fails to print, and shows its lines; a credit memo or a
 // revoke acts once, on exactly its line, and a second station is told; the stock items posted
 // with packages are those of the package rows the save posts, once each.
@@ -31,6 +32,7 @@
 #include "support/SignIn.h"
 #include "support/Together.h"
 #include "ui/FlexGrid.h"
+#include "ui/Formats.h"
 #include "ui/report/ReportDocument.h"
 
 #include <QApplication>
@@ -40,6 +42,10 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 
 #include <algorithm>
 
@@ -170,6 +176,42 @@ QString saveReceivableSlip(Fixture &f, const QString &hospNum, const QString &id
     return receivables::SaveReceivableSlip(*f.app, s);
 }
 
+// ---- the windows' saves
+
+// The charging window of admission 2026-001202 in room W101, ready to save, slips printed.
+std::unique_ptr<charging::frmCharge> openChargingWindow(Fixture &f)
+{
+    charging_testing::prepareSave(f);
+    f.db().execute("UPDATE PATIENT_DATA..TBHOSPITALINFO SET IsPrintChargeSlip = 1");
+    auto w = charging_testing::openCharge(f, "000102", "2026-001202");
+    w->txtRoom->setText("W101");
+    return w;
+}
+
+// The receivable update window of admission 2026-001205, ready to save, slips printed.
+std::unique_ptr<receivables::frmRecievable> openReceivableWindow(Fixture &f)
+{
+    charging_testing::prepareSave(f);
+    f.db().execute("UPDATE PATIENT_DATA..TBHOSPITALINFO SET IsPrintChargeSlip = 1");
+    auto w = std::make_unique<receivables::frmRecievable>(*f.app);
+    w->show();
+    f.app->ReceivableHospNum = "000105";
+    f.app->ReceivableIDNum = "2026-001205";
+    w->LoadReceivablePatient();
+    w->Command1[0]->setEnabled(true);
+    return w;
+}
+
+// Puts a list of charges on a line of the slip (column 6).
+void selectSlip(ui::FlexGrid &list, const QString &reference)
+{
+    for (int r = list.FixedRows(); r < list.Rows(); ++r)
+        if (list.TextMatrix(r, 6).trimmed() == reference) {
+            list.setRowCol(r, 1);
+            return;
+        }
+}
+
 // ---- the windows' saves when the slip cannot print
 
 // Rows of the receivable window's grid from row 1: "dept|code|description|quantity|price|amount|location".
@@ -230,10 +272,10 @@ void secondLineOfAnItem(db::Database &d)
 }
 
 // The receipt's lines as the credit memo lists them.
-std::vector<assessments::CreditMemoItem> creditMemoList(Fixture &f)
+std::vector<assessments::CreditMemoItem> creditMemoList(Fixture &f, const QString &receipt = kReceipt)
 {
     std::vector<assessments::CreditMemoItem> items;
-    db::RowSet rs = assessments::CreditMemoItems(*f.app, kCashPatient, kReceipt);
+    db::RowSet rs = assessments::CreditMemoItems(*f.app, kCashPatient, receipt);
     while (rs.next())
         items.push_back({rs.value(assessments::CMItem - 1).toString(), rs.value(assessments::CMDepartment - 1).toString(),
                          rs.value(assessments::CMDescription - 1).toString(),
@@ -426,6 +468,197 @@ charging::PackageItemRows packagesEntered(db::Database &d, const QStringList &pa
     return rows;
 }
 
+// ---- the amounts a slip prints
+
+// The lines every slip posts: amounts of more than seven significant digits, up to the largest a
+// bill holds, and a fractional quantity. As typed, and as the slip prints them.
+struct SlipLine {
+    const char *quantity, *price, *amount;
+    const char *printedQuantity, *printedPrice, *printedAmount;
+};
+const SlipLine kSlipLines[] = {
+    {"1", "1234567.89", "1234567.89", "1", "1,234,567.89", "1,234,567.89"},
+    {"1", "6000000000000", "6000000000000", "1", "6,000,000,000,000.00", "6,000,000,000,000.00"},
+    {"1", "6000000000000", "6000000000000", "1", "6,000,000,000,000.00", "6,000,000,000,000.00"},
+    {"1", "9999999999999.99", "9999999999999.99", "1", "9,999,999,999,999.99", "9,999,999,999,999.99"},
+    {"12345.25", "1000.04", "12345743.81", "12,345.25", "1,000.04", "12,345,743.81"},
+};
+const QString kSlipTotal = QStringLiteral("22,000,013,580,311.69");
+
+// The doctors' fees and the service a charge slip posts those lines under.
+const QStringList kChargedItems{"MD|1004|NAVARRO, ELENA", "MD|1001|REYES, ANTONIO", "MD|1002|TAN, GRACE",
+                                "MD|1003|MENDOZA, CARLOS", "KV|KV001|LEFT HEART CATHETERIZATION"};
+
+// The entry rows of the lines under those items: "dept|code|description|quantity|price|amount".
+QStringList slipRows(const QStringList &items)
+{
+    QStringList rows;
+    for (qsizetype i = 0; i < items.size(); ++i)
+        rows << items[i] + QStringLiteral("|%1|%2|%3").arg(QString::fromLatin1(kSlipLines[i].quantity),
+                                                            QString::fromLatin1(kSlipLines[i].price),
+                                                            QString::fromLatin1(kSlipLines[i].amount));
+    return rows;
+}
+
+// The lines as stored ("item|quantity|amount", to the centavo) and as printed ("item|quantity|
+// amount", the unit price before the amount when the slip prints it), sorted.
+QString storedLine(const QString &item, double quantity, double amount)
+{
+    return QStringList{item, QString::number(quantity, 'g', 15), QString::number(amount, 'f', 2)}.join(
+        QLatin1Char('|'));
+}
+QStringList typedLines(const QStringList &items)
+{
+    QStringList out;
+    for (qsizetype i = 0; i < items.size(); ++i)
+        out << storedLine(items[i].section(QLatin1Char('|'), 1, 1), QByteArray(kSlipLines[i].quantity).toDouble(),
+                          QByteArray(kSlipLines[i].amount).toDouble());
+    out.sort();
+    return out;
+}
+QStringList printedLines(const QStringList &items, bool withPrice)
+{
+    QStringList out;
+    for (qsizetype i = 0; i < items.size(); ++i)
+        out << QStringList{items[i].section(QLatin1Char('|'), 1, 1), QString::fromLatin1(kSlipLines[i].printedQuantity)}
+                       .join(QLatin1Char('|')) +
+                   (withPrice ? QLatin1Char('|') + QString::fromLatin1(kSlipLines[i].printedPrice) : QString()) +
+                   QLatin1Char('|') + QString::fromLatin1(kSlipLines[i].printedAmount);
+    out.sort();
+    return out;
+}
+
+// What a slip printed: its lines as above, sorted, and its total; read from the table of the
+// document the viewer shows, by the columns' headings.
+struct PrintedSlip {
+    QStringList lines;
+    QString total;
+};
+
+PrintedSlip printedSlip(const QTextDocument &doc)
+{
+    PrintedSlip out;
+    for (QTextFrame *frame : doc.rootFrame()->childFrames()) {
+        auto *table = qobject_cast<QTextTable *>(frame);
+        if (!table)
+            continue;
+        auto text = [table](int r, int c) {
+            const QTextTableCell cell = table->cellAt(r, c);
+            QTextCursor cursor = cell.firstCursorPosition();
+            cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+            return cursor.selectedText().trimmed();
+        };
+        QHash<QString, int> column;
+        for (int c = 0; c < table->columns(); ++c)
+            column.insert(text(0, c), c);
+        if (!column.contains(QStringLiteral("Amount")))
+            continue;
+        for (int r = 1; r < table->rows(); ++r) {
+            if (text(r, 0).startsWith(QLatin1String("TOTAL:"))) {
+                out.total = text(r, column.value(QStringLiteral("Amount")));
+                continue;
+            }
+            QStringList cells{text(r, column.value(QStringLiteral("Item Code"))),
+                              text(r, column.value(QStringLiteral("Qty")))};
+            if (column.contains(QStringLiteral("Unit Price")))
+                cells << text(r, column.value(QStringLiteral("Unit Price")));
+            cells << text(r, column.value(QStringLiteral("Amount")));
+            out.lines << cells.join(QLatin1Char('|'));
+        }
+    }
+    out.lines.sort();
+    return out;
+}
+
+// The rows a query returns ("item|quantity|amount"), quantities in plain form and amounts to the
+// centavo, sorted; and the sum of those amounts, printed.
+struct StoredLines {
+    QStringList lines;
+    QString total;
+};
+
+StoredLines storedLines(db::Database &d, const QString &sql, const QVariantList &params)
+{
+    StoredLines out;
+    qint64 cents = 0;
+    db::RowSet rs = d.query(sql, params);
+    while (rs.next()) {
+        const double amount = rs.value(2).toDouble();
+        out.lines << storedLine(rs.value(0).toString(), rs.value(1).toDouble(), amount);
+        cents += std::llround(amount * 100);
+    }
+    out.lines.sort();
+    out.total = ui::fmt::amountOfCents(cents);
+    return out;
+}
+
+// The charging window's save of the slip's lines, printed; a reprint then prints it again from
+// the list (`keptLines` false: as a slip saved without its kept lines is, from what it posted).
+QString chargingSlip(Fixture &f, bool reprint, bool keptLines)
+{
+    auto w = openChargingWindow(f);
+    const QStringList rows = slipRows(kChargedItems);
+    for (int r = 0; r < rows.size(); ++r)
+        charging_testing::writeRow(*w, r + 1, rows[r]);
+    charging_testing::writeRow(*w, int(rows.size()) + 1, "");
+    w->Command1[0]->click();
+    const QString reference = w->ChargeSlipNo;
+    if (reprint) {
+        if (!keptLines)
+            f.db().execute("DELETE FROM STATION..tbKVChargeSlipLines WHERE ChargeSlipNo = ?", {reference});
+        f.app->CurrentReport.reset();
+        selectSlip(*w->mshflexList, reference);
+        w->cmdOption_Click(0);
+    }
+    return reference;
+}
+
+// The receivable update's save of the slip's lines, printed on the form chosen; a reprint then
+// prints it again from the list.
+QString receivableSlip(Fixture &f, bool preprinted, bool reprint)
+{
+    auto w = openReceivableWindow(f);
+    writeReceivableRows(*w, slipRows(kChargedItems));
+    f.ui.answer(ui::Answer::Yes); // the rows are true and correct
+    f.ui.answer(preprinted ? ui::Answer::Yes : ui::Answer::No);
+    w->Command1[0]->click();
+    const QString reference = f.app->CurrentReport ? f.app->CurrentReport->parameterValue(0)->toString() : QString();
+    if (reprint) {
+        f.app->CurrentReport.reset();
+        w->Get_Charges();
+        selectSlip(*w->mshflexList, reference);
+        f.ui.answer(preprinted ? ui::Answer::Yes : ui::Answer::No);
+        w->Reprint();
+    }
+    return reference;
+}
+
+// An assessment window's save of the slip's lines, printed; a reprint then prints the
+// assessment again from the list. Returns the assessment number.
+template <class W>
+QString assessmentSlip(assessment_testing::PatientWindow<W> &t, const QStringList &items, bool reprint)
+{
+    assessment_testing::writeRows(*t.w, slipRows(items));
+    approveAs(t.f, "SUP01", "super");
+    t.w->Command1[0]->click();
+    const QString number =
+        t.f.app->CurrentReport ? t.f.app->CurrentReport->parameterValue(0)->toString() : QString();
+    if (reprint) {
+        t.f.app->CurrentReport.reset();
+        for (int r = 1; r < t.w->mshflexList->Rows(); ++r)
+            if (t.w->mshflexList->TextMatrix(r, assessments::ListNumber) == number) {
+                t.click(r);
+                break;
+            }
+        approveAs(t.f, "SUP01", "super");
+        t.w->cmdOption[0]->click();
+    }
+    return number;
+}
+
+const assessment_testing::PatientHeader kCashHeader{"000103", kCashPatient, "CASTILLO, ERNESTO GOMEZ", "68", "M"};
+const assessment_testing::PatientHeader kClinicalHeader{"000104", "2026-001204", "DIZON, TERESITA L.", "61", "F"};
+
 // ---- the copies of the test program
 
 // Writes what this copy's turn came to into a file of its own in the folder.
@@ -551,6 +784,86 @@ private slots:
         }
     }
 
+    // Every charge slip (charging's and the receivable update's, on either form, and their
+    // reprints), assessment slip and cash credit memo prints each amount and quantity it stored
+    // and their total, to the centavo, on both back ends: amounts of more than seven significant
+    // digits up to the largest a bill holds, two of 6,000,000,000,000, a fractional quantity.
+    void slipsPrintTheStoredAmounts_data()
+    {
+        QTest::addColumn<QString>("slip");
+        QTest::newRow("charging") << "charging";
+        QTest::newRow("charging, reprint") << "charging reprint";
+        QTest::newRow("charging, reprint of a slip saved without its kept lines") << "charging reprint, posted";
+        QTest::newRow("receivable update, pre-printed form") << "receivable pre-printed";
+        QTest::newRow("receivable update, blank paper") << "receivable blank";
+        QTest::newRow("receivable update, reprint on the pre-printed form") << "receivable reprint pre-printed";
+        QTest::newRow("receivable update, reprint on blank paper") << "receivable reprint blank";
+        QTest::newRow("cash assessment") << "cash";
+        QTest::newRow("cash assessment, reprint") << "cash reprint";
+        QTest::newRow("clinical assessment") << "clinical";
+        QTest::newRow("clinical assessment, reprint") << "clinical reprint";
+        QTest::newRow("cash credit memo") << "credit memo";
+    }
+    void slipsPrintTheStoredAmounts()
+    {
+        QFETCH(QString, slip);
+        const bool reprint = slip.contains(QLatin1String("reprint"));
+        auto check = [](Fixture &f, const QString &reportFile, const QStringList &items, const StoredLines &stored,
+                        bool withPrice) {
+            QVERIFY2(f.app->CurrentReport && f.app->CurrentReport->rendered(), qPrintable(f.ui.texts().join('\n')));
+            QVERIFY(f.app->CurrentReport->path().endsWith(reportFile, Qt::CaseInsensitive));
+            QCOMPARE(stored.lines, typedLines(items));
+            const PrintedSlip printed = printedSlip(*f.app->CurrentReport->rendered());
+            QCOMPARE(printed.lines, printedLines(items, withPrice));
+            QCOMPARE(printed.total, stored.total);
+            QCOMPARE(printed.total, kSlipTotal);
+        };
+        const QString bills =
+            QStringLiteral("SELECT ItemID, Quantity, Amount FROM BILLING..tbBillDailyBill WHERE Refnum = ? "
+                           "AND DrCr = 'D' UNION ALL SELECT ItemID, Quantity, Amount FROM BILLING..tbBillOPDailyOut "
+                           "WHERE Refnum = ? AND DrCr = 'D'");
+        const QString assessed =
+            QStringLiteral("SELECT ItemID, Quantity, Amount FROM STATION..tbKVAssessment WHERE AssessNum = ?");
+        const QString assessmentReport = QStringLiteral("Assessment_Slip_BlankForm.rpt");
+        if (slip.startsWith(QLatin1String("charging"))) {
+            Fixture f;
+            const QString r = chargingSlip(f, reprint, !slip.endsWith(QLatin1String("posted")));
+            check(f, "Charge_Slip_BlankForm.RPT", kChargedItems, storedLines(f.db(), bills, {r, r}), false);
+        } else if (slip.startsWith(QLatin1String("receivable"))) {
+            Fixture f;
+            const bool preprinted = slip.endsWith(QLatin1String("pre-printed"));
+            const QString r = receivableSlip(f, preprinted, reprint);
+            check(f, preprinted ? "Charge_Slip_New.RPT" : "Charge_Slip_BlankForm.RPT", kChargedItems,
+                  storedLines(f.db(), bills, {r, r}), false);
+        } else if (slip.startsWith(QLatin1String("cash"))) {
+            assessment_testing::PatientWindow<assessments::frmCashAssessment> t(true, {"MD", "KV"}, kCashHeader);
+            const QString number = assessmentSlip(t, kChargedItems, reprint);
+            check(t.f, assessmentReport, kChargedItems, storedLines(t.f.db(), assessed, {number}), false);
+        } else if (slip.startsWith(QLatin1String("clinical"))) {
+            assessment_testing::PatientWindow<assessments::frmAssessmentClinical> t(true, {"MD", "KV"},
+                                                                                    kClinicalHeader);
+            const QString number = assessmentSlip(t, kChargedItems, reprint);
+            check(t.f, assessmentReport, kChargedItems, storedLines(t.f.db(), assessed, {number}), false);
+        } else {
+            // The cash assessment paid under a receipt of its own, every line credited.
+            assessment_testing::PatientWindow<assessments::frmCashAssessment> t(true, {"MD", "KV"}, kCashHeader);
+            const QString number = assessmentSlip(t, kChargedItems, false);
+            const QString receipt = QStringLiteral("OR-990001");
+            t.f.db().execute("UPDATE STATION..tbKVAssessment SET Status = ? WHERE AssessNum = ?", {receipt, number});
+            std::vector<assessments::CreditMemoItem> items = creditMemoList(t.f, receipt);
+            for (assessments::CreditMemoItem &i : items)
+                i.ticked = true;
+            const QString memo = assessments::SaveCreditMemo(*t.f.app, receipt, "CASTILLO", items, "ADMIN");
+            // The slip the credit memo window prints at once.
+            shell::OpenReport(*t.f.app, shell::ReportPath(QStringLiteral("CashCM_Slip.rpt")), {receipt, memo});
+            t.f.app->CurrentReport->render(t.f.db(), t.f.now);
+            const StoredLines credited = storedLines(
+                t.f.db(), "SELECT ItemID, Quantity, Amount FROM BILLING..tbCashCMAdvise WHERE CMNumber = ?", {memo});
+            QCOMPARE(credited.lines, storedLines(t.f.db(), assessed, {number}).lines);
+            check(t.f, "CashCM_Slip.rpt", kChargedItems, credited, true);
+        }
+    }
+
     // A save whose slip cannot print (its report missing) has committed: the message says the
     // work was saved and only the print failed, and the window's list shows the saved lines.
     void savedButNotPrinted_data()
@@ -570,10 +883,7 @@ private slots:
         };
         if (window == QLatin1String("charging")) {
             Fixture f;
-            charging_testing::prepareSave(f);
-            f.db().execute("UPDATE PATIENT_DATA..TBHOSPITALINFO SET IsPrintChargeSlip = 1");
-            auto w = charging_testing::openCharge(f, "000102", "2026-001202");
-            w->txtRoom->setText("W101");
+            auto w = openChargingWindow(f);
             charging_testing::writeRow(*w, 1, "KV|KV001|LEFT HEART CATHETERIZATION|1|18000|18000");
             charging_testing::writeRow(*w, 2, "");
             ReportsMissing missing;
@@ -582,21 +892,14 @@ private slots:
             QCOMPARE(listedRows(*w->mshflexList, 6, w->ChargeSlipNo), 1);
         } else if (window == QLatin1String("receivable")) {
             Fixture f;
-            charging_testing::prepareSave(f);
-            f.db().execute("UPDATE PATIENT_DATA..TBHOSPITALINFO SET IsPrintChargeSlip = 1");
-            receivables::frmRecievable w(*f.app);
-            w.show();
-            f.app->ReceivableHospNum = "000105";
-            f.app->ReceivableIDNum = "2026-001205";
-            w.LoadReceivablePatient();
-            w.Command1[0]->setEnabled(true);
-            writeReceivableRows(w, {"HS|HS001|ECG|1|350|350", "KM|MED003|IOHEXOL 350|2|2450|4900|KVMED"});
-            w.Get_Charges();
-            const int listed = w.mshflexList->Rows();
+            auto w = openReceivableWindow(f);
+            writeReceivableRows(*w, {"HS|HS001|ECG|1|350|350", "KM|MED003|IOHEXOL 350|2|2450|4900|KVMED"});
+            w->Get_Charges();
+            const int listed = w->mshflexList->Rows();
             ReportsMissing missing;
-            w.Command1[0]->click();
+            w->Command1[0]->click();
             lastSays(f, charging::ChargesSavedSlipNotPrintedText());
-            QCOMPARE(w.mshflexList->Rows(), listed + 2);
+            QCOMPARE(w->mshflexList->Rows(), listed + 2);
         } else if (window == QLatin1String("cash")) {
             assessmentSavedButNotPrinted<assessments::frmCashAssessment>(
                 {"KV"}, {"000103", kCashPatient, "CASTILLO, ERNESTO GOMEZ", "68", "M"}, "KV|KV001|LEFT HEART|1|100|100");

@@ -155,6 +155,8 @@ private slots:
         QTest::newRow("date") << "SELECT date(a), b AS date" << "SELECT corvane_date(a), b AS date";
         QTest::newRow("bracketed name") << "SELECT a AS [Nurse Code]" << "SELECT a AS \"Nurse Code\"";
         QTest::newRow("LIKE") << "WHERE a LIKE ? AND b NOT LIKE 'x%'" << "WHERE a ILIKE $1 AND b NOT ILIKE 'x%'";
+        QTest::newRow("the file's REAL") << "SELECT CAST(a AS REAL), CAST(? AS real) AS Real"
+                                         << "SELECT CAST(a AS DOUBLE PRECISION), CAST($1 AS DOUBLE PRECISION) AS Real";
         QTest::newRow("index of a table") << "DROP INDEX IF EXISTS PATIENT_DATA_tbMaster_Name"
                                           << "DROP INDEX IF EXISTS patient_data.PATIENT_DATA_tbMaster_Name";
         QTest::newRow("quoted text untouched") << "SELECT 'a ? IFNULL(b, '''') LIKE date(x)' AS \"Is it?\""
@@ -1018,6 +1020,49 @@ private slots:
         d.call("STATION..sp_KV_SaveChargePrint", print);
         QCOMPARE(d.scalar("SELECT Quantity FROM STATION..tbNurseLogBook WHERE ReferenceNum = 'C7Ã'").toDouble(), stored);
         QCOMPARE(d.scalar("SELECT Quantity FROM STATION..tbKVChargePrint WHERE ChargeSlipNo = 'C7Ã'").toString(), printed);
+    }
+
+    // An amount or quantity keeps every digit through a statement, as the file holds it: a text
+    // cast to the file's REAL (the charge slips' print lines), a REAL column written with a bound
+    // number, a sum, text and REAL in one column; read on the program's connection and on one
+    // opened after the server's database was set to send fewer digits.
+    void amountsKeepTheirDigits_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("value"); // to the centavo
+        QTest::newRow("text cast to REAL")
+            << "SELECT CAST(NULLIF(TRIM(Amount), '') AS REAL) FROM STATION..tbKVChargePrint" << "1234567.89";
+        QTest::newRow("quantity cast to REAL") << "SELECT CAST(Quantity AS REAL) FROM STATION..tbKVChargePrint"
+                                               << "12345.25";
+        QTest::newRow("REAL column") << "SELECT Amount FROM BILLING..tbBillDailyBill WHERE ItemID = 'TOP'"
+                                     << "9999999999999.99";
+        QTest::newRow("sum of REAL columns")
+            << "SELECT SUM(Amount) FROM BILLING..tbBillDailyBill WHERE ItemID IN ('FEE', 'BIG')" << "12000001234567.89";
+        QTest::newRow("text and REAL in one column")
+            << "SELECT SUM(A) FROM (SELECT CAST(Amount AS REAL) AS A FROM STATION..tbKVChargePrint UNION ALL "
+               "SELECT Amount FROM BILLING..tbBillDailyBill WHERE ItemID = 'BIG') X"
+            << "12000001234567.89";
+    }
+    void amountsKeepTheirDigits()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, value);
+        Fixture f({.demoData = false, .signIn = false, .loadSettings = false});
+        db::Database &d = f.db();
+        d.call("STATION..sp_KV_SaveChargePrint", {"FEE", "1234567.89", "12345.25", "MD", "DOCTOR'S FEE", "C7Ã"});
+        for (const auto &[item, amount] : {std::pair{"FEE", 1234567.89}, {"BIG", 6000000000000.0},
+                                          {"BIG", 6000000000000.0}, {"TOP", 9999999999999.99}})
+            d.execute("INSERT INTO BILLING..tbBillDailyBill (IDNum, DrCr, ItemID, Quantity, Amount) "
+                      "VALUES ('2026-001202', 'D', ?, 1, ?)",
+                      {QString::fromLatin1(item), amount});
+        if (f.onServer())
+            d.execute(QStringLiteral("ALTER DATABASE \"%1\" SET extra_float_digits = 0")
+                          .arg(d.scalar("SELECT current_database()").toString()));
+        const auto other = db::Database::open(f.dbPath(), false);
+        for (db::Database *on : {&d, other.get()}) {
+            const QVariant read = on->scalar(sql);
+            QCOMPARE(QString::number(read.toDouble(), 'f', 2), value);
+        }
     }
 
     void wrongNumberOfValuesIsRefused()

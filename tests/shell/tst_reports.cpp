@@ -63,6 +63,15 @@ QTextBlock blockWithText(const QTextDocument &doc, const QString &text)
     return {};
 }
 
+// Writes a report definition file of this text into the folder; returns its path.
+QString reportFile(const QTemporaryDir &dir, const QString &name, const QByteArray &text)
+{
+    QFile out(dir.filePath(name));
+    if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size())
+        qFatal("cannot write %s", qPrintable(out.fileName()));
+    return out.fileName();
+}
+
 } // namespace
 
 class TestReports : public QObject {
@@ -274,22 +283,42 @@ private slots:
     }
 
     // An integer column prints whole numbers grouped and a quantity with a fraction as it is, its
-    // total too.
-    void integerColumnsKeepAFraction()
+    // total too, to the digits its numbers hold (0.1 eight times is 0.8). An amount's total is the
+    // sum of the amounts its rows print, to the centavo, however large (eight of the largest
+    // amount a bill holds) and however each row rounds (1.005 prints 1.01, twice 2.02).
+    void numbersAndTheirTotals_data()
     {
+        QTest::addColumn<QByteArray>("report");
+        QTest::addColumn<QStringList>("printed");
+        QTest::newRow("quantities")
+            << QByteArray("[report]\ntitle = QUANTITIES\n[query]\n"
+                          "sql = SELECT 'A' AS i, 2.0 AS q UNION ALL SELECT 'B', 1.5 UNION ALL SELECT 'C', 1234.0 "
+                          "ORDER BY 1\n"
+                          "[columns]\ni = Item | 20\nq = Qty | 20 | integer\n[totals]\nsum = q\nlabel = Total\n")
+            << QStringList{"2", "1.5", "1,234", "1,237.5"};
+        QTest::newRow("amounts and quantities by group")
+            << QByteArray("[report]\ntitle = AMOUNTS\n[query]\n"
+                          "sql = WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 8)\n"
+                          "      SELECT 'Largest' AS g, i, 9999999999999.99 AS amt, 0.1 AS q FROM n\n"
+                          "      UNION ALL SELECT 'Halves', 9, 1.005, 0.2 UNION ALL SELECT 'Halves', 10, 1.005, 0.2\n"
+                          "      ORDER BY 1, 2\n"
+                          "[columns]\ni = No. | 10 | integer\namt = Amount | 50 | amount\nq = Qty | 20 | integer\n"
+                          "[group]\nfield = g\nfooter = Subtotal {g}\n[totals]\nsum = amt, q\nlabel = Total\n")
+            << QStringList{"9,999,999,999,999.99", "1.01", "2.02", "0.4", // the halves' rows and subtotals
+                           "79,999,999,999,999.92", "0.8",              // the largest's subtotals
+                           "80,000,000,000,001.94", "1.2"};             // the totals
+    }
+    void numbersAndTheirTotals()
+    {
+        QFETCH(QByteArray, report);
+        QFETCH(QStringList, printed);
         QTemporaryDir dir;
-        QFile out(dir.filePath("Quantities.rpt"));
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write("[report]\ntitle = QUANTITIES\n[query]\n"
-                  "sql = SELECT 'A' AS i, 2.0 AS q UNION ALL SELECT 'B', 1.5 UNION ALL SELECT 'C', 1234.0 ORDER BY 1\n"
-                  "[columns]\ni = Item | 20\nq = Qty | 20 | integer\n[totals]\nsum = q\nlabel = Total\n");
-        out.close();
+        const QString file = reportFile(dir, "Numbers.rpt", report);
         Fixture f;
-        shell::OpenReport(*f.app, dir.filePath("Quantities.rpt"), {});
+        shell::OpenReport(*f.app, file, {});
         const QTextDocument &doc = f.app->CurrentReport->render(f.db(), f.now);
-        for (const QString &printed : {QStringLiteral("2"), QStringLiteral("1.5"), QStringLiteral("1,234"),
-                                       QStringLiteral("1,237.5")})
-            QVERIFY2(blockWithText(doc, printed).isValid(), qPrintable(printed + " not printed in:\n" + doc.toPlainText()));
+        for (const QString &text : printed)
+            QVERIFY2(blockWithText(doc, text).isValid(), qPrintable(text + " not printed in:\n" + doc.toPlainText()));
     }
 
     void subreportRows_data()
@@ -653,16 +682,15 @@ private slots:
     void groupTreeGoesToTheGroupsPage()
     {
         QTemporaryDir dir;
-        QFile out(dir.filePath("Long.rpt"));
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write("[report]\ntitle = LONG LIST\n[query]\n"
-                  "sql = WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 160)\n"
-                  "      SELECT i, 'Group ' || (i / 40) AS g, i * 10.5 AS amt FROM n\n"
-                  "[columns]\ni = No. | 20 | integer\ng = Group | 40\namt = Amount | 40 | amount\n"
-                  "[group]\nfield = g\nfooter = Subtotal {g}\n[totals]\nsum = amt\nlabel = Total\n");
-        out.close();
+        const QString file =
+            reportFile(dir, "Long.rpt",
+                       "[report]\ntitle = LONG LIST\n[query]\n"
+                       "sql = WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 160)\n"
+                       "      SELECT i, 'Group ' || (i / 40) AS g, i * 10.5 AS amt FROM n\n"
+                       "[columns]\ni = No. | 20 | integer\ng = Group | 40\namt = Amount | 40 | amount\n"
+                       "[group]\nfield = g\nfooter = Subtotal {g}\n[totals]\nsum = amt\nlabel = Total\n");
         Fixture f;
-        shell::OpenReport(*f.app, dir.filePath("Long.rpt"), {});
+        shell::OpenReport(*f.app, file, {});
         QPointer<QWidget> w = shell::ShowReport(*f.app, true, "Long", false, false);
         ui::report::ReportView *view = qobject_cast<shell::frmReportViewer *>(w.data())->view();
         QVERIFY(view->pageCount() > 2);

@@ -75,7 +75,15 @@ private slots:
         QTest::newRow("carry into thousands") << 999.995 << "1,000.00" << "1000.00";
         QTest::newRow("below a cent") << 0.001 << "0.00" << "0.00";
         QTest::newRow("sum of tenths") << (0.1 + 0.2) << "0.30" << "0.30";
+        QTest::newRow("the largest amount") << 9999999999999.99 << "9,999,999,999,999.99" << "9999999999999.99";
+        // Totals: their centavos lie beyond the 15th digit.
+        QTest::newRow("two amounts of 6,000,000,000,000 and one more")
+            << (6000000000000.0 + 6000000000000.0 + 1234567.89) << "12,000,001,234,567.89" << "12000001234567.89";
+        QTest::newRow("twice the largest amount") << (9999999999999.99 + 9999999999999.99) << "19,999,999,999,999.98"
+                                                  << "19999999999999.98";
+        QTest::newRow("negative total") << -22000013580311.69 << "-22,000,013,580,311.69" << "-22000013580311.69";
     }
+    // The amount, and the centavos it prints, printed again.
     void amount()
     {
         QFETCH(double, value);
@@ -83,6 +91,7 @@ private slots:
         QFETCH(QString, fixed2);
         QCOMPARE(fmt::amount(value), amount);
         QCOMPARE(fmt::fixed2(value), fixed2);
+        QCOMPARE(fmt::amountOfCents(fmt::cents(value)), amount);
     }
 
     void plain_data()

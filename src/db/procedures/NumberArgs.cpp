@@ -37,8 +37,9 @@ QString numberTextArg(const QVariantList &args, int i)
     const QVariant v = args.value(i);
     if (v.isNull() || (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty()))
         return QStringLiteral("");
-    const double value = numberArg(args, i);
-    return value == 0 ? QStringLiteral("0") : QString::number(value, 'g', 15);
+    return numberText(numberArg(args, i));
 }
+
+QString numberText(double value) { return value == 0 ? QStringLiteral("0") : QString::number(value, 'g', 15); }
 
 } // namespace db

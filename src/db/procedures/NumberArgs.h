@@ -19,5 +19,8 @@ double numberArg(const QVariantList &args, int i);
 // The same number as a text column keeps it: plain, up to 15 significant digits ("2", "1.5");
 // an empty text or NULL stays "".
 QString numberTextArg(const QVariantList &args, int i);
+// A stored quantity or amount in that plain form, every digit it holds ("12345.25",
+// "9999999999999.99"), for the lines and lists made from stored numbers.
+QString numberText(double value);
 
 } // namespace db

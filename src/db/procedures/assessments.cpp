@@ -97,7 +97,7 @@ RowSet assessmentLines(Database &d, const Params &args, bool withRemarks)
     while (rs.next()) {
         const QString name = rs.value(1).toString();
         const QDateTime when = QDateTime::fromString(rs.value(8).toString().left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        rows.push_back({rs.value(0).toString(), name, rs.value(2).toString(), QString::number(rs.value(3).toDouble()),
+        rows.push_back({rs.value(0).toString(), name, rs.value(2).toString(), numberText(rs.value(3).toDouble()),
                         name + QStringLiteral(" (") + money(rs.value(4).toDouble()) + QLatin1Char(')'),
                         rs.value(5).toString(), rs.value(6).toString(), rs.value(7).toString(),
                         when.isValid() ? when.toString(kStationTime) : rs.value(8).toString(), rs.value(9).toString(),
@@ -159,7 +159,7 @@ RowSet patientCashCM(Database &d, const Params &args)
         const QString status = advice.isEmpty() ? QStringLiteral("0") : advice == QLatin1String("X") ? QStringLiteral("1")
                                                                                                       : QStringLiteral("2");
         rows.push_back({QString(), rs.value(0).toString(), rs.value(1).toString(), rs.value(2).toString(),
-                        QString::number(rs.value(3).toDouble()), money(rs.value(4).toDouble()), status, QString(),
+                        numberText(rs.value(3).toDouble()), money(rs.value(4).toDouble()), status, QString(),
                         status == QLatin1String("2") ? rs.value(6).toString() : QString(), rs.value(7).toString()});
     }
     return RowSet::fromRows({QStringLiteral(" "), QStringLiteral("Item Code"), QStringLiteral("Dept."),

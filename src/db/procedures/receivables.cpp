@@ -11,7 +11,8 @@ namespace {
 
 // The lines of a charge slip made from what it posted for the patient: its bill debits, then its
 // stock issues (returns, and the stock of packages and panels, carry no patient numbers), each
-// as item, amount (two decimals), quantity, department, description.
+// as item, amount, quantity, department, description; amount and quantity in the plain form the
+// slip's kept lines have, every digit stored.
 std::vector<QVariantList> postedSlipLines(Database &d, const QString &refNum)
 {
     std::vector<QVariantList> lines;
@@ -40,8 +41,8 @@ std::vector<QVariantList> postedSlipLines(Database &d, const QString &refNum)
     for (const QVariantList &row : stock.readAll())
         lines.push_back(row);
     for (QVariantList &l : lines) {
-        l[1] = QString::number(l.value(1).toDouble(), 'f', 2);
-        l[2] = QString::number(l.value(2).toDouble());
+        l[1] = numberText(l.value(1).toDouble());
+        l[2] = numberText(l.value(2).toDouble());
     }
     return lines;
 }

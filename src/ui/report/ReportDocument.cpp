@@ -159,10 +159,11 @@ QString formatField(const QVariant &v, FieldFormat format)
         return fmt::amount(number(v));
     case FieldFormat::Integer: {
         // A whole number as "#,##0"; a quantity with a fraction keeps it ("1.5"), so a line prints
-        // the quantity it was priced with.
+        // the quantity it was priced with. Read to the 15 digits a stored number holds, so a
+        // sum's 0.1 + 0.2 prints 0.3.
         const double n = number(v);
         if (std::isfinite(n) && n != std::trunc(n))
-            return cLocale().toString(n, 'f', QLocale::FloatingPointShortest);
+            return cLocale().toString(QString::number(n, 'g', 15).toDouble(), 'f', QLocale::FloatingPointShortest);
         return cLocale().toString(qlonglong(std::llround(n)));
     }
     case FieldFormat::Rtf:
@@ -172,6 +173,36 @@ QString formatField(const QVariant &v, FieldFormat format)
 }
 
 QString esc(const QString &s) { return s.toHtmlEscaped(); }
+
+// A summed column's total as it prints. An integer column (quantities, counts) adds its
+// numbers; any other prints as an amount and adds the centavos each row prints, so its total is
+// the sum of the printed amounts, exact on both back ends however many rows and however large
+// (doubles no longer hold every centavo from about 90,000,000,000,000 on).
+class Sum {
+public:
+    explicit Sum(FieldFormat format) : m_integer(format == FieldFormat::Integer) {}
+    void add(const QVariant &v)
+    {
+        if (m_integer)
+            m_value += number(v);
+        else
+            m_cents += fmt::cents(number(v));
+    }
+    void clear()
+    {
+        m_value = 0;
+        m_cents = 0;
+    }
+    QString text() const
+    {
+        return m_integer ? formatField(m_value, FieldFormat::Integer) : fmt::amountOfCents(m_cents);
+    }
+
+private:
+    bool m_integer;
+    double m_value = 0;
+    qint64 m_cents = 0;
+};
 
 // Stored rich text as the cell's HTML, with the formatting the interpretation windows show.
 QString richTextHtml(const QVariant &v)
@@ -511,7 +542,10 @@ QString ReportDocument::renderBody(db::Database &db, bool withHeading, int &anch
     // their widths.
     std::vector<std::vector<QString>> cells;
     cells.reserve(data.rows.size());
-    std::vector<double> grand(def.sums.size(), 0.0);
+    std::vector<Sum> noSums;
+    for (const QString &f : def.sums)
+        noSums.emplace_back(def.columns[def.columnIndex(f)].format);
+    std::vector<Sum> grand = noSums;
     for (const QVariantList &row : data.rows) {
         std::vector<QString> texts;
         texts.reserve(n);
@@ -519,14 +553,11 @@ QString ReportDocument::renderBody(db::Database &db, bool withHeading, int &anch
             texts.push_back(formatField(row.value(data.field(c.field)), c.format));
         cells.push_back(std::move(texts));
         for (int s = 0; s < def.sums.size(); ++s)
-            grand[s] += number(row.value(data.field(def.sums[s])));
+            grand[s].add(row.value(data.field(def.sums[s])));
     }
     std::vector<QString> totalTexts(n);
-    for (int s = 0; s < def.sums.size(); ++s) {
-        const int c = def.columnIndex(def.sums[s]);
-        const FieldFormat f = def.columns[c].format == FieldFormat::Integer ? FieldFormat::Integer : FieldFormat::Amount;
-        totalTexts[c] = formatField(grand[s], f);
-    }
+    for (int s = 0; s < def.sums.size(); ++s)
+        totalTexts[def.columnIndex(def.sums[s])] = grand[s].text();
     const std::vector<double> widths = fitWidths(def, cells, totalTexts, pageWidth);
 
     // Column headings, repeated on every page.
@@ -543,7 +574,7 @@ QString ReportDocument::renderBody(db::Database &db, bool withHeading, int &anch
     h += QStringLiteral("</tr></thead><tbody>");
 
     // A line of totals: the label up to the first summed column, then the sums under their columns.
-    auto totalsRow = [&](const QString &label, const std::vector<double> &sums, bool grand) {
+    auto totalsRow = [&](const QString &label, const std::vector<Sum> &sums, bool grand) {
         const QString weight = QStringLiteral("font-weight:bold;");
         if (sumCols.isEmpty() || sumCols.first() == 0) {
             h += QStringLiteral("<tr><td colspan=\"%1\" style=\"%2\">%3</td></tr>").arg(n).arg(weight, esc(label));
@@ -560,15 +591,13 @@ QString ReportDocument::renderBody(db::Database &db, bool withHeading, int &anch
                 h += QStringLiteral("<td></td>");
                 continue;
             }
-            const Column &col = def.columns[c];
-            double value = 0;
+            QString value;
             for (int s = 0; s < def.sums.size(); ++s)
-                if (def.sums[s].compare(col.field, Qt::CaseInsensitive) == 0)
-                    value = sums[s];
-            const FieldFormat f = col.format == FieldFormat::Integer ? FieldFormat::Integer : FieldFormat::Amount;
+                if (def.sums[s].compare(def.columns[c].field, Qt::CaseInsensitive) == 0)
+                    value = sums[s].text();
             h += QStringLiteral("<td align=\"right\" style=\"%1%2 %3 white-space:nowrap;\">%4</td>")
                      .arg(QLatin1String(kRule), grand ? QLatin1String(kUnderRule) : QLatin1String(""), weight,
-                          esc(formatField(value, f)));
+                          esc(value));
         }
         h += QStringLiteral("</tr>");
     };
@@ -577,8 +606,7 @@ QString ReportDocument::renderBody(db::Database &db, bool withHeading, int &anch
     std::vector<QString> keys(groups);
     std::vector<const QVariantList *> groupFirst(groups, nullptr);
     std::vector<long long> groupCount(groups, 0);
-    std::vector<std::vector<double>> groupSums(groups, std::vector<double>(def.sums.size(), 0.0));
-    std::vector<double> grandSums(def.sums.size(), 0.0);
+    std::vector<std::vector<Sum>> groupSums(groups, noSums);
     long long grandCount = 0;
 
     auto closeGroup = [&](int level) {
@@ -611,7 +639,8 @@ QString ReportDocument::renderBody(db::Database &db, bool withHeading, int &anch
             keys[g] = row.value(data.field(def.groups[g].field)).toString();
             groupFirst[g] = &row;
             groupCount[g] = 0;
-            std::fill(groupSums[g].begin(), groupSums[g].end(), 0.0);
+            for (Sum &sum : groupSums[g])
+                sum.clear();
             const Group &grp = def.groups[g];
             Fill fill{def, params, &data, &row, std::nullopt};
             const QString text = fill(grp.header.isEmpty() ? QStringLiteral("{%1}").arg(grp.field) : grp.header);
@@ -634,12 +663,9 @@ QString ReportDocument::renderBody(db::Database &db, bool withHeading, int &anch
                                                        : esc(cells[r][i]));
         }
         h += QStringLiteral("</tr>");
-        for (int s = 0; s < def.sums.size(); ++s) {
-            const double v = number(row.value(data.field(def.sums[s])));
-            grandSums[s] += v;
+        for (int s = 0; s < def.sums.size(); ++s)
             for (int g = 0; g < groups; ++g)
-                groupSums[g][s] += v;
-        }
+                groupSums[g][s].add(row.value(data.field(def.sums[s])));
         for (int g = 0; g < groups; ++g)
             ++groupCount[g];
         ++grandCount;
@@ -649,7 +675,7 @@ QString ReportDocument::renderBody(db::Database &db, bool withHeading, int &anch
             closeGroup(g);
     if (!def.totalLabel.isEmpty()) {
         Fill fill{def, params, &data, first, grandCount};
-        totalsRow(fill(def.totalLabel), grandSums, true);
+        totalsRow(fill(def.totalLabel), grand, true);
     }
     h += QStringLiteral("</tbody></table>");
     return h;
