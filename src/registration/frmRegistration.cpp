@@ -603,7 +603,7 @@ bool frmRegistration::CheckBirthDate()
         if (!IsDateBetween(text, QString(), upper)) {
             if (empty)
                 return !cancel;
-            m_app.ui().message(QStringLiteral("Invalid date."), ui::Buttons::OK, ui::Icon::Information,
+            m_app.ui().message(invalidBirthDate(text, dtAdmDate->date()), ui::Buttons::OK, ui::Icon::Information,
                                QStringLiteral("Notification"));
             txtBirthDate->setFocus();
             return false;
