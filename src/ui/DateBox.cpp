@@ -272,10 +272,10 @@ protected:
         t.open = false;
         t.movedOn = false;
         t.typedHere = false;
-        if (mouse || !t.held)
+        if (!t.held)
             return false;
         const QDate date = box->date();
-        pass(box, event);
+        pass(watched, box, event);
         if (!m_typings.count(box))
             return true;
         if (box->date() != date) {
@@ -318,12 +318,12 @@ private:
         t.keys.clear();
     }
 
-    // Passes the event on to the box itself, whose changes meanwhile are not the user's.
-    void pass(QDateTimeEdit *box, QEvent *event)
+    // Passes the event on to the box (or its text), whose changes meanwhile are not the user's.
+    void pass(QObject *to, QDateTimeEdit *box, QEvent *event)
     {
         QPointer<QDateTimeEdit> alive(box);
         ++typing(box).quiet;
-        QCoreApplication::sendEvent(box, event);
+        QCoreApplication::sendEvent(to, event);
         if (alive)
             --typing(box).quiet;
     }
@@ -524,7 +524,7 @@ private:
         }
         const QDateTimeEdit::Section section = box->currentSection();
         QPointer<QDateTimeEdit> alive(box);
-        pass(box, key);
+        pass(box, box, key);
         if (alive)
             t.movedOn = box->currentSection() != section;
         return true;

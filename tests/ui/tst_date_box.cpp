@@ -73,7 +73,7 @@ private slots:
         QTest::addColumn<int>("state");
         QTest::addColumn<QDate>("date"); // the box's date when taken, the typed one when refused
         QStringList roads = testing_support::dateRoads();
-        roads << "click into the focused box" << "after a refusal";
+        roads << "click into the focused box" << "after a refusal" << "click after a refusal";
         for (const QString &road : roads) {
             auto row = [&](const char *name, const char *typed) -> QTestData & {
                 return QTest::addRow("%s, %s", qPrintable(road), name) << road << QString(typed);
@@ -106,6 +106,19 @@ private slots:
             QVERIFY(reachDateBox(w.box, "Tab"));
             QTest::keyClicks(w.box, "11/30/2026");
             QVERIFY(reachDateBox(w.box, "click day"));
+        } else if (road == "click after a refusal") {
+            QVERIFY(reachDateBox(w.box, "Tab"));
+            QTest::keyClicks(w.box, "02/30/2026");
+            QTest::keyClick(w.box, Qt::Key_Tab);
+            QVERIFY(reachDateBox(w.box, "Shift+Tab") && w.shown() == "02/30/2026"); // kept as typed
+            QTest::keyClick(w.box, Qt::Key_Tab);
+            // A click into the day of what is shown: still what was typed.
+            int x = 0;
+            auto *line = w.box->findChild<QLineEdit *>();
+            while (line->cursorPositionAt(QPoint(x, line->height() / 2)) < 4)
+                ++x;
+            QTest::mouseClick(line, Qt::LeftButton, Qt::NoModifier, QPoint(x, line->height() / 2));
+            QCOMPARE(w.shown(), QString("02/30/2026"));
         } else if (road == "after a refusal") {
             QVERIFY(reachDateBox(w.box, "click year"));
             QTest::keyClicks(w.box, "12/31/2026");
