@@ -417,13 +417,9 @@ private slots:
         d.show();
         d.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&d));
-        QLineEdit *box = d.txtBirthDate;
-        int x = 0;
-        while (box->cursorPositionAt(QPoint(x, box->height() / 2)) < clickAt)
-            ++x;
-        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(x, box->height() / 2));
-        QTest::keyClicks(box, typed);
-        QTest::keyClick(box, Qt::Key_Tab);
+        testing_support::clickIntoText(d.txtBirthDate, clickAt);
+        QTest::keyClicks(d.txtBirthDate, typed);
+        QTest::keyClick(d.txtBirthDate, Qt::Key_Tab);
         QCOMPARE(f.ui.texts(), message.isEmpty() ? QStringList{} : QStringList{message});
         if (!message.isEmpty())
             return;

@@ -16,6 +16,16 @@ inline const QStringList &dateRoads()
     return roads;
 }
 
+// A mouse click into `line` just before the character at `at`.
+inline void clickIntoText(QLineEdit *line, int at)
+{
+    const int y = line->height() / 2;
+    int x = 0;
+    while (x < line->width() && line->cursorPositionAt(QPoint(x, y)) < at)
+        ++x;
+    QTest::mouseClick(line, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+}
+
 // Brings the focus to `box` by `road`, as a user does; false when the road does not lead there.
 inline bool reachDateBox(QDateTimeEdit *box, const QString &road)
 {
@@ -45,11 +55,7 @@ inline bool reachDateBox(QDateTimeEdit *box, const QString &road)
             break;
         }
     }
-    const int y = line->height() / 2;
-    int x = 0;
-    while (x < line->width() && line->cursorPositionAt(QPoint(x, y)) < at)
-        ++x;
-    QTest::mouseClick(line, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+    clickIntoText(line, at);
     return box->hasFocus() && line->cursorPosition() == at;
 }
 

@@ -113,11 +113,7 @@ private slots:
             QVERIFY(reachDateBox(w.box, "Shift+Tab") && w.shown() == "02/30/2026"); // kept as typed
             QTest::keyClick(w.box, Qt::Key_Tab);
             // A click into the day of what is shown: still what was typed.
-            int x = 0;
-            auto *line = w.box->findChild<QLineEdit *>();
-            while (line->cursorPositionAt(QPoint(x, line->height() / 2)) < 4)
-                ++x;
-            QTest::mouseClick(line, Qt::LeftButton, Qt::NoModifier, QPoint(x, line->height() / 2));
+            testing_support::clickIntoText(w.box->findChild<QLineEdit *>(), 4);
             QCOMPARE(w.shown(), QString("02/30/2026"));
         } else if (road == "after a refusal") {
             QVERIFY(reachDateBox(w.box, "click year"));
@@ -335,10 +331,7 @@ private slots:
             w.view->setFocus();
             QTest::keyClick(w.view, Qt::Key_Backtab, Qt::ShiftModifier);
         } else {
-            int x = 0;
-            while (w.after->cursorPositionAt(QPoint(x, w.after->height() / 2)) < road.toInt())
-                ++x;
-            QTest::mouseClick(w.after, Qt::LeftButton, Qt::NoModifier, QPoint(x, w.after->height() / 2));
+            testing_support::clickIntoText(w.after, road.toInt());
         }
         QCOMPARE(QApplication::focusWidget(), w.after);
         QTest::keyClicks(w.after, typed);
