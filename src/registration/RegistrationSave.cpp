@@ -88,10 +88,19 @@ QString birthDateRefusal(const QString &text, const QDate &today)
 {
     const QDate born = parseShownDate(text);
     if (!born.isValid())
-        return QStringLiteral("Invalid date.");
+        return invalidBirthDate(text);
     if (born > today)
         return QStringLiteral("Birthdate must not be greater than date today.");
     return QString();
+}
+
+QString invalidBirthDate(const QString &text, const QDate &upper)
+{
+    const QDate born = parseShownDate(text);
+    if (born.isValid() && upper.isValid() && born > upper)
+        return QStringLiteral("Invalid date. The birth date %1 is later than %2 in Date.")
+            .arg(text.trimmed(), upper.toString(QStringLiteral("MM/dd/yyyy")));
+    return QStringLiteral("Invalid date. %1 in Birth Date is not a valid date.").arg(text.trimmed());
 }
 
 bool hasSimilarPatients(db::Database &d, const QString &lastName, const QString &firstName, int age)

@@ -48,6 +48,9 @@ struct RegistrationResult {
 // The refusal of a birth date typed as "MM/dd/yyyy": "" when it is a calendar date not after
 // `today`, otherwise the message to show.
 QString birthDateRefusal(const QString &text, const QDate &today);
+// "Invalid date." for the birth date typed, naming the box and why: no calendar date, or later
+// than `upper` (the registration's Date box).
+QString invalidBirthDate(const QString &text, const QDate &upper = QDate());
 
 // A new patient's similar-records check: the master holds a patient with the same last and first
 // name and age (age 0: any age).

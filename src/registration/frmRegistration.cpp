@@ -11,6 +11,7 @@
 #include "shell/ReportRunner.h"
 #include "shell/modHelpers.h"
 #include "ui/ActionGuard.h"
+#include "ui/DateBox.h"
 #include "ui/KeyRules.h"
 #include "ui/Twips.h"
 #include "ui/TypedEntry.h"
@@ -602,7 +603,7 @@ bool frmRegistration::CheckBirthDate()
         if (!IsDateBetween(text, QString(), upper)) {
             if (empty)
                 return !cancel;
-            m_app.ui().message(QStringLiteral("Invalid date."), ui::Buttons::OK, ui::Icon::Information,
+            m_app.ui().message(invalidBirthDate(text, dtAdmDate->date()), ui::Buttons::OK, ui::Icon::Information,
                                QStringLiteral("Notification"));
             txtBirthDate->setFocus();
             return false;
@@ -684,6 +685,8 @@ bool frmRegistration::ValidateRegistration()
         optMale->setChecked(false);
         return false;
     }
+    if (ui::refuseTypedDate(m_app.ui(), {{dtAdmDate, QStringLiteral("Date")}}, notification))
+        return false;
     if (txtBirthDate->displayText().trimmed() == QLatin1String("/  /"))
         return refuse(m_app, QStringLiteral("Please enter the birthdate"), ui::Icon::None, notification, txtBirthDate);
     const QString birthRefusal = birthDateRefusal(txtBirthDate->displayText(), m_app.db().serverNow().date());

@@ -5,6 +5,7 @@
 #include "shell/AppState.h"
 #include "shell/ExamLookups.h"
 #include "ui/ActionGuard.h"
+#include "ui/DateBox.h"
 #include "ui/DialogKeys.h"
 #include "ui/FlexGrid.h"
 #include "ui/KeyRules.h"
@@ -362,6 +363,11 @@ void frmRemarks::Command1_Click()
         txtReason->setFocus();
         return;
     }
+    if (fraPT->isEnabled() && ui::refuseTypedDate(m_app.ui(),
+                                                  {{dtpReffered, QStringLiteral("Date/Time Reffered")},
+                                                   {dtpOrdered, QStringLiteral("Date/Time Ordered")}},
+                                                  QStringLiteral("Message")))
+        return;
     m_app.PortableMachine = chkPortable->isChecked();
     if (DeptID == QLatin1String("LB") && (m_app.SpecimenCode.isEmpty() || lblSpecimen[1]->text().isEmpty())) {
         m_app.ui().message(QStringLiteral("Please Select Specimen!"), ui::Buttons::OK, ui::Icon::Exclamation,

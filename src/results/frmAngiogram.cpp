@@ -9,6 +9,7 @@
 #include "shell/frmTransaction_UserValidation.h"
 #include "components/Anvelo/clsCurrentuser.h"
 #include "ui/ActionGuard.h"
+#include "ui/DateBox.h"
 #include "ui/Formats.h"
 #include "ui/KeyRules.h"
 #include "ui/ScreenFit.h"
@@ -395,9 +396,19 @@ AngiogramSave frmAngiogram::entry(const QString &letter, const QString &approved
     return s;
 }
 
+bool frmAngiogram::datesRefused()
+{
+    return ui::refuseTypedDate(m_app.ui(),
+                               {{dtpDatePerformed, QStringLiteral("Date Performed")},
+                                {dtpResultDate, QStringLiteral("Result Date")}},
+                               kNotification);
+}
+
 bool frmAngiogram::SaveResult(const QString &letter)
 {
     ui::Ui &u = m_app.ui();
+    if (datesRefused())
+        return false;
     const QString refused = QStringLiteral("This result is already verified and can no longer be saved as a draft.");
     // Told before the approval is asked, and again if another station verified it meanwhile.
     if (!MaySave(RequestStatus(m_app.db(), txtRequestNum->text()), letter)) {
@@ -425,6 +436,8 @@ void frmAngiogram::cmdSave_Click()
 
 void frmAngiogram::cmdVerify_Click()
 {
+    if (datesRefused())
+        return;
     if (!m_app.ui().askYesNo(QStringLiteral("You are about to verify the result. Would you like to proceed?"),
                              QStringLiteral("Confirmation")))
         return;

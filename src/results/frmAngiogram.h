@@ -76,6 +76,8 @@ protected:
 
 private:
     // Approval, then the save with the letter; true when it was stored.
+    // Refuses by name a date typed that Date Performed or Result Date cannot take.
+    bool datesRefused();
     bool SaveResult(const QString &letter);
     AngiogramSave entry(const QString &letter, const QString &approvedBy);
     bool staffLookup(QLineEdit *code, QLineEdit *name);

@@ -5,6 +5,7 @@
 #include "results/frmResultInquiry.h"
 #include "shell/AppState.h"
 #include "ui/ActionGuard.h"
+#include "ui/DateBox.h"
 #include "ui/Fit.h"
 #include "ui/FlexGrid.h"
 #include "ui/Fonts.h"
@@ -166,6 +167,10 @@ void frmPatientIndex::resetGrid()
 void frmPatientIndex::cmdSearch_Click()
 {
     ui::guardAction(m_app.ui(), [this] {
+        // A date typed that the picker cannot take is refused by name before anything is listed.
+        if (optByDate->isChecked() &&
+            ui::refuseTypedDate(m_app.ui(), {{dtpPicker, optByDate->text()}}, QStringLiteral("Notification")))
+            return;
         SearchDate option = SearchDate::AllDates;
         if (optToday->isChecked())
             option = SearchDate::Today;

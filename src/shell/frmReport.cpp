@@ -28,10 +28,10 @@ frmReport::frmReport(AppState &app, QWidget *parent)
     grid->setContentsMargins(24, 20, 24, 16);
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(10);
-    auto *lblFrom = new QLabel(QStringLiteral("FROM"), this);
-    lblFrom->setObjectName(QStringLiteral("lblFrom"));
-    auto *lblTo = new QLabel(QStringLiteral("TO"), this);
-    lblTo->setObjectName(QStringLiteral("lblTo"));
+    m_lblFrom = new QLabel(QStringLiteral("FROM"), this);
+    m_lblFrom->setObjectName(QStringLiteral("lblFrom"));
+    m_lblTo = new QLabel(QStringLiteral("TO"), this);
+    m_lblTo->setObjectName(QStringLiteral("lblTo"));
     m_from->setObjectName(QStringLiteral("dtpFrom"));
     m_to->setObjectName(QStringLiteral("dtpTo"));
     for (QDateEdit *d : {m_from, m_to}) {
@@ -39,9 +39,9 @@ frmReport::frmReport(AppState &app, QWidget *parent)
         d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
         d->setMinimumWidth(160);
     }
-    grid->addWidget(lblFrom, 0, 0);
+    grid->addWidget(m_lblFrom, 0, 0);
     grid->addWidget(m_from, 0, 1);
-    grid->addWidget(lblTo, 1, 0);
+    grid->addWidget(m_lblTo, 1, 0);
     grid->addWidget(m_to, 1, 1);
 
     auto *buttons = new QHBoxLayout;
@@ -103,24 +103,17 @@ void frmReport::cmdOption_Click(int index)
     m_app.ReportDateFrom.clear();
     m_app.ReportDateTo.clear();
     if (index == View) {
-        // A date typed that the box could not take is refused by name, not replaced by the date
-        // the box kept.
-        for (QDateEdit *box : {m_from, m_to}) {
-            const ui::TypedDate typed = ui::typedDate(box);
-            QString refusal;
-            if (typed.state == ui::TypedDate::PastLatest)
-                refusal = QStringLiteral("The report date %1 is later than %2.")
-                              .arg(ui::fmt::date(typed.date), ui::fmt::date(box->maximumDate()));
-            else if (typed.state != ui::TypedDate::Whole)
-                refusal = QStringLiteral("%1 is not a valid date.").arg(typed.typed.trimmed());
-            if (!refusal.isEmpty()) {
-                m_app.ui().message(refusal, ui::Buttons::OK, ui::Icon::Information, QStringLiteral("Notification"));
-                return;
-            }
-        }
+        // A date typed that a box cannot take is refused by the box's caption, never replaced
+        // by another date.
+        if (ui::refuseTypedDate(m_app.ui(), {{m_from, m_lblFrom->text()}, {m_to, m_lblTo->text()}},
+                                QStringLiteral("Notification"), QStringLiteral("report date")))
+            return;
         if (m_from->date() > m_to->date()) {
-            m_app.ui().message(QStringLiteral("Invalid dates!"), ui::Buttons::OK, ui::Icon::Information,
-                               QStringLiteral("Notification"));
+            m_app.ui().message(QStringLiteral("Invalid dates! %1 %2 is later than %3 %4.")
+                                   .arg(m_lblFrom->text(), ui::fmt::date(m_from->date()), m_lblTo->text(),
+                                        ui::fmt::date(m_to->date())),
+                               ui::Buttons::OK, ui::Icon::Information, QStringLiteral("Notification"));
+            ui::focusAllSelected(m_from);
             return;
         }
         m_dates = ReportDates{ui::fmt::date(m_from->date()), ui::fmt::date(m_to->date())};

@@ -9,6 +9,7 @@
 #include <optional>
 
 class QDateEdit;
+class QLabel;
 class QPushButton;
 
 namespace shell {
@@ -51,6 +52,7 @@ private:
     std::optional<ReportDates> m_dates;
     QDateEdit *m_from;
     QDateEdit *m_to;
+    QLabel *m_lblFrom, *m_lblTo;
 };
 
 } // namespace shell

@@ -7,6 +7,8 @@
 #include "ui/CheckList.h"
 #include "ui/Schedule.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
@@ -143,6 +145,25 @@ private slots:
             QCOMPARE(c.chart->MonthView1->selectedDate(), QDate(2026, 12, 14));
         }
         QCOMPARE(int(c.tab->Schedule1->appointments().size()), appointments);
+    }
+
+    // Keys typed into the month view choose no date: a day is chosen by a click.
+    void theMonthViewTakesNoTypedDate()
+    {
+        Fixture f;
+        ScheduleChart c(f);
+        c.chart->tabSSTab1->setTabVisible(7, true);
+        c.chart->tabSSTab1->setCurrentIndex(7);
+        c.chart->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(c.chart));
+        QCalendarWidget *month = c.chart->MonthView1;
+        auto *days = month->findChild<QAbstractItemView *>();
+        QTest::mouseClick(days->viewport(), Qt::LeftButton, {}, days->visualRect(days->currentIndex()).center());
+        QCOMPARE(month->selectedDate(), QDate(2026, 12, 14));
+        QTest::keyClicks(QApplication::focusWidget(), "01/20/2027");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(month->selectedDate(), QDate(2026, 12, 14));
+        QVERIFY(f.ui.messages.isEmpty());
     }
 
     void anAppointmentShowsItsDetails()

@@ -6,6 +6,7 @@
 #include "chart/requests/RequestTab.h"
 #include "chart/requests/StationReports.h"
 #include "shell/frmReportViewer.h"
+#include "support/DateRoads.h"
 #include "ui/DateBox.h"
 #include "ui/FlexGrid.h"
 #include "ui/report/ReportDocument.h"
@@ -152,30 +153,41 @@ private slots:
         delete c;
     }
 
-    // Dates typed whole into the date prompt of the list's reports are the report's range; one
-    // after the server's date is refused by name, and nothing runs.
+    // Dates typed whole into the date prompt of the list's reports, by every road to its boxes,
+    // are the report's range; one a box cannot take is refused by the box's name, and nothing runs.
     void typedDatesAreTheRange_data()
     {
         QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("road");
         QTest::addColumn<QString>("from"); // typed
         QTest::addColumn<QString>("to");
         QTest::addColumn<int>("fromAt"); // where the report has its From value; nothing runs when < 0
         QTest::addColumn<QString>("dateFrom");
         QTest::addColumn<QString>("dateTo");
         QTest::addColumn<QString>("message");
-        QTest::newRow("3 requests and orders") << "3" << "12/01/2026" << "12/9/2026" << 1 << "12/01/2026"
+        QTest::newRow("3 requests and orders") << "3" << "Tab" << "12/01/2026" << "12/9/2026" << 1 << "12/01/2026"
                                                << "12/09/2026" << "";
-        QTest::newRow("8 income, detailed") << "8" << "12/01/2026" << "12142026" << 0 << "12/01/2026" << "12/14/2026"
-                                            << "";
-        QTest::newRow("9 income, summary") << "9" << "11/30/2026" << "12/13/2026" << 0 << "11/30/2026"
+        QTest::newRow("8 income, detailed") << "8" << "Tab" << "12/01/2026" << "12142026" << 0 << "12/01/2026"
+                                            << "12/14/2026" << "";
+        QTest::newRow("9 income, summary") << "9" << "Tab" << "11/30/2026" << "12/13/2026" << 0 << "11/30/2026"
                                            << "12/13/2026" << "";
+        for (const char *road : {"Shift+Tab", "click month", "click day", "click year"}) {
+            QTest::addRow("8 income, %s", road) << "8" << road << "11/30/2026" << "12/2/2026" << 0 << "11/30/2026"
+                                                << "12/02/2026" << "";
+            QTest::addRow("3 requests and orders, TO after today, %s", road)
+                << "3" << road << "12/01/2026" << "12/20/2026" << -1 << "" << ""
+                << "The report date 12/20/2026 in TO is later than 12/14/2026.";
+        }
         QTest::newRow("8 income, FROM after the server's date")
-            << "8" << "12/15/2026" << "12/14/2026" << -1 << "" << ""
-            << "The report date 12/15/2026 is later than 12/14/2026.";
+            << "8" << "Tab" << "12/15/2026" << "12/14/2026" << -1 << "" << ""
+            << "The report date 12/15/2026 in FROM is later than 12/14/2026.";
+        QTest::newRow("9 income, no such day") << "9" << "click month" << "12/01/2026" << "02/30/2026" << -1 << "" << ""
+                                               << "02/30/2026 in TO is not a valid date.";
     }
     void typedDatesAreTheRange()
     {
         QFETCH(QString, type);
+        QFETCH(QString, road);
         QFETCH(QString, from);
         QFETCH(QString, to);
         QFETCH(int, fromAt);
@@ -191,7 +203,7 @@ private slots:
             QVERIFY(QTest::qWaitForWindowActive(&d));
             for (const auto &[name, typed] : {std::pair{"dtpFrom", from}, std::pair{"dtpTo", to}}) {
                 auto *box = d.findChild<QDateEdit *>(name);
-                box->setFocus(Qt::TabFocusReason);
+                QVERIFY(testing_support::reachDateBox(box, road));
                 QTest::keyClicks(box, typed);
             }
             QTest::mouseClick(d.findChild<QPushButton *>("cmdOption_0"), Qt::LeftButton);

@@ -131,8 +131,11 @@ private slots:
         QTest::addColumn<bool>("passes");
         QTest::addColumn<QString>("age");
         QTest::newRow("empty") << "12/14/2026" << "" << 0 << "Please enter the patient's Birthdate" << false << "";
-        QTest::newRow("after the date box") << "12/01/2026" << "12/10/2026" << 0 << "Invalid date." << false << "";
-        QTest::newRow("no date") << "12/14/2026" << "13/45/1990" << 0 << "Invalid date." << false << "";
+        QTest::newRow("after the date box") << "12/01/2026" << "12/10/2026" << 0
+                                            << "Invalid date. The birth date 12/10/2026 is later than 12/01/2026 in Date."
+                                            << false << "";
+        QTest::newRow("no date") << "12/14/2026" << "13/45/1990" << 0
+                                  << "Invalid date. 13/45/1990 in Birth Date is not a valid date." << false << "";
         QTest::newRow("equal to the date box") << "12/14/2026" << "12/14/2026" << 0 << "" << true << "0";
         QTest::newRow("after today") << "12/31/2026" << "12/20/2026" << 0
                                      << "Birthdate must not be greater than date today." << true << "";

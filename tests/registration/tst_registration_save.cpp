@@ -3,8 +3,10 @@
 #include "db/demo/DemoData.h"
 #include "registration/RegistrationSave.h"
 #include "registration/frmRegistration.h"
+#include "support/DateRoads.h"
 #include "support/Fixture.h"
 #include "support/Together.h"
+#include "ui/DateBox.h"
 #include "ui/report/ReportDocument.h"
 
 #include <QApplication>
@@ -364,9 +366,9 @@ private slots:
     {
         QTest::addColumn<QString>("birthDate");
         QTest::addColumn<QString>("text");
-        QTest::newRow("30 February") << "02/30/2026" << "Invalid date.";
-        QTest::newRow("month 13") << "13/45/1990" << "Invalid date.";
-        QTest::newRow("zeros") << "00/00/0000" << "Invalid date.";
+        QTest::newRow("30 February") << "02/30/2026" << "Invalid date. 02/30/2026 in Birth Date is not a valid date.";
+        QTest::newRow("month 13") << "13/45/1990" << "Invalid date. 13/45/1990 in Birth Date is not a valid date.";
+        QTest::newRow("zeros") << "00/00/0000" << "Invalid date. 00/00/0000 in Birth Date is not a valid date.";
         QTest::newRow("after today") << "12/31/2999" << "Birthdate must not be greater than date today.";
     }
     void impossibleBirthDateIsRefused()
@@ -383,6 +385,65 @@ private slots:
         QCOMPARE(f.ui.last().title, QString("Notification"));
         QVERIFY(counts(f.db()) == before);
         QVERIFY(d.result() != int(QDialog::Accepted));
+    }
+
+    // A birth date typed after a click anywhere in the box is the date from the box's start, the
+    // date saved; one that is no date is refused by the box's name when the box is left.
+    void typedBirthDateIsSaved_data()
+    {
+        QTest::addColumn<int>("clickAt"); // the position of the text clicked before
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored"); // none when refused
+        QTest::addColumn<QString>("message");
+        for (int at : {0, 4, 8, 10}) {
+            // As they were seen: "05/02/2619", "05/10/0226", and nothing typed at the end.
+            QTest::addRow("at %d, a date", at) << at << "02/26/1980" << "1980-02-26" << "";
+            QTest::addRow("at %d, one-digit month and day", at) << at << "2/6/1980" << "1980-02-06" << "";
+            QTest::addRow("at %d, no such day", at) << at << "02/30/1980" << ""
+                                                    << "Invalid date. 02/30/1980 in Birth Date is not a valid date.";
+        }
+    }
+    void typedBirthDateIsSaved()
+    {
+        QFETCH(int, clickAt);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QFETCH(QString, message);
+        ui::typeWholeDates();
+        Fixture f;
+        f.ui.onDialog("frmReportMedicationsheet", [](QDialog &v) { v.close(); });
+        frmRegistration d(*f.app);
+        newPatient(d, "DELA PAZ", "MARIO");
+        d.show();
+        d.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        testing_support::clickIntoText(d.txtBirthDate, clickAt);
+        QTest::keyClicks(d.txtBirthDate, typed);
+        QTest::keyClick(d.txtBirthDate, Qt::Key_Tab);
+        QCOMPARE(f.ui.texts(), message.isEmpty() ? QStringList{} : QStringList{message});
+        if (!message.isEmpty())
+            return;
+        QTest::mouseClick(d.cmdSave, Qt::LeftButton);
+        QCOMPARE(textOf(f.db(), "SELECT BirthDate FROM PATIENT_DATA..tbMaster WHERE LastName = 'DELA PAZ'"), stored);
+    }
+
+    // A date typed into the registration's Date box that it cannot take refuses the save by name.
+    void typedRegistrationDateIsRefusedByName()
+    {
+        ui::typeWholeDates();
+        Fixture f;
+        frmRegistration d(*f.app);
+        newPatient(d, "DELA PAZ", "MARIO");
+        d.show();
+        d.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        const Counts before = counts(f.db());
+        QVERIFY(testing_support::reachDateBox(d.dtAdmDate, "click day"));
+        QTest::keyClicks(d.dtAdmDate, "02/30/2026");
+        QTest::mouseClick(d.cmdSave, Qt::LeftButton);
+        QCOMPARE(f.ui.texts(), QStringList{"02/30/2026 in Date is not a valid date."});
+        QCOMPARE(QApplication::focusWidget(), d.dtAdmDate);
+        QVERIFY(counts(f.db()) == before);
     }
 
     // The similar-records check finds a patient on file with the same last and first name (in

@@ -225,10 +225,10 @@ private slots:
     {
         QTest::addColumn<QString>("birthDate");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("no 30th of February") << "02/30/2026" << "Invalid date.";
-        QTest::newRow("no 13th month") << "13/45/1990" << "Invalid date.";
-        QTest::newRow("all zeros") << "00/00/0000" << "Invalid date.";
-        QTest::newRow("partly typed") << "05/1 /    " << "Invalid date.";
+        QTest::newRow("no 30th of February") << "02/30/2026" << "Invalid date. 02/30/2026 in Birth Date is not a valid date.";
+        QTest::newRow("no 13th month") << "13/45/1990" << "Invalid date. 13/45/1990 in Birth Date is not a valid date.";
+        QTest::newRow("all zeros") << "00/00/0000" << "Invalid date. 00/00/0000 in Birth Date is not a valid date.";
+        QTest::newRow("partly typed") << "05/1 /    " << "Invalid date. 05/1 / in Birth Date is not a valid date.";
         QTest::newRow("far future") << "12/31/2999" << "Birthdate must not be greater than date today.";
         QTest::newRow("tomorrow") << "12/15/2026" << "Birthdate must not be greater than date today.";
         QTest::newRow("today") << "12/14/2026" << "";

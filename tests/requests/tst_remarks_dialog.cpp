@@ -13,8 +13,12 @@
 #include "requests/frmRemarks.h"
 #include "shell/ExamLookups.h"
 #include "ui/CheckList.h"
+#include "support/DateRoads.h"
+#include "ui/DateBox.h"
 #include "ui/FlexGrid.h"
+#include "ui/Formats.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -253,6 +257,55 @@ private slots:
                 QCOMPARE(picker->maximumDate(), QDate(2026, 12, 14));
             }
         }
+    }
+
+    // The physiatrist's dates take a date typed whole by any road; one they cannot take is
+    // refused by name, and the dialog stays open.
+    void physicalTherapyDatesAreTypedWhole_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message"); // none: taken, the dialog answers
+        // The box before the referred date is the physiatrist's, which looks its code up when left.
+        for (const char *road : {"Shift+Tab", "click day", "click year"})
+            QTest::addRow("referred, %s", road) << "dtpReffered" << road << "12/12/2026" << "";
+        for (const char *road : {"Tab", "click day", "click year"}) {
+            QTest::addRow("ordered, %s", road) << "dtpOrdered" << road << "12132026" << "";
+            QTest::addRow("ordered too early, %s", road)
+                << "dtpOrdered" << road << "12/10/2026" << "The date 12/10/2026 in Date/Time Ordered is earlier than 12/11/2026.";
+        }
+        QTest::newRow("referred, no such day") << "dtpReffered" << "click month" << "11/31/2026"
+                                               << "11/31/2026 in Date/Time Reffered is not a valid date.";
+    }
+    void physicalTherapyDatesAreTypedWhole()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, road);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        ui::typeWholeDates();
+        Fixture f;
+        f.app->ServerDate = QDateTime(QDate(2026, 12, 14), QTime(10, 0));
+        frmRemarks d(*f.app, kIdA, department("PT"));
+        const int result = play(f, d, [&](frmRemarks &d) {
+            d.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&d));
+            auto *picker = d.findChild<QDateTimeEdit *>(box);
+            QVERIFY(testing_support::reachDateBox(picker, road));
+            QTest::keyClicks(picker, typed);
+            enter(d);
+            if (d.isVisible()) {
+                QCOMPARE(QApplication::focusWidget(), picker);
+                QCOMPARE(picker->findChild<QLineEdit *>()->selectedText(), typed);
+                d.done(QDialog::Rejected);
+            } else {
+                QCOMPARE(ui::fmt::date(picker->date()), QDate::fromString(QString(typed).remove('/'), "MMddyyyy")
+                                                            .toString("MM/dd/yyyy"));
+            }
+        });
+        QCOMPARE(f.ui.texts(), message.isEmpty() ? QStringList{} : QStringList{message});
+        QCOMPARE(result, int(message.isEmpty() ? QDialog::Accepted : QDialog::Rejected));
     }
 
     void physiatristIsPickedAndLookedUp()

@@ -9,8 +9,10 @@
 #include "results/frmResultInquiry.h"
 #include "shell/frmReportMedicationsheet.h"
 #include "shell/mdiCorvaneMenu.h"
+#include "support/DateRoads.h"
 #include "support/Fixture.h"
 #include "support/SignIn.h"
+#include "ui/DateBox.h"
 #include "ui/Fit.h"
 #include "ui/FlexGrid.h"
 #include "ui/ScreenFit.h"
@@ -123,6 +125,8 @@ QString masterStatus(Fixture &f, const QString &requestNum)
 class TestResultWindows : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { ui::typeWholeDates(); }
+
     void menuOpensTheSearchWithAllDates()
     {
         Fixture f;
@@ -200,6 +204,85 @@ private slots:
         QCOMPARE(w->dtpPicker->isEnabled(), pickerEnabled);
         w->cmdSearch_Click();
         QCOMPARE(listed(*w), found);
+    }
+
+    // A date typed whole into "By Date", by every road to the picker, is the date searched; one
+    // that is no date is refused by the picker's name and nothing is searched until a date is
+    // typed over it.
+    void typedDateIsTheDateSearched_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("retyped"); // after the refusal, then SEARCH again
+        QTest::addColumn<QString>("searched"); // the date the list is asked for; none when refused
+        QTest::addColumn<QString>("message");
+        QStringList roads = dateRoads();
+        roads << "click into the focused box";
+        for (const QString &road : roads) {
+            // As they were seen: 12/26/2027, 12/30/2026, and the last one ignored.
+            for (const char *date : {"02/26/2027", "11/30/2026", "11/29/2026"})
+                QTest::addRow("%s, %s", qPrintable(road), date) << road << date << "" << date << "";
+            QTest::addRow("%s, no separators", qPrintable(road)) << road << "12132026" << "" << "12/13/2026" << "";
+            QTest::addRow("%s, no such day", qPrintable(road))
+                << road << "02/30/2027" << "" << "" << "02/30/2027 in By Date is not a valid date.";
+        }
+        QTest::newRow("cut short, then a date") << "click day" << "11/29/20" << "11/29/2025" << "11/29/2025"
+                                                << "11/29/20 in By Date is not a valid date.";
+    }
+    void typedDateIsTheDateSearched()
+    {
+        QFETCH(QString, road);
+        QFETCH(QString, typed);
+        QFETCH(QString, retyped);
+        QFETCH(QString, searched);
+        QFETCH(QString, message);
+        Fixture f;
+        // The exams of one admission requested on the date to be searched.
+        if (!searched.isEmpty())
+            f.db().execute("UPDATE CLINICAL_AREA..tbCorvaneMaster SET RequestDate = ? WHERE IDNum = '2026-001203'",
+                           {QDate::fromString(searched, "MM/dd/yyyy").toString("yyyy-MM-dd") + " 09:00:00"});
+        auto w = searchWindow(f);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QTest::mouseClick(w->optByDate, Qt::LeftButton);
+        auto search = [&] {
+            QTest::mousePress(w->cmdSearch, Qt::LeftButton);
+            QTest::mouseRelease(w->cmdSearch, Qt::LeftButton);
+        };
+        if (road == "click into the focused box") {
+            QVERIFY(reachDateBox(w->dtpPicker, "click month"));
+            QTest::keyClicks(w->dtpPicker, "12/01/2026");
+            QVERIFY(reachDateBox(w->dtpPicker, "click year"));
+        } else {
+            QVERIFY(reachDateBox(w->dtpPicker, road));
+        }
+        QTest::keyClicks(w->dtpPicker, typed);
+        search();
+        QCOMPARE(f.ui.texts(), message.isEmpty() ? QStringList{} : QStringList{message});
+        if (!message.isEmpty()) {
+            QCOMPARE(QApplication::focusWidget(), w->dtpPicker);
+            QCOMPARE(w->dtpPicker->findChild<QLineEdit *>()->selectedText(), typed);
+            QTest::keyClicks(w->dtpPicker, retyped);
+            search();
+        }
+        QCOMPARE(listed(*w), searched.isEmpty() ? QStringList{} : QStringList{"2026-001203"});
+        if (!searched.isEmpty())
+            QCOMPARE(w->dtpPicker->date(), QDate::fromString(searched, "MM/dd/yyyy"));
+    }
+
+    // The admissions of the date typed are listed.
+    void typedDateListsItsAdmissions()
+    {
+        Fixture f;
+        auto w = searchWindow(f);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QTest::mouseClick(w->optByDate, Qt::LeftButton);
+        QVERIFY(reachDateBox(w->dtpPicker, "click day"));
+        QTest::keyClicks(w->dtpPicker, "12/13/2026");
+        QTest::mouseClick(w->txtSearch[0], Qt::LeftButton);
+        QTest::keyClick(w->txtSearch[0], Qt::Key_Return);
+        QCOMPARE(listed(*w), QStringList{"2026-001203"});
     }
 
     // The command labels act as buttons: blue under the pointer, larger and underlined while
@@ -390,6 +473,68 @@ private slots:
         QCOMPARE(generic.calls[0][7], QString("NURSE1"));
         QCOMPARE(f.db().scalar("SELECT Height FROM PATIENT_DATA..tbOutpatientHistory WHERE IDNum = '2871B'").toDouble(),
                  170.18);
+    }
+
+    // The dates typed into Date Performed and Result Date, by every road, are the dates saved;
+    // one a picker cannot take is refused by its name before the approval is asked, and nothing
+    // is written.
+    void typedDatesAreSaved_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("at"); // where the save receives the box's date
+        QTest::addColumn<QString>("message"); // the refusal; saved when empty
+        for (const QString &road : dateRoads()) {
+            QTest::addRow("performed, %s", qPrintable(road)) << "cmdSave" << "dtpDatePerformed" << road << "12/10/2026"
+                                                             << 2 << "";
+            QTest::addRow("result date, %s", qPrintable(road)) << "cmdSave" << "dtpResultDate" << road << "12132026"
+                                                               << 5 << "";
+            QTest::addRow("performed after today, %s", qPrintable(road))
+                << "cmdSave" << "dtpDatePerformed" << road << "12/20/2026" << 2
+                << "The date 12/20/2026 in Date Performed is later than 12/14/2026.";
+        }
+        QTest::newRow("result date, no such day") << "cmdSave" << "dtpResultDate" << "click day" << "02/30/2026" << 5
+                                                  << "02/30/2026 in Result Date is not a valid date.";
+        QTest::newRow("verify, result date after today") << "cmdVerify" << "dtpResultDate" << "click year"
+                                                         << "01/05/2027" << 5
+                                                         << "The date 01/05/2027 in Result Date is later than 12/14/2026.";
+        QTest::newRow("print, performed cut short") << "cmdPrintSave" << "dtpDatePerformed" << "Tab" << "12/1" << 2
+                                                    << "12/1 in Date Performed is not a valid date.";
+    }
+    void typedDatesAreSaved()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, box);
+        QFETCH(QString, road);
+        QFETCH(QString, typed);
+        QFETCH(int, at);
+        QFETCH(QString, message);
+        Fixture f;
+        Recorder result;
+        result.install(f, "Clinical_Area..KVSaveAngiogram");
+        auto w = angiogram(f, "KVR-0000312");
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        auto *picker = w->findChild<QDateEdit *>(box);
+        QVERIFY(reachDateBox(picker, road));
+        QTest::keyClicks(picker, typed);
+        approveAs(f, "NURSE1", "nurse");
+        f.ui.answer(ui::Answer::Yes);
+        QTest::mouseClick(w->findChild<QPushButton *>(button), Qt::LeftButton);
+        if (!message.isEmpty()) {
+            QCOMPARE(f.ui.texts(), QStringList{message});
+            QVERIFY(!f.ui.dialogsShown.contains("frmTransaction_UserValidation"));
+            QCOMPARE(result.calls.size(), size_t(0));
+            QCOMPARE(QApplication::focusWidget(), picker);
+            QCOMPARE(picker->findChild<QLineEdit *>()->text(), typed);
+            return;
+        }
+        QCOMPARE(f.ui.texts(), QStringList{"Result successfully saved."});
+        QCOMPARE(result.calls.size(), size_t(1));
+        QCOMPARE(result.calls[0][at], QDate::fromString(typed.size() == 8 ? typed : typed.remove('/'), "MMddyyyy")
+                                          .toString("MM/dd/yyyy"));
     }
 
     // A refused approval or a No writes nothing and says nothing more.

@@ -3,6 +3,7 @@
 #include "shell/ReportRunner.h"
 #include "shell/frmReportViewer.h"
 #include "shell/mdiCorvaneMenu.h"
+#include "support/DateRoads.h"
 #include "support/Fixture.h"
 #include "ui/DateBox.h"
 #include "ui/report/ReportDocument.h"
@@ -11,6 +12,7 @@
 #include <QAction>
 #include <QDateEdit>
 #include <QFile>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -404,12 +406,17 @@ private slots:
 
     // Dates typed whole into the date prompt of each report are the report's range; a date the
     // prompt cannot take is refused by name, and nothing runs.
+    // Dates typed whole into the date prompt, by every road to its boxes, are the report's range;
+    // one a box cannot take is refused by the box's name and kept as typed, and nothing runs
+    // until the date typed after the refusal is one it takes.
     void typedDatesAreTheReportsRange_data()
     {
         QTest::addColumn<QString>("item");
-        QTest::addColumn<QString>("from"); // typed; the box's own date when empty
+        QTest::addColumn<QString>("road"); // to each box typed into
+        QTest::addColumn<QString>("from"); // typed; nothing typed when empty
         QTest::addColumn<QString>("to");
-        QTest::addColumn<QString>("dateFrom"); // the report's range; none when refused
+        QTest::addColumn<QString>("retyped"); // typed into the box refused, then View again
+        QTest::addColumn<QString>("dateFrom"); // the report's range; none when nothing runs
         QTest::addColumn<QString>("dateTo");
         QTest::addColumn<QString>("message");
         struct Item { const char *name, *item; };
@@ -417,41 +424,73 @@ private slots:
         for (const Item &i : {Item{"detailed income", "mnuDetailed"}, Item{"summary income", "mnuSummary"},
                               Item{"census", "mnuKVCensus"}, Item{"monthly", "Toolbar1_Month"},
                               Item{"audit", "mnuAudit"}}) {
-            // As it was seen: "12/16/0000" in FROM, and the report run for the server's day.
-            QTest::addRow("%s: FROM typed", i.name) << i.item << "12/01/2026" << "" << "12/01/2026" << "12/14/2026" << "";
-            QTest::addRow("%s: both typed", i.name) << i.item << "11/3/2026" << "12/10/2026" << "11/03/2026"
-                                                     << "12/10/2026" << "";
-            QTest::addRow("%s: without separators", i.name) << i.item << "12152025" << "01052026" << "12/15/2025"
-                                                             << "01/05/2026" << "";
-            QTest::addRow("%s: TO after the server's date", i.name)
-                << i.item << "12/01/2026" << "12/15/2026" << "" << ""
-                << "The report date 12/15/2026 is later than 12/14/2026.";
+            QTest::addRow("%s: FROM typed", i.name) << i.item << "Tab" << "12/01/2026" << "" << "" << "12/01/2026"
+                                                    << "12/14/2026" << "";
+            QTest::addRow("%s: both typed", i.name) << i.item << "Tab" << "11/3/2026" << "12/10/2026" << ""
+                                                    << "11/03/2026" << "12/10/2026" << "";
+            QTest::addRow("%s: without separators", i.name) << i.item << "Tab" << "12152025" << "01052026" << ""
+                                                            << "12/15/2025" << "01/05/2026" << "";
+            QTest::addRow("%s: TO the day after today", i.name)
+                << i.item << "Tab" << "12/01/2026" << "12/15/2026" << "" << "" << ""
+                << "The report date 12/15/2026 in TO is later than 12/14/2026.";
         }
-        QTest::newRow("detailed income: no such day") << "mnuDetailed" << "02/30/2026" << "" << "" << ""
-                                                      << "02/30/2026 is not a valid date.";
-        QTest::newRow("census: cut short") << "mnuKVCensus" << "" << "12/01/20" << "" << ""
-                                           << "12/01/20 is not a valid date.";
+        // As they were seen: "12/02/0000" and the report run to 12/02/2026; 02/03/2026 after Tab.
+        QTest::newRow("TO after today, after Tab") << "mnuDetailed" << "Tab" << "12/01/2026" << "12/20/2026" << ""
+                                                   << "" << "" << "The report date 12/20/2026 in TO is later than 12/14/2026.";
+        QTest::newRow("no such day in FROM") << "mnuDetailed" << "Tab" << "02/30/2026" << "" << "" << "" << ""
+                                             << "02/30/2026 in FROM is not a valid date.";
+        QTest::newRow("TO cut short") << "mnuKVCensus" << "Tab" << "" << "12/01/20" << "" << "" << ""
+                                      << "12/01/20 in TO is not a valid date.";
+        QTest::newRow("FROM after TO") << "mnuDetailed" << "Tab" << "12/10/2026" << "12/01/2026" << "" << "" << ""
+                                       << "Invalid dates! FROM 12/10/2026 is later than TO 12/01/2026.";
+        for (const QString &road : {"Shift+Tab", "click month", "click day", "click year"}) {
+            QTest::addRow("both typed, %s", qPrintable(road)) << "mnuDetailed" << road << "11/30/2026" << "12/9/2026"
+                                                              << "" << "11/30/2026" << "12/09/2026" << "";
+            QTest::addRow("TO after today, %s", qPrintable(road))
+                << "mnuSummary" << road << "12/01/2026" << "12/20/2026" << "" << "" << ""
+                << "The report date 12/20/2026 in TO is later than 12/14/2026.";
+        }
+        QTest::newRow("TO after today, then a date") << "mnuDetailed" << "Tab" << "12/01/2026" << "12/20/2026"
+                                                     << "12/12/2026" << "12/01/2026" << "12/12/2026"
+                                                     << "The report date 12/20/2026 in TO is later than 12/14/2026.";
+        QTest::newRow("no such day, then a date") << "mnuKVCensus" << "click day" << "02/30/2026" << ""
+                                                  << "2/28/2026" << "02/28/2026" << "12/14/2026"
+                                                  << "02/30/2026 in FROM is not a valid date.";
     }
     void typedDatesAreTheReportsRange()
     {
         QFETCH(QString, item);
+        QFETCH(QString, road);
         QFETCH(QString, from);
         QFETCH(QString, to);
+        QFETCH(QString, retyped);
         QFETCH(QString, dateFrom);
         QFETCH(QString, dateTo);
         QFETCH(QString, message);
         ui::typeWholeDates();
         Main m;
         bool stayedOpen = false;
+        QString kept; // the refused box's text, all selected, when the refusal is shown
         m.f.ui.onDialog("frmReport", [&](QDialog &d) {
             d.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&d));
             for (const auto &[name, typed] : {std::pair{"dtpFrom", from}, std::pair{"dtpTo", to}}) {
+                if (typed.isEmpty())
+                    continue;
                 auto *box = d.findChild<QDateEdit *>(name);
-                box->setFocus(Qt::TabFocusReason);
+                QVERIFY(reachDateBox(box, road));
                 QTest::keyClicks(box, typed);
             }
-            QTest::mouseClick(d.findChild<QPushButton *>("cmdOption_0"), Qt::LeftButton);
+            auto *view = d.findChild<QPushButton *>("cmdOption_0");
+            QTest::mouseClick(view, Qt::LeftButton);
+            if (auto *box = qobject_cast<QDateEdit *>(QApplication::focusWidget()); box && d.isVisible()) {
+                auto *line = box->findChild<QLineEdit *>();
+                kept = line->selectedText() == line->text() ? line->text() : QString();
+            }
+            if (!retyped.isEmpty()) {
+                QTest::keyClicks(QApplication::focusWidget(), retyped);
+                QTest::mouseClick(view, Qt::LeftButton);
+            }
             stayedOpen = d.isVisible();
             if (stayedOpen)
                 d.findChild<QPushButton *>("cmdOption_1")->click();
@@ -460,7 +499,9 @@ private slots:
         a->setEnabled(true);
         a->trigger();
         QCOMPARE(m.f.ui.texts(), message.isEmpty() ? QStringList{} : QStringList{message});
-        QCOMPARE(stayedOpen, !message.isEmpty());
+        if (!message.isEmpty() && !message.startsWith("Invalid dates!"))
+            QVERIFY2(message.contains(kept.isEmpty() ? "<none>" : kept), qPrintable(kept));
+        QCOMPARE(stayedOpen, dateFrom.isEmpty());
         const QList<shell::frmReportViewer *> viewers = m.viewers();
         QCOMPARE(viewers.size(), dateFrom.isEmpty() ? 0 : 1);
         if (dateFrom.isEmpty())
@@ -468,6 +509,8 @@ private slots:
         const auto report = viewers.first()->view()->report();
         QCOMPARE(report->parameterValue(0).value_or(QVariant()), QVariant(dateFrom));
         QCOMPARE(report->parameterValue(1).value_or(QVariant()), QVariant(dateTo));
+        const QString printed = text(*report);
+        QVERIFY2(printed.contains(dateFrom) && printed.contains(dateTo), qPrintable(printed));
     }
 
     void incomeWithoutAmounts()

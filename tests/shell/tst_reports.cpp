@@ -814,7 +814,7 @@ private slots:
                                  << "03/05/2026" << "03/05/2026" << QStringList{};
         QTest::newRow("From after To: refused, then closed")
             << QDate(2026, 12, 10) << QDate(2026, 12, 5) << int(QDialog::Rejected) << "" << ""
-            << QStringList{"Invalid dates!"};
+            << QStringList{"Invalid dates! FROM 12/10/2026 is later than TO 12/05/2026."};
     }
     void datePromptAnswers()
     {

@@ -9,6 +9,7 @@
 #include "shell/AppState.h"
 #include "shell/frmTransaction_UserValidation.h"
 #include "ui/ActionGuard.h"
+#include "ui/DateBox.h"
 #include "ui/Formats.h"
 #include "ui/KeyRules.h"
 #include "ui/Twips.h"
@@ -247,8 +248,14 @@ void frmDischargeMenu::cmdSaveDischarge_Click()
                 return;
             }
         }
-        if (!IsValidDischargeDate(dtpDCR0->date())) {
-            m_app.ui().warning(QStringLiteral("Invalid Discharged Date."), kNotification);
+        // A date typed that the picker cannot take is refused as invalid, saying why.
+        const QString typed = ui::typedDateRefusal({dtpDCR0, QStringLiteral("Discharge Date")});
+        if (!typed.isEmpty() || !IsValidDischargeDate(dtpDCR0->date())) {
+            m_app.ui().warning(QStringLiteral("Invalid Discharged Date.") +
+                                   (typed.isEmpty() ? QString() : QLatin1Char(' ') + typed),
+                               kNotification);
+            if (!typed.isEmpty())
+                ui::focusAllSelected(dtpDCR0);
             return;
         }
         if (HasPendingRequestsOf(d, m_chart.txtId->text())) {

@@ -10,6 +10,7 @@
 #include "shell/WindowPatient.h"
 #include "shell/frmTransaction_UserValidation.h"
 #include "ui/ActionGuard.h"
+#include "ui/DateBox.h"
 #include "ui/Formats.h"
 #include "ui/KeyRules.h"
 #include "ui/Twips.h"
@@ -320,8 +321,20 @@ bool frmHBPS::sendNotice(const QString &status, const QString &approvedBy)
     });
 }
 
+bool frmHBPS::datesRefused()
+{
+    if (ui::refuseTypedDate(m_app.ui(),
+                            {{dtpOrder, QStringLiteral("Ordered Date")}, {dtpBill, QStringLiteral("Bill Up To")}},
+                            kNotification))
+        return true;
+    return dtpOperation->isEnabled() &&
+           ui::refuseTypedDate(m_app.ui(), {{dtpOperation, QStringLiteral("Operation Date")}}, kNotification);
+}
+
 void frmHBPS::cmdSendFinal_Click()
 {
+    if (datesRefused())
+        return;
     std::optional<shell::Approval> approval;
     for (;;) {
         // "No" is the default: Enter alone never sends the order.
@@ -343,6 +356,8 @@ void frmHBPS::cmdSendFinal_Click()
 
 void frmHBPS::cmdSavePreliminary_Click()
 {
+    if (datesRefused())
+        return;
     std::optional<shell::Approval> approval;
     while (!(approval = shell::frmTransaction_UserValidation::Validate(m_app, 0, this))) {
         if (m_app.ui().message(QStringLiteral("You have entered invalid user information!\nAre you sure you want to "

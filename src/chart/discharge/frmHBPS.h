@@ -59,6 +59,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Refuses by name a date typed that a picker of the order cannot take.
+    bool datesRefused();
     void Form_Load();
     void loadChartPatient();
     // The ranges a picker takes whenever it changes or is left.

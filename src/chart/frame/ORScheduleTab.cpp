@@ -9,6 +9,7 @@
 #include "shell/AppState.h"
 #include "shell/modLogs.h"
 #include "ui/ActionGuard.h"
+#include "ui/DateBox.h"
 #include "ui/Formats.h"
 #include "ui/KeyRules.h"
 #include "ui/Schedule.h"
@@ -327,6 +328,8 @@ void ORScheduleTab::cmdSaveSchedule_Click(int index)
         m_app.ui().message(QStringLiteral("Can't Save Incomplete Data!"));
         return;
     }
+    if (ui::refuseTypedDate(m_app.ui(), {{dtpSchedule0, QStringLiteral("Schedule Date")}}, QStringLiteral("Message")))
+        return;
     db::Database &d = m_app.db();
     QDateTime now;
     if (ScheduleTransactionDate(d, now))

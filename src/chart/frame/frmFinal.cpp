@@ -344,6 +344,9 @@ void frmFinal::buildTabs()
     place(cmdSaveNotes0, 120, 5400, 1200, 375);
     MonthView1 = new QCalendarWidget(pages[7]);
     MonthView1->setObjectName(QStringLiteral("MonthView1"));
+    // The month view takes clicks, not typed dates: its own editor read 01/20/2027 as December
+    // the 1st, and chose it without the click that loads the day's schedule.
+    MonthView1->setDateEditEnabled(false);
     place(MonthView1, 120, 120, 4200, 3000);
 
     // Tab 5: the profile boxes the patient load fills.

@@ -6,6 +6,7 @@
 #include "shell/AppState.h"
 #include "shell/frmTransaction_UserValidation.h"
 #include "ui/ActionGuard.h"
+#include "ui/DateBox.h"
 #include "ui/FlexGrid.h"
 #include "ui/Formats.h"
 #include "ui/Twips.h"
@@ -257,6 +258,8 @@ void NursesNotesTab::save()
         cmdSaveNotes[SaveNote]->setEnabled(false);
         return;
     }
+    if (ui::refuseTypedDate(m_app.ui(), {{dtpNotes[EntryDate], QStringLiteral("Date")}}, QStringLiteral("Message")))
+        return;
     const auto approval = approve(QStringLiteral("Are you sure you want to save this Nurses Notes?"));
     if (!approval)
         return;
@@ -335,6 +338,8 @@ void NursesNotesTab::update()
     // The note and the user are those the Edit approved, whatever row the list moved to and
     // whatever another window approved since; without an Edit on this chart there is nothing.
     if (m_editNote.number.isEmpty())
+        return;
+    if (ui::refuseTypedDate(m_app.ui(), {{dtpNotes[PastDate], QStringLiteral("Date")}}, QStringLiteral("Message")))
         return;
     if (!ownsNote(m_editNote, m_editUser))
         return;
