@@ -443,7 +443,7 @@ private slots:
                                       << "12/01/20 in TO is not a valid date.";
         QTest::newRow("FROM after TO") << "mnuDetailed" << "Tab" << "12/10/2026" << "12/01/2026" << "" << "" << ""
                                        << "Invalid dates! FROM 12/10/2026 is later than TO 12/01/2026.";
-        for (const QString &road : {"Shift+Tab", "click month", "click day", "click year"}) {
+        for (const QString road : {"Shift+Tab", "click month", "click day", "click year"}) {
             QTest::addRow("both typed, %s", qPrintable(road)) << "mnuDetailed" << road << "11/30/2026" << "12/9/2026"
                                                               << "" << "11/30/2026" << "12/09/2026" << "";
             QTest::addRow("TO after today, %s", qPrintable(road))
