@@ -144,24 +144,6 @@ Opened open(const QString &window, bool toSave = false)
     return o;
 }
 
-// The window named, opened to save (see open); "consigned items": charging's consigned-items
-// panel of a consigned package row, its grid the one typed into.
-Opened openOrPanel(const QString &window)
-{
-    if (window != QLatin1String("consigned items"))
-        return open(window, true);
-    Opened o = open(QStringLiteral("charging"), true);
-    auto &charge = static_cast<charging::frmCharge &>(*o.window);
-    o.grid->setTextMatrix(1, 1, QStringLiteral("KC"));
-    for (const auto &[c, text] : {std::pair{2, "KV012"}, {3, "CONSIGNED DRUG-ELUTING STENT PACKAGE"}, {4, "1"},
-                                  {5, "65000"}, {6, "65000"}})
-        o.grid->setTextMatrix(1, c, QString::fromLatin1(text));
-    o.grid->setRowCol(1, 1);
-    charge.LoadConsignedItems();
-    o.grid = charge.mshConsignedItems;
-    return o;
-}
-
 QAbstractButton *button(QWidget *window, const QString &caption)
 {
     for (QAbstractButton *b : window->findChildren<QAbstractButton *>())
@@ -345,6 +327,26 @@ void typeIntoScreen(const QString &text)
 }
 void enterIntoScreen() { QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Return); }
 
+// The window named, opened to save (see open); "consigned items" and "included items":
+// charging's panel of a consigned or an equipment package row, its grid the one typed into.
+Opened openOrPanel(const QString &window)
+{
+    const bool consigned = window == QLatin1String("consigned items");
+    if (!consigned && window != QLatin1String("included items"))
+        return open(window, true);
+    Opened o = open(QStringLiteral("charging"), true);
+    auto &charge = static_cast<charging::frmCharge &>(*o.window);
+    writeRows(*o.grid, {consigned ? QStringLiteral("KC|KV012|CONSIGNED DRUG-ELUTING STENT PACKAGE|1|65000|65000")
+                                  : QStringLiteral("KE|KE001|IABP CONSOLE USE PACKAGE|1|12000|12000")});
+    o.grid->setRowCol(1, 1);
+    if (consigned)
+        charge.LoadConsignedItems();
+    else
+        charge.LoadEquipmentItems();
+    o.grid = consigned ? charge.mshConsignedItems : charge.mshEquipment;
+    return o;
+}
+
 } // namespace
 
 class TestEntryEditor : public QObject {
@@ -467,6 +469,9 @@ private slots:
         QTest::newRow("consigned items: quantity 0")
             << "consigned items" << false << QStringList{"KM|MED003|IOHEXOL 350|1|2450|2450|KVMED"} << 4 << "0"
             << zero << "1,4" << "0" << "3" << "3|7350";
+        QTest::newRow("included items: quantity 0")
+            << "included items" << false << QStringList{"NS|SUP007|STERILE GLOVES SIZE 7.5, PAIR|1|320|320|CS01"} << 4
+            << "0" << zero << "1,4" << "0" << "2" << "2|640";
         QTest::newRow("receivable: quantity 0")
             << "receivable" << false << ecg << 4 << "0" << zero << "1,4" << "0" << "3" << "3|1050";
         QTest::newRow("receivable: department not listed") << "receivable" << false << QStringList{"|||||"} << 1
@@ -697,6 +702,9 @@ private slots:
         row("consigned items: the panel's OK, taken", "consigned items", stent, 4, "3", "button OK", "", "3|7350");
         row("consigned items: the charging grid, taken", "consigned items", stent, 4, "3", "grid mshflexEntry", "",
             "3|7350");
+        const QStringList gloves{"NS|SUP007|STERILE GLOVES SIZE 7.5, PAIR|1|320|320|CS01"};
+        row("included items: the panel's OK, refused", "included items", gloves, 4, "0", "button OK", zero, "1|320");
+        row("included items: Save, refused", "included items", gloves, 4, "0", "button &Save", zero, "1|320");
         row("receivable: the department list, refused", "receivable", ecg, 4, "0", "list lvwDepartments", zero, "1|350");
         row("receivable: the department list, taken", "receivable", ecg, 4, "3", "list lvwDepartments", "", "3|1050");
         row("receivable: Refresh, refused", "receivable", ecg, 4, "0", "button &Refresh", zero, "1|350");
@@ -724,7 +732,7 @@ private slots:
         QFETCH(QString, leave);
         QFETCH(QString, message);
         QFETCH(QString, cell);
-        const bool panel = window == QLatin1String("consigned items");
+        const bool panel = window.endsWith(QLatin1String(" items"));
         Opened o = openOrPanel(window);
         o.f->app->IsStat = false;
         ui::EntryGrid &g = *o.grid;
