@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPointer>
 
 namespace ui {
@@ -64,8 +65,9 @@ bool leavesEditorFor(QWidget *control, QWidget *form)
 } // namespace
 
 // Sees the program's events and settles the grid's editor before one of them leaves it: a press
-// on another control of its window, a shortcut of its window, a scroll of the grid, the window
-// closing. An event whose step refused the value goes no further.
+// of the left button on another control of its window, a shortcut of its window, a scroll of the
+// grid, the window closing (a dialog's Accept and Exit close it too). An event whose step refused
+// the value goes no further.
 class EntryGrid::LeavingWatch : public QObject {
 public:
     explicit LeavingWatch(EntryGrid *grid) : QObject(grid), m_grid(grid)
@@ -111,7 +113,8 @@ public:
                 return false;
             break;
         default:
-            if (!leavesEditorFor(target, form))
+            // The other buttons of the mouse open menus; they move no cell and press no button.
+            if (static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton || !leavesEditorFor(target, form))
                 return false;
             break;
         }
@@ -187,12 +190,14 @@ bool EntryGrid::editorShown() const { return !m_editor->isHidden(); }
 
 bool EntryGrid::holdsTypedValue() const
 {
+    if (!m_typed)
+        return false;
     const QWidget *form = formOf(this);
     if (!m_editor->isVisibleTo(form) || !isVisibleTo(form))
         return false;
     const int row = Row();
     const int col = Col();
-    if (!m_typed || row < FixedRows() || row >= Rows() || col < 0 || col >= Cols())
+    if (row < FixedRows() || row >= Rows() || col < 0 || col >= Cols())
         return false;
     // The cell's text as the cell entry loads it, within the editor's length.
     return m_editor->text() != TextMatrix(row, col).left(m_editor->maxLength());

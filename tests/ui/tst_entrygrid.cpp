@@ -437,8 +437,8 @@ private slots:
     // A value typed into the editor and left there goes through Enter's step before a press on a
     // button, a cell or a list of the window, a shortcut of the window, a scroll of the grid or
     // the window closing; its refusal stops them. Nothing runs for a value the program put
-    // there, for the cell's own text, for a press on a label or a disabled button, nor for a
-    // button whose action throws the rows away.
+    // there, for the cell's own text, for a press on a label or a disabled button or of the
+    // right mouse button, nor for a button whose action throws the rows away.
     void leavingSettlesOnlyATypedValue_data()
     {
         QTest::addColumn<QString>("keys");   // typed into the quantity (""  : the program sets "5")
@@ -451,6 +451,7 @@ private slots:
         QTest::newRow("a button dropping the rows") << "5" << "drops" << false << 0 << true;
         QTest::newRow("a disabled button") << "5" << "disabled" << false << 0 << false;
         QTest::newRow("a label") << "5" << "label" << false << 0 << false;
+        QTest::newRow("the right button") << "5" << "right" << false << 0 << false;
         QTest::newRow("a shortcut, refused") << "5" << "shortcut" << false << 1 << false;
         QTest::newRow("a shortcut, taken") << "5" << "shortcut" << true << 1 << true;
         QTest::newRow("the grid scrolled, refused") << "5" << "wheel" << false << 1 << false;
@@ -505,7 +506,7 @@ private slots:
         } else if (leave == QLatin1String("close"))
             f.window.close();
         else
-            QTest::mouseClick(button, Qt::LeftButton);
+            QTest::mouseClick(button, leave == QLatin1String("right") ? Qt::RightButton : Qt::LeftButton);
         QCOMPARE(ran, steps);
         if (leave == QLatin1String("close"))
             QCOMPARE(f.window.isVisible(), !goesOn);
