@@ -23,9 +23,9 @@
 // window answered with a message (a refusal, a question), the editor is back on the current cell
 // with the focus, what the step left in it all selected: the next keys replace it. A value typed
 // or pasted into the editor and not yet taken is never dropped: whatever leaves the editor (a
-// click on a cell, a list or a button of the window, its shortcuts, Tab, the grid scrolled, the
-// window closed) first runs it through Enter's step (settleEditor), and stops when the step
-// refuses it.
+// left click on a cell, a list or a button of the window, its shortcuts, Tab, the grid scrolled,
+// the window closed) first runs it through Enter's step (settleEditor), and stops when the step
+// refuses it; a button that throws the rows away (dropsTypedValue) runs no step.
 
 #include "ui/ActionGuard.h"
 #include "ui/FlexGrid.h"
