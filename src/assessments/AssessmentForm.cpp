@@ -170,6 +170,9 @@ void buildEntryButtons(QWidget *window, std::array<QPushButton *, 5> &command1, 
         const int index = b.index;
         QObject::connect(command1[size_t(index)], &QPushButton::clicked, window, [click, index] { click(index); });
     }
+    // Delete and Ignore throw the rows away, the one being typed into with them.
+    ui::EntryGrid::dropsTypedValue(command1[4]);
+    ui::EntryGrid::dropsTypedValue(command1[1]);
 
     buildMessageFrame(window, 3090, 870, fraMessage, lblMessage);
 

@@ -59,7 +59,7 @@ void showSlip(shell::AppState &app, const QString &number, const QVariantList &v
 
 // ---- item entry ------------------------------------------------------------------------------
 
-bool EntryKeyDown(ui::EntryGrid &g, QKeyEvent *key, const EntryNavigation &nav)
+bool EntryKeyDown(ui::EntryGrid &g, QKeyEvent *key)
 {
     switch (key->key()) {
     case Qt::Key_Up:
@@ -77,16 +77,18 @@ bool EntryKeyDown(ui::EntryGrid &g, QKeyEvent *key, const EntryNavigation &nav)
         // Text typed since the last Enter is dropped; the editor still takes the key.
         g.EnterCell();
         return false;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        break;
     default:
         return false;
     }
+}
+
+bool EnterStep(ui::EntryGrid &g, const EntryNavigation &nav)
+{
     const int col = g.Col();
     const auto step = nav.enter.constFind(col);
-    if (step == nav.enter.constEnd() || (*step)(g.Row()))
-        MoveOn(g, col, nav);
+    if (step != nav.enter.constEnd() && !(*step)(g.Row()))
+        return false;
+    MoveOn(g, col, nav);
     return true;
 }
 

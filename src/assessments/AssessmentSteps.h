@@ -65,9 +65,13 @@ struct EntryNavigation {
 };
 
 // The editor's keys: Up and Down change the row and enter the cell again; Left and Right enter it
-// again (text typed since the last Enter is dropped) and leave the key to the editor; Enter runs
-// the column's step and, when it accepts, moves on. True when the key needs nothing more.
-bool EntryKeyDown(ui::EntryGrid &grid, QKeyEvent *key, const EntryNavigation &nav);
+// again (text typed since the last Enter is dropped) and leave the key to the editor. True when
+// the key needs nothing more.
+bool EntryKeyDown(ui::EntryGrid &grid, QKeyEvent *key);
+
+// Enter: runs the column's step and, when it accepts, moves on. True when the step took the
+// editor's text.
+bool EnterStep(ui::EntryGrid &grid, const EntryNavigation &nav);
 
 // After an accepted Enter in `col`: a complete row adds the next; Enter in the row's last column
 // goes to column 1 of the next row, any other to the next open column right of it.

@@ -153,11 +153,11 @@ void frmPSIReading::LookUpTank()
     });
 }
 
-void frmPSIReading::refuse(const QString &text, QLineEdit *box, bool selectAll)
+void frmPSIReading::refuse(const QString &text, QLineEdit *box)
 {
     m_app.ui().critical(text, QStringLiteral("Message"));
-    if (selectAll)
-        box->selectAll();
+    // The refused reading is selected whole: the reading typed next replaces it.
+    box->selectAll();
     box->setFocus();
 }
 
@@ -168,9 +168,7 @@ bool frmPSIReading::InitialReadingEnter()
         ui::KeyRules::focusNext(txtInitialReading);
         return true;
     }
-    // A reading of 0 or less keeps the focus where it is; one below the last reading is selected
-    // to be typed again.
-    refuse(message, txtInitialReading, ui::fmt::val(txtInitialReading->text()) > 0);
+    refuse(message, txtInitialReading);
     return false;
 }
 
@@ -182,7 +180,7 @@ bool frmPSIReading::LastReadingEnter()
         ui::KeyRules::focusNext(txtLastReading);
         return true;
     }
-    refuse(check.message, txtLastReading, ui::fmt::val(txtLastReading->text()) >= 0);
+    refuse(check.message, txtLastReading);
     return false;
 }
 
@@ -196,12 +194,12 @@ void frmPSIReading::Save()
 {
     const QString initialMessage = CheckInitialReading(txtInitialReading->text(), txtLastReading->text());
     if (!initialMessage.isEmpty()) {
-        refuse(initialMessage, txtInitialReading, true);
+        refuse(initialMessage, txtInitialReading);
         return;
     }
     const LastReadingCheck check = CheckLastReading(txtInitialReading->text(), txtLastReading->text());
     if (!check.message.isEmpty()) {
-        refuse(check.message, txtLastReading, true);
+        refuse(check.message, txtLastReading);
         return;
     }
     lblConsumed->setText(ui::fmt::plain(check.consumed));

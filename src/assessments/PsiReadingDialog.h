@@ -66,7 +66,7 @@ private:
     void ExitReading();
     // The button pictures: the highlighted one under the pointer (-1: none).
     void highlightOption(int index);
-    void refuse(const QString &text, QLineEdit *box, bool selectAll);
+    void refuse(const QString &text, QLineEdit *box);
     void writeCell(int col, const QString &text);
 
     shell::AppState &m_app;

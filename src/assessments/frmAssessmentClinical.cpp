@@ -1,6 +1,7 @@
 #include "assessments/frmAssessmentClinical.h"
 
 #include "assessments/AssessmentForm.h"
+#include "assessments/AssessmentSteps.h"
 #include "assessments/frmClinicalAssessmentRemarks.h"
 #include "charging/ChargeLookups.h"
 #include "shell/AppState.h"
@@ -100,7 +101,8 @@ void frmAssessmentClinical::setUpEntryGrid()
           {4, QStringLiteral("Type quantity to charge.")}}});
     // A click on the grid does not enter the cell again here.
     disconnect(mshflexEntry, &ui::FlexGrid::click, mshflexEntry, &ui::EntryGrid::EnterCell);
-    mshflexEntry->hooks().editorKeyDown = [this](QKeyEvent *key) { return txtEntry_KeyDown(key); };
+    mshflexEntry->hooks().editorKeyDown = [this](QKeyEvent *key) { return EntryKeyDown(*mshflexEntry, key); };
+    mshflexEntry->hooks().enterStep = [this] { return EnterStep(*mshflexEntry, navigation()); };
 }
 
 void frmAssessmentClinical::Form_Load()

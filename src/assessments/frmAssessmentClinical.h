@@ -19,6 +19,7 @@ namespace assessments {
 
 class frmAssessmentClinical;
 
+struct EntryNavigation;
 struct LineRules;
 
 // The window's save, its list of assessments, reprint and revoke (the window's own unless a
@@ -53,11 +54,10 @@ public:
     ClinicalAssessmentSteps steps;
 
     // ---- item entry (frmAssessmentClinical_Entry.cpp)
-    // The editor's keys: Enter runs the step of the cell's column (department, item by kind of
-    // department with the remarks dialog, quantity with the oxygen reading and the stat
-    // question, a doctor's fee) and moves on; Up and Down change the row; Left and Right reload
-    // the editor from the cell. True when the key needs nothing more of the editor.
-    bool txtEntry_KeyDown(QKeyEvent *key);
+    // Enter's steps by column (department, item by kind of department with the remarks dialog,
+    // quantity with the oxygen reading and the stat question, a doctor's fee) and where a row
+    // ends; the editor's other keys are the assessment windows' own (EntryKeyDown).
+    EntryNavigation navigation();
 
     // ---- the save and the list (frmAssessmentClinical_Save.cpp)
     // "&Save": every complete row posted under a new number with its remarks and specimen, the

@@ -94,7 +94,7 @@ QString ClinicalRateLetter(shell::AppState &app, const QString &idNum, const QSt
 
 // ---- keys ------------------------------------------------------------------------------------
 
-bool frmAssessmentClinical::txtEntry_KeyDown(QKeyEvent *key)
+EntryNavigation frmAssessmentClinical::navigation()
 {
     EntryNavigation nav;
     nav.enter = {{1, [this](int r) { return DepartmentStep(r); }},
@@ -105,7 +105,7 @@ bool frmAssessmentClinical::txtEntry_KeyDown(QKeyEvent *key)
         return LastColumn(true, m_app.AllowPriceEdit, mshflexEntry->TextMatrix(row, 1).trimmed() == kDoctorsFee);
     };
     nav.lastOpenColumn = mshflexEntry->Cols() - 1;
-    return EntryKeyDown(*mshflexEntry, key, nav);
+    return nav;
 }
 
 QString frmAssessmentClinical::rowAmount(int row, const QString &amount) const

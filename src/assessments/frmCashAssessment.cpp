@@ -1,6 +1,7 @@
 #include "assessments/frmCashAssessment.h"
 
 #include "assessments/AssessmentForm.h"
+#include "assessments/AssessmentSteps.h"
 #include "assessments/AssessmentPackages.h"
 #include "charging/ChargeLookups.h"
 #include "chart/frame/ChartHandOver.h"
@@ -104,7 +105,8 @@ void frmCashAssessment::setUpEntryGrid()
           {4, QStringLiteral("Enter quantity to charge.")},
           {5, QStringLiteral("Enter unit price.")},
           {6, QStringLiteral("Enter total amount to charge.")}}});
-    mshflexEntry->hooks().editorKeyDown = [this](QKeyEvent *key) { return txtEntry_KeyDown(key); };
+    mshflexEntry->hooks().editorKeyDown = [this](QKeyEvent *key) { return EntryKeyDown(*mshflexEntry, key); };
+    mshflexEntry->hooks().enterStep = [this] { return EnterStep(*mshflexEntry, navigation()); };
 }
 
 void frmCashAssessment::Form_Load()

@@ -17,6 +17,7 @@ class QKeyEvent;
 
 namespace assessments {
 
+struct EntryNavigation;
 struct LineRules;
 
 class frmCashAssessment : public QWidget, public AssessmentControls {
@@ -52,11 +53,10 @@ public:
     void Cancel_PackageItems(const QString &reference);
 
     // ---- item entry (frmCashAssessment_Entry.cpp)
-    // The editor's keys: Enter runs the step of the cell's column (department, item, quantity
-    // with the oxygen reading and the stat question, unit price, amount) and moves on; Up and
-    // Down change the row; Left and Right reload the editor from the cell. True when the key
-    // needs nothing more of the editor.
-    bool txtEntry_KeyDown(QKeyEvent *key);
+    // Enter's steps by column (department, item, quantity with the oxygen reading and the stat
+    // question, unit price, amount) and where a row ends; the editor's other keys are the
+    // assessment windows' own (EntryKeyDown).
+    EntryNavigation navigation();
 
     // ---- the save and the list (frmCashAssessment_Save.cpp)
     // "&Save": the blank check, the confirmation, the approval, the requesting doctor for an "OR"

@@ -37,7 +37,7 @@ constexpr int kLastCell = 14;
 
 // ---- keys ------------------------------------------------------------------------------------
 
-bool frmCashAssessment::txtEntry_KeyDown(QKeyEvent *key)
+EntryNavigation frmCashAssessment::navigation()
 {
     EntryNavigation nav;
     nav.enter = {{1, [this](int row) { return DepartmentStep(row); }}, {2, [this](int row) { return ItemStep(row); }},
@@ -47,7 +47,7 @@ bool frmCashAssessment::txtEntry_KeyDown(QKeyEvent *key)
         return LastColumn(m_app.IsShowAmount, m_app.AllowPriceEdit, mshflexEntry->TextMatrix(row, 1) == kDoctorsFee);
     };
     nav.lastOpenColumn = 6;
-    return EntryKeyDown(*mshflexEntry, key, nav);
+    return nav;
 }
 
 void frmCashAssessment::ClearRow(int row)

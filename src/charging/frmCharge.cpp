@@ -196,6 +196,9 @@ void frmCharge::buildSide()
     Command1[1]->hide();
     for (int i : {0, 1, 2, 4, 5})
         connect(Command1[size_t(i)], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+    // Delete and Ignore All throw the rows away, the one being typed into with them.
+    ui::EntryGrid::dropsTypedValue(Command1[4]);
+    ui::EntryGrid::dropsTypedValue(Command1[5]);
     mshflexPackageItems = new ui::FlexGrid(this);
     mshflexPackageItems->setObjectName(QStringLiteral("mshflexPackageItems"));
     mshflexPackageItems->hide();
@@ -339,6 +342,7 @@ void frmCharge::setUpEntryGrid()
     };
     hooks.stockLocation = [this](const QString &department) { return Check_LocationID(department); };
     hooks.editorKeyDown = [this](QKeyEvent *key) { return txtEntry_KeyDown(key); };
+    hooks.enterStep = [this] { return EnterStep(); };
     connect(mshflexEntry, &ui::FlexGrid::mouseDown, this,
             [this](Qt::MouseButton button, Qt::KeyboardModifiers, const QPoint &pos) {
                 mshflexEntry_MouseDown(button, pos);

@@ -129,8 +129,10 @@ public:
     void EnableEntry(bool enabled);
 
     // ---- item entry (the editor's keys)
-    // Enter (by column: department, item look-up, quantity, unit price), Up and Down; true for
-    // the keys it takes, which never reach the editor's text.
+    // Enter by column (department, item look-up, quantity, unit price): true when the step took
+    // the editor's text and the editor moved on.
+    bool EnterStep();
+    // Up and Down; true for the keys it takes, which never reach the editor's text.
     bool txtEntry_KeyDown(QKeyEvent *key);
     // Finds, checks and prices the item typed in the current row's item column; false ends the
     // key's handling, true lets AdvanceEditor follow.
@@ -180,7 +182,7 @@ public:
     // a panel posts once per save. Its grid is laid out empty only once the save has committed.
     void PostConsignedItems(const QString &reference, const QString &userId);
     void PostEquipmentItems(const QString &reference, const QString &userId);
-    // The panel editors' Enter, Up and Down; true for the keys they take.
+    // The panel editors' Up and Down (Enter is PanelEnterStep); true for the keys they take.
     bool txtConsigned_KeyDown(QKeyEvent *key);
     bool txtEquipment_KeyDown(QKeyEvent *key);
     void cmdDeleteConsigned_Click();
@@ -329,6 +331,7 @@ private:
     void LoadPanel(const ItemPanel &panel);
     void InitPanelGrid(const ItemPanel &panel);
     bool PanelKeyDown(const ItemPanel &panel, QKeyEvent *key);
+    bool PanelEnterStep(const ItemPanel &panel);
     bool PanelDepartmentStep(const ItemPanel &panel);
     bool PanelItemStep(const ItemPanel &panel);
     bool PanelQuantityStep(const ItemPanel &panel);

@@ -53,29 +53,30 @@ T &component(const std::unique_ptr<T> &c, const char *name)
 
 // ---- keys ------------------------------------------------------------------------------------
 
+bool frmCharge::EnterStep()
+{
+    const int col = mshflexEntry->Col();
+    bool advance = false;
+    if (col == 1) {
+        advance = DepartmentStep();
+    } else if (col == 2) {
+        advance = LookUpItem();
+    } else if (col == 4) {
+        advance = QuantityStep();
+    } else if (col == 5) {
+        const int row = mshflexEntry->Row();
+        advance = ApplyUnitPrice(m_app.ui(), *mshflexEntry, txtEntry->text(), row, kNotification);
+        if (advance)
+            OfferMarkUp(row);
+    }
+    if (advance)
+        AdvanceEditor(col);
+    return advance;
+}
+
 bool frmCharge::txtEntry_KeyDown(QKeyEvent *key)
 {
     switch (key->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: {
-        const int col = mshflexEntry->Col();
-        bool advance = false;
-        if (col == 1) {
-            advance = DepartmentStep();
-        } else if (col == 2) {
-            advance = LookUpItem();
-        } else if (col == 4) {
-            advance = QuantityStep();
-        } else if (col == 5) {
-            const int row = mshflexEntry->Row();
-            advance = ApplyUnitPrice(m_app.ui(), *mshflexEntry, txtEntry->text(), row, kNotification);
-            if (advance)
-                OfferMarkUp(row);
-        }
-        if (advance)
-            AdvanceEditor(col);
-        return true;
-    }
     case Qt::Key_Up:
         MoveEditor(-1);
         return true;

@@ -85,6 +85,7 @@ void frmCharge::buildPanel(bool consigned)
     QPushButton *ok = ui::button(consigned ? QStringLiteral("cmdCloseConsigned") : QStringLiteral("cmdOKEquipment"),
                                  QStringLiteral("OK"), box, kPanelWidth - 1380, kPanelHeight - 540, 1215, 405);
     box->hide();
+    ui::EntryGrid::dropsTypedValue(remove);
 
     if (consigned) {
         pctConsigned = box;
@@ -128,6 +129,7 @@ void frmCharge::buildPanel(bool consigned)
     hooks.editorKeyDown = [this, consigned](QKeyEvent *key) {
         return consigned ? txtConsigned_KeyDown(key) : txtEquipment_KeyDown(key);
     };
+    hooks.enterStep = [this, consigned] { return PanelEnterStep(consigned ? consignedPanel() : equipmentPanel()); };
 }
 
 frmCharge::ItemPanel frmCharge::consignedPanel() const
@@ -201,42 +203,44 @@ bool frmCharge::txtConsigned_KeyDown(QKeyEvent *key) { return PanelKeyDown(consi
 
 bool frmCharge::txtEquipment_KeyDown(QKeyEvent *key) { return PanelKeyDown(equipmentPanel(), key); }
 
+bool frmCharge::PanelEnterStep(const ItemPanel &panel)
+{
+    ui::EntryGrid &g = *panel.grid;
+    const int keyCol = g.Col();
+    bool advance = true; // any other column stores nothing
+    if (keyCol == 1)
+        advance = PanelDepartmentStep(panel);
+    else if (keyCol == 2)
+        advance = PanelItemStep(panel);
+    else if (keyCol == 4)
+        advance = PanelQuantityStep(panel);
+    if (!advance)
+        return false;
+    int row = g.Row();
+    int col = keyCol;
+    if (g.CompleteRow(row) && keyCol < 8)
+        CompleteWithStat(g, row);
+    if (keyCol == 4) {
+        col = 1;
+        if (row < g.Rows() - 1)
+            ++row;
+    } else {
+        for (int c = keyCol + 1; c <= 6; ++c) {
+            if (!g.ExcemptCol(c)) {
+                col = c;
+                break;
+            }
+        }
+    }
+    g.setRowCol(row, col);
+    g.EnterCell();
+    return true;
+}
+
 bool frmCharge::PanelKeyDown(const ItemPanel &panel, QKeyEvent *key)
 {
     ui::EntryGrid &g = *panel.grid;
     switch (key->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: {
-        const int keyCol = g.Col();
-        bool advance = true; // any other column stores nothing
-        if (keyCol == 1)
-            advance = PanelDepartmentStep(panel);
-        else if (keyCol == 2)
-            advance = PanelItemStep(panel);
-        else if (keyCol == 4)
-            advance = PanelQuantityStep(panel);
-        if (!advance)
-            return true;
-        int row = g.Row();
-        int col = keyCol;
-        if (g.CompleteRow(row) && keyCol < 8)
-            CompleteWithStat(g, row);
-        if (keyCol == 4) {
-            col = 1;
-            if (row < g.Rows() - 1)
-                ++row;
-        } else {
-            for (int c = keyCol + 1; c <= 6; ++c) {
-                if (!g.ExcemptCol(c)) {
-                    col = c;
-                    break;
-                }
-            }
-        }
-        g.setRowCol(row, col);
-        g.EnterCell();
-        return true;
-    }
     case Qt::Key_Up:
         g.MoveRow(-1);
         return true;

@@ -135,6 +135,8 @@ frmPHEntry::frmPHEntry(shell::AppState &app, const chart::ChartPatient &patient,
         connect(cmdMedOption[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdMedOption_Click(i); });
     }
     ui::setBold(cmdMedOption[0]);
+    // Delete throws the current row away, the value being typed into it with it.
+    ui::EntryGrid::dropsTypedValue(cmdMedOption[2]);
 
     // Code in column 1, description in 2, rows numbered by the counter, the row cleared and
     // looked at up to STAT; a row whose code is "00" (a free item) has no closed column.
@@ -156,6 +158,7 @@ frmPHEntry::frmPHEntry(shell::AppState &app, const chart::ChartPatient &patient,
             return mshflexEntry->TextMatrix(row, 1).trimmed() == QLatin1String("00");
         };
     mshflexEntry->hooks().editorKeyDown = [this](QKeyEvent *key) { return txtEntry_KeyDown(key); };
+    mshflexEntry->hooks().enterStep = [this] { return EnterStep(); };
     ui::FailureNotice notice;
     mshflexEntry->setGuard(m_app.ui(), notice);
 
@@ -220,14 +223,41 @@ void frmPHEntry::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
+void frmPHEntry::closeStatOrPrice()
+{
+    if (m_rules.statCol >= 0)
+        mshflexEntry->columns().closed[5] = m_app.DefaultStatRequest ? m_rules.statCol : m_rules.priceCol;
+}
+
+bool frmPHEntry::EnterStep()
+{
+    ui::EntryGrid &g = *mshflexEntry;
+    const int row = g.Row();
+    const int col = g.Col();
+    closeStatOrPrice();
+    bool moveOn = true;
+    if (col == 1)
+        moveOn = ItemStep(row);
+    else if (col == 3 && m_rules.kind.needsDosage)
+        moveOn = DosageStep(row);
+    else if (col == 4)
+        moveOn = QuantityStep(row);
+    else if (col == m_rules.statCol)
+        moveOn = StatStep(row);
+    else if (col == 2 || col == 6)
+        g.setTextMatrix(row, col, txtEntry->text());
+    if (moveOn)
+        AfterEnter(col);
+    return moveOn;
+}
+
 bool frmPHEntry::txtEntry_KeyDown(QKeyEvent *key)
 {
     ui::EntryGrid &g = *mshflexEntry;
     const int row = g.Row();
     int col = g.Col();
     const int cols = g.Cols();
-    if (m_rules.statCol >= 0)
-        g.columns().closed[5] = m_app.DefaultStatRequest ? m_rules.statCol : m_rules.priceCol;
+    closeStatOrPrice();
     switch (key->key()) {
     case Qt::Key_F3:
         DeleteKey();
@@ -262,23 +292,6 @@ bool frmPHEntry::txtEntry_KeyDown(QKeyEvent *key)
         // No move; text typed since the last Enter is dropped.
         g.EnterCell();
         return false;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: {
-        bool moveOn = true;
-        if (col == 1)
-            moveOn = ItemStep(row);
-        else if (col == 3 && m_rules.kind.needsDosage)
-            moveOn = DosageStep(row);
-        else if (col == 4)
-            moveOn = QuantityStep(row);
-        else if (col == m_rules.statCol)
-            moveOn = StatStep(row);
-        else if (col == 2 || col == 6)
-            g.setTextMatrix(row, col, txtEntry->text());
-        if (moveOn)
-            AfterEnter(col);
-        return true;
-    }
     default:
         return false;
     }

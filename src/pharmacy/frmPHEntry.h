@@ -79,10 +79,12 @@ public:
     frmPHEntry(shell::AppState &app, const chart::ChartPatient &patient, QWidget *parent = nullptr);
 
     void Form_Load();
-    // The editor's keys: Enter runs the step of the cell's column (item, dosage, quantity, STAT)
-    // and moves on; Home and End move along the row, Up and Down change the row. True when the
-    // key needs nothing more of the editor.
+    // The editor's keys: Home and End move along the row, Up and Down change the row. True when
+    // the key needs nothing more of the editor.
     bool txtEntry_KeyDown(QKeyEvent *key);
+    // Enter: the step of the cell's column (item, dosage, quantity, STAT; description and
+    // remarks taken as typed), then the move on. True when the step took the editor's text.
+    bool EnterStep();
     // 0 "&Save", 1 "&Close", 2 "&Delete" (also F3).
     void cmdMedOption_Click(int index);
 
@@ -134,6 +136,8 @@ protected:
     // A refused item: a row above the last is removed, the last is emptied; the editor goes to
     // column 1 of the last row.
     void DropRow();
+    // The STAT column is typed into unless STAT is the default; else the unit price's is closed.
+    void closeStatOrPrice();
 
     // The pharmacy window's own rules, for a twin to start from.
     static RequestWindowRules PharmacyRules();

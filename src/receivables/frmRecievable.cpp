@@ -140,6 +140,8 @@ void frmRecievable::buildButtons()
     connect(Command1[3], &QPushButton::clicked, this, [this] { guarded([this] { SearchPatient(); }); });
     connect(Command1[4], &QPushButton::clicked, this, [this] { guarded([this] { DeleteRow(); }); });
     connect(Command1[1], &QPushButton::clicked, this, [this] { guarded([this] { ViewPackages(); }); });
+    // Delete throws the current row away, the value being typed into it with it.
+    ui::EntryGrid::dropsTypedValue(Command1[4]);
 
     assessments::buildMessageFrame(this, 3210, 930, fraMessage, lblMessage);
 }
@@ -215,6 +217,7 @@ void frmRecievable::setUpEntryGrid()
     };
     hooks.stockLocation = [this](const QString &department) { return Check_LocationID(department); };
     hooks.editorKeyDown = [this](QKeyEvent *key) { return txtEntry_KeyDown(key); };
+    hooks.enterStep = [this] { return EnterStep(); };
 }
 
 void frmRecievable::Form_Load()

@@ -55,11 +55,13 @@ public:
     void Remove_PackageItems(const QString &revenueCode, const QString &packageCode);
 
     // ---- item entry (frmRecievable_Entry.cpp)
-    // The editor's keys: Enter accepts the cell's value by column, Home and End move to the
-    // previous and next editable column, Up and Down to the row above and below; true when the
-    // key was one of them. Left and Right are left to the editor. A failure ends the key with
-    // the source "Error While Posting Charges".
+    // The editor's keys: Home and End move to the previous and next editable column, Up and
+    // Down to the row above and below; true when the key was one of them. Left and Right are
+    // left to the editor. A failure ends the key with the source "Error While Posting Charges".
     bool txtEntry_KeyDown(QKeyEvent *key);
+    // Enter: accepts the cell's value by column and moves on; true when it was taken. A failure
+    // ends it as it ends a key.
+    bool EnterStep();
 
     // ---- events
     void mshflexList_Click();
@@ -146,8 +148,10 @@ private:
     // The window's key preview: the apostrophe discarded, F3 deletes the grid's current row.
     bool PreviewKey(QKeyEvent *key);
     void DeleteCurrentRow();
+    void guardedEntry(const std::function<void()> &step);
+    void EntryKey(QKeyEvent *key);
     // The item entry's steps: each returns true when the advance step follows.
-    bool EntryKey(QKeyEvent *key);
+    bool EnterColumnStep();
     bool DepartmentStep();
     bool ItemStep();
     bool StockItem(int row);

@@ -41,8 +41,6 @@ constexpr int kLastColumn = 16;
 bool frmRecievable::txtEntry_KeyDown(QKeyEvent *key)
 {
     switch (key->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
     case Qt::Key_Home:
     case Qt::Key_End:
     case Qt::Key_Up:
@@ -51,13 +49,17 @@ bool frmRecievable::txtEntry_KeyDown(QKeyEvent *key)
     default:
         return false; // Left and Right move the caret within the editor
     }
-    // A failing look-up, component or strict read ends the key; what the row got stays.
-    ui::guardAction(m_app.ui(), {ui::Icon::Critical, QStringLiteral("Error While Posting Charges")},
-                    [this, key] { EntryKey(key); });
+    guardedEntry([this, key] { EntryKey(key); });
     return true;
 }
 
-bool frmRecievable::EntryKey(QKeyEvent *key)
+void frmRecievable::guardedEntry(const std::function<void()> &step)
+{
+    // A failing look-up, component or strict read ends the key; what the row got stays.
+    ui::guardAction(m_app.ui(), {ui::Icon::Critical, QStringLiteral("Error While Posting Charges")}, step);
+}
+
+void frmRecievable::EntryKey(QKeyEvent *key)
 {
     ui::EntryGrid &g = *mshflexEntry;
     switch (key->key()) {
@@ -67,22 +69,32 @@ bool frmRecievable::EntryKey(QKeyEvent *key)
                                        key->key() == Qt::Key_Home ? -1 : 1);
         if (col > 0)
             g.setCol(col);
-        g.EnterCell();
-        return true;
+        break;
     }
     case Qt::Key_Up:
         if (g.Row() >= 2)
             g.setRow(g.Row() - 1);
-        g.EnterCell();
-        return true;
+        break;
     case Qt::Key_Down:
         if (g.Row() < g.Rows() - 1)
             g.setRow(g.Row() + 1);
-        g.EnterCell();
-        return true;
-    default:
         break;
+    default:
+        return;
     }
+    g.EnterCell();
+}
+
+bool frmRecievable::EnterStep()
+{
+    bool taken = false;
+    guardedEntry([this, &taken] { taken = EnterColumnStep(); });
+    return taken;
+}
+
+bool frmRecievable::EnterColumnStep()
+{
+    ui::EntryGrid &g = *mshflexEntry;
     const int col = g.Col();
     bool advance = true; // column 3 and the hidden ones store nothing
     switch (col) {
@@ -106,7 +118,7 @@ bool frmRecievable::EntryKey(QKeyEvent *key)
     }
     if (advance)
         AdvanceEditor(col);
-    return true;
+    return advance;
 }
 
 int frmRecievable::EditableColumn(int from, int step) const

@@ -93,6 +93,8 @@ frmRequest::frmRequest(shell::AppState &app, chart::frmFinal &chart)
     connect(cmdOption[2], &QPushButton::clicked, this, [this] {
         ui::guardAction(m_app.ui(), [this] { cmdDelete_Click(); });
     });
+    // Delete throws the current row away, the value being typed into it with it.
+    ui::EntryGrid::dropsTypedValue(cmdOption[2]);
 
     txtDept = new QLineEdit(this);
     txtDept->setObjectName(QStringLiteral("txtDept"));
@@ -141,6 +143,7 @@ void frmRequest::setUpEntryGrid()
     mshflexEntry->setHintLine(lblMessage);
     mshflexEntry->setGuard(m_app.ui(), {});
     mshflexEntry->hooks().editorKeyDown = [this](QKeyEvent *key) { return txtEntry_KeyDown(key); };
+    mshflexEntry->hooks().enterStep = [this] { return EnterStep(); };
 }
 
 void frmRequest::Form_Load()
@@ -215,41 +218,54 @@ bool frmRequest::txtEntry_KeyDown(QKeyEvent *key)
         // Typing not confirmed with Enter is dropped; the arrow then moves the caret.
         g.EnterCell();
         return false;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        switch (col) {
-        case 1:
-            if (!ConfirmCode(row))
-                return true;
-            break;
-        case 3:
-            if (!ConfirmQuantity(row))
-                return true;
-            break;
-        case 6:
-            ConfirmStat(row);
-            break;
-        case 7:
-            g.setTextMatrix(row, 7, txtEntry->text());
-            break;
-        default:
-            break;
-        }
-        MoveOn(g.Row(), col);
-        break;
     default:
         consumed = false;
         break;
     }
     if (!consumed)
         return false;
+    EnterCurrentCell();
+    return true;
+}
+
+bool frmRequest::EnterStep()
+{
+    ui::EntryGrid &g = *mshflexEntry;
+    const int row = g.Row();
+    const int col = g.Col();
+    bool taken = true;
+    switch (col) {
+    case 1:
+        if (!ConfirmCode(row))
+            return false;
+        break;
+    case 3:
+        if (!ConfirmQuantity(row))
+            return false;
+        break;
+    case 6:
+        taken = ConfirmStat(row);
+        break;
+    case 7:
+        g.setTextMatrix(row, 7, txtEntry->text());
+        break;
+    default:
+        break;
+    }
+    MoveOn(g.Row(), col);
+    EnterCurrentCell();
+    return taken;
+}
+
+void frmRequest::EnterCurrentCell()
+{
+    ui::EntryGrid &g = *mshflexEntry;
     const int now = g.Col();
     if (now >= 0 && now <= kLastEditCol) {
         const int length = g.columns().length[now];
         txtEntry->setMaxLength(length > 0 ? length : 32767);
     }
     g.EnterCell();
-    return true;
 }
 
 void frmRequest::MoveOn(int row, int col)
@@ -395,16 +411,17 @@ bool frmRequest::ConfirmQuantity(int row)
     return true;
 }
 
-void frmRequest::ConfirmStat(int row)
+bool frmRequest::ConfirmStat(int row)
 {
     const QString typed = txtEntry->text().toUpper();
     if (typed == QLatin1String("Y") || typed == QLatin1String("N")) {
         mshflexEntry->setTextMatrix(row, 6, typed);
-        return;
+        return true;
     }
     txtEntry->clear();
     m_app.ui().message(QStringLiteral("Please enter Y (STAT) or N (Routine)."), ui::Buttons::OK, ui::Icon::Information,
                        kNotification);
+    return false;
 }
 
 void frmRequest::RefuseRow(int row, bool emptyEditor, bool forget)

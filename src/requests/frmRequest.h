@@ -50,10 +50,12 @@ public:
 
     // True when the order basket holds the code under this window's department.
     bool IsInOrderBasket(const QString &code) const;
-    // The editor's keys: Enter confirms the column (code, quantity, STAT, remarks) and moves on;
-    // Home, End, Up and Down move; Left and Right reload the editor from the cell. True when the
-    // key needs nothing more of the editor.
+    // The editor's keys: Home, End, Up and Down move; Left and Right reload the editor from the
+    // cell. True when the key needs nothing more of the editor.
     bool txtEntry_KeyDown(QKeyEvent *key);
+    // Enter: confirms the column (code, quantity, STAT, remarks) and moves on. True when the
+    // column took the editor's text.
+    bool EnterStep();
 
     void cmdAccept_Click();
     void cmdDelete_Click();
@@ -79,10 +81,13 @@ private:
     // The column steps of Enter; false when the key stops there (no move on).
     bool ConfirmCode(int row);
     bool ConfirmQuantity(int row);
-    void ConfirmStat(int row);
+    // STAT moves on whatever was typed; false when it was refused (the cell keeps its flag).
+    bool ConfirmStat(int row);
     // After an accepted Enter in column `col` of `row`: a complete row adds the next; the editor
     // goes to the next open column, or from the remarks to the code of the next row.
     void MoveOn(int row, int col);
+    // The editor on the grid's current cell, as long as the column's text.
+    void EnterCurrentCell();
     // A refused code: columns 1 to 11 of the row emptied and the editor left on the code; with
     // `forget`, the code's state and profile members leave too (not for a duplicate: those are
     // the other row's).

@@ -6,11 +6,15 @@
 #include "ui/TypedEntry.h"
 #include "ui/Widgets.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPointer>
 
 namespace ui {
@@ -20,7 +24,116 @@ namespace {
 // The editor's maximum length for a length of 0 (no limit).
 constexpr int kNoLimit = 32767;
 
+// The property of a control whose action throws the editor's rows away.
+constexpr char kDropsTypedValue[] = "corvaneDropsTypedValue";
+
+// The window a widget belongs to as the user sees it: its top-level window, or the form a child
+// window of the main window's work area shows.
+QWidget *formOf(const QWidget *widget)
+{
+    auto *w = const_cast<QWidget *>(widget);
+    while (!w->isWindow() && w->parentWidget() && !qobject_cast<QMdiSubWindow *>(w->parentWidget()))
+        w = w->parentWidget();
+    return w;
+}
+
+// The widget an event goes to: the receiver, or for a shortcut of its own the widget it belongs to.
+QWidget *widgetOf(QObject *receiver)
+{
+    for (QObject *o = receiver; o; o = o->parent())
+        if (o->isWidgetType())
+            return static_cast<QWidget *>(o);
+    return nullptr;
+}
+
+// True when a press on the control takes the user away from the editor: it lies on a button or a
+// control that takes the focus (a cell, a list, a box), none of them throwing the rows away.
+bool leavesEditorFor(QWidget *control, QWidget *form)
+{
+    bool leaves = false;
+    for (QWidget *w = control; w; w = w->parentWidget()) {
+        if (w->property(kDropsTypedValue).toBool())
+            return false;
+        if (w->isEnabled() && (qobject_cast<QAbstractButton *>(w) || (w->focusPolicy() & Qt::ClickFocus)))
+            leaves = true;
+        if (w == form)
+            break;
+    }
+    return leaves;
+}
+
 } // namespace
+
+// Sees the program's events and settles the grid's editor before one of them leaves it: a press
+// of the left button on another control of its window, a shortcut of its window, a scroll of the
+// grid, the window closing (a dialog's Accept and Exit close it too). An event whose step refused
+// the value goes no further.
+class EntryGrid::LeavingWatch : public QObject {
+public:
+    explicit LeavingWatch(EntryGrid *grid) : QObject(grid), m_grid(grid)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~LeavingWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::Shortcut:
+        case QEvent::Close:
+            break;
+        default:
+            return false;
+        }
+        // A shortcut of the window's own goes to the object that holds it; everything else is
+        // seen where it reaches a widget (not its window on the screen).
+        if ((!watched->isWidgetType() && event->type() != QEvent::Shortcut) || m_grid->m_settling ||
+            !m_grid->holdsTypedValue())
+            return false;
+        QWidget *target = widgetOf(watched);
+        if (!target || target == m_grid->editor())
+            return false;
+        QWidget *form = formOf(m_grid);
+        if (target != form && !form->isAncestorOf(target))
+            return false;
+        switch (event->type()) {
+        case QEvent::Close:
+            if (target != form)
+                return false;
+            break;
+        case QEvent::Wheel:
+            if (target != m_grid && !m_grid->isAncestorOf(target))
+                return false;
+            break;
+        case QEvent::Shortcut:
+            if (target->property(kDropsTypedValue).toBool())
+                return false;
+            break;
+        default:
+            // The other buttons of the mouse open menus; they move no cell and press no button.
+            if (static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton || !leavesEditorFor(target, form))
+                return false;
+            break;
+        }
+        // The click went to the control before this step ran; the step moved the focus back.
+        const QPointer<QWidget> focused = QApplication::focusWidget();
+        if (m_grid->settleEditor()) {
+            if (focused && focused != m_grid->editor() && focused->isVisible() && focused->isEnabled() &&
+                QApplication::focusWidget() != focused)
+                focused->setFocus(Qt::MouseFocusReason);
+            return false;
+        }
+        // Consumed where it is: a press goes to no parent, and a window closing stays open.
+        event->setAccepted(event->type() != QEvent::Close);
+        return true;
+    }
+
+private:
+    EntryGrid *m_grid;
+};
 
 EntryGrid::EntryGrid(const QString &editorName, QWidget *parent)
     : FlexGrid(parent), m_columns(std::make_shared<EntryColumns>())
@@ -37,6 +150,8 @@ EntryGrid::EntryGrid(const QString &editorName, QWidget *parent)
     m_editor->hide();
     m_editor->installEventFilter(this);
     dropControlCharacters(m_editor);
+    connect(m_editor, &QLineEdit::textEdited, this, [this] { m_typed = true; });
+    new LeavingWatch(this);
 
     connect(this, &FlexGrid::enterCell, this, &EntryGrid::EnterCell);
     connect(this, &FlexGrid::click, this, &EntryGrid::EnterCell);
@@ -73,6 +188,35 @@ void EntryGrid::guarded(const std::function<void()> &step)
 
 bool EntryGrid::editorShown() const { return !m_editor->isHidden(); }
 
+bool EntryGrid::holdsTypedValue() const
+{
+    if (!m_typed)
+        return false;
+    const QWidget *form = formOf(this);
+    if (!m_editor->isVisibleTo(form) || !isVisibleTo(form))
+        return false;
+    const int row = Row();
+    const int col = Col();
+    if (row < FixedRows() || row >= Rows() || col < 0 || col >= Cols())
+        return false;
+    // The cell's text as the cell entry loads it, within the editor's length.
+    return m_editor->text() != TextMatrix(row, col).left(m_editor->maxLength());
+}
+
+bool EntryGrid::settleEditor()
+{
+    if (m_settling || !m_hooks.enterStep || !holdsTypedValue())
+        return true;
+    m_settling = true;
+    const QPointer<EntryGrid> alive = this;
+    const bool taken = runStep(m_hooks.enterStep);
+    if (alive)
+        m_settling = false;
+    return taken;
+}
+
+void EntryGrid::dropsTypedValue(QWidget *control) { control->setProperty(kDropsTypedValue, true); }
+
 QString EntryGrid::rowNumber(int row)
 {
     // The number with the place of its sign: a blank for a positive number.
@@ -82,6 +226,7 @@ QString EntryGrid::rowNumber(int row)
 void EntryGrid::setUp(const QString &formatString, int cols)
 {
     m_editor->clear();
+    m_typed = false;
     RowCounter = 1;
     Clear();
     setFormatString(formatString);
@@ -228,6 +373,7 @@ void EntryGrid::PutTextBox(int col, int row)
             m_editor->setFocus();
     }
     if (open || !m_rules.textOnlyWhenOpen) {
+        m_typed = false;
         // The same text keeps the selection the cell entry made.
         const QString text = TextMatrix(row, col);
         if (m_editor->text() != text)
@@ -269,9 +415,9 @@ void EntryGrid::placeEditor(int col, int row)
 namespace {
 
 // After an editor key the window answered with a message (a refusal, a question): the editor is
-// back on the current cell (when the cell is open to it) with the focus, so the user types on
-// without a click. A window that closed, or a grid the step locked (a panel took over), is left
-// as it is.
+// back on the current cell (when the cell is open to it) with the focus, and what the step left
+// in it is selected whole, so the user types on without a click and the next keys replace it. A
+// window that closed, or a grid the step locked (a panel took over), is left as it is.
 void editorBack(EntryGrid &grid)
 {
     if (!grid.window()->isVisible() || !grid.isVisible() || !grid.isEnabled())
@@ -280,6 +426,7 @@ void editorBack(EntryGrid &grid)
         grid.EnterCell();
     else if (!grid.editor()->hasFocus())
         grid.editor()->setFocus(Qt::OtherFocusReason);
+    grid.editor()->selectAll();
 }
 
 } // namespace
@@ -295,8 +442,8 @@ void EntryGrid::EnterCell()
             return;
         if (col < 0 || col >= m_columns->length.size())
             return;
-        const int length = m_columns->length[col];
-        m_editor->setMaxLength(length > 0 ? length : kNoLimit);
+        fitEditorLength(col);
+        m_typed = false;
         m_editor->setText(TextMatrix(row, col));
         m_editor->selectAll();
         PutTextBox(col, row);
@@ -311,6 +458,7 @@ void EntryGrid::LeaveCell()
 {
     m_editor->hide();
     m_editor->clear();
+    m_typed = false;
     guarded([this] {
         const int row = Row();
         if (CompleteRow(row) && Col() < m_rules.addRowBeforeColumn)
@@ -320,32 +468,51 @@ void EntryGrid::LeaveCell()
 
 // ---- the editor's keys ---------------------------------------------------------------------
 
+void EntryGrid::fitEditorLength(int col)
+{
+    const int length = m_columns->length[col];
+    const int max = length > 0 ? length : kNoLimit;
+    // Setting a length loads the text again, which drops its selection.
+    if (m_editor->maxLength() != max)
+        m_editor->setMaxLength(max);
+}
+
+bool EntryGrid::runStep(const std::function<bool()> &step)
+{
+    bool result = false;
+    const QPointer<EntryGrid> alive = this;
+    const int told = messagesShown();
+    const bool shown = editorShown();
+    guarded([&] { result = step(); });
+    if (alive && shown && messagesShown() != told)
+        editorBack(*this);
+    return result;
+}
+
 bool EntryGrid::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != m_editor)
         return FlexGrid::eventFilter(watched, event);
     if (event->type() == QEvent::FocusIn) {
         const int col = Col();
-        if (col >= 0 && col < m_columns->length.size()) {
-            const int length = m_columns->length[col];
-            m_editor->setMaxLength(length > 0 ? length : kNoLimit);
-        }
+        if (col >= 0 && col < m_columns->length.size())
+            fitEditorLength(col);
         return false;
     }
     if (event->type() != QEvent::KeyPress || m_retyping)
         return false;
     auto *key = static_cast<QKeyEvent *>(event);
-    if (m_hooks.editorKeyDown) {
-        bool handled = false;
-        const QPointer<EntryGrid> alive = this;
-        const int told = messagesShown();
-        const bool shown = editorShown();
-        guarded([&] { handled = m_hooks.editorKeyDown(key); });
-        if (alive && shown && messagesShown() != told)
-            editorBack(*this);
-        if (handled)
-            return true;
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (enter && m_hooks.enterStep) {
+        runStep(m_hooks.enterStep);
+        return true;
     }
+    // Tab takes the focus from the editor: the value is settled first.
+    if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+        !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return !settleEditor();
+    if (m_hooks.editorKeyDown && runStep([this, key] { return m_hooks.editorKeyDown(key); }))
+        return true;
     // Enter never becomes text; neither does the apostrophe.
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
         return true;

@@ -18,6 +18,14 @@
 // there ends the step without a message. Leaving a cell hides and empties the editor and adds
 // a row when the row left is complete. A click enters the current cell again; scrolling hides
 // the editor. Leaving and the editor's keys run through the action guard set with setGuard.
+//
+// Enter runs the window's step of the editor's cell (Hooks::enterStep). After an editor key the
+// window answered with a message (a refusal, a question), the editor is back on the current cell
+// with the focus, what the step left in it all selected: the next keys replace it. A value typed
+// or pasted into the editor and not yet taken is never dropped: whatever leaves the editor (a
+// left click on a cell, a list or a button of the window, its shortcuts, Tab, the grid scrolled,
+// the window closed) first runs it through Enter's step (settleEditor), and stops when the step
+// refuses it; a button that throws the rows away (dropsTypedValue) runs no step.
 
 #include "ui/ActionGuard.h"
 #include "ui/FlexGrid.h"
@@ -103,8 +111,13 @@ public:
         std::function<QStringList()> departments;
         // Check_LocationID: true when the department keeps stock (the window's look-up).
         std::function<bool(const QString &department)> stockLocation;
-        // Every key pressed in the editor; true when the window handled it.
+        // Every key pressed in the editor but Enter when enterStep is set; true when the window
+        // handled it.
         std::function<bool(QKeyEvent *key)> editorKeyDown;
+        // Enter in the editor: the window's step of the editor's cell, which takes the editor's
+        // text into the row and moves the editor on, or refuses it with a message that says why.
+        // True when the text was taken.
+        std::function<bool()> enterStep;
     };
 
     // The editor is made beside the grid, in the same parent, named `editorName`.
@@ -164,12 +177,30 @@ public:
     // True when the editor is shown (whether or not the window is).
     bool editorShown() const;
 
+    // True when the editor stands open over its cell holding a value typed or pasted since the
+    // grid last loaded it, other than the cell's text: a value Enter's step has not taken.
+    bool holdsTypedValue() const;
+    // Runs a value the editor holds through Enter's step: true when it holds none or the step
+    // took it; false when the step refused it (its message said why) or stopped short. What
+    // leaves the editor goes on only on true.
+    bool settleEditor();
+    // The control's action throws the editor's row or rows away (Delete, Ignore): pressing it
+    // runs no step first.
+    static void dropsTypedValue(QWidget *control);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    class LeavingWatch;
+
     void guarded(const std::function<void()> &step);
     void placeEditor(int col, int row);
+    // The editor's maximum length for the column; a length it has already keeps its selection.
+    void fitEditorLength(int col);
+    // An editor key's step (or Enter's), guarded; after a message it brought the editor is back
+    // on the current cell. Its result, false when it failed.
+    bool runStep(const std::function<bool()> &step);
 
     QLineEdit *m_editor;
     QLabel *m_hintLine = nullptr;
@@ -179,6 +210,8 @@ private:
     Ui *m_ui = nullptr;
     FailureNotice m_notice;
     bool m_retyping = false; // an upper-cased key on its way to the editor
+    bool m_settling = false;  // Enter's step running for what leaves the editor
+    bool m_typed = false;     // the user has typed or pasted into the editor since it was loaded
 };
 
 } // namespace ui

@@ -256,6 +256,9 @@ private slots:
             focused = nameOf(QApplication::focusWidget());
             QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("l0"));
             typed = d.findChild<QLineEdit *>(QStringLiteral("txtEntry"))->text();
+            // Taken back before the window is left: a code left typed would be looked up first.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
             d.reject();
         });
         r.chart->findChild<chart::OtherDepartments *>()->cmdLabMore_Click();

@@ -232,6 +232,55 @@ private slots:
         QVERIFY(d->isVisible());
     }
 
+    // A reading refused at Enter is selected whole, whatever the reason: the reading typed next
+    // replaces it and is the one checked.
+    void refusedReadingIsReplacedByTheNextKeys_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("retyped");
+        QTest::addColumn<QString>("consumed");
+        QTest::newRow("initial reading 0") << "initial" << "0" << "INVALID Initial Reading! It should be > 0" << "1800"
+                                           << "300";
+        QTest::newRow("initial reading below the last")
+            << "initial" << "400" << "INVALID Initial Reading! It should be > Last Reading" << "1800" << "300";
+        QTest::newRow("last reading above the initial")
+            << "last" << "2000" << "INVALID Last Reading! It should be <= Initial Reading" << "1500" << "300";
+    }
+    void refusedReadingIsReplacedByTheNextKeys()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(QString, retyped);
+        QFETCH(QString, consumed);
+        Fixture f;
+        Caller c;
+        auto d = openReading(f, c);
+        QTest::keyClicks(d->txtTank, QStringLiteral("44"));
+        QTest::keyClick(d->txtTank, Qt::Key_Return);
+        QLineEdit *reading = box == QLatin1String("initial") ? d->txtInitialReading : d->txtLastReading;
+        if (box == QLatin1String("last")) {
+            QTest::keyClicks(d->txtInitialReading, QStringLiteral("1800"));
+            QTest::keyClick(d->txtInitialReading, Qt::Key_Return);
+        } else {
+            QTest::keyClicks(d->txtLastReading, QStringLiteral("1500"));
+        }
+        QTest::keyClicks(reading, typed);
+        QTest::keyClick(reading, Qt::Key_Return);
+        QCOMPARE(f.ui.texts(), QStringList{message});
+        QCOMPARE(QApplication::focusWidget(), reading);
+        QCOMPARE(reading->selectedText(), typed);
+        QTest::keyClicks(reading, retyped);
+        QCOMPARE(reading->text(), retyped);
+        QTest::keyClick(box == QLatin1String("initial") ? d->txtInitialReading : d->txtLastReading, Qt::Key_Return);
+        if (box == QLatin1String("initial"))
+            QTest::keyClick(d->txtLastReading, Qt::Key_Return);
+        QCOMPARE(d->lblConsumed->text(), consumed);
+        QCOMPARE(f.ui.messages.size(), 1);
+    }
+
     void keys_data()
     {
         QTest::addColumn<QString>("typed");

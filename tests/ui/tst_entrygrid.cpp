@@ -5,10 +5,13 @@
 
 #include "ui/EntryGrid.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QWheelEvent>
 #include <QTest>
 
 using ui::EntryGrid;
@@ -429,6 +432,91 @@ private slots:
         QVERIFY(!f.grid->editorShown());
         emit f.grid->click();
         QVERIFY(f.grid->editorShown());
+    }
+
+    // A value typed into the editor and left there goes through Enter's step before a press on a
+    // button, a cell or a list of the window, a shortcut of the window, a scroll of the grid or
+    // the window closing; its refusal stops them. Nothing runs for a value the program put
+    // there, for the cell's own text, for a press on a label or a disabled button or of the
+    // right mouse button, nor for a button whose action throws the rows away.
+    void leavingSettlesOnlyATypedValue_data()
+    {
+        QTest::addColumn<QString>("keys");   // typed into the quantity (""  : the program sets "5")
+        QTest::addColumn<QString>("leave");
+        QTest::addColumn<bool>("takes");     // the step takes the value
+        QTest::addColumn<int>("steps");      // the steps run
+        QTest::addColumn<bool>("goesOn");    // the button pressed, the window closed
+        QTest::newRow("a button, taken") << "5" << "button" << true << 1 << true;
+        QTest::newRow("a button, refused") << "5" << "button" << false << 1 << false;
+        QTest::newRow("a button dropping the rows") << "5" << "drops" << false << 0 << true;
+        QTest::newRow("a disabled button") << "5" << "disabled" << false << 0 << false;
+        QTest::newRow("a label") << "5" << "label" << false << 0 << false;
+        QTest::newRow("the right button") << "5" << "right" << false << 0 << false;
+        QTest::newRow("a shortcut, refused") << "5" << "shortcut" << false << 1 << false;
+        QTest::newRow("a shortcut, taken") << "5" << "shortcut" << true << 1 << true;
+        QTest::newRow("the grid scrolled, refused") << "5" << "wheel" << false << 1 << false;
+        QTest::newRow("the window closed, refused") << "5" << "close" << false << 1 << false;
+        QTest::newRow("the window closed, taken") << "5" << "close" << true << 1 << true;
+        QTest::newRow("the cell's own text typed again") << "1" << "button" << false << 0 << true;
+        QTest::newRow("set by the program") << "" << "button" << false << 0 << true;
+    }
+    void leavingSettlesOnlyATypedValue()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, leave);
+        QFETCH(bool, takes);
+        QFETCH(int, steps);
+        QFETCH(bool, goesOn);
+        Fixture f{WithDepartment};
+        f.rows({"KV|KV001|ECG|1|350|350"});
+        int ran = 0;
+        f.grid->hooks().enterStep = [&] {
+            ++ran;
+            if (takes)
+                f.grid->setTextMatrix(1, 4, f.grid->editor()->text());
+            return takes;
+        };
+        int pressed = 0;
+        auto *button = new QPushButton(QStringLiteral("&Save"), &f.window);
+        button->setGeometry(10, 350, 80, 30);
+        QObject::connect(button, &QPushButton::clicked, [&pressed] { ++pressed; });
+        if (leave == QLatin1String("drops"))
+            EntryGrid::dropsTypedValue(button);
+        button->setEnabled(leave != QLatin1String("disabled"));
+        button->show();
+        f.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.grid->setRowCol(1, 4);
+        QCOMPARE(QApplication::focusWidget(), f.grid->editor());
+        if (keys.isEmpty())
+            f.grid->editor()->setText(QStringLiteral("5"));
+        else
+            QTest::keyClicks(f.grid->editor(), keys);
+
+        if (leave == QLatin1String("label"))
+            QTest::mouseClick(f.hint, Qt::LeftButton);
+        else if (leave == QLatin1String("shortcut")) {
+            QTest::keyClick(f.grid->editor(), Qt::Key_S, Qt::AltModifier);
+            QTest::qWait(300); // a button's shortcut clicks it a moment later
+        }
+        else if (leave == QLatin1String("wheel")) {
+            QWheelEvent wheel(QPointF(20, 20), f.grid->viewport()->mapToGlobal(QPointF(20, 20)), {}, QPoint(0, -120),
+                              Qt::NoButton, {}, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(f.grid->viewport(), &wheel);
+        } else if (leave == QLatin1String("close"))
+            f.window.close();
+        else
+            QTest::mouseClick(button, leave == QLatin1String("right") ? Qt::RightButton : Qt::LeftButton);
+        QCOMPARE(ran, steps);
+        if (leave == QLatin1String("close"))
+            QCOMPARE(f.window.isVisible(), !goesOn);
+        else if (leave != QLatin1String("label") && leave != QLatin1String("wheel"))
+            QCOMPARE(pressed, goesOn ? 1 : 0);
+        if (steps && !takes) {
+            // Refused: the value stays in the editor on its cell.
+            QCOMPARE(f.grid->editor()->text(), keys);
+            QVERIFY(f.grid->holdsTypedValue());
+        }
     }
 };
 
