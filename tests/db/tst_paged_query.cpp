@@ -99,13 +99,13 @@ private slots:
         QFETCH(int, pageRows);
         QTemporaryDir dir;
         auto d = sample(dir.filePath("sample.db"));
-        const std::vector<db::Params> segments = {{"A", "AA"}, {"AB", "B"}, {"B", "C"}, {"L", "N"}, {"Y", "ZZ"}};
+        const std::vector<db::PagedQuery::Range> segments = {{"A", "AA"}, {"AB", "B"}, {"B", "C"}, {"L", "N"}, {"Y", "ZZ"}};
         const QList<int> expected = ids(d->query("SELECT id FROM sample WHERE kind = 'x' AND a IN ('A', 'B', 'M') "
                                                  "ORDER BY a, b NULLS FIRST, id")
                                             .readAll());
         QCOMPARE(expected.size(), 7); // two A, two B, three M of kind x; no Z of kind x
         db::PagedQuery pages(*d, "id", "sample", "kind = ?", {"x"}, {"a", "b", "id"});
-        pages.setSegments("a >= ? AND a < ?", segments);
+        pages.setRanges(segments);
         QList<int> got;
         while (!pages.atEnd()) {
             const std::vector<QVariantList> page = pages.next(pageRows);

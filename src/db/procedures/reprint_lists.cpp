@@ -146,8 +146,11 @@ constexpr qsizetype kMostNameStarts = 16;
 // small, the names are written in capitals: one statement (a seek of the name index per letter)
 // tells so. Otherwise the ways are found a letter at a time, each way's two continuations looked
 // for by a seek.
-std::vector<Params> storedNameStarts(Database &d, const QString &key)
+// `exact` tells whether the ranges hold only names starting with the key (not so for the one range
+// past kMostNameStarts ways).
+std::vector<Params> storedNameStarts(Database &d, const QString &key, bool &exact)
 {
+    exact = true;
     const QString capitals = key.toUpper();
     const auto range = [](const QString &start) { return Params{start, start + QChar(0xFFFF)}; };
     const QString seek = QStringLiteral("EXISTS (SELECT 1 FROM PATIENT_DATA..tbMaster M WHERE ") + kStoredNameRange +
@@ -187,6 +190,7 @@ std::vector<Params> storedNameStarts(Database &d, const QString &key)
             if (rs.value(int(j)).toInt() == 1)
                 starts << longer[j];
         if (starts.size() > kMostNameStarts) {
+            exact = false;
             std::sort(starts.begin(), starts.end());
             return {Params{starts.first(), key.toLower() + QChar(0xFFFF)}};
         }
@@ -229,9 +233,19 @@ std::unique_ptr<PagedQuery> reprintCaseNamePages(Database &d, const QString &key
         QStringLiteral("L.RecordStatus = 'X' AND IFNULL(L.PackageID, '') <> '' AND IFNULL(L.RefNum, '') <> ''");
     const bool fromCases = hasAtMost(d, QStringLiteral("CLINICAL_AREA..tbCorvaneLogbook L"), caseCharge, {}, fewRows);
     const bool fromNamed = !fromCases && fewNamed(d, key, fewNamedPatients);
+    const bool alongNames = !fromCases && !fromNamed;
+    // Along the names, the ways the stored names write the key are the list's ranges; when they
+    // hold only names starting with the key, no comparison of the names is needed (and the
+    // server, which would take it for a further condition, misjudges the rows of the range).
+    std::vector<PagedQuery::Range> ranges;
+    bool exact = false;
+    if (alongNames && exactRange(key))
+        for (const Params &range : storedNameStarts(d, key, exact))
+            ranges.push_back({range[0], range[1]});
     Params values;
-    QString where = QStringLiteral("L.HospNum = M.HospNum AND ") + caseCharge + QStringLiteral(" AND ");
-    where += nameCondition(key, values);
+    QString where = QStringLiteral("L.HospNum = M.HospNum AND ") + caseCharge;
+    if (!exact)
+        where += QStringLiteral(" AND ") + nameCondition(key, values);
     where += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM CLINICAL_AREA..tbCorvaneLogbook E WHERE ") +
              activeCase.arg(QStringLiteral("E")) +
              QStringLiteral(" AND ((E.TransDate IS NOT NULL AND (L.TransDate IS NULL OR E.TransDate < L.TransDate)) "
@@ -250,12 +264,11 @@ std::unique_ptr<PagedQuery> reprintCaseNamePages(Database &d, const QString &key
         where, values,
         QStringList{QStringLiteral("M.LastName"), QStringLiteral("M.FirstName"), QStringLiteral("L.HospNum"),
                     QStringLiteral("L.TransDate"), QStringLiteral("L.RefNum"), QStringLiteral("L.IDNum")});
-    if (!fromCases && !fromNamed && exactRange(key)) {
-        pages->setSegments(kStoredNameRange, storedNameStarts(d, key));
-        // Along the names, a key's range is only ever one held by many patients (fewNamed): one
-        // plan serves every such key, and the server keeps it rather than plan every page again.
-        pages->setPlanKept(true);
-    }
+    // Along the names (the name index's first two columns are the first keys), a page goes on from
+    // where the last one ended.
+    pages->setSorted(!alongNames);
+    pages->setIndexKeys(2);
+    pages->setRanges(std::move(ranges));
     return pages;
 }
 
@@ -273,12 +286,18 @@ std::unique_ptr<PagedQuery> reprintRequestNamePages(Database &d, const QString &
     Params values = department;
     const QString where = processed + QStringLiteral(" AND M.HospNum = C.HospNum AND ") +
                           nameCondition(key, values);
-    return std::make_unique<PagedQuery>(
+    auto pages = std::make_unique<PagedQuery>(
         d,
         kRequestColumns,
         fromNamed ? QStringLiteral("PATIENT_DATA..tbMaster M CROSS JOIN STATION..tbNurseCommunicationFile C")
                   : QStringLiteral("STATION..tbNurseCommunicationFile C CROSS JOIN PATIENT_DATA..tbMaster M"),
         where, values, QStringList{QStringLiteral("IFNULL(C.RequestDate, '') DESC"), QStringLiteral("C.RequestNum")});
+    // From the named patients the requests are sorted (every page); along the department's
+    // requests both keys are the reprint index's columns, so a page goes on from where the last
+    // one ended.
+    pages->setSorted(fromNamed);
+    pages->setIndexKeys(2);
+    return pages;
 }
 
 void registerReprintListProcedures(Database &d)

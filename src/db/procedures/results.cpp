@@ -114,13 +114,6 @@ std::unique_ptr<PagedQuery> resultListPages(Database &d, const QString &lastName
                            "LEFT JOIN PATIENT_DATA..tbOutPatient O ON O.IDNum = K.IDNum");
     QString where = QStringLiteral("K.HospNum = M.HospNum");
     Params values;
-    if (!lastName.isEmpty()) {
-        // The names as stored must start with the text too (the row filter checks it: a
-        // condition on a function of the name would make the server misjudge how many rows the
-        // range holds).
-        where += QStringLiteral(" AND UPPER(TRIM(M.LastName)) >= ? AND UPPER(TRIM(M.LastName)) < ?");
-        values << lastName << lastName + QChar(0xFFFF);
-    }
     if (!hospNum.isEmpty()) {
         where += QStringLiteral(" AND K.HospNum = ?");
         values << hospNum;
@@ -159,6 +152,15 @@ std::unique_ptr<PagedQuery> resultListPages(Database &d, const QString &lastName
         from, where, values,
         QStringList{QStringLiteral("UPPER(TRIM(M.LastName))"), QStringLiteral("M.LastName"),
                     QStringLiteral("M.FirstName"), QStringLiteral("M.MiddleName"), QStringLiteral("K.IDNum")});
+    // The first four keys are the search index's columns: a page goes on from where the last one
+    // ended in it. From few registrations, the list is sorted.
+    pages->setIndexKeys(4);
+    pages->setSorted(fromRegistrations);
+    // A last name's start is a range of the index (the names as stored must start with the text
+    // too: the row filter checks it, as a condition on a function of the name would make the
+    // server misjudge how many rows the range holds).
+    if (!lastName.isEmpty())
+        pages->setRanges({{lastName, lastName + QChar(0xFFFF)}});
     // An admission registered twice has the same keys on both rows: they come one after the other
     // (a page never starts with the second), and the list shows the first.
     auto lastId = std::make_shared<QString>();
