@@ -50,9 +50,10 @@ const QString kRequestColumns = QStringLiteral(
     "C.RequestNum AS \"Request No.\"").arg(kPatientName);
 
 // The department's cases: one row per admission and case reference number of its active package
-// charges, by patient and date. Six columns: patient name, hospital number, admission number,
-// the case's first charge date, its package (the name in the price list, else the code) and the
-// case reference number. Arguments: type code, key.
+// charges, by patient, date, case and admission (a missing name or date first, on both back
+// ends). Six columns: patient name, hospital number, admission number, the case's first charge
+// date, its package (the name in the price list, else the code) and the case reference number.
+// Arguments: type code, key.
 RowSet searchCases(Database &d, const Params &args)
 {
     Params values;
@@ -69,15 +70,16 @@ RowSet searchCases(Database &d, const Params &args)
                        "WHERE L.RecordStatus = 'X' AND IFNULL(L.PackageID, '') <> '' AND IFNULL(L.RefNum, '') <> '' "
                        "AND %2 "
                        "GROUP BY L.HospNum, L.IDNum, L.RefNum, M.LastName, M.FirstName, M.MiddleName "
-                       "ORDER BY M.LastName, M.FirstName, L.HospNum, MIN(L.TransDate), L.RefNum")
+                       "ORDER BY M.LastName NULLS FIRST, M.FirstName NULLS FIRST, L.HospNum, "
+                       "MIN(L.TransDate) NULLS FIRST, L.RefNum, L.IDNum")
             .arg(kPatientName, filter),
         values);
 }
 
-// The processed requests addressed to a revenue code, newest first. Eleven columns: patient name,
-// hospital number, admission number, request date, item code, description, remarks, requesting
-// nurse, the charge slip that charged it, the requesting station and the request number.
-// Arguments: type code, key, revenue code.
+// The processed requests addressed to a revenue code, newest first (one without a date last, on
+// both back ends). Eleven columns: patient name, hospital number, admission number, request date,
+// item code, description, remarks, requesting nurse, the charge slip that charged it, the
+// requesting station and the request number. Arguments: type code, key, revenue code.
 RowSet searchRequests(Database &d, const Params &args)
 {
     Params values{args.value(2).toString().trimmed()};
@@ -87,7 +89,7 @@ RowSet searchRequests(Database &d, const Params &args)
         QStringLiteral("SELECT %1 FROM STATION..tbNurseCommunicationFile C "
                        "LEFT JOIN PATIENT_DATA..tbMaster M ON M.HospNum = C.HospNum "
                        "WHERE C.RevenueID = ? AND C.RecordStatus = 'X' AND %2 "
-                       "ORDER BY C.RequestDate DESC, C.RequestNum")
+                       "ORDER BY C.RequestDate DESC NULLS LAST, C.RequestNum")
             .arg(kRequestColumns, filter),
         values);
 }
