@@ -68,8 +68,9 @@ QString PagedQuery::afterLast(qsizetype from, Params &params) const
 // them).
 QString PagedQuery::pageSql(Step step, Params &params, int rows) const
 {
-    // The best plan of a page depends on the values searched for and the page's place.
-    QString sql = (m_planKept ? QString() : QLatin1String(kPlanEachRun)) + QStringLiteral("SELECT ") + m_select;
+    // The best plan of a page depends on the values searched for and the page's place: a server
+    // plans it at every run (a plan it kept for the text would be one for other values).
+    QString sql = QLatin1String(kPlanEachRun) + QStringLiteral("SELECT ") + m_select;
     for (int i = 0; i < m_keys.size(); ++i)
         sql += QStringLiteral(", ") + m_keys[i] + QStringLiteral(" AS corvane_key_") + QString::number(i);
     sql += QStringLiteral(" FROM ") + m_from;

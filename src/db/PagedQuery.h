@@ -36,11 +36,6 @@ public:
     // (a date as the list shows it) or drop the row (false). Set before the first page.
     using RowFilter = std::function<bool(QVariantList &row)>;
     void setRowFilter(RowFilter filter) { m_filter = std::move(filter); }
-    // A page is planned for its values at every run on a server (kPlanEachRun), unless its
-    // statement is only ever run for values that share one best plan: then the server keeps a
-    // plan and saves the planning. Set before the first page.
-    void setPlanKept(bool kept) { m_planKept = kept; }
-
     // Ranges [from, to) of the first key (an ascending one): the list is the rows whose first key
     // lies in one of them, read one range after the other. They must be apart and in ascending
     // order, so that together they are the list in its order. A page that goes on inside a range
@@ -61,10 +56,10 @@ public:
     void setIndexKeys(int keys) { m_indexKeys = keys; }
 
     // The statement sorts its rows: it starts from rows that are not in the list's order (the
-    // caller found them few). A page after the first then only filters them by the last row read,
-    // as the first page's plan does, rather than seek an index by it: such a seek could lead the
-    // planner to walk another index's range once for every row it starts from. Every page costs
-    // at most what the first one did. Set before the first page.
+    // caller found them few). A page after the first then only filters those rows by the last row
+    // read, so that its plan is the first page's: a seek by the last row's keys could lead the
+    // planner to another index, whose range it would walk once for every row the list starts
+    // from. Every page costs at most what the first one did. Set before the first page.
     void setSorted(bool sorted) { m_sorted = sorted; }
 
 private:
@@ -89,7 +84,6 @@ private:
     QStringList m_columns;
     RowFilter m_filter;
     bool m_atEnd = false;
-    bool m_planKept = false;
     bool m_sorted = false;
     int m_indexKeys = 1;
     bool m_tiesRead = false; // the last row's tie on the first key is read to its end

@@ -110,8 +110,12 @@ std::unique_ptr<PagedQuery> resultListPages(Database &d, const QString &lastName
     QString from = fromRegistrations
                        ? QStringLiteral("CLINICAL_AREA..tbKVPatient K CROSS JOIN PATIENT_DATA..tbMaster M ")
                        : QStringLiteral("PATIENT_DATA..tbMaster M CROSS JOIN CLINICAL_AREA..tbKVPatient K ");
+    // The patient's other columns come from the master again (D), for the rows found only: read
+    // along the names, the search index holds what the list compares and orders, and the patients
+    // without such a registration are passed over in it without reading their rows.
     from += QStringLiteral("LEFT JOIN PATIENT_DATA..tbPatient P ON P.IDNum = K.IDNum "
-                           "LEFT JOIN PATIENT_DATA..tbOutPatient O ON O.IDNum = K.IDNum");
+                           "LEFT JOIN PATIENT_DATA..tbOutPatient O ON O.IDNum = K.IDNum "
+                           "LEFT JOIN PATIENT_DATA..tbMaster D ON D.HospNum = K.HospNum");
     QString where = QStringLiteral("K.HospNum = M.HospNum");
     Params values;
     if (!hospNum.isEmpty()) {
@@ -146,8 +150,8 @@ std::unique_ptr<PagedQuery> resultListPages(Database &d, const QString &lastName
         QStringLiteral("K.HospNum AS \"Hospital #\", K.IDNum AS \"ADM. Num.\", "
                        "TRIM(IFNULL(M.LastName, '')) || ', ' || TRIM(IFNULL(M.FirstName, '')) || ' ' || "
                        "TRIM(IFNULL(M.MiddleName, '')) AS \"Patient Name\", IFNULL(P.AdmDate, O.AdmDate) AS \"Admission Date\", "
-                       "IFNULL(M.Sex, '') AS \"Sex\", IFNULL(M.CivilStatus, '') AS \"Civil Status\", "
-                       "IFNULL(M.BirthDate, '') AS \"Birth Date\", "
+                       "IFNULL(D.Sex, '') AS \"Sex\", IFNULL(D.CivilStatus, '') AS \"Civil Status\", "
+                       "IFNULL(D.BirthDate, '') AS \"Birth Date\", "
                        "IFNULL(GETDATE(), '') || '|' || IFNULL(M.LastName, '') AS \"Age\", IFNULL(P.RoomID, '') AS \"Room\""),
         from, where, values,
         QStringList{QStringLiteral("UPPER(TRIM(M.LastName))"), QStringLiteral("M.LastName"),
