@@ -280,8 +280,8 @@ BENCHMARK(BM_FirstScreenRaw)->Apply(firstScreenArgs);
 // A page of a list after its first screen, as the windows' batches read them while the user works:
 // one from the middle of the list and its last (argument `at`: 0 the first screen, the list made
 // and its first page read; 1 a page from the middle; 2 the last page), of the lists searched by
-// one letter, two letters or the whole last name of a registered patient (`typed` as above). The
-// lists of one and two letters are the whole hospital's (every generated name starts "LAST").
+// one, two, five or six letters or the whole last name of a registered patient (`typed` as above).
+// The lists of one and two letters are the whole hospital's (every generated name starts "LAST").
 // Each page is read from the list as it stands once every page before it was read (the list is
 // read to its end once, outside the timing); a page holds as many rows as the first screen.
 enum class At { First, Middle, Last };
@@ -292,8 +292,9 @@ struct Placed {
     std::vector<std::pair<QString, db::Params>> statements;
 };
 
-// The names searched for: the lists of one and two letters are the same list for every
-// registration, so one serves; whole names go through 16 registrations.
+// The names searched for: the lists of one, two, five or six letters of a name are few (every
+// generated name starts "LAST"), so one registration's serves; whole names go through 16
+// registrations.
 std::vector<Searched> namesSearched(World &w, Typed typed)
 {
     if (typed != Typed::WholeName)
@@ -408,7 +409,8 @@ void registerPages()
             // The hospital's and the master's lists by a name do not depend on the registrations
             // active.
             if (few == 0 || list == List::Results || list == List::CensusCases || list == List::RequestForms)
-                for (Typed typed : {Typed::OneLetter, Typed::TwoLetters, Typed::WholeName})
+                for (Typed typed :
+                     {Typed::OneLetter, Typed::TwoLetters, Typed::FiveLetters, Typed::SixLetters, Typed::WholeName})
                     for (At at : {At::First, At::Middle, At::Last})
                         for (auto [name, run] : {std::pair{"BM_Page", &BM_Page}, std::pair{"BM_PageRaw", &BM_PageRaw}})
                             benchmark::RegisterBenchmark(name, run)

@@ -1,5 +1,7 @@
 #include "db/PagedQuery.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace db {
@@ -30,6 +32,24 @@ qsizetype PagedQuery::seekable(qsizetype from) const
         ++n;
     }
     return n;
+}
+
+// Whether a page goes on after the last row in one statement, by a row value of the index's keys:
+// on a file, where SQLite seeks by one whose first key is a column and whose keys read one way. A
+// server's planner takes a row value for a further condition beside the first key's range, so
+// misjudges the rows left (and may choose to read the whole range): there, the rows after the last
+// row's tie are a range of the first key alone.
+bool PagedQuery::oneStatementSeek() const
+{
+    if (m_indexKeys < 2 || m_keys.size() < 2)
+        return true;
+    static const QRegularExpression column(QStringLiteral("^\\w+(\\.\\w+)?$"));
+    if (m_db.backend() != Backend::SQLite || !column.match(m_keys[0]).hasMatch())
+        return false;
+    for (qsizetype i = 1; i < std::min<qsizetype>(m_indexKeys, m_keys.size()); ++i)
+        if (m_descending[i] != m_descending[0])
+            return false;
+    return true;
 }
 
 // Written out key by key: k1 > v1 OR (k1 = v1 AND (k2 > v2 OR ...)); a NULL value (first in the
@@ -174,11 +194,11 @@ std::vector<QVariantList> PagedQuery::nextPage(int rows)
     // next in the same page.
     while (!m_atEnd && int(out.size()) < rows) {
         const int wanted = rows - int(out.size());
-        const Step step = m_last.isEmpty()                        ? Step::Start
-                          : m_sorted                              ? Step::Filter
-                          : m_indexKeys < 2 || m_keys.size() < 2 ? Step::After
-                          : m_tiesRead                            ? Step::AfterTies
-                                                                  : Step::Ties;
+        const Step step = m_last.isEmpty()     ? Step::Start
+                          : m_sorted           ? Step::Filter
+                          : oneStatementSeek() ? Step::After
+                          : m_tiesRead         ? Step::AfterTies
+                                               : Step::Ties;
         std::vector<QVariantList> page = read(step, wanted);
         const bool full = int(page.size()) == wanted;
         out.insert(out.end(), std::make_move_iterator(page.begin()), std::make_move_iterator(page.end()));

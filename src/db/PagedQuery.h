@@ -49,10 +49,11 @@ public:
     // The first `keys` keys are, in order, the columns the list's index holds after its equality
     // columns (1 by default: only the first key is known to be in the index's order). A page then
     // starts inside that index where the last page ended, so rows that tie on the first key are
-    // not read again: it reads the rest of the last row's tie on the first key (an equality on it
-    // and the next keys compared together, a row value both back ends seek by), then the rows
-    // after that tie (a range of the first key alone, which a server's planner estimates well).
-    // Set before the first page.
+    // not read again: by the keys compared together (a row value, which both back ends seek by)
+    // where the file can seek so; otherwise it reads the rest of the last row's tie on the first
+    // key (an equality on it, then the next keys compared together), then the rows after that tie
+    // (a range of the first key alone, which a server's planner estimates well). Set before the
+    // first page.
     void setIndexKeys(int keys) { m_indexKeys = keys; }
 
     // The statement sorts its rows: it starts from rows that are not in the list's order (the
@@ -72,6 +73,7 @@ private:
     QString afterLast(qsizetype from, Params &params) const;
     // The leading keys (from `from`, up to the index's) whose last values are not NULL.
     qsizetype seekable(qsizetype from) const;
+    bool oneStatementSeek() const;
     std::vector<QVariantList> read(Step step, int rows);
     std::vector<QVariantList> nextPage(int rows);
 
