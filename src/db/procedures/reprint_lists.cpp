@@ -113,8 +113,9 @@ bool exactRange(const QString &key) { return !nameRange(key).isEmpty() && key.tr
 // The condition on M.LastName of a search by a last name's start, and its values. Where the key
 // allows (exactRange), the range of the search index: it is exact, and the server estimates it
 // from the index's statistics, as it cannot a comparison of the names' capitals (a reading along
-// the names adds the ranges of the names as stored, storedNameStarts). Otherwise the names' range
-// (a key in ASCII) and the comparison itself.
+// the names reads the ranges of the names as stored instead, storedNameStarts, with this condition
+// only when they hold other names too). Otherwise the names' range (a key in ASCII) and the
+// comparison itself.
 QString nameCondition(const QString &key, Params &values)
 {
     if (exactRange(key)) {
