@@ -52,10 +52,33 @@ bool PagedQuery::oneStatementSeek() const
     return true;
 }
 
+// The keys `from`.. compared together (a row value), `op` the comparison.
+QString PagedQuery::rowValue(qsizetype from, qsizetype count, const QString &op, Params &params) const
+{
+    QStringList keys, marks;
+    for (qsizetype i = from; i < from + count; ++i) {
+        keys << m_keys[i];
+        marks << QStringLiteral("?");
+        params << m_last[i];
+    }
+    return QLatin1Char('(') + keys.join(QStringLiteral(", ")) + QLatin1Char(')') + op + QLatin1Char('(') +
+           marks.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
 // Written out key by key: k1 > v1 OR (k1 = v1 AND (k2 > v2 OR ...)); a NULL value (first in the
 // order) is compared with IS NULL and IS NOT NULL; a descending key (never NULL) with < instead.
+// A server is given the keys compared together instead where no value is NULL and the keys read
+// one way: the same rows, and it plans one comparison in a fraction of the time the written-out
+// one takes (milliseconds a page). The file keeps the written-out comparison, which it never
+// takes for a seek of another index than the list's.
 QString PagedQuery::afterLast(qsizetype from, Params &params) const
 {
+    bool together = m_db.backend() == Backend::PostgreSQL && m_keys.size() - from > 1;
+    for (qsizetype i = from; i < m_keys.size() && together; ++i)
+        together = !m_last[i].isNull() && m_descending[i] == m_descending[from];
+    if (together)
+        return rowValue(from, m_keys.size() - from, m_descending[from] ? QStringLiteral(" < ") : QStringLiteral(" > "),
+                        params);
     QString after;
     Params afterParams;
     for (qsizetype i = m_keys.size() - 1; i >= from; --i) {
@@ -108,14 +131,7 @@ QString PagedQuery::pageSql(Step step, Params &params, int rows) const
             conditions << m_keys[from] + op + QLatin1Char('?');
             params << m_last[from];
         } else if (seek > 1) {
-            QStringList keys, marks;
-            for (qsizetype i = from; i < from + seek; ++i) {
-                keys << m_keys[i];
-                marks << QStringLiteral("?");
-                params << m_last[i];
-            }
-            conditions << QLatin1Char('(') + keys.join(QStringLiteral(", ")) + QLatin1Char(')') + op + QLatin1Char('(') +
-                              marks.join(QStringLiteral(", ")) + QLatin1Char(')');
+            conditions << rowValue(from, seek, op, params);
         }
         if (!exact)
             conditions << afterLast(from, params);

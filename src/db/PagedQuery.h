@@ -71,6 +71,7 @@ private:
     QString pageSql(Step step, Params &params, int rows) const;
     // The rows after the last row read, on keys `from`.. (k > v OR (k = v AND ...)).
     QString afterLast(qsizetype from, Params &params) const;
+    QString rowValue(qsizetype from, qsizetype count, const QString &op, Params &params) const;
     // The leading keys (from `from`, up to the index's) whose last values are not NULL.
     qsizetype seekable(qsizetype from) const;
     bool oneStatementSeek() const;
