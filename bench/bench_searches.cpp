@@ -20,6 +20,11 @@
 #include "db/PatientLists.h"
 
 #include <QDate>
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <map>
+#include <tuple>
 
 #include <benchmark/benchmark.h>
 
@@ -160,44 +165,65 @@ BENCHMARK(BM_ResultSearchRaw)->Apply(searchArgs);
 enum class Typed { OneLetter, TwoLetters, FiveLetters, SixLetters, WholeName, HospitalNumber };
 enum class List { Results, Worklist, HospitalList, MasterSearch, CensusCases, RequestForms };
 
-int firstScreen(World &w, List list, Typed typed, const Searched &s)
+// The requests of the reprint list are those addressed to the department ("KV": the benchmark's
+// program reads no department parameters).
+const QString kRevenue = QStringLiteral("KV");
+
+// The pages of a list searched by the start of a last name, as its window opens them.
+std::unique_ptr<db::PagedQuery> namePages(World &w, List list, const QString &name)
+{
+    db::Database &d = w.app->db();
+    switch (list) {
+    case List::Results:
+        return results::ResultListPages(d, name, QString(), QString(), QString(), QStringLiteral("X"));
+    case List::Worklist:
+        return registration::WorklistPages(d, name, QString(), QString());
+    case List::HospitalList:
+        return registration::HospitalPatientPages(d, true, name, QString(), QString());
+    case List::MasterSearch:
+        return registration::MasterSearchPages(d, name, QString(), QString(), QString(), QString(), QString());
+    case List::CensusCases:
+        return db::reprintCaseNamePages(d, name);
+    case List::RequestForms:
+        return db::reprintRequestNamePages(d, name, kRevenue);
+    }
+    return {};
+}
+
+QString typedName(Typed typed, const Searched &s)
 {
     const int letters = typed == Typed::OneLetter     ? 1
                         : typed == Typed::TwoLetters  ? 2
                         : typed == Typed::FiveLetters ? 5
                         : typed == Typed::SixLetters  ? 6
                                                       : -1;
-    const QString name = typed == Typed::HospitalNumber ? QString() : s.lastName.left(letters);
-    const QString hospNum = typed == Typed::HospitalNumber ? s.hospNum : QString();
-    db::Database &d = w.app->db();
+    return s.lastName.left(letters);
+}
+
+int firstScreen(World &w, List list, Typed typed, const Searched &s)
+{
     constexpr int rows = ui::GridLoader::kFirstScreenRows;
-    // The reprint lists read a search by a number whole, through their procedures; the requests
-    // are those addressed to the department ("KV": the benchmark's program reads no department
-    // parameters).
-    const QString revenue = QStringLiteral("KV");
+    if (typed != Typed::HospitalNumber)
+        return int(namePages(w, list, typedName(typed, s))->next(rows).size());
+    db::Database &d = w.app->db();
+    // The reprint lists read a search by a number whole, through their procedures.
     switch (list) {
     case List::Results:
-        return int(results::ResultListPages(d, name, hospNum, QString(), QString(), QStringLiteral("X"))->next(rows).size());
-    case List::Worklist:
-        return int(registration::WorklistPages(d, name, hospNum, QString())->next(rows).size());
-    case List::HospitalList:
-        return int(registration::HospitalPatientPages(d, true, name, hospNum, QString())->next(rows).size());
-    case List::MasterSearch:
-        return int(registration::MasterSearchPages(d, name, QString(), QString(), QString(), QString(), QString())
+        return int(results::ResultListPages(d, QString(), s.hospNum, QString(), QString(), QStringLiteral("X"))
                        ->next(rows)
                        .size());
+    case List::Worklist:
+        return int(registration::WorklistPages(d, QString(), s.hospNum, QString())->next(rows).size());
+    case List::HospitalList:
+        return int(registration::HospitalPatientPages(d, true, QString(), s.hospNum, QString())->next(rows).size());
+    case List::MasterSearch:
+        break;
     case List::CensusCases:
-        return int(hospNum.isEmpty()
-                       ? db::reprintCaseNamePages(d, name)->next(rows).size()
-                       : d.call(QStringLiteral("CLINICAL_AREA..KVSearchCases"), {QStringLiteral("A"), hospNum})
-                             .readAll()
-                             .size());
+        return int(d.call(QStringLiteral("CLINICAL_AREA..KVSearchCases"), {QStringLiteral("A"), s.hospNum}).readAll().size());
     case List::RequestForms:
-        return int(hospNum.isEmpty()
-                       ? db::reprintRequestNamePages(d, name, revenue)->next(rows).size()
-                       : d.call(QStringLiteral("CLINICAL_AREA..KVSearchRequest"), {QStringLiteral("A"), hospNum, revenue})
-                             .readAll()
-                             .size());
+        return int(d.call(QStringLiteral("CLINICAL_AREA..KVSearchRequest"), {QStringLiteral("A"), s.hospNum, kRevenue})
+                       .readAll()
+                       .size());
     }
     return 0;
 }
@@ -251,6 +277,149 @@ void firstScreenArgs(benchmark::internal::Benchmark *b)
 BENCHMARK(BM_FirstScreen)->Apply(firstScreenArgs);
 BENCHMARK(BM_FirstScreenRaw)->Apply(firstScreenArgs);
 
+// A page of a list after its first screen, as the windows' batches read them while the user works:
+// one from the middle of the list and its last (argument `at`: 0 the first screen, the list made
+// and its first page read; 1 a page from the middle; 2 the last page), of the lists searched by
+// one, two, five or six letters or the whole last name of a registered patient (`typed` as above).
+// The lists of one and two letters are the whole hospital's (every generated name starts "LAST").
+// Each page is read from the list as it stands once every page before it was read (the list is
+// read to its end once, outside the timing); a page holds as many rows as the first screen.
+enum class At { First, Middle, Last };
+
+// A list read up to the page measured, and that page's statements for the raw replay.
+struct Placed {
+    std::unique_ptr<db::PagedQuery> pages;
+    std::vector<std::pair<QString, db::Params>> statements;
+};
+
+// The names searched for: the lists of one, two, five or six letters of a name are few (every
+// generated name starts "LAST"), so one registration's serves; whole names go through 16
+// registrations.
+std::vector<Searched> namesSearched(World &w, Typed typed)
+{
+    if (typed != Typed::WholeName)
+        return {w.searched.front()};
+    return {w.searched.begin(), w.searched.begin() + std::min<size_t>(16, w.searched.size())};
+}
+
+// A list read once to its end in pages of 4,096 rows, with a copy of it kept at the start of each
+// page: a copy is read on from there to the place of a page.
+struct Walked {
+    std::vector<std::pair<qint64, db::PagedQuery>> starts;
+    qint64 rows = 0;
+};
+
+Walked &walked(World &w, List list, const QString &name)
+{
+    static std::map<std::tuple<World *, int, QString>, Walked> all;
+    Walked &walk = all[{&w, int(list), name}];
+    if (!walk.starts.empty())
+        return walk;
+    std::unique_ptr<db::PagedQuery> pages = namePages(w, list, name);
+    do {
+        walk.starts.emplace_back(walk.rows, *pages);
+        walk.rows += qint64(pages->next(4096).size());
+    } while (!pages->atEnd());
+    return walk;
+}
+
+// The list read up to the start of the page `at` (a page from the middle, or the last).
+std::unique_ptr<db::PagedQuery> readUpTo(World &w, List list, const QString &name, At at)
+{
+    const Walked &walk = walked(w, list, name);
+    const qint64 place =
+        at == At::Middle ? walk.rows / 2 : std::max<qint64>(0, walk.rows - ui::GridLoader::kFirstScreenRows);
+    auto start = std::find_if(walk.starts.rbegin(), walk.starts.rend(), [place](const auto &s) { return s.first <= place; });
+    auto placed = std::make_unique<db::PagedQuery>(start->second);
+    for (qint64 n = start->first; n < place && !placed->atEnd();)
+        n += qint64(placed->next(int(std::min<qint64>(4096, place - n))).size());
+    return placed;
+}
+
+std::vector<Placed> &placedPages(World &w, List list, Typed typed, At at)
+{
+    static std::map<std::tuple<World *, int, int, int>, std::vector<Placed>> all;
+    std::vector<Placed> &placed = all[{&w, int(list), int(typed), int(at)}];
+    if (!placed.empty())
+        return placed;
+    for (const Searched &s : namesSearched(w, typed)) {
+        const QString name = typedName(typed, s);
+        Placed p;
+        if (at == At::First) {
+            bench_support::StatementRecorder recorder(w.app->db());
+            namePages(w, list, name)->next(ui::GridLoader::kFirstScreenRows);
+            p.statements = recorder.statements();
+        } else {
+            p.pages = readUpTo(w, list, name, at);
+            db::PagedQuery copy = *p.pages;
+            bench_support::StatementRecorder recorder(w.app->db());
+            copy.next(ui::GridLoader::kFirstScreenRows);
+            p.statements = recorder.statements();
+        }
+        placed.push_back(std::move(p));
+    }
+    return placed;
+}
+
+// The time of one page, by the clock: the list copied as it stands before its timing.
+void BM_Page(benchmark::State &state)
+{
+    World &w = world(state.range(3) != 0);
+    const List list = List(state.range(0));
+    const Typed typed = Typed(state.range(1));
+    const At at = At(state.range(2));
+    std::vector<Placed> &placed = placedPages(w, list, typed, at);
+    size_t i = 0;
+    double rows = 0;
+    for (auto _ : state) {
+        const Placed &p = placed[i % placed.size()];
+        const QString name = typedName(typed, namesSearched(w, typed)[i++ % placed.size()]);
+        std::unique_ptr<db::PagedQuery> copy = p.pages ? std::make_unique<db::PagedQuery>(*p.pages) : nullptr;
+        QElapsedTimer clock;
+        clock.start();
+        rows += double(copy ? copy->next(ui::GridLoader::kFirstScreenRows).size()
+                            : namePages(w, list, name)->next(ui::GridLoader::kFirstScreenRows).size());
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+    }
+    state.counters["rows"] = rows / double(std::max<benchmark::IterationCount>(1, state.iterations()));
+}
+
+// The same pages' statements, run raw.
+void BM_PageRaw(benchmark::State &state)
+{
+    World &w = world(state.range(3) != 0);
+    std::vector<Placed> &placed = placedPages(w, List(state.range(0)), Typed(state.range(1)), At(state.range(2)));
+    size_t i = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        bench_support::replay(w.app->db(), placed[i++ % placed.size()].statements);
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+    }
+    state.counters["statements"] = double(placed.front().statements.size());
+}
+
+// Each page beside its raw run, one after the other, so that the two meet the same load of the
+// machine.
+void registerPages()
+{
+    for (int few : {0, 1})
+        for (List list : {List::Results, List::Worklist, List::HospitalList, List::MasterSearch, List::CensusCases,
+                          List::RequestForms})
+            // The hospital's and the master's lists by a name do not depend on the registrations
+            // active.
+            if (few == 0 || list == List::Results || list == List::CensusCases || list == List::RequestForms)
+                for (Typed typed :
+                     {Typed::OneLetter, Typed::TwoLetters, Typed::FiveLetters, Typed::SixLetters, Typed::WholeName})
+                    for (At at : {At::First, At::Middle, At::Last})
+                        for (auto [name, run] : {std::pair{"BM_Page", &BM_Page}, std::pair{"BM_PageRaw", &BM_PageRaw}})
+                            benchmark::RegisterBenchmark(name, run)
+                                ->ArgNames({"list", "typed", "at", "few"})
+                                ->Args({int(list), int(typed), int(at), few})
+                                ->Unit(benchmark::kMillisecond)
+                                ->UseManualTime();
+}
+
 // The registration's checks of a new patient's name: a patient with the same last and first name
 // (and age), and a last name on file. The names cycle through the generated ones; the last names
 // checked for spelling are on no file.
@@ -301,7 +470,7 @@ BENCHMARK(BM_NameCheckRaw)->ArgName("spelling")->Arg(0)->Arg(1)->Unit(benchmark:
 
 int main(int argc, char **argv)
 {
-    return bench_support::runBenchmarks(argc, argv, bench_support::Display::None, {{}, [] {
+    return bench_support::runBenchmarks(argc, argv, bench_support::Display::None, {registerPages, [] {
         bench_support::closeWorld<World>();
         bench_support::closeWorld<FewActiveWorld>();
     }});

@@ -1,8 +1,8 @@
 #pragma once
-// A list read page by page in the order of its sort keys. Each page is one statement read to
-// its end: it continues after the key values of the last row read ("keyset" paging), so no read
-// stays open between pages, a page costs the rows it returns (when an index gives the order),
-// and rows other stations add or remove meanwhile never shift a page.
+// A list read page by page in the order of its sort keys. Each page is one statement (or two, see
+// setIndexKeys) read to its end: it continues after the key values of the last row read ("keyset"
+// paging), so no read stays open between pages, a page costs the rows it returns (when an index
+// gives the order), and rows other stations add or remove meanwhile never shift a page.
 //
 // The keys are SQL expressions of the query's own tables, in sort order; together they tell
 // every row apart (end with the primary key). NULL sorts before every value. A key written with
@@ -36,18 +36,47 @@ public:
     // (a date as the list shows it) or drop the row (false). Set before the first page.
     using RowFilter = std::function<bool(QVariantList &row)>;
     void setRowFilter(RowFilter filter) { m_filter = std::move(filter); }
-    // A page is planned for its values at every run on a server (kPlanEachRun), unless its
-    // statement is only ever run for values that share one best plan: then the server keeps a
-    // plan and saves the planning. Set before the first page.
-    void setPlanKept(bool kept) { m_planKept = kept; }
-    // The list read as segments, one after the other: each is the rows that also meet `condition`
-    // with one entry of `values` for its placeholders. The segments must follow each other in the
-    // keys' order (disjoint ranges of the first key, in ascending order), so that together they
-    // are the list in its order. Set before the first page.
-    void setSegments(QString condition, std::vector<Params> values);
+    // Ranges [from, to) of the first key (an ascending one): the list is the rows whose first key
+    // lies in one of them, read one range after the other. They must be apart and in ascending
+    // order, so that together they are the list in its order. A page that goes on inside a range
+    // starts from the last row read, never again from the range's start. Set before the first
+    // page.
+    struct Range {
+        QVariant from, to;
+    };
+    void setRanges(std::vector<Range> ranges);
+
+    // The first `keys` keys are, in order, the columns the list's index holds after its equality
+    // columns (1 by default: only the first key is known to be in the index's order). A page then
+    // starts inside that index where the last page ended, so rows that tie on the first key are
+    // not read again: by the keys compared together (a row value, which both back ends seek by)
+    // where the file can seek so; otherwise it reads the rest of the last row's tie on the first
+    // key (an equality on it, then the next keys compared together), then the rows after that tie
+    // (a range of the first key alone, which a server's planner estimates well). Set before the
+    // first page.
+    void setIndexKeys(int keys) { m_indexKeys = keys; }
+
+    // The statement sorts its rows: it starts from rows that are not in the list's order (the
+    // caller found them few). A page after the first then only filters those rows by the last row
+    // read, so that its plan is the first page's: a seek by the last row's keys could lead the
+    // planner to another index, whose range it would walk once for every row the list starts
+    // from. Every page costs at most what the first one did. Set before the first page.
+    void setSorted(bool sorted) { m_sorted = sorted; }
 
 private:
-    QString pageSql(Params &params, int rows) const;
+    // What a statement reads: the start of a range; after the last row, seeking by the first key;
+    // the rest of the last row's tie on the first key; the rows after that tie; a sorted list's
+    // rows after the last row.
+    enum class Step { Start, After, Ties, AfterTies, Filter };
+    QString pageSql(Step step, Params &params, int rows) const;
+    // The rows after the last row read, on keys `from`.. (k > v OR (k = v AND ...)).
+    QString afterLast(qsizetype from, Params &params) const;
+    QString rowValue(qsizetype from, qsizetype count, const QString &op, Params &params) const;
+    // The leading keys (from `from`, up to the index's) whose last values are not NULL.
+    qsizetype seekable(qsizetype from) const;
+    bool oneStatementSeek() const;
+    std::vector<QVariantList> read(Step step, int rows);
+    std::vector<QVariantList> nextPage(int rows);
 
     Database &m_db;
     QString m_select, m_from, m_where;
@@ -58,10 +87,11 @@ private:
     QStringList m_columns;
     RowFilter m_filter;
     bool m_atEnd = false;
-    bool m_planKept = false;
-    QString m_segmentCondition;
-    std::vector<Params> m_segments;
-    size_t m_segment = 0; // the segment being read
+    bool m_sorted = false;
+    int m_indexKeys = 1;
+    bool m_tiesRead = false; // the last row's tie on the first key is read to its end
+    std::vector<Range> m_ranges;
+    size_t m_range = 0; // the range being read
 };
 
 } // namespace db

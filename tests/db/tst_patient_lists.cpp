@@ -28,22 +28,29 @@ QStringList column(db::RowSet rs, int col)
 const QString kOrder = QStringLiteral(" ORDER BY M.LastName NULLS FIRST, M.FirstName NULLS FIRST, "
                                       "M.MiddleName NULLS FIRST, M.HospNum");
 
-// Patients without a middle name, and two patients of one name, so that pages end on NULLs and
-// on ties.
+// Patients without a middle name, two patients of one name, the eight of ABAD of one first name
+// (a tie longer than a page) and some of AGUILAR without one, so that pages end on NULLs and on
+// ties.
 void namesWithGapsAndTies(Fixture &f)
 {
     f.db().execute("UPDATE PATIENT_DATA..tbMaster SET MiddleName = NULL WHERE CAST(HospNum AS INTEGER) % 7 = 0");
     f.db().execute("UPDATE PATIENT_DATA..tbMaster SET LastName = 'CRUZ', FirstName = 'JOSE', MiddleName = NULL "
                    "WHERE HospNum IN ('000201', '000203')");
+    f.db().execute("UPDATE PATIENT_DATA..tbMaster SET FirstName = 'ANTONIO' WHERE LastName = 'ABAD'");
+    f.db().execute("UPDATE PATIENT_DATA..tbMaster SET FirstName = NULL WHERE LastName = 'AGUILAR' "
+                   "AND CAST(HospNum AS INTEGER) % 2 = 0");
 }
+
+// The pages the lists are read in: one row, a few, more than the list.
+const int kPageRows[] = {1, 3, 7, 1000};
 
 } // namespace
 
 class TestPatientLists : public QObject {
     Q_OBJECT
 private slots:
-    // Started from the registrations or from the names, read in pages or by the procedure, the
-    // worklist is the one ordered list of its registrations.
+    // Started from the registrations or from the names, read in pages of any size or by the
+    // procedure, the worklist is the one ordered list of its registrations.
     void worklistIsOneOrderedList_data()
     {
         QTest::addColumn<QStringList>("boxes");
@@ -52,6 +59,11 @@ private slots:
         QTest::newRow("active") << QStringList{"", "", ""} << "K.RecordStatus = 'X'" << QVariantList{};
         QTest::newRow("last name") << QStringList{"CRU", "", ""}
                                    << "K.RecordStatus IN ('X', 'D') AND M.LastName LIKE 'CRU%'" << QVariantList{};
+        QTest::newRow("one letter") << QStringList{"A", "", ""}
+                                    << "K.RecordStatus IN ('X', 'D') AND M.LastName >= 'A' AND M.LastName < 'B'"
+                                    << QVariantList{};
+        QTest::newRow("whole last name") << QStringList{"ABAD", "", ""}
+                                         << "K.RecordStatus IN ('X', 'D') AND M.LastName = 'ABAD'" << QVariantList{};
         QTest::newRow("hospital number") << QStringList{"", "000201", ""}
                                          << "K.RecordStatus IN ('X', 'D') AND K.HospNum = ?" << QVariantList{"000201"};
         QTest::newRow("admission number") << QStringList{"", "", " 2026-001201 "}
@@ -71,10 +83,11 @@ private slots:
                                 params),
                    0);
         QVERIFY(!expected.isEmpty());
-        for (int few : {0, 1000000}) {
-            auto pages = db::worklistPages(f.db(), boxes[0], boxes[1], boxes[2], few);
-            QCOMPARE(readInPages(*pages, 7, 1), expected);
-        }
+        for (int few : {0, 1000000})
+            for (int pageRows : kPageRows) {
+                auto pages = db::worklistPages(f.db(), boxes[0], boxes[1], boxes[2], few);
+                QCOMPARE(readInPages(*pages, pageRows, 1), expected);
+            }
         QCOMPARE(column(f.db().call("CLINICAL_AREA..KV_LoadPatientList", {boxes[0], boxes[1], boxes[2]}), 1), expected);
     }
 
@@ -111,6 +124,10 @@ private slots:
                                                      << QVariantList{};
         QTest::newRow("out-patients by last name") << true << QStringList{"CR", "", ""} << "M.LastName LIKE 'CR%'"
                                                    << QVariantList{};
+        QTest::newRow("out-patients by one letter") << true << QStringList{"A", "", ""}
+                                                    << "M.LastName >= 'A' AND M.LastName < 'B'" << QVariantList{};
+        QTest::newRow("in-patients by one letter") << false << QStringList{"A", "", ""}
+                                                   << "M.LastName >= 'A' AND M.LastName < 'B'" << QVariantList{};
         QTest::newRow("in-patients by hospital number") << false << QStringList{"", "000101", ""}
                                                         << "A.HospNum = ?" << QVariantList{"000101"};
     }
@@ -129,10 +146,11 @@ private slots:
                                 params),
                    0);
         QVERIFY(!expected.isEmpty());
-        for (int few : {0, 1000000}) {
-            auto pages = db::hospitalListPages(f.db(), outPatients, boxes[0], boxes[1], boxes[2], few);
-            QCOMPARE(readInPages(*pages, 5, 1), expected);
-        }
+        for (int few : {0, 1000000})
+            for (int pageRows : kPageRows) {
+                auto pages = db::hospitalListPages(f.db(), outPatients, boxes[0], boxes[1], boxes[2], few);
+                QCOMPARE(readInPages(*pages, pageRows, 1), expected);
+            }
         const QString type = outPatients ? "O" : "A";
         QCOMPARE(column(f.db().call("STATION..sp_Get_KV_PatientList", {type, boxes[0], boxes[1], boxes[2]}), 1),
                  expected);
@@ -144,6 +162,7 @@ private slots:
         QTest::addColumn<QStringList>("criteria"); // last, first, middle, sex, hospital number, birth
         QTest::addColumn<QString>("where");
         QTest::newRow("last name") << QStringList{"CRUZ", "", "", "", "", ""} << "M.LastName LIKE 'CRUZ%'";
+        QTest::newRow("one letter") << QStringList{"A", "", "", "", "", ""} << "M.LastName >= 'A' AND M.LastName < 'B'";
         QTest::newRow("first name and gender") << QStringList{"C", "J", "", "M", "", ""}
                                                << "M.LastName LIKE 'C%' AND M.FirstName LIKE 'J%' AND M.Sex = 'M'";
         QTest::newRow("birth year") << QStringList{"", "", "", "", "", "1950"} << "M.BirthDate LIKE '1950%'";
@@ -159,9 +178,11 @@ private slots:
         const QStringList expected =
             column(f.db().query("SELECT M.HospNum FROM PATIENT_DATA..tbMaster M WHERE " + where + kOrder), 0);
         QVERIFY(!expected.isEmpty());
-        auto pages = db::masterSearchPages(f.db(), criteria[0], criteria[1], criteria[2], criteria[3], criteria[4],
-                                           criteria[5]);
-        QCOMPARE(readInPages(*pages, 3, 3), expected);
+        for (int pageRows : kPageRows) {
+            auto pages = db::masterSearchPages(f.db(), criteria[0], criteria[1], criteria[2], criteria[3], criteria[4],
+                                               criteria[5]);
+            QCOMPARE(readInPages(*pages, pageRows, 3), expected);
+        }
         db::RowSet all = f.db().call("PATIENT_DATA..sp_Adm_MasterPatientSearch",
                                      {criteria[0], criteria[1], criteria[2], criteria[3], criteria[4], criteria[5], 0, 0});
         QCOMPARE(column(all, 3), expected);

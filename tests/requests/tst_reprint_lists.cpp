@@ -418,6 +418,67 @@ private slots:
         }
     }
 
+    // A name many patients share, written in capitals and small letters, some without a first
+    // name, their cases and requests on the same days: on every path, read a row, a few or many
+    // at a time, the pages hold the procedure's whole list in its order.
+    void aNameSharedByManyComesWhole_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("fewRows");
+        QTest::addColumn<int>("fewNamed");
+        const struct {
+            const char *name;
+            int fewRows, fewNamed;
+        } paths[] = {{"names", 0, 0}, {"named", 0, 1000}, {"rows", db::kFewListRows, db::kFewNamedPatients}};
+        for (const char *window : {"census", "request"})
+            for (const char *key : {"S", "santos"})
+                for (const auto &path : paths)
+                    QTest::addRow("%s, %s, from %s", window, key, path.name)
+                        << QString(window) << QString(key) << path.fewRows << path.fewNamed;
+    }
+    void aNameSharedByManyComesWhole()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, key);
+        QFETCH(int, fewRows);
+        QFETCH(int, fewNamed);
+        ManyNames f;
+        const char *first[] = {"ANA", nullptr, "ANA", "BEN"};
+        for (int i = 0; i < 30; ++i) {
+            const QString hospNum = QStringLiteral("9200%1").arg(i, 2, 10, QLatin1Char('0'));
+            const QString n = QString::number(i).rightJustified(2, '0');
+            f.db().execute("INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName) "
+                           "VALUES (?, ?, ?, 'M')",
+                           {hospNum, i % 5 == 0 ? "santos" : "SANTOS", first[i % 4] ? QVariant(first[i % 4]) : QVariant()});
+            f.db().execute("INSERT INTO CLINICAL_AREA..tbCorvaneLogbook (HospNum, IDNum, RefNum, RevenueID, ItemID, "
+                           "Description, Quantity, Amount, PackageID, RecordStatus, TransDate, UserID) "
+                           "VALUES (?, ?, ?, 'KV', 'KV008', 'ITEM', 1, 100, 'KV008', 'X', ?, 'ADMIN')",
+                           {hospNum, "S" + n, "KV-0092" + n, i % 3 ? "2026-11-01 08:00:00" : "2026-11-02 08:00:00"});
+            f.db().execute("INSERT INTO STATION..tbNurseCommunicationFile (RequestNum, IDNum, HospNum, RevenueID, "
+                           "ItemID, Description, RecordStatus, RequestDate, RequestBy) "
+                           "VALUES (?, ?, ?, 'KV', 'KV006', 'ITEM', 'X', ?, 'NURSE')",
+                           {"KV-0092" + n, "S" + n, hospNum, i % 3 ? "2026-11-01 10:00:00" : "2026-11-02 10:00:00"});
+        }
+        const bool census = window == QLatin1String("census");
+        const QString revenue = f.app->Parameters.MainRevenueID();
+        const std::vector<QVariantList> whole =
+            census ? f.db().call("CLINICAL_AREA..KVSearchCases", {"C", key}).readAll()
+                   : f.db().call("CLINICAL_AREA..KVSearchRequest", {"C", key, revenue}).readAll();
+        QVERIFY(whole.size() >= 30);
+        for (int pageRows : {1, 3, 7, 1000}) {
+            auto pages = census ? db::reprintCaseNamePages(f.db(), key, fewRows, fewNamed)
+                                : db::reprintRequestNamePages(f.db(), key, revenue, fewRows, fewNamed);
+            std::vector<QVariantList> rows;
+            while (!pages->atEnd()) {
+                std::vector<QVariantList> page = pages->next(pageRows);
+                QVERIFY(int(page.size()) <= pageRows);
+                rows.insert(rows.end(), page.begin(), page.end());
+            }
+            QCOMPARE(rows, whole);
+        }
+    }
+
     // Only a search by a last name is read in pages.
     void onlyANameSearchIsPaged()
     {

@@ -196,6 +196,48 @@ private slots:
         QCOMPARE(admissions(ResultList(f.db(), args[0], args[1], args[2], args[3], args[4])), found);
     }
 
+    // Many namesakes, their name equal in capitals but written in small letters, mixed or with a
+    // blank after, some without a first name: read in pages of any size, from the names or from
+    // the registrations, the list holds every admission once, in the order of the search read
+    // whole.
+    void namesakesComeWholeInPages_data()
+    {
+        QTest::addColumn<QString>("lastName");
+        QTest::newRow("one letter") << "Z";
+        QTest::newRow("two letters") << "za";
+        QTest::newRow("whole name") << "zamora";
+    }
+    void namesakesComeWholeInPages()
+    {
+        QFETCH(QString, lastName);
+        Fixture f;
+        addNamesakes(f);
+        const char *written[] = {"ZAMORA", "Zamora", "zamora", "ZAMORA "};
+        const char *first[] = {"ANA", nullptr, "BEA"};
+        for (int i = 0; i < 24; ++i) {
+            const QString hospNum = QString("T%1").arg(950 + i), idNum = QString("T-N%1").arg(i, 2, 10, QChar('0'));
+            f.db().execute("INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName) "
+                           "VALUES (?, ?, ?, 'B')",
+                           {hospNum, written[i % 4], first[i % 3] ? QVariant(first[i % 3]) : QVariant()});
+            f.db().execute("INSERT INTO PATIENT_DATA..tbPatient (IDNum, HospNum, AdmDate) "
+                           "VALUES (?, ?, '2026-12-01 08:00:00')",
+                           {idNum, hospNum});
+            f.db().execute("INSERT INTO CLINICAL_AREA..tbKVPatient (CorvaneNum, HospNum, IDNum, RecordStatus) "
+                           "VALUES (?, ?, ?, 'X')",
+                           {QString("TN%1").arg(i), hospNum, idNum});
+            f.db().execute("INSERT INTO CLINICAL_AREA..tbCorvaneMaster (RequestNum, IDNum, HospNum, ItemID, "
+                           "RequestStatus, RequestDate) VALUES (?, ?, ?, 'KV001', 'X', '2026-12-02 09:00:00')",
+                           {QString("TN-%1").arg(i), idNum, hospNum});
+        }
+        const QStringList whole = admissions(ResultList(f.db(), lastName, "", "", "", "X"));
+        QVERIFY(whole.size() >= 28);
+        for (int few : {0, 1000})
+            for (int pageRows : {1, 3, 7, 1000}) {
+                auto pages = db::resultListPages(f.db(), lastName, "", "", "", "X", few);
+                QCOMPARE(paged(*pages, pageRows), whole);
+            }
+    }
+
     void resultListColumns()
     {
         Fixture f;

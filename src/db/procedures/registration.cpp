@@ -84,11 +84,12 @@ std::unique_ptr<PagedQuery> masterSearchPages(Database &d, const QString &lastNa
 {
     const QString last = lastNameText.trimmed(), first = firstNameText.trimmed(), middle = middleNameText.trimmed(),
                   sex = sexText.trimmed(), hospNum = hospNumText.trimmed(), birth = birthText.trimmed();
-    // The last name prefix as a range over the name index; the other criteria filter its rows.
-    QString where = QStringLiteral("M.LastName >= ? AND M.LastName < ?");
-    Params p{last, last + QChar(0xFFFF)};
+    // The last name prefix is a range of the name index, read from where the last page ended (the
+    // keys are the index's columns); the other criteria filter its rows.
+    QStringList where;
+    Params p;
     const auto prefix = [&](const QString &expression, const QString &value) {
-        where += QStringLiteral(" AND substr(%1, 1, ?) = ?").arg(expression);
+        where << QStringLiteral("substr(%1, 1, ?) = ?").arg(expression);
         p << int(value.size()) << value;
     };
     if (!first.isEmpty())
@@ -96,16 +97,16 @@ std::unique_ptr<PagedQuery> masterSearchPages(Database &d, const QString &lastNa
     if (!middle.isEmpty())
         prefix(QStringLiteral("COALESCE(M.MiddleName, '')"), middle);
     if (!sex.isEmpty()) {
-        where += QStringLiteral(" AND COALESCE(M.Sex, '') = ?");
+        where << QStringLiteral("COALESCE(M.Sex, '') = ?");
         p << sex;
     }
     if (!hospNum.isEmpty()) {
-        where += QStringLiteral(" AND M.HospNum = ?");
+        where << QStringLiteral("M.HospNum = ?");
         p << hospNum;
     }
     if (!birth.isEmpty())
         prefix(QStringLiteral("replace(substr(COALESCE(M.BirthDate, ''), 1, 10), '-', '.')"), birth);
-    return std::make_unique<PagedQuery>(
+    auto pages = std::make_unique<PagedQuery>(
         d,
         QStringLiteral("COALESCE(M.LastName, '') AS LastName, COALESCE(M.FirstName, '') AS FirstName, "
                        "COALESCE(M.MiddleName, '') AS MiddleName, M.HospNum AS HospNum, "
@@ -113,9 +114,13 @@ std::unique_ptr<PagedQuery> masterSearchPages(Database &d, const QString &lastNa
                        "TRIM(COALESCE(M.HouseStreet, '') || ' ' || COALESCE(M.Barangay, '') || "
                        "CASE WHEN A.ZipCode IS NULL THEN '' ELSE ', ' || COALESCE(A.Town, '') || ', ' || "
                        "COALESCE(A.Province, '') END) AS Address"),
-        QStringLiteral("PATIENT_DATA..tbMaster M LEFT JOIN BUILD_FILE..tbCoAddress A ON A.ZipCode = M.ZipCode"), where, p,
+        QStringLiteral("PATIENT_DATA..tbMaster M LEFT JOIN BUILD_FILE..tbCoAddress A ON A.ZipCode = M.ZipCode"),
+        where.join(QStringLiteral(" AND ")), p,
         QStringList{QStringLiteral("M.LastName"), QStringLiteral("M.FirstName"), QStringLiteral("M.MiddleName"),
                     QStringLiteral("M.HospNum")});
+    pages->setIndexKeys(4);
+    pages->setRanges({{last, last + QChar(0xFFFF)}});
+    return pages;
 }
 
 namespace {

@@ -50,9 +50,10 @@ const QString kRequestColumns = QStringLiteral(
     "C.RequestNum AS \"Request No.\"").arg(kPatientName);
 
 // The department's cases: one row per admission and case reference number of its active package
-// charges, by patient and date. Six columns: patient name, hospital number, admission number,
-// the case's first charge date, its package (the name in the price list, else the code) and the
-// case reference number. Arguments: type code, key.
+// charges, by patient, date, case and admission (a missing name or date first, on both back
+// ends). Six columns: patient name, hospital number, admission number, the case's first charge
+// date, its package (the name in the price list, else the code) and the case reference number.
+// Arguments: type code, key.
 RowSet searchCases(Database &d, const Params &args)
 {
     Params values;
@@ -69,15 +70,16 @@ RowSet searchCases(Database &d, const Params &args)
                        "WHERE L.RecordStatus = 'X' AND IFNULL(L.PackageID, '') <> '' AND IFNULL(L.RefNum, '') <> '' "
                        "AND %2 "
                        "GROUP BY L.HospNum, L.IDNum, L.RefNum, M.LastName, M.FirstName, M.MiddleName "
-                       "ORDER BY M.LastName, M.FirstName, L.HospNum, MIN(L.TransDate), L.RefNum")
+                       "ORDER BY M.LastName NULLS FIRST, M.FirstName NULLS FIRST, L.HospNum, "
+                       "MIN(L.TransDate) NULLS FIRST, L.RefNum, L.IDNum")
             .arg(kPatientName, filter),
         values);
 }
 
-// The processed requests addressed to a revenue code, newest first. Eleven columns: patient name,
-// hospital number, admission number, request date, item code, description, remarks, requesting
-// nurse, the charge slip that charged it, the requesting station and the request number.
-// Arguments: type code, key, revenue code.
+// The processed requests addressed to a revenue code, newest first (one without a date last, on
+// both back ends). Eleven columns: patient name, hospital number, admission number, request date,
+// item code, description, remarks, requesting nurse, the charge slip that charged it, the
+// requesting station and the request number. Arguments: type code, key, revenue code.
 RowSet searchRequests(Database &d, const Params &args)
 {
     Params values{args.value(2).toString().trimmed()};
@@ -87,7 +89,7 @@ RowSet searchRequests(Database &d, const Params &args)
         QStringLiteral("SELECT %1 FROM STATION..tbNurseCommunicationFile C "
                        "LEFT JOIN PATIENT_DATA..tbMaster M ON M.HospNum = C.HospNum "
                        "WHERE C.RevenueID = ? AND C.RecordStatus = 'X' AND %2 "
-                       "ORDER BY C.RequestDate DESC, C.RequestNum")
+                       "ORDER BY C.RequestDate DESC NULLS LAST, C.RequestNum")
             .arg(kRequestColumns, filter),
         values);
 }
@@ -111,8 +113,9 @@ bool exactRange(const QString &key) { return !nameRange(key).isEmpty() && key.tr
 // The condition on M.LastName of a search by a last name's start, and its values. Where the key
 // allows (exactRange), the range of the search index: it is exact, and the server estimates it
 // from the index's statistics, as it cannot a comparison of the names' capitals (a reading along
-// the names adds the ranges of the names as stored, storedNameStarts). Otherwise the names' range
-// (a key in ASCII) and the comparison itself.
+// the names reads the ranges of the names as stored instead, storedNameStarts, with this condition
+// only when they hold other names too). Otherwise the names' range (a key in ASCII) and the
+// comparison itself.
 QString nameCondition(const QString &key, Params &values)
 {
     if (exactRange(key)) {
@@ -146,8 +149,11 @@ constexpr qsizetype kMostNameStarts = 16;
 // small, the names are written in capitals: one statement (a seek of the name index per letter)
 // tells so. Otherwise the ways are found a letter at a time, each way's two continuations looked
 // for by a seek.
-std::vector<Params> storedNameStarts(Database &d, const QString &key)
+// `exact` tells whether the ranges hold only names starting with the key (not so for the one range
+// past kMostNameStarts ways).
+std::vector<Params> storedNameStarts(Database &d, const QString &key, bool &exact)
 {
+    exact = true;
     const QString capitals = key.toUpper();
     const auto range = [](const QString &start) { return Params{start, start + QChar(0xFFFF)}; };
     const QString seek = QStringLiteral("EXISTS (SELECT 1 FROM PATIENT_DATA..tbMaster M WHERE ") + kStoredNameRange +
@@ -187,6 +193,7 @@ std::vector<Params> storedNameStarts(Database &d, const QString &key)
             if (rs.value(int(j)).toInt() == 1)
                 starts << longer[j];
         if (starts.size() > kMostNameStarts) {
+            exact = false;
             std::sort(starts.begin(), starts.end());
             return {Params{starts.first(), key.toLower() + QChar(0xFFFF)}};
         }
@@ -229,9 +236,19 @@ std::unique_ptr<PagedQuery> reprintCaseNamePages(Database &d, const QString &key
         QStringLiteral("L.RecordStatus = 'X' AND IFNULL(L.PackageID, '') <> '' AND IFNULL(L.RefNum, '') <> ''");
     const bool fromCases = hasAtMost(d, QStringLiteral("CLINICAL_AREA..tbCorvaneLogbook L"), caseCharge, {}, fewRows);
     const bool fromNamed = !fromCases && fewNamed(d, key, fewNamedPatients);
+    const bool alongNames = !fromCases && !fromNamed;
+    // Along the names, the ways the stored names write the key are the list's ranges; when they
+    // hold only names starting with the key, no comparison of the names is needed (and the
+    // server, which would take it for a further condition, misjudges the rows of the range).
+    std::vector<PagedQuery::Range> ranges;
+    bool exact = false;
+    if (alongNames && exactRange(key))
+        for (const Params &range : storedNameStarts(d, key, exact))
+            ranges.push_back({range[0], range[1]});
     Params values;
-    QString where = QStringLiteral("L.HospNum = M.HospNum AND ") + caseCharge + QStringLiteral(" AND ");
-    where += nameCondition(key, values);
+    QString where = QStringLiteral("L.HospNum = M.HospNum AND ") + caseCharge;
+    if (!exact)
+        where += QStringLiteral(" AND ") + nameCondition(key, values);
     where += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM CLINICAL_AREA..tbCorvaneLogbook E WHERE ") +
              activeCase.arg(QStringLiteral("E")) +
              QStringLiteral(" AND ((E.TransDate IS NOT NULL AND (L.TransDate IS NULL OR E.TransDate < L.TransDate)) "
@@ -250,12 +267,11 @@ std::unique_ptr<PagedQuery> reprintCaseNamePages(Database &d, const QString &key
         where, values,
         QStringList{QStringLiteral("M.LastName"), QStringLiteral("M.FirstName"), QStringLiteral("L.HospNum"),
                     QStringLiteral("L.TransDate"), QStringLiteral("L.RefNum"), QStringLiteral("L.IDNum")});
-    if (!fromCases && !fromNamed && exactRange(key)) {
-        pages->setSegments(kStoredNameRange, storedNameStarts(d, key));
-        // Along the names, a key's range is only ever one held by many patients (fewNamed): one
-        // plan serves every such key, and the server keeps it rather than plan every page again.
-        pages->setPlanKept(true);
-    }
+    // Along the names (the name index's first two columns are the first keys), a page goes on from
+    // where the last one ended.
+    pages->setSorted(!alongNames);
+    pages->setIndexKeys(2);
+    pages->setRanges(std::move(ranges));
     return pages;
 }
 
@@ -273,12 +289,18 @@ std::unique_ptr<PagedQuery> reprintRequestNamePages(Database &d, const QString &
     Params values = department;
     const QString where = processed + QStringLiteral(" AND M.HospNum = C.HospNum AND ") +
                           nameCondition(key, values);
-    return std::make_unique<PagedQuery>(
+    auto pages = std::make_unique<PagedQuery>(
         d,
         kRequestColumns,
         fromNamed ? QStringLiteral("PATIENT_DATA..tbMaster M CROSS JOIN STATION..tbNurseCommunicationFile C")
                   : QStringLiteral("STATION..tbNurseCommunicationFile C CROSS JOIN PATIENT_DATA..tbMaster M"),
         where, values, QStringList{QStringLiteral("IFNULL(C.RequestDate, '') DESC"), QStringLiteral("C.RequestNum")});
+    // From the named patients the requests are sorted (every page); along the department's
+    // requests both keys are the reprint index's columns, so a page goes on from where the last
+    // one ended.
+    pages->setSorted(fromNamed);
+    pages->setIndexKeys(2);
+    return pages;
 }
 
 void registerReprintListProcedures(Database &d)

@@ -110,17 +110,14 @@ std::unique_ptr<PagedQuery> resultListPages(Database &d, const QString &lastName
     QString from = fromRegistrations
                        ? QStringLiteral("CLINICAL_AREA..tbKVPatient K CROSS JOIN PATIENT_DATA..tbMaster M ")
                        : QStringLiteral("PATIENT_DATA..tbMaster M CROSS JOIN CLINICAL_AREA..tbKVPatient K ");
+    // The patient's other columns come from the master again (D), for the rows found only: read
+    // along the names, the search index holds what the list compares and orders, and the patients
+    // without such a registration are passed over in it without reading their rows.
     from += QStringLiteral("LEFT JOIN PATIENT_DATA..tbPatient P ON P.IDNum = K.IDNum "
-                           "LEFT JOIN PATIENT_DATA..tbOutPatient O ON O.IDNum = K.IDNum");
+                           "LEFT JOIN PATIENT_DATA..tbOutPatient O ON O.IDNum = K.IDNum "
+                           "LEFT JOIN PATIENT_DATA..tbMaster D ON D.HospNum = K.HospNum");
     QString where = QStringLiteral("K.HospNum = M.HospNum");
     Params values;
-    if (!lastName.isEmpty()) {
-        // The names as stored must start with the text too (the row filter checks it: a
-        // condition on a function of the name would make the server misjudge how many rows the
-        // range holds).
-        where += QStringLiteral(" AND UPPER(TRIM(M.LastName)) >= ? AND UPPER(TRIM(M.LastName)) < ?");
-        values << lastName << lastName + QChar(0xFFFF);
-    }
     if (!hospNum.isEmpty()) {
         where += QStringLiteral(" AND K.HospNum = ?");
         values << hospNum;
@@ -153,12 +150,21 @@ std::unique_ptr<PagedQuery> resultListPages(Database &d, const QString &lastName
         QStringLiteral("K.HospNum AS \"Hospital #\", K.IDNum AS \"ADM. Num.\", "
                        "TRIM(IFNULL(M.LastName, '')) || ', ' || TRIM(IFNULL(M.FirstName, '')) || ' ' || "
                        "TRIM(IFNULL(M.MiddleName, '')) AS \"Patient Name\", IFNULL(P.AdmDate, O.AdmDate) AS \"Admission Date\", "
-                       "IFNULL(M.Sex, '') AS \"Sex\", IFNULL(M.CivilStatus, '') AS \"Civil Status\", "
-                       "IFNULL(M.BirthDate, '') AS \"Birth Date\", "
+                       "IFNULL(D.Sex, '') AS \"Sex\", IFNULL(D.CivilStatus, '') AS \"Civil Status\", "
+                       "IFNULL(D.BirthDate, '') AS \"Birth Date\", "
                        "IFNULL(GETDATE(), '') || '|' || IFNULL(M.LastName, '') AS \"Age\", IFNULL(P.RoomID, '') AS \"Room\""),
         from, where, values,
         QStringList{QStringLiteral("UPPER(TRIM(M.LastName))"), QStringLiteral("M.LastName"),
                     QStringLiteral("M.FirstName"), QStringLiteral("M.MiddleName"), QStringLiteral("K.IDNum")});
+    // The first four keys are the search index's columns: a page goes on from where the last one
+    // ended in it. From few registrations, the list is sorted.
+    pages->setIndexKeys(4);
+    pages->setSorted(fromRegistrations);
+    // A last name's start is a range of the index (the names as stored must start with the text
+    // too: the row filter checks it, as a condition on a function of the name would make the
+    // server misjudge how many rows the range holds).
+    if (!lastName.isEmpty())
+        pages->setRanges({{lastName, lastName + QChar(0xFFFF)}});
     // An admission registered twice has the same keys on both rows: they come one after the other
     // (a page never starts with the second), and the list shows the first.
     auto lastId = std::make_shared<QString>();

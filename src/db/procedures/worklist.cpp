@@ -23,11 +23,16 @@ const QStringList kNameKeys = {QStringLiteral("M.LastName"), QStringLiteral("M.F
 const QString kAdmissionCash = QStringLiteral("COALESCE(P2.OkeyKV, 0) = 0");
 const QString kVisitCash = QStringLiteral("COALESCE(A.OPDClass, '') = 'A'");
 
-// A last-name prefix as a range over the name index: [prefix, prefix + U+FFFF).
-void addLastName(QString &where, Params &params, const QString &lastName)
+// A list of the patients' names: read along the name index (its four columns are the list's
+// first keys), from where the last page ended; from few rows, sorted. A last-name prefix is
+// a range of the name index: [prefix, prefix + U+FFFF).
+std::unique_ptr<PagedQuery> namePages(std::unique_ptr<PagedQuery> pages, bool fromRows, const QString &lastName)
 {
-    where += QStringLiteral(" AND M.LastName >= ? AND M.LastName < ?");
-    params << lastName << lastName + QChar(0xFFFF);
+    pages->setIndexKeys(int(kNameKeys.size()));
+    pages->setSorted(fromRows);
+    if (!lastName.isEmpty())
+        pages->setRanges({{lastName, lastName + QChar(0xFFFF)}});
+    return pages;
 }
 
 // The tables of a list: with few matching rows the list starts from them (`rows` as the outer
@@ -60,7 +65,6 @@ std::unique_ptr<PagedQuery> worklistPages(Database &d, const QString &lastNameTe
     bool fromRegistrations = true;
     if (!lastName.isEmpty()) {
         where = QStringLiteral("K.RecordStatus IN ('X', 'D')");
-        addLastName(where, params, lastName);
         // From the patient names when the department has many registrations; from the
         // registrations when few, so that a common name's start costs the department's rows.
         fromRegistrations = hasAtMost(d, QStringLiteral("CLINICAL_AREA..tbKVPatient K"),
@@ -89,8 +93,10 @@ std::unique_ptr<PagedQuery> worklistPages(Database &d, const QString &lastNameTe
                          QStringLiteral(" LEFT JOIN PATIENT_DATA..tbPatient P ON P.IDNum = K.IDNum "
                                         "LEFT JOIN PATIENT_DATA..tbPatient2 P2 ON P2.IDNum = K.IDNum "
                                         "LEFT JOIN PATIENT_DATA..tbOutPatient O ON O.IDNum = K.IDNum");
-    return std::make_unique<PagedQuery>(d, columns, from, where, params,
-                                        kNameKeys + QStringList{QStringLiteral("K.IDNum"), QStringLiteral("K.CorvaneNum")});
+    return namePages(std::make_unique<PagedQuery>(
+                         d, columns, from, where, params,
+                         kNameKeys + QStringList{QStringLiteral("K.IDNum"), QStringLiteral("K.CorvaneNum")}),
+                     fromRegistrations, lastName);
 }
 
 std::unique_ptr<PagedQuery> hospitalListPages(Database &d, bool outPatients, const QString &lastNameText,
@@ -105,7 +111,6 @@ std::unique_ptr<PagedQuery> hospitalListPages(Database &d, bool outPatients, con
     Params params;
     bool fromAdmissions = true;
     if (!lastName.isEmpty()) {
-        addLastName(where, params, lastName);
         fromAdmissions = false;
     } else if (!hospNum.isEmpty()) {
         where += QStringLiteral(" AND A.HospNum = ?");
@@ -127,7 +132,9 @@ std::unique_ptr<PagedQuery> hospitalListPages(Database &d, bool outPatients, con
     QString from = listTables(table + QStringLiteral(" A"), fromAdmissions);
     if (!outPatients)
         from += QStringLiteral(" LEFT JOIN PATIENT_DATA..tbPatient2 P2 ON P2.IDNum = A.IDNum");
-    return std::make_unique<PagedQuery>(d, columns, from, where, params, kNameKeys + QStringList{QStringLiteral("A.IDNum")});
+    return namePages(
+        std::make_unique<PagedQuery>(d, columns, from, where, params, kNameKeys + QStringList{QStringLiteral("A.IDNum")}),
+        fromAdmissions, lastName);
 }
 
 std::unique_ptr<PagedQuery> receivablePatientPages(Database &d, bool outPatients, const QString &lastName,
