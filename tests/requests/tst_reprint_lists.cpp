@@ -31,6 +31,7 @@
 #include <QTextDocument>
 
 #include <memory>
+#include <optional>
 
 using namespace testing_support;
 using requests::frmRequestCensusCharging;
@@ -181,6 +182,19 @@ struct NoReports {
     NoReports() { qputenv("CORVANE_REPORTS_DIR", empty.path().toUtf8()); }
     ~NoReports() { qputenv("CORVANE_REPORTS_DIR", saved); }
 };
+
+// Every page of `pages`, `rows` at a time, in order; nothing when a page holds more than asked.
+std::optional<std::vector<QVariantList>> readInPages(db::PagedQuery &pages, int rows)
+{
+    std::vector<QVariantList> read;
+    while (!pages.atEnd()) {
+        std::vector<QVariantList> page = pages.next(rows);
+        if (int(page.size()) > rows)
+            return std::nullopt;
+        read.insert(read.end(), page.begin(), page.end());
+    }
+    return read;
+}
 
 } // namespace
 
@@ -351,14 +365,10 @@ private slots:
                    : f.db().call("CLINICAL_AREA..KVSearchRequest", {"C", key, revenue}).readAll();
         auto pages = census ? db::reprintCaseNamePages(f.db(), key, fewRows, fewNamed)
                             : db::reprintRequestNamePages(f.db(), key, revenue, fewRows, fewNamed);
-        std::vector<QVariantList> rows;
-        while (!pages->atEnd()) {
-            std::vector<QVariantList> page = pages->next(pageRows);
-            QVERIFY(int(page.size()) <= pageRows);
-            rows.insert(rows.end(), page.begin(), page.end());
-        }
+        const auto rows = readInPages(*pages, pageRows);
+        QVERIFY(rows);
         QCOMPARE(int(whole.size()), count);
-        QCOMPARE(rows, whole);
+        QCOMPARE(*rows, whole);
         // The window's pages: the procedure's columns, its dates as the lists show them.
         const requests::ReprintSearch shown = census ? requests::SearchCases(*f.app, "Lastname", key)
                                                      : requests::SearchRequests(*f.app, "Lastname", key);
@@ -408,13 +418,9 @@ private slots:
         QCOMPARE(int(whole.size()), count);
         for (int rows : {1, 3, 1000}) {
             auto pages = db::reprintCaseNamePages(f.db(), key, 0, 0); // along the names
-            std::vector<QVariantList> read;
-            while (!pages->atEnd()) {
-                std::vector<QVariantList> page = pages->next(rows);
-                QVERIFY(int(page.size()) <= rows);
-                read.insert(read.end(), page.begin(), page.end());
-            }
-            QCOMPARE(read, whole);
+            const auto read = readInPages(*pages, rows);
+            QVERIFY(read);
+            QCOMPARE(*read, whole);
         }
     }
 
@@ -469,13 +475,9 @@ private slots:
         for (int pageRows : {1, 3, 7, 1000}) {
             auto pages = census ? db::reprintCaseNamePages(f.db(), key, fewRows, fewNamed)
                                 : db::reprintRequestNamePages(f.db(), key, revenue, fewRows, fewNamed);
-            std::vector<QVariantList> rows;
-            while (!pages->atEnd()) {
-                std::vector<QVariantList> page = pages->next(pageRows);
-                QVERIFY(int(page.size()) <= pageRows);
-                rows.insert(rows.end(), page.begin(), page.end());
-            }
-            QCOMPARE(rows, whole);
+            const auto rows = readInPages(*pages, pageRows);
+            QVERIFY(rows);
+            QCOMPARE(*rows, whole);
         }
     }
 
