@@ -68,12 +68,14 @@ QString PagedQuery::rowValue(qsizetype from, qsizetype count, const QString &op,
 // Written out key by key: k1 > v1 OR (k1 = v1 AND (k2 > v2 OR ...)); a NULL value (first in the
 // order) is compared with IS NULL and IS NOT NULL; a descending key (never NULL) with < instead.
 // A server is given the keys compared together instead where no value is NULL and the keys read
-// one way: the same rows, and it plans one comparison in a fraction of the time the written-out
-// one takes (milliseconds a page). The file keeps the written-out comparison, which it never
-// takes for a seek of another index than the list's.
-QString PagedQuery::afterLast(qsizetype from, Params &params) const
+// one way (`together`): the same rows, and it plans one comparison in a fraction of the time the
+// written-out one takes (milliseconds a page). The file keeps the written-out comparison, which it
+// never takes for a seek of another index than the list's. A sorted list's filter keeps it on a
+// server too: given the keys compared together there, the server planned the census's middle
+// pages to cost several times its first.
+QString PagedQuery::afterLast(qsizetype from, Params &params, bool together) const
 {
-    bool together = m_db.backend() == Backend::PostgreSQL && m_keys.size() - from > 1;
+    together = together && m_db.backend() == Backend::PostgreSQL && m_keys.size() - from > 1;
     for (qsizetype i = from; i < m_keys.size() && together; ++i)
         together = !m_last[i].isNull() && m_descending[i] == m_descending[from];
     if (together)
@@ -134,12 +136,18 @@ QString PagedQuery::pageSql(Step step, Params &params, int rows) const
             conditions << rowValue(from, seek, op, params);
         }
         if (!exact)
-            conditions << afterLast(from, params);
+            conditions << afterLast(from, params, true);
     };
     const bool inRange = m_range < m_ranges.size();
     switch (step) {
     case Step::Filter:
-        conditions << afterLast(0, params);
+        conditions << afterLast(0, params, false);
+        // A server may still read a sorted list along an index of the first key (to stop at the
+        // page's end): the first key's bound lets it start at the last row, not at the list's start.
+        if (m_db.backend() == Backend::PostgreSQL && !m_last[0].isNull()) {
+            conditions << m_keys[0] + (m_descending[0] ? QStringLiteral(" <= ?") : QStringLiteral(" >= ?"));
+            params << m_last[0];
+        }
         [[fallthrough]];
     case Step::Start:
         if (inRange) {

@@ -60,7 +60,10 @@ public:
     // caller found them few). A page after the first then only filters those rows by the last row
     // read, so that its plan is the first page's: a seek by the last row's keys could lead the
     // planner to another index, whose range it would walk once for every row the list starts
-    // from. Every page costs at most what the first one did. Set before the first page.
+    // from. A server, which may still read them along an index of the first key to stop at the
+    // page's end, is also given the first key's bound, so that it starts at the last row rather
+    // than at the list's start. Every page costs at most what the first one did. Set before the
+    // first page.
     void setSorted(bool sorted) { m_sorted = sorted; }
 
 private:
@@ -69,8 +72,9 @@ private:
     // rows after the last row.
     enum class Step { Start, After, Ties, AfterTies, Filter };
     QString pageSql(Step step, Params &params, int rows) const;
-    // The rows after the last row read, on keys `from`.. (k > v OR (k = v AND ...)).
-    QString afterLast(qsizetype from, Params &params) const;
+    // The rows after the last row read, on keys `from`.. (k > v OR (k = v AND ...)); on a server
+    // the keys compared together where `together` allows.
+    QString afterLast(qsizetype from, Params &params, bool together) const;
     QString rowValue(qsizetype from, qsizetype count, const QString &op, Params &params) const;
     // The leading keys (from `from`, up to the index's) whose last values are not NULL.
     qsizetype seekable(qsizetype from) const;
