@@ -150,6 +150,8 @@ frmPHEntry::frmPHEntry(shell::AppState &app, const chart::ChartPatient &patient,
     grid.lastQualifiedColumn = m_rules.statCol;
     grid.addRowBeforeColumn = 7;
     grid.numericMarks = QStringLiteral("./");
+    // Home and End move the editor to the next open column left or right.
+    grid.leavingKeys << Qt::Key_Home << Qt::Key_End;
     grid.hints = m_rules.hints;
     mshflexEntry->setRules(grid);
     mshflexEntry->setHintLine(lblMessage);

@@ -197,6 +197,8 @@ void frmRecievable::setUpEntryGrid()
     rules.lastQualifiedColumn = 16;
     rules.opensAfterFilledOnly = false;
     rules.numericMarks = QStringLiteral("./");
+    // Home and End move the editor to the next open column left or right.
+    rules.leavingKeys << Qt::Key_Home << Qt::Key_End;
     rules.hints = {{1, QStringLiteral("Type the Charging Code..(See Department Codes for the list)")},
                    {2, QStringLiteral("Type the Service Code or First letters of Service Name then Press the <Enter> Key")},
                    {4, QStringLiteral("Type how many quantity to charge.")},

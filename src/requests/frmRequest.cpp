@@ -133,6 +133,8 @@ void frmRequest::setUpEntryGrid()
     rules.numbering = ui::EntryGrid::Numbering::Counter;
     rules.addRowBeforeColumn = kLastEditCol;
     rules.numericMarks = QStringLiteral("./");
+    // Home and End move the editor to the next open column left or right.
+    rules.leavingKeys << Qt::Key_Home << Qt::Key_End;
     for (int c = 0; c <= kLastEditCol; ++c)
         rules.hints.insert(c, QString());
     rules.hints[1] = QStringLiteral("Type the Examination Code or first few Letter(s) of the Examination name then "

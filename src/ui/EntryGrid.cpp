@@ -511,6 +511,15 @@ bool EntryGrid::eventFilter(QObject *watched, QEvent *event)
     if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
         !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
         return !settleEditor();
+    // A key that moves the editor to another cell: the value goes through Enter's step first. A
+    // refusal keeps the editor where it is; a step that took the focus on (an option to choose for
+    // the row) ends the key there, so that nothing moves off the row it works on.
+    if (m_hooks.editorKeyDown && m_rules.leavingKeys.contains(key->key()) &&
+        !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && holdsTypedValue()) {
+        const QPointer<QLineEdit> editor = m_editor;
+        if (!settleEditor() || !editor || QApplication::focusWidget() != editor)
+            return true;
+    }
     if (m_hooks.editorKeyDown && runStep([this, key] { return m_hooks.editorKeyDown(key); }))
         return true;
     // Enter never becomes text; neither does the apostrophe.

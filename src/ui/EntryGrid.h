@@ -23,9 +23,11 @@
 // window answered with a message (a refusal, a question), the editor is back on the current cell
 // with the focus, what the step left in it all selected: the next keys replace it. A value typed
 // or pasted into the editor and not yet taken is never dropped: whatever leaves the editor (a
-// left click on a cell, a list or a button of the window, its shortcuts, Tab, the grid scrolled,
-// the window closed) first runs it through Enter's step (settleEditor), and stops when the step
-// refuses it; a button that throws the rows away (dropsTypedValue) runs no step.
+// left click on a cell, a list or a button of the window, its shortcuts, Tab, a key that moves the
+// editor to another cell (Rules::leavingKeys), the grid scrolled, the window closed) first runs it
+// through Enter's step (settleEditor), and stops when the step refuses it; a button that throws
+// the rows away (dropsTypedValue) runs no step. Left and Right, which reload the cell's text in
+// some windows, move no cell and are left to the window.
 
 #include "ui/ActionGuard.h"
 #include "ui/FlexGrid.h"
@@ -95,6 +97,9 @@ public:
         bool opensAfterFilledOnly = true;
         // The characters a numeric column admits besides the digits (and backspace).
         QString numericMarks = QStringLiteral(".");
+        // The editor's keys with which the window moves the editor to another cell (editorKeyDown):
+        // a value typed and not taken goes through Enter's step before the key moves it.
+        QList<int> leavingKeys{Qt::Key_Up, Qt::Key_Down};
     };
 
     struct Hooks {

@@ -722,6 +722,20 @@ private slots:
             QStringLiteral("Quantity should be > 0 and <=  4!"), "1|140");
         row("free request: the close box, refused", "free request", enzymes, 3, "0", "close",
             QStringLiteral("Quantity should be > 0 and <=  4!"), "1|140");
+        // The keys with which a window moves the editor to another cell.
+        row("charging: Up, refused", "charging", fee, 5, "paste:-500", "key Up", negative, "7000|7000");
+        row("charging: Up, taken", "charging", fee, 5, "8000", "key Up", "", "8000|8000");
+        row("consigned items: Down, refused", "consigned items", stent, 4, "0", "key Down", zero, "1|2450");
+        row("receivable: End, refused", "receivable", ecg, 4, "0", "key End", zero, "1|350");
+        row("receivable: Home, taken", "receivable", ecg, 4, "3", "key Home", "", "3|1050");
+        row("cash assessment: Down, refused", "cash assessment", ecg, 4, "0", "key Down", Zero, "1|350");
+        row("clinical assessment: Up, taken", "clinical assessment", chest, 4, "2", "key Up", "", "2|1240");
+        row("pharmacy: Home, refused", "pharmacy", clopidogrel, 4, "0", "key Home", zero, "1|45");
+        row("pharmacy: Down, taken", "pharmacy", clopidogrel, 4, "3", "key Down", "", "3|135");
+        row("transcription: Up, refused", "transcription", {clopidogrel[0].section('|', 0, 7)}, 4, "0", "key Up",
+            QStringLiteral("Quantity should be greater than zero!"), "1|45");
+        row("free request: End, refused", "free request", enzymes, 3, "0", "key End",
+            QStringLiteral("Quantity should be > 0 and <=  4!"), "1|140");
     }
     void leavingTheEditorRunsItsStep()
     {
@@ -761,6 +775,10 @@ private slots:
             QTest::mouseClick(target, Qt::LeftButton);
         } else if (leave == QLatin1String("shortcut Alt+S")) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+        } else if (leave.startsWith(QLatin1String("key "))) {
+            const QMap<QString, Qt::Key> moves{
+                {"Up", Qt::Key_Up}, {"Down", Qt::Key_Down}, {"Home", Qt::Key_Home}, {"End", Qt::Key_End}};
+            QTest::keyClick(QApplication::focusWidget(), moves.value(what));
         } else if (leave == QLatin1String("close")) {
             o.window->close();
         } else if (leave == QLatin1String("wheel")) {
@@ -791,6 +809,11 @@ private slots:
         // The leaving went on.
         if (leave.startsWith(QLatin1String("cell ")))
             QCOMPARE(QStringLiteral("%1,%2").arg(g.Row()).arg(g.Col()), what);
+        else if (leave == QLatin1String("key Down") && window == QLatin1String("pharmacy"))
+            // The quantity's step ends on Save, as after Enter: the key goes no further.
+            QCOMPARE(nameOf(QApplication::focusWidget()), QStringLiteral("cmdMedOption(0)"));
+        else if (leave.startsWith(QLatin1String("key ")))
+            QCOMPARE(nameOf(QApplication::focusWidget()), g.editor()->objectName());
         else if (leave == QLatin1String("close") || leave.startsWith(QLatin1String("button ")))
             QVERIFY(!(panel ? g.isVisible() : o.window->isVisible()));
         else if (target)
