@@ -1033,6 +1033,54 @@ private slots:
         r.check(f);
     }
 
+    // A line priced with more digits than centavos (a fractional quantity) is listed with every
+    // digit it stored, and its revoke credits exactly that: nothing of it is left charged, and a
+    // second revoke is told so.
+    void revokeCreditsTheStoredAmount_data()
+    {
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<QString>("listed");
+        QTest::newRow("half of 2.01") << "0.5" << "2.01" << "1.005";
+        QTest::newRow("a third of 3") << "0.333" << "3" << "0.999";
+        QTest::newRow("2.5 of 1,234,567.89") << "2.5" << "1234567.89" << "3086419.725";
+        QTest::newRow("whole centavos") << "2" << "301.5" << "603.00";
+    }
+    void revokeCreditsTheStoredAmount()
+    {
+        QFETCH(QString, quantity);
+        QFETCH(QString, price);
+        QFETCH(QString, listed);
+        Fixture f;
+        charging_testing::prepareSave(f);
+        charging::ChargeSlipEntry e = charging_testing::slipEntry("000110", "2874B");
+        e.serverDate = f.now;
+        const double amount = ui::fmt::val(quantity) * ui::fmt::val(price);
+        e.lines.push_back(line(QStringLiteral("KV|KV001|LEFT HEART CATHETERIZATION|%1|%2|%3")
+                                   .arg(quantity, price, ui::fmt::plain(amount))));
+        const QString r = charging::SaveChargeSlip(*f.app, e, {});
+        // The line as the charges list shows it.
+        std::optional<charging::ListedCharge> shown;
+        db::RowSet rs = f.db().call("STATION..List_All_KVCharges", {"000110", "2874B", QStringLiteral("KV")});
+        while (rs.next())
+            if (rs.text("RefNum") == r && rs.text("ItemID") == QLatin1String("KV001"))
+                shown = charging::ListedCharge{rs.text("RevenueID"), rs.text("ItemID"),   rs.text("Description"),
+                                               rs.text("Quantity"),  rs.text("Amount"),   r,
+                                               rs.text("TransDate"), rs.text("LocationID")};
+        QVERIFY(shown);
+        QCOMPARE(shown->amount, listed);
+        auto revoke = [&] {
+            return charging::PostChargeRevoke(*f.app, *shown, {"000110", "2874B", "OPD"}, {"ADMIN", "", ""}, f.now,
+                                              charging::ChargingRevokeRules());
+        };
+        QCOMPARE(revoke(), charging::PostResult::Revoked);
+        const QString left = QStringLiteral("SELECT SUM(CASE WHEN DrCr = 'C' THEN -Amount ELSE Amount END) "
+                                            "FROM BILLING..tbBillOPDailyOut WHERE Refnum = ? AND ItemID = 'KV001'");
+        QCOMPARE(f.db().scalar(left, {r}).toDouble(), 0.0);
+        QCOMPARE(revoke(), charging::PostResult::NothingLeft);
+        QCOMPARE(f.db().scalar(left, {r}).toDouble(), 0.0);
+    }
+
     // Copies of the program revoking the same charged request at once: one revoke, one credit.
     void stationsRevokingTheSameRequest()
     {

@@ -1,8 +1,11 @@
 // Procedures of charging entry: the list of the charges the department has entered for a patient.
 #include "db/Database.h"
+#include "db/procedures/NumberArgs.h"
 #include "db/procedures/Procedures.h"
 
 #include <QDateTime>
+
+#include <cmath>
 
 namespace db {
 
@@ -83,8 +86,13 @@ RowSet listAllKVCharges(Database &d, const Params &args)
         QVariantList row;
         for (int i = 0; i < int(columns.size()); ++i)
             row << rs.value(i);
+        // An amount of whole centavos shows them ("1234.50"); one stored with more digits (a
+        // fractional quantity's price) shows every digit, so that a revoke credits what was charged.
         const double amount = rs.value(4).toDouble();
-        row[4] = QString::number(amount == 0 ? 0.0 : amount, 'f', 2);
+        const bool wholeCentavos = std::round(amount * 100) / 100 == amount;
+        row[4] = amount == 0      ? QStringLiteral("0.00")
+                 : wholeCentavos ? QString::number(amount, 'f', 2)
+                                 : numberText(amount);
         row[6] = listedTime(rs.value(6).toString());
         rows.push_back(std::move(row));
     }
