@@ -6,6 +6,7 @@
 #include "db/Database.h"
 #include "shell/AppState.h"
 #include "shell/PatientLookups.h"
+#include "ui/Formats.h"
 
 namespace registration {
 
@@ -99,7 +100,7 @@ QString invalidBirthDate(const QString &text, const QDate &upper)
     const QDate born = parseShownDate(text);
     if (born.isValid() && upper.isValid() && born > upper)
         return QStringLiteral("Invalid date. The birth date %1 is later than %2 in Date.")
-            .arg(text.trimmed(), upper.toString(QStringLiteral("MM/dd/yyyy")));
+            .arg(text.trimmed(), ui::fmt::date(upper));
     return QStringLiteral("Invalid date. %1 in Birth Date is not a valid date.").arg(text.trimmed());
 }
 

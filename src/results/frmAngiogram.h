@@ -75,9 +75,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // Approval, then the save with the letter; true when it was stored.
     // Refuses by name a date typed that Date Performed or Result Date cannot take.
     bool datesRefused();
+    // Approval, then the save with the letter; true when it was stored.
     bool SaveResult(const QString &letter);
     AngiogramSave entry(const QString &letter, const QString &approvedBy);
     bool staffLookup(QLineEdit *code, QLineEdit *name);
